@@ -1,0 +1,53 @@
+// Every modal question and file choice goes through one DialogHost: the real
+// one shows the toolkit's modal dialogs, the test one answers from a script
+// and records every box.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Icon { None, Information };
+
+constexpr int kAnswerOk = 1;
+constexpr int kAnswerCancel = 2;
+constexpr int kAnswerYes = 6;
+constexpr int kAnswerNo = 7;
+
+// Where the print dialog sends the job: a real printer or a PDF file.
+struct PrinterChoice {
+  bool chosen = false;       // false: the dialog was cancelled
+  std::string printerName;   // system printer, when pdfPath is empty
+  std::string pdfPath;       // print to this PDF file
+};
+
+class DialogHost {
+ public:
+  virtual ~DialogHost() = default;
+  // Returns 1 OK, 6 Yes, 7 No, 2 Cancel (Esc gives 2 only with Cancel).
+  virtual int MessageBox(const std::string& title, const std::string& text, Buttons buttons, Icon icon) = 0;
+  // Returns the typed text, "" on cancel.
+  virtual std::string InputBox(const std::string& title, const std::string& prompt, const std::string& preset) = 0;
+  // filter: "Description|*.ext". Returns the full path, "" on cancel.
+  virtual std::string OpenFileDialog(const std::string& title, const std::string& initialName,
+                                     const std::string& filter) = 0;
+  virtual std::string SaveFileDialog(const std::string& title, const std::string& initialName,
+                                     const std::string& filter) = 0;
+  virtual PrinterChoice PrintDialog() = 0;
+};
+
+// The host in use; the toolkit's own unless a test installed another.
+DialogHost& Dialogs();
+void SetDialogHost(std::unique_ptr<DialogHost> host);
+std::unique_ptr<DialogHost> MakeQtDialogHost();
+
+// Shorthands over Dialogs().
+int MessageBox(const std::string& title, const std::string& text, Buttons buttons = Buttons::Ok,
+               Icon icon = Icon::None);
+std::string InputBox(const std::string& title, const std::string& prompt, const std::string& preset = "");
+std::string OpenFileDialog(const std::string& title, const std::string& initialName, const std::string& filter);
+std::string SaveFileDialog(const std::string& title, const std::string& initialName, const std::string& filter);
+
+}  // namespace platform

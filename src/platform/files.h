@@ -1,0 +1,51 @@
+// Numbered files. Binary values are little-endian: a signed byte, a 4-byte
+// integer and a 4-byte IEEE float. Text lines are Windows-1252 ended by CR LF.
+// A created file is written to a temporary file beside the target and
+// replaces it only when closed after every write succeeded, so a failed save
+// never destroys the previous file. Nothing is thrown: every failure is
+// returned to the caller.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Creates (replaces on close) the file at `path` under number `file`.
+bool CreateFile(int file, const std::string& path);
+// Opens an existing file for reading only.
+bool OpenFileForReading(int file, const std::string& path);
+bool FileIsOpen(int file);
+
+bool WriteByte(int file, std::int8_t value);
+bool WriteInt32(int file, std::int32_t value);
+bool WriteFloat(int file, float value);
+// Writes the text (UTF-8 in, Windows-1252 out, "?" for what it cannot hold)
+// and CR LF.
+bool WriteTextLine(int file, const std::string& text);
+
+// Reads past the end give 0 and "".
+std::int8_t ReadByte(int file);
+std::int32_t ReadInt32(int file);
+float ReadFloat(int file);
+// Reads up to CR LF, LF or the end; Windows-1252 in, UTF-8 out.
+std::string ReadTextLine(int file);
+bool AtEndOfFile(int file);
+
+// Closes the file. For a created file this commits it: false when any write
+// or the commit failed, and the previous file is then left as it was.
+bool CloseFile(int file);
+// Closes a created file without replacing the target.
+void AbandonFile(int file);
+
+// Tests force failures through this hook: it is asked before each write and
+// before the commit and returns true to make that step fail.
+enum class FileStep { Write, Commit };
+void SetFileFaultHook(std::function<bool(FileStep)> hook);
+
+// Windows-1252 codec: Latin-1 plus the 0x80-0x9F table.
+std::string Utf8ToCp1252(const std::string& utf8);
+std::string Cp1252ToUtf8(const std::string& bytes);
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+#include <QFont>
+#include <cmath>
+#include <map>
+
+#include "platform/qt_bridge.h"
+
+namespace platform {
+namespace {
+
+struct FontEntry {
+  QFont font;
+  bool symbol = false;
+};
+
+struct FontRegistry {
+  std::map<int, std::vector<FontHandle>> byNumber;  // newest last
+  std::map<FontHandle, FontEntry> byHandle;
+  FontHandle nextHandle = 1;
+};
+
+FontRegistry& Registry() {
+  static FontRegistry registry;
+  return registry;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The faces the program asks for, mapped to fonts the build installs.
+// fontconfig would give Tahoma the much wider DejaVu Sans, so Arial and Tahoma
+// are mapped here explicitly; Symbol draws Greek letters of a serif face.
+QString ResolveFace(const std::string& face, bool* symbol) {
+  const std::string name = Lower(face);
+  *symbol = name == "symbol";
+  if (name == "arial" || name == "tahoma") return QStringLiteral("Liberation Sans");
+  if (*symbol) return QStringLiteral("Liberation Serif");
+  return ToQt(face);
+}
+
+}  // namespace
+
+int FontPixelHeight(double points) { return int(std::round(points * 96.0 / 72.0)); }
+
+FontHandle LoadFont(int font, const std::string& face, double points, unsigned style, bool keepPrevious) {
+  FontRegistry& registry = Registry();
+  if (!keepPrevious) FreeFont(font);
+  FontEntry entry;
+  QFont qfont(ResolveFace(face, &entry.symbol));
+  qfont.setPixelSize(std::max(1, FontPixelHeight(points)));
+  qfont.setBold((style & kBold) != 0);
+  qfont.setUnderline((style & kUnderline) != 0);
+  qfont.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+  qfont.setHintingPreference(QFont::PreferFullHinting);
+  qfont.setKerning(false);
+  entry.font = qfont;
+  const FontHandle handle = registry.nextHandle++;
+  registry.byHandle[handle] = entry;
+  registry.byNumber[font].push_back(handle);
+  return handle;
+}
+
+void FreeFont(int font) {
+  FontRegistry& registry = Registry();
+  auto it = registry.byNumber.find(font);
+  if (it == registry.byNumber.end()) return;
+  for (FontHandle handle : it->second) registry.byHandle.erase(handle);
+  registry.byNumber.erase(it);
+}
+
+void FreeFontHandle(FontHandle handle) {
+  FontRegistry& registry = Registry();
+  registry.byHandle.erase(handle);
+  for (auto it = registry.byNumber.begin(); it != registry.byNumber.end();) {
+    std::erase(it->second, handle);
+    it = it->second.empty() ? registry.byNumber.erase(it) : std::next(it);
+  }
+}
+
+FontHandle GetFontHandle(int font) {
+  const FontRegistry& registry = Registry();
+  auto it = registry.byNumber.find(font);
+  return it == registry.byNumber.end() || it->second.empty() ? kNoFont : it->second.back();
+}
+
+bool FontHandleValid(FontHandle handle) { return Registry().byHandle.count(handle) != 0; }
+
+QFont QtFontOfHandle(FontHandle handle) {
+  const FontRegistry& registry = Registry();
+  auto it = registry.byHandle.find(handle);
+  return it == registry.byHandle.end() ? QFont() : it->second.font;
+}
+
+QFont QtFontOf(int font) { return QtFontOfHandle(GetFontHandle(font)); }
+
+bool IsSymbolFontHandle(FontHandle handle) {
+  const FontRegistry& registry = Registry();
+  auto it = registry.byHandle.find(handle);
+  return it != registry.byHandle.end() && it->second.symbol;
+}
+
+bool IsSymbolFont(int font) { return IsSymbolFontHandle(GetFontHandle(font)); }
+
+std::string SymbolToGreek(const std::string& latin) {
+  // The Symbol encoding of the lower-case Latin letters; j and v have no
+  // Greek counterpart there and stay as they are.
+  static const char16_t kGreek[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'j', u'κ', u'λ', u'μ',
+                                      u'ν', u'ο', u'π', u'θ', u'ρ', u'σ', u'τ', u'υ', u'v', u'ω', u'ξ', u'ψ', u'ζ'};
+  QString text = ToQt(latin);
+  for (QChar& c : text) {
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z') c = QChar(kGreek[u - u'a']);
+  }
+  return FromQt(text);
+}
+
+}  // namespace platform

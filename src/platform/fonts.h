@@ -1,0 +1,32 @@
+// Fonts by number. A size in points becomes a character height of
+// -round(size * 96 / 72) pixels on every target (screen, images, printer).
+// "Arial" and "Tahoma" resolve to Liberation Sans; "Symbol" draws Latin
+// letters as Greek ones (h -> eta, y -> psi, m -> mu, ...).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+using FontHandle = std::int64_t;  // 0 = no font
+constexpr FontHandle kNoFont = 0;
+
+enum FontStyle : unsigned { kPlain = 0, kBold = 1u << 0, kUnderline = 1u << 1 };
+
+// Loads a font under `font` and returns its handle. Loading under a number
+// in use releases the old font unless keepPrevious is set (two fonts under
+// one number then coexist, each reachable by its handle).
+FontHandle LoadFont(int font, const std::string& face, double points, unsigned style = kPlain,
+                    bool keepPrevious = false);
+void FreeFont(int font);
+void FreeFontHandle(FontHandle handle);
+FontHandle GetFontHandle(int font);  // kNoFont when absent
+bool FontHandleValid(FontHandle handle);
+// Character height in pixels for a size in points: round(points * 96 / 72),
+// halves away from zero.
+int FontPixelHeight(double points);
+// Latin text mapped as the Symbol face shows it (a->alpha ... z->zeta).
+std::string SymbolToGreek(const std::string& latin);
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+#include <QFile>
+#include <QImage>
+#include <map>
+
+#include "platform/qt_bridge.h"
+
+namespace platform {
+namespace {
+
+struct ImageRegistry {
+  std::map<int, ImageHandle> byNumber;
+  std::map<ImageHandle, std::shared_ptr<QImage>> byHandle;
+  ImageHandle nextHandle = 1;
+};
+
+ImageRegistry& Registry() {
+  static ImageRegistry registry;
+  return registry;
+}
+
+}  // namespace
+
+// Puts `picture` under `image`, releasing what the number held before.
+void StoreImage(int image, QImage picture) {
+  ImageRegistry& registry = Registry();
+  FreeImage(image);
+  const ImageHandle handle = registry.nextHandle++;
+  registry.byHandle[handle] = std::make_shared<QImage>(std::move(picture));
+  registry.byNumber[image] = handle;
+}
+
+bool CreateImage(int image, int width, int height, int depth) {
+  if (width <= 0 || height <= 0 || (depth != 32 && depth != 8)) return false;
+  QImage picture(width, height, depth == 8 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+  if (picture.isNull()) return false;
+  picture.fill(Qt::black);
+  StoreImage(image, std::move(picture));
+  return true;
+}
+
+void FreeImage(int image) {
+  ImageRegistry& registry = Registry();
+  auto it = registry.byNumber.find(image);
+  if (it == registry.byNumber.end()) return;
+  registry.byHandle.erase(it->second);
+  registry.byNumber.erase(it);
+}
+
+bool ImageExists(int image) { return Registry().byNumber.count(image) != 0; }
+
+QImage* QtImageByNumber(int image) {
+  ImageRegistry& registry = Registry();
+  auto it = registry.byNumber.find(image);
+  return it == registry.byNumber.end() ? nullptr : registry.byHandle.at(it->second).get();
+}
+
+int ImageWidth(int image) {
+  const QImage* picture = QtImageByNumber(image);
+  return picture ? picture->width() : 0;
+}
+
+int ImageHeight(int image) {
+  const QImage* picture = QtImageByNumber(image);
+  return picture ? picture->height() : 0;
+}
+
+ImageHandle GetImageHandle(int image) {
+  const ImageRegistry& registry = Registry();
+  auto it = registry.byNumber.find(image);
+  return it == registry.byNumber.end() ? kNoImage : it->second;
+}
+
+bool ImageHandleValid(ImageHandle handle) { return Registry().byHandle.count(handle) != 0; }
+
+std::shared_ptr<const QImage> QtImageOf(ImageHandle handle) {
+  const ImageRegistry& registry = Registry();
+  auto it = registry.byHandle.find(handle);
+  return it == registry.byHandle.end() ? nullptr : it->second;
+}
+
+bool CopyImageRect(int source, int x, int y, int width, int height, int target) {
+  const QImage* picture = QtImageByNumber(source);
+  if (!picture || width <= 0 || height <= 0) return false;
+  QImage copy = picture->copy(QRect(x, y, width, height).intersected(picture->rect()));
+  if (copy.isNull()) return false;
+  StoreImage(target, std::move(copy));
+  return true;
+}
+
+int ImagePixel(int image, int x, int y) {
+  const QImage* picture = QtImageByNumber(image);
+  if (!picture || !picture->valid(x, y)) return -1;
+  return int(picture->pixel(x, y) & 0xFFFFFFu);
+}
+
+std::string_view EmbeddedData(std::string_view path) {
+  // Resources compiled into the binary are mapped in memory for the whole
+  // run, so the view stays valid.
+  QFile file(QStringLiteral(":/") + QString::fromUtf8(path.data(), qsizetype(path.size())));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  static std::map<std::string, QByteArray, std::less<>> cache;
+  auto it = cache.find(path);
+  if (it == cache.end()) it = cache.emplace(std::string(path), file.readAll()).first;
+  return {it->second.constData(), size_t(it->second.size())};
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#include <QApplication>
+#include <memory>
+
+#include "platform/system.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::string>& Arguments() {
+  static std::vector<std::string> arguments;
+  return arguments;
+}
+
+}  // namespace
+
+void StartPlatform(int argc, char** argv) {
+  static int qtArgc = 1;
+  static char programName[] = "vendralith-kvt";
+  static char* qtArgv[] = {programName, nullptr};
+  if (QApplication::instance() == nullptr) {
+    static std::unique_ptr<QApplication> application = std::make_unique<QApplication>(qtArgc, qtArgv);
+  }
+  Arguments().clear();
+  for (int i = 1; i < argc; ++i) Arguments().emplace_back(argv[i]);
+}
+
+std::vector<std::string> CommandLineArguments() { return Arguments(); }
+
+void SetCommandLineArguments(std::vector<std::string> arguments) { Arguments() = std::move(arguments); }
+
+}  // namespace platform

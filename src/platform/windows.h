@@ -1,0 +1,61 @@
+// Windows addressed by number. Window numbers used by the program: 0 main,
+// 3 analysis, 4 print preview, 5 help popup, 11 cross-section editor,
+// 12 hidden cross-section editor.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+enum class WindowStyle {
+  Main,       // title bar, system menu, minimise box, fixed size, centred on the screen
+  Secondary,  // caption and sizing border, no system menu, no close box, centred over the active window
+  Popup,      // borderless, at the given screen position
+  Invisible,  // never shown; every control operation still works
+};
+
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
+// Opens window `window` with the given inner (client) size. x, y are used by
+// Popup only; the other styles are centred. An open window of the same number
+// is closed first. Returns false when the window could not be opened.
+bool OpenWindow(int window, int x, int y, int width, int height, const std::string& title, WindowStyle style);
+// Closes the window, its controls and its queued events. No-op when absent.
+void CloseWindow(int window);
+bool WindowExists(int window);
+void SetWindowTitle(int window, const std::string& title);
+std::string GetWindowTitle(int window);
+void ActivateWindow(int window);
+// Number of the active program window, -1 when none is active.
+int ActiveWindow();
+// Screen position of the outer top-left corner (frame included).
+Point WindowOuterTopLeft(int window);
+// A disabled window ignores mouse and keyboard input and its close box, but
+// is painted as usual (not greyed out).
+void EnableWindow(int window, bool enabled);
+bool WindowEnabled(int window);
+
+// Size of the primary desktop. Tests fix it with SetDesktopSizeOverride.
+Size DesktopSize();
+void SetDesktopSizeOverride(int width, int height);
+void ClearDesktopSizeOverride();
+
+// New controls are created in the current container: after OpenWindow that is
+// the window's client area. UseContainer(window, control) makes a scroll
+// area's inner area, or tab `tab` of a tab panel, the current container;
+// nested calls stack, EndContainer returns to the previous one.
+void UseContainer(int window, int control, int tab = -1);
+void EndContainer();
+// Moves a control into another container (a scroll area's inner area, a tab
+// page, or -1 for the window's client area) keeping its position.
+void SetControlParent(int window, int control, int container, int tab = -1);
+
+}  // namespace platform
