@@ -557,6 +557,54 @@ QImage FirePictogram() {
   return image;
 }
 
+// --- Toolbar: open, print, print preview ------------------------------------
+
+QImage ToolbarOpenIcon() {
+  QImage image = NewIcon(16, 16);
+  QPainter p(&image);
+  SetUpPainter(p);
+  p.setPen(Pen(QColor(0xA0, 0x78, 0x20), 1));
+  p.setBrush(QColor(0xF2, 0xC8, 0x5A));
+  const QPointF back[] = {{1.5, 3.5}, {6.5, 3.5}, {8, 5.5}, {13.5, 5.5}, {13.5, 13.5}, {1.5, 13.5}};
+  p.drawPolygon(back, 6);
+  p.setBrush(QColor(0xF8, 0xDC, 0x84));
+  const QPointF front[] = {{1.5, 13.5}, {4, 7.5}, {15.5, 7.5}, {13.5, 13.5}};
+  p.drawPolygon(front, 4);
+  return image;
+}
+
+QImage ToolbarPrintIcon() {
+  QImage image = NewIcon(16, 16);
+  QPainter p(&image);
+  SetUpPainter(p);
+  p.setPen(Pen(kGrey, 1));
+  p.setBrush(kWhite);
+  p.drawRect(QRectF(4.5, 1.5, 7, 5));
+  p.setPen(Pen(kGreyDark, 1));
+  p.setBrush(QColor(0x8A, 0x90, 0x98));
+  p.drawRoundedRect(QRectF(1.5, 5.5, 13, 6), 1.5, 1.5);
+  p.setPen(Pen(kGrey, 1));
+  p.setBrush(kWhite);
+  p.drawRect(QRectF(4.5, 9.5, 7, 5));
+  return image;
+}
+
+QImage ToolbarPreviewIcon() {
+  QImage image = NewIcon(16, 16);
+  QPainter p(&image);
+  SetUpPainter(p);
+  p.setPen(Pen(kGrey, 1));
+  p.setBrush(kWhite);
+  p.drawRect(QRectF(1.5, 0.5, 10, 14));
+  p.setPen(Pen(kGreyLight, 1));
+  for (int y = 3; y <= 7; y += 2) p.drawLine(QPointF(3.5, y + 0.5), QPointF(9.5, y + 0.5));
+  p.setPen(Pen(kBlue, 1.5));
+  p.setBrush(QColor(0xDD, 0xEB, 0xF8));
+  p.drawEllipse(QPointF(9.5, 9.5), 3.2, 3.2);
+  p.drawLine(QPointF(11.8, 11.8), QPointF(15, 15));
+  return image;
+}
+
 // --- Output ------------------------------------------------------------------
 
 struct Picture {
@@ -589,6 +637,9 @@ std::vector<Picture> AllPictures() {
       {"flag_it.png", ItalianFlag},
       {"flag_gb.png", BritishFlag},
       {"element_info.png", ElementInfoIcon},
+      {"toolbar_open.png", ToolbarOpenIcon},
+      {"toolbar_print.png", ToolbarPrintIcon},
+      {"toolbar_preview.png", ToolbarPreviewIcon},
       {"blank.jpg", BlankPicture},
       {"fire_protection.jpg", FirePictogram},
   };
