@@ -20,12 +20,24 @@
 namespace platform {
 namespace {
 
-// Locks taken by this process, by name, held until it ends. A second
-// QLockFile on a path this process already holds is not a reliable "already
-// there" answer, so the names are checked here first.
-std::map<std::string, std::unique_ptr<QLockFile>>& HeldLocks() {
-  static std::map<std::string, std::unique_ptr<QLockFile>> locks;
+// Locks taken by this process, by name, held until it ends. A name this
+// process holds is answered from here, without asking QLockFile how it treats
+// a lock of its own process. The taker's process id is kept because a forked
+// child inherits this table but must never release its parent's locks.
+struct HeldLock {
+  pid_t owner = 0;
+  std::unique_ptr<QLockFile> lock;
+};
+
+std::map<std::string, HeldLock>& HeldLocks() {
+  static std::map<std::string, HeldLock> locks;
   return locks;
+}
+
+void ReleaseOwnLocks() {
+  for (auto& [name, held] : HeldLocks()) {
+    if (held.owner == getpid()) held.lock->unlock();
+  }
 }
 
 QString LockFolder() {
@@ -34,14 +46,16 @@ QString LockFolder() {
 }
 
 // QLockFile writes its holder's process id into the file, so a lock left by a
-// crashed copy is recognised as stale and taken over.
+// crashed copy is recognised as stale and taken over. The age of the file
+// plays no part: a copy that runs for days keeps its lock.
 class LockFileGuard : public InstanceGuard {
  public:
   GuardResult Acquire(const std::string& name) override {
     if (HeldLocks().contains(name)) return GuardResult::AlreadyExisted;
     auto lock = std::make_unique<QLockFile>(LockFolder() + "/" + ToQt(name) + ".lock");
+    lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
-      HeldLocks()[name] = std::move(lock);
+      HeldLocks()[name] = HeldLock{getpid(), std::move(lock)};
       return GuardResult::Created;
     }
     return lock->error() == QLockFile::LockFailedError ? GuardResult::AlreadyExisted : GuardResult::Failed;
@@ -94,7 +108,7 @@ void SetInstanceGuard(std::unique_ptr<InstanceGuard> guard) { InstalledGuard() =
 // the way out); the lock files are released and the output flushed by hand.
 void ExitProcess() {
   if (ExitHandler()) ExitHandler()();
-  HeldLocks().clear();
+  ReleaseOwnLocks();
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
