@@ -12,7 +12,9 @@
 
 namespace platform {
 
-// Creates (replaces on close) the file at `path` under number `file`.
+// Creates (replaces on close) the file at `path` under number `file`; false
+// when it cannot be created (for example a missing folder). Opening under a
+// number still in use closes that file first, as CloseFile does.
 bool CreateFile(int file, const std::string& path);
 // Opens an existing file for reading only.
 bool OpenFileForReading(int file, const std::string& path);
@@ -25,12 +27,15 @@ bool WriteFloat(int file, float value);
 // and CR LF.
 bool WriteTextLine(int file, const std::string& text);
 
-// Reads past the end give 0 and "".
+// Reads past the end give 0 and "". Operations on a number that is not open
+// (or not open for that direction) do nothing and give 0, "" or false.
 std::int8_t ReadByte(int file);
 std::int32_t ReadInt32(int file);
 float ReadFloat(int file);
 // Reads up to CR LF, LF or the end; Windows-1252 in, UTF-8 out.
 std::string ReadTextLine(int file);
+// True when nothing more can be read: also for a number that is not open for
+// reading, so a reading loop over a missing file ends.
 bool AtEndOfFile(int file);
 
 // Closes the file. For a created file this commits it: false when any write

@@ -20,7 +20,9 @@ void SetCommandLineArguments(std::vector<std::string> arguments);  // tests
 // shows), user input and program events are not.
 void Pause(int ms);
 
-// Single-instance guard: a lock held until the process ends.
+// Single-instance guard: a lock held until the process ends. AlreadyExisted
+// when another process, or this one, holds the lock of that name; Failed when
+// the lock cannot be taken at all (for example the folder is not writable).
 enum class GuardResult { Created, AlreadyExisted, Failed };
 class InstanceGuard {
  public:
@@ -35,7 +37,8 @@ InstanceGuard& Guard();
 void SetInstanceGuard(std::unique_ptr<InstanceGuard> guard);
 
 // Ends the process with exit code 0 from anywhere; never returns. Tests
-// install a handler that throws to leave the code under test instead.
+// install a handler that throws to leave the code under test instead; a
+// handler that returns lets the exit go ahead.
 [[noreturn]] void ExitProcess();
 void SetExitHandler(std::function<void()> handler);
 

@@ -1,0 +1,123 @@
+// The dialog host of the running program: the toolkit's own modal dialogs,
+// centred over the active window.
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/dialogs.h"
+#include "platform/qt_bridge.h"
+
+namespace platform {
+namespace {
+
+QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+// "Projects|*.kvt|All files|*.*" (patterns of one entry separated by ';')
+// becomes "Projects (*.kvt);;All files (*.*)".
+QString QtFileFilter(const std::string& filter) {
+  const QStringList parts = ToQt(filter).split(u'|');
+  if (parts.size() < 2) return parts.front();
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(u';', u' ');
+    entries << parts[i] + QStringLiteral(" (") + patterns + QStringLiteral(")");
+  }
+  return entries.join(QStringLiteral(";;"));
+}
+
+// A question without Cancel cannot be escaped: the user has to answer it.
+class SwallowEscape : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+int AnswerOf(QMessageBox::StandardButton button, Buttons buttons) {
+  switch (button) {
+    case QMessageBox::Ok: return kAnswerOk;
+    case QMessageBox::Yes: return kAnswerYes;
+    case QMessageBox::No: return kAnswerNo;
+    case QMessageBox::Cancel: return kAnswerCancel;
+    default: break;
+  }
+  // Closed without a button: the answer Esc would give.
+  if (buttons == Buttons::Ok) return kAnswerOk;
+  return buttons == Buttons::YesNoCancel ? kAnswerCancel : kAnswerNo;
+}
+
+class QtDialogHost : public DialogHost {
+ public:
+  int MessageBox(const std::string& title, const std::string& text, Buttons buttons, Icon icon) override {
+    QMessageBox box(DialogParent());
+    box.setWindowTitle(ToQt(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToQt(text));
+    box.setIcon(icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon);
+    switch (buttons) {
+      case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        break;
+      case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        break;
+      case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    SwallowEscape swallowEscape;
+    if (buttons == Buttons::YesNo) box.installEventFilter(&swallowEscape);
+    box.exec();
+    return AnswerOf(box.standardButton(box.clickedButton()), buttons);
+  }
+
+  std::string InputBox(const std::string& title, const std::string& prompt, const std::string& preset) override {
+    bool accepted = false;
+    const QString text = QInputDialog::getText(DialogParent(), ToQt(title), ToQt(prompt), QLineEdit::Normal,
+                                               ToQt(preset), &accepted);
+    return accepted ? FromQt(text) : "";
+  }
+
+  std::string OpenFileDialog(const std::string& title, const std::string& initialName,
+                             const std::string& filter) override {
+    return FromQt(QFileDialog::getOpenFileName(DialogParent(), ToQt(title), ToQt(initialName), QtFileFilter(filter)));
+  }
+
+  std::string SaveFileDialog(const std::string& title, const std::string& initialName,
+                             const std::string& filter) override {
+    return FromQt(QFileDialog::getSaveFileName(DialogParent(), ToQt(title), ToQt(initialName), QtFileFilter(filter)));
+  }
+
+  PrinterChoice PrintDialog() override {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, DialogParent());
+    if (dialog.exec() != QDialog::Accepted) return {};
+    PrinterChoice choice;
+    choice.chosen = true;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+      choice.pdfPath = FromQt(printer.outputFileName());
+    } else {
+      choice.printerName = FromQt(printer.printerName());
+    }
+    return choice;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<DialogHost> MakeQtDialogHost() { return std::make_unique<QtDialogHost>(); }
+
+}  // namespace platform

@@ -1,0 +1,217 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <bit>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::FileStep;
+
+constexpr int kFile = 1;
+
+class FilesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "kvt-files-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    platform::SetFileFaultHook({});
+    platform::AbandonFile(kFile);
+    fs::remove_all(folder_);
+  }
+
+  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+
+  static std::string Raw(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void PutRaw(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  int FilesInFolder() const { return int(std::distance(fs::directory_iterator(folder_), fs::directory_iterator())); }
+
+  fs::path folder_;
+};
+
+TEST_F(FilesTest, BinaryValuesAreLittleEndianOnDisk) {
+  const std::string path = PathOf("values.bin");
+  ASSERT_TRUE(platform::CreateFile(kFile, path));
+  EXPECT_TRUE(platform::WriteByte(kFile, -1));
+  EXPECT_TRUE(platform::WriteInt32(kFile, 0x01020304));
+  EXPECT_TRUE(platform::WriteFloat(kFile, 1.0f));
+  EXPECT_TRUE(platform::WriteInt32(kFile, -2));
+  ASSERT_TRUE(platform::CloseFile(kFile));
+  EXPECT_EQ(Raw(path), std::string("\xFF\x04\x03\x02\x01\x00\x00\x80\x3F\xFE\xFF\xFF\xFF", 13));
+
+  ASSERT_TRUE(platform::OpenFileForReading(kFile, path));
+  EXPECT_EQ(platform::ReadByte(kFile), -1);
+  EXPECT_EQ(platform::ReadInt32(kFile), 0x01020304);
+  EXPECT_EQ(platform::ReadFloat(kFile), 1.0f);
+  EXPECT_FALSE(platform::AtEndOfFile(kFile));
+  EXPECT_EQ(platform::ReadInt32(kFile), -2);
+  EXPECT_TRUE(platform::AtEndOfFile(kFile));
+  EXPECT_TRUE(platform::CloseFile(kFile));
+}
+
+TEST_F(FilesTest, ExtremeValuesRoundTripBitForBit) {
+  const std::int32_t integers[] = {INT_MIN, INT_MAX, -1, 0};
+  const float floats[] = {-0.0f, 3.14159f, 1e-40f /* subnormal */, std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::max()};
+  const std::string path = PathOf("extremes.bin");
+  ASSERT_TRUE(platform::CreateFile(kFile, path));
+  for (const std::int32_t value : integers) platform::WriteInt32(kFile, value);
+  for (const float value : floats) platform::WriteFloat(kFile, value);
+  for (const std::int8_t value : {std::int8_t{-128}, std::int8_t{127}}) platform::WriteByte(kFile, value);
+  ASSERT_TRUE(platform::CloseFile(kFile));
+
+  ASSERT_TRUE(platform::OpenFileForReading(kFile, path));
+  for (const std::int32_t value : integers) EXPECT_EQ(platform::ReadInt32(kFile), value);
+  for (const float value : floats) {
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(platform::ReadFloat(kFile)), std::bit_cast<std::uint32_t>(value)) << value;
+  }
+  EXPECT_EQ(platform::ReadByte(kFile), -128);
+  EXPECT_EQ(platform::ReadByte(kFile), 127);
+}
+
+TEST_F(FilesTest, ReadsPastTheEndGiveZeroAndEmptyText) {
+  const std::string path = PathOf("short.bin");
+  PutRaw(path, "\x07\x08");
+  ASSERT_TRUE(platform::OpenFileForReading(kFile, path));
+  EXPECT_EQ(platform::ReadInt32(kFile), 0);  // only two bytes left: none of them is used
+  EXPECT_TRUE(platform::AtEndOfFile(kFile));
+  EXPECT_EQ(platform::ReadByte(kFile), 0);
+  EXPECT_EQ(platform::ReadFloat(kFile), 0.0f);
+  EXPECT_EQ(platform::ReadTextLine(kFile), "");
+  EXPECT_TRUE(platform::AtEndOfFile(kFile));
+}
+
+TEST_F(FilesTest, TextLinesAreWindows1252WithCrLf) {
+  const std::string path = PathOf("lines.txt");
+  ASSERT_TRUE(platform::CreateFile(kFile, path));
+  for (const char* line : {"Größe", "€", "中", ""}) EXPECT_TRUE(platform::WriteTextLine(kFile, line));
+  ASSERT_TRUE(platform::CloseFile(kFile));
+  EXPECT_EQ(Raw(path), "\x47\x72\xF6\xDF\x65\r\n\x80\r\n?\r\n\r\n");
+
+  ASSERT_TRUE(platform::OpenFileForReading(kFile, path));
+  for (const char* line : {"Größe", "€", "?", ""}) EXPECT_EQ(platform::ReadTextLine(kFile), line);
+  EXPECT_TRUE(platform::AtEndOfFile(kFile));
+}
+
+TEST_F(FilesTest, ReadingAcceptsCrLfLfAndAnUnendedLastLine) {
+  const std::string path = PathOf("mixed.txt");
+  PutRaw(path, "a\r\nb\n\r\nc d\xE4");
+  ASSERT_TRUE(platform::OpenFileForReading(kFile, path));
+  for (const char* line : {"a", "b", "", "c dä"}) {
+    EXPECT_FALSE(platform::AtEndOfFile(kFile));
+    EXPECT_EQ(platform::ReadTextLine(kFile), line);
+  }
+  EXPECT_TRUE(platform::AtEndOfFile(kFile));
+}
+
+TEST_F(FilesTest, ASaveReplacesTheOldFileOnlyWhenClosed) {
+  const std::string path = PathOf("project.dat");
+  PutRaw(path, "old content");
+  ASSERT_TRUE(platform::CreateFile(kFile, path));
+  ASSERT_TRUE(platform::WriteTextLine(kFile, "new"));
+  EXPECT_EQ(Raw(path), "old content");
+  ASSERT_TRUE(platform::CloseFile(kFile));
+  EXPECT_EQ(Raw(path), "new\r\n");
+  EXPECT_EQ(FilesInFolder(), 1);
+}
+
+// Whatever step fails, the save reports it and the previous file stays as it
+// was, with no temporary file left beside it.
+TEST_F(FilesTest, AFailedSaveLeavesThePreviousFileByteIdentical) {
+  struct Case {
+    const char* name;
+    FileStep failingStep;
+    int failingWrite;  // 1-based; for a failing write
+  };
+  const Case cases[] = {
+      {"first write", FileStep::Write, 1},
+      {"third write", FileStep::Write, 3},
+      {"commit", FileStep::Commit, 0},
+  };
+  const std::string path = PathOf("project.dat");
+  const std::string previous("previous\0bytes\xFF", 15);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutRaw(path, previous);
+    int writes = 0;
+    platform::SetFileFaultHook([&](FileStep step) {
+      if (step == FileStep::Write) ++writes;
+      return step == c.failingStep && (step == FileStep::Commit || writes == c.failingWrite);
+    });
+    ASSERT_TRUE(platform::CreateFile(kFile, path));
+    // From the failing write on, every write reports the broken save.
+    for (int i = 1; i <= 4; ++i) {
+      const bool accepted = c.failingStep == FileStep::Commit || i < c.failingWrite;
+      EXPECT_EQ(platform::WriteInt32(kFile, i), accepted) << "write " << i;
+    }
+    EXPECT_FALSE(platform::CloseFile(kFile));
+    EXPECT_FALSE(platform::FileIsOpen(kFile));
+    EXPECT_EQ(Raw(path), previous);
+    EXPECT_EQ(FilesInFolder(), 1);
+  }
+}
+
+TEST_F(FilesTest, AbandonedFileLeavesTheTargetAlone) {
+  const std::string path = PathOf("project.dat");
+  PutRaw(path, "kept");
+  ASSERT_TRUE(platform::CreateFile(kFile, path));
+  platform::WriteTextLine(kFile, "discarded");
+  platform::AbandonFile(kFile);
+  EXPECT_FALSE(platform::FileIsOpen(kFile));
+  EXPECT_EQ(Raw(path), "kept");
+  EXPECT_EQ(FilesInFolder(), 1);
+}
+
+TEST_F(FilesTest, MissingFolderOrFileCannotBeOpened) {
+  EXPECT_FALSE(platform::CreateFile(kFile, PathOf("no-such-folder/x.dat")));
+  EXPECT_FALSE(platform::FileIsOpen(kFile));
+  EXPECT_FALSE(platform::OpenFileForReading(kFile, PathOf("missing.dat")));
+  EXPECT_FALSE(platform::FileIsOpen(kFile));
+}
+
+TEST_F(FilesTest, UnknownNumbersAndWrongDirectionsDoNothing) {
+  constexpr int kUnknown = 77;
+  EXPECT_FALSE(platform::WriteByte(kUnknown, 1));
+  EXPECT_FALSE(platform::WriteInt32(kUnknown, 1));
+  EXPECT_FALSE(platform::WriteFloat(kUnknown, 1));
+  EXPECT_FALSE(platform::WriteTextLine(kUnknown, "x"));
+  EXPECT_EQ(platform::ReadByte(kUnknown), 0);
+  EXPECT_EQ(platform::ReadInt32(kUnknown), 0);
+  EXPECT_EQ(platform::ReadFloat(kUnknown), 0.0f);
+  EXPECT_EQ(platform::ReadTextLine(kUnknown), "");
+  EXPECT_TRUE(platform::AtEndOfFile(kUnknown));  // so a reading loop ends
+  EXPECT_FALSE(platform::CloseFile(kUnknown));
+
+  const std::string path = PathOf("data.bin");
+  PutRaw(path, "\x05\x06");
+  ASSERT_TRUE(platform::OpenFileForReading(kFile, path));
+  EXPECT_FALSE(platform::WriteByte(kFile, 9));
+  EXPECT_EQ(platform::ReadByte(kFile), 5);
+  ASSERT_TRUE(platform::CloseFile(kFile));
+  EXPECT_EQ(Raw(path), "\x05\x06");
+
+  ASSERT_TRUE(platform::CreateFile(kFile, path));
+  EXPECT_EQ(platform::ReadByte(kFile), 0);
+  EXPECT_TRUE(platform::WriteByte(kFile, 9));
+  ASSERT_TRUE(platform::CloseFile(kFile));
+  EXPECT_EQ(Raw(path), "\x09");
+}
+
+}  // namespace
