@@ -81,7 +81,10 @@ std::shared_ptr<const QImage> QtImageOf(ImageHandle handle) {
 bool CopyImageRect(int source, int x, int y, int width, int height, int target) {
   const QImage* picture = QtImageByNumber(source);
   if (!picture || width <= 0 || height <= 0) return false;
-  QImage copy = picture->copy(QRect(x, y, width, height).intersected(picture->rect()));
+  const QRect area = QRect(x, y, width, height).intersected(picture->rect());
+  // An empty rectangle would make QImage::copy copy the whole picture.
+  if (area.isEmpty()) return false;
+  QImage copy = picture->copy(area);
   if (copy.isNull()) return false;
   StoreImage(target, std::move(copy));
   return true;
