@@ -206,9 +206,11 @@ TEST_F(DrawingTest, HugeAndNonFiniteLineEndsAreClampedToTheImage) {
   Start();
   platform::DrawLine(0, 1, inf, 0);
   platform::DrawLineTo(-inf, 3, 1e300, 3);
+  platform::DrawLine(19, 0, -1e300, 0);
   platform::SetPen(PenStyle::Dash, 1);
   platform::DrawLine(std::nan(""), 4, 1e9, 0);
   const Pixels lit = Lit();
+  EXPECT_EQ(std::count_if(lit.begin(), lit.end(), [](auto p) { return p.second == 0; }), 20);
   EXPECT_EQ(std::count_if(lit.begin(), lit.end(), [](auto p) { return p.second == 1; }), 20);
   EXPECT_EQ(std::count_if(lit.begin(), lit.end(), [](auto p) { return p.second == 3; }), 20);
   EXPECT_TRUE(lit.count({0, 4}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/drawing.h"
 #include "platform/images.h"
 
@@ -63,6 +65,11 @@ TEST_F(ImagesTest, CopiesARectangleClippedToTheSource) {
   EXPECT_EQ(platform::ImageHeight(kCopy), 2);
   EXPECT_EQ(platform::ImagePixel(kCopy, 1, 1), 0xFFFFFF);
   EXPECT_EQ(platform::ImagePixel(kCopy, 0, 0), 0);
+
+  ASSERT_TRUE(platform::CopyImageRect(kImage, -3, 2, std::numeric_limits<int>::max(), 9, kCopy));
+  EXPECT_EQ(platform::ImageWidth(kCopy), 6);
+  EXPECT_EQ(platform::ImageHeight(kCopy), 2);  // rows 2..3
+  EXPECT_EQ(platform::ImagePixel(kCopy, 3, 0), 0xFFFFFF);
 }
 
 TEST_F(ImagesTest, FailedCopyLeavesTheTargetAsItWas) {
@@ -71,6 +78,7 @@ TEST_F(ImagesTest, FailedCopyLeavesTheTargetAsItWas) {
   const platform::ImageHandle before = platform::GetImageHandle(kCopy);
   EXPECT_FALSE(platform::CopyImageRect(kImage, 10, 10, 2, 2, kCopy));  // outside the source
   EXPECT_FALSE(platform::CopyImageRect(kImage, 0, 0, 0, 2, kCopy));
+  EXPECT_FALSE(platform::CopyImageRect(kImage, std::numeric_limits<int>::max(), 0, 5, 2, kCopy));
   EXPECT_FALSE(platform::CopyImageRect(kImage + 50, 0, 0, 2, 2, kCopy));  // no source
   EXPECT_EQ(platform::GetImageHandle(kCopy), before);
 }
