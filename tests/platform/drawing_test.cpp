@@ -153,7 +153,7 @@ TEST_F(DrawingTest, FilledBoxesCoverExactlyTheirPixels) {
     Pixels covered;
   };
   const Case cases[] = {
-      {2, 1, 3, 2, Rect(2, 1, 4, 2)},
+      {2, 1, 3, 2, Rect(2, 1, 4, 2)},  // six pixels
       {1, 4, 3, -2, Rect(1, 2, 3, 3)},
       {6, 3, -4, -2, Rect(2, 1, 5, 2)},
       {2.5, 0, 1, 1, Rect(2, 0, 2, 0)},
@@ -172,12 +172,6 @@ TEST_F(DrawingTest, FilledBoxesCoverExactlyTheirPixels) {
     EXPECT_EQ(Lit(), c.covered) << c.x << "," << c.y << " " << c.w << "x" << c.h;
     platform::StopDrawing();
   }
-}
-
-TEST_F(DrawingTest, FilledBoxOfTheAcceptanceColoursSixPixels) {
-  Start();
-  platform::FillBox(2, 1, 3, 2);
-  EXPECT_EQ(Lit().size(), 6u);
 }
 
 TEST_F(DrawingTest, OutlineBoxDrawsTheBorderOfTheFilledBox) {
@@ -303,7 +297,6 @@ TEST_F(DrawingTest, DrawsImagesUnscaledAndScaledWithoutSmoothing) {
   EXPECT_EQ(Lit().size(), 2u + 8u);
 
   platform::FreeImage(kOther);
-  platform::FillBox(0, 0, 12, 4);
   platform::SetDrawColor(0, 0, 0);
   platform::FillBox(0, 0, 12, 4);
   platform::DrawImage(source, 0, 0);  // stale handle
