@@ -11,22 +11,28 @@
 
 namespace platform {
 
-// Starting can fail (no such image, a session already running): then nothing
-// is drawn until the next successful start, and no message is shown.
+// Starting can fail (no such image, a session already running, which the
+// failed start ends too): then nothing is drawn until the next successful
+// start, and no message is shown.
 bool StartDrawingImage(int image);
-// The printer target is opened by the print job (printing.h).
+// The printer target is opened by the print job (printing.h). Stopping a
+// session on it leaves the job and its page open, so a program may start and
+// stop drawing per page; the pen, colour and font are those of a new session.
 bool StartDrawingPrinter();
 void StopDrawing();
 bool DrawingActive();
 
-// At start: colour black, text background transparent, solid 1-px pen.
+// At start: colour black, text background transparent, solid 1-px pen, the
+// default interface font.
 void SetDrawColor(int red, int green, int blue);
 void SetTextBackground(bool opaqueWhite);
 enum class PenStyle { Solid, Dash };
 void SetPen(PenStyle style, int width);
 
 void DrawPixel(double x, double y);
-// Line from (x, y) over (dx, dy): its first pixel in, its last out.
+// Line from (x, y) over (dx, dy): its first pixel in, its last out, in every
+// direction; (0, 0) draws nothing. Dashed and wider pens follow the same
+// line without that pixel-exact end.
 void DrawLine(double x, double y, double dx, double dy);
 // Line between two points, both ends drawn.
 void DrawLineTo(double x1, double y1, double x2, double y2);
@@ -35,15 +41,20 @@ void DrawLineTo(double x1, double y1, double x2, double y2);
 void FillBox(double x, double y, double w, double h);
 void OutlineBox(double x, double y, double w, double h);
 
+// A released handle leaves the font as it was.
 void SetDrawFont(FontHandle font);
 // Text placed by the top-left corner of its first character cell.
 void DrawText(double x, double y, const std::string& text);
+// Width of the text and height of a line in the current font; 0 without a
+// session. The ...In forms measure without a running session (0 for a
+// released font).
 int TextWidth(const std::string& text);
 int TextHeight(const std::string& text);
-// Measures without a running session.
 int TextWidthIn(FontHandle font, const std::string& text);
 int TextHeightIn(FontHandle font, const std::string& text);
 
+// A stale handle draws nothing; scaling does not smooth, and a width or
+// height <= 0 draws nothing.
 void DrawImage(ImageHandle image, double x, double y);
 void DrawImageScaled(ImageHandle image, double x, double y, double w, double h);
 

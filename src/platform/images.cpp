@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QImage>
+#include <algorithm>
 #include <map>
 
 #include "platform/qt_bridge.h"
@@ -81,7 +82,14 @@ std::shared_ptr<const QImage> QtImageOf(ImageHandle handle) {
 bool CopyImageRect(int source, int x, int y, int width, int height, int target) {
   const QImage* picture = QtImageByNumber(source);
   if (!picture || width <= 0 || height <= 0) return false;
-  QImage copy = picture->copy(QRect(x, y, width, height).intersected(picture->rect()));
+  // Clipped in 64 bits, so that no far-off rectangle overflows; an empty
+  // one would make QImage::copy copy the whole picture.
+  const long long left = std::max<long long>(x, 0);
+  const long long top = std::max<long long>(y, 0);
+  const long long right = std::min<long long>(static_cast<long long>(x) + width, picture->width());
+  const long long bottom = std::min<long long>(static_cast<long long>(y) + height, picture->height());
+  if (right <= left || bottom <= top) return false;
+  QImage copy = picture->copy(int(left), int(top), int(right - left), int(bottom - top));
   if (copy.isNull()) return false;
   StoreImage(target, std::move(copy));
   return true;

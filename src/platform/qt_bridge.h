@@ -32,10 +32,11 @@ QFont QtFontOfHandle(FontHandle handle);
 bool IsSymbolFont(int font);
 bool IsSymbolFontHandle(FontHandle handle);
 
-// Drawing sessions on any paint device (used by the printer target).
+// A drawing session with its own painter on any paint device (images, and
+// pixmaps of the layer); false when another session runs or painting fails.
 bool BeginDrawingOn(QPaintDevice* device);
 
-// The printer of the running job, null when none.
+// The printer of the running print job, null when none.
 QPaintDevice* CurrentPrinterDevice();
 
 // Widget behind a control, null when absent (tests and the layer only).

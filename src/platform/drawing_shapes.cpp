@@ -1,0 +1,120 @@
+#include <QPen>
+#include <QRegion>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/drawing_coordinates.h"
+#include "platform/drawing_session.h"
+#include "platform/qt_bridge.h"
+
+namespace platform {
+namespace {
+
+enum class LineEnd { LastOut, LastIn };
+
+QPen LinePen(const DrawingSession& session, Qt::PenCapStyle cap) {
+  QPen pen(session.color);
+  pen.setWidth(session.penWidth);
+  pen.setStyle(session.penStyle == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine);
+  // Square caps on dashes would lengthen every dash.
+  pen.setCapStyle(session.penStyle == PenStyle::Dash ? Qt::FlatCap : cap);
+  return pen;
+}
+
+// The rasteriser walks every aliased line from the end with the smaller
+// coordinate along its main axis and leaves out the far end, whatever order
+// the ends were given in.
+bool RunsBackward(QPoint from, QPoint to) {
+  const int dx = to.x() - from.x();
+  const int dy = to.y() - from.y();
+  return std::abs(dx) >= std::abs(dy) ? dx < 0 : dy < 0;
+}
+
+void StrokeLine(DrawingSession& session, QPoint from, QPoint to, LineEnd end) {
+  QPainter& painter = *session.painter;
+  if (end == LineEnd::LastIn) {
+    painter.setPen(LinePen(session, Qt::SquareCap));
+    painter.drawLine(from, to);
+    return;
+  }
+  if (from == to) return;
+  const bool thin = session.penWidth == 1 && session.penStyle == PenStyle::Solid;
+  if (!thin || !RunsBackward(from, to)) {
+    painter.setPen(LinePen(session, Qt::FlatCap));
+    painter.drawLine(from, to);
+    return;
+  }
+  // Drawn backward, a flat-capped line would keep the last pixel and lose the
+  // first: draw both ends and clip the last pixel away.
+  painter.save();
+  const QRect span(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                   QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+  const QRegion keep = QRegion(span).subtracted(QRegion(to.x(), to.y(), 1, 1));
+  painter.setClipRegion(keep);
+  painter.setPen(LinePen(session, Qt::SquareCap));
+  painter.drawLine(from, to);
+  painter.restore();
+}
+
+QPoint Pixel(double x, double y) { return {PixelCoordinate(x), PixelCoordinate(y)}; }
+
+// The pixels a box covers; empty when its width or height is 0. Coordinates
+// are clamped to ten million, so the sums cannot overflow.
+QRect BoxRect(double x, double y, double w, double h) {
+  const int left = PixelCoordinate(x);
+  const int top = PixelCoordinate(y);
+  const int width = PixelCoordinate(w);
+  const int height = PixelCoordinate(h);
+  if (width == 0 || height == 0) return {};
+  return {width < 0 ? left + width : left, height < 0 ? top + height : top, std::abs(width), std::abs(height)};
+}
+
+}  // namespace
+
+void DrawPixel(double x, double y) {
+  if (DrawingSession* session = CurrentDrawing()) session->painter->fillRect(QRect(Pixel(x, y), QSize(1, 1)), session->color);
+}
+
+void DrawLine(double x, double y, double dx, double dy) {
+  DrawingSession* session = CurrentDrawing();
+  if (!session) return;
+  const QPoint from = Pixel(x, y);
+  StrokeLine(*session, from, from + Pixel(dx, dy), LineEnd::LastOut);
+}
+
+void DrawLineTo(double x1, double y1, double x2, double y2) {
+  if (DrawingSession* session = CurrentDrawing()) StrokeLine(*session, Pixel(x1, y1), Pixel(x2, y2), LineEnd::LastIn);
+}
+
+void FillBox(double x, double y, double w, double h) {
+  DrawingSession* session = CurrentDrawing();
+  const QRect box = BoxRect(x, y, w, h);
+  if (session && !box.isEmpty()) session->painter->fillRect(box, session->color);
+}
+
+void OutlineBox(double x, double y, double w, double h) {
+  DrawingSession* session = CurrentDrawing();
+  const QRect box = BoxRect(x, y, w, h);
+  if (!session || box.isEmpty()) return;
+  // Four lines over the box's own border pixels; drawRect would outline one
+  // pixel wider and taller.
+  StrokeLine(*session, box.topLeft(), box.topRight(), LineEnd::LastIn);
+  StrokeLine(*session, box.bottomLeft(), box.bottomRight(), LineEnd::LastIn);
+  StrokeLine(*session, box.topLeft(), box.bottomLeft(), LineEnd::LastIn);
+  StrokeLine(*session, box.topRight(), box.bottomRight(), LineEnd::LastIn);
+}
+
+void DrawImage(ImageHandle image, double x, double y) {
+  DrawingSession* session = CurrentDrawing();
+  const std::shared_ptr<const QImage> picture = QtImageOf(image);
+  if (session && picture) session->painter->drawImage(Pixel(x, y), *picture);
+}
+
+void DrawImageScaled(ImageHandle image, double x, double y, double w, double h) {
+  DrawingSession* session = CurrentDrawing();
+  const std::shared_ptr<const QImage> picture = QtImageOf(image);
+  const QRect box(Pixel(x, y), QSize(PixelCoordinate(w), PixelCoordinate(h)));
+  if (session && picture && !box.isEmpty()) session->painter->drawImage(box, *picture);
+}
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/drawing.h"
+#include "platform/printing.h"
+#include "platform/qt_bridge.h"
+
+namespace {
+
+// Answers the print dialog with a PDF file, or cancels it.
+class PrintToPdfHost : public platform::DialogHost {
+ public:
+  explicit PrintToPdfHost(std::string pdfPath) : pdfPath_(std::move(pdfPath)) {}
+  int MessageBox(const std::string&, const std::string&, platform::Buttons, platform::Icon) override {
+    return platform::kAnswerCancel;
+  }
+  std::string InputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
+  std::string OpenFileDialog(const std::string&, const std::string&, const std::string&) override { return ""; }
+  std::string SaveFileDialog(const std::string&, const std::string&, const std::string&) override { return ""; }
+  platform::PrinterChoice PrintDialog() override {
+    platform::PrinterChoice choice;
+    choice.chosen = !pdfPath_.empty();
+    choice.pdfPath = pdfPath_;
+    return choice;
+  }
+
+ private:
+  std::string pdfPath_;
+};
+
+std::string CommandOutput(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return output;
+  char buffer[512];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  pclose(pipe);
+  return output;
+}
+
+// The value of one "Name:   value" line of pdfinfo's report.
+std::string PdfInfo(const std::string& pdf, const std::string& field) {
+  const std::string info = "\n" + CommandOutput("pdfinfo '" + pdf + "'");
+  const size_t at = info.find("\n" + field + ":");
+  if (at == std::string::npos) return "";
+  const size_t value = info.find_first_not_of(' ', at + field.size() + 2);
+  if (value == std::string::npos) return "";
+  return info.substr(value, info.find('\n', value) - value);
+}
+
+class PrintingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    pdf_ = folder_.filePath("report.pdf").toStdString();
+    platform::SetDialogHost(std::make_unique<PrintToPdfHost>(pdf_));
+    ASSERT_TRUE(platform::ChoosePrinter());
+  }
+  void TearDown() override {
+    platform::StopDrawing();
+    platform::EndPrintJob();
+  }
+  QTemporaryDir folder_;
+  std::string pdf_;
+};
+
+TEST_F(PrintingTest, TwoPagesOfTextGoToAnA4Pdf) {
+  ASSERT_TRUE(platform::StartPrintJob("Probe Decke"));
+  EXPECT_NE(platform::CurrentPrinterDevice(), nullptr);
+  ASSERT_TRUE(platform::StartDrawingPrinter());
+  platform::DrawText(50, 50, "Seite eins");
+  ASSERT_TRUE(platform::NewPrintPage());  // drawing goes on on the new page
+  platform::DrawText(50, 50, "Seite zwei");
+  platform::StopDrawing();  // the page and the job stay open
+  ASSERT_TRUE(platform::StartDrawingPrinter());
+  platform::FillBox(50, 100, 200, 20);
+  EXPECT_TRUE(platform::EndPrintJob());  // also ends the drawing session
+  EXPECT_FALSE(platform::DrawingActive());
+  EXPECT_EQ(platform::CurrentPrinterDevice(), nullptr);
+
+  EXPECT_EQ(PdfInfo(pdf_, "Pages"), "2");
+  EXPECT_EQ(PdfInfo(pdf_, "Page size"), "595 x 842 pts (A4)");
+  EXPECT_EQ(PdfInfo(pdf_, "Title"), "Probe Decke");
+  const std::string first = CommandOutput("pdftotext -f 1 -l 1 '" + pdf_ + "' -");
+  const std::string second = CommandOutput("pdftotext -f 2 -l 2 '" + pdf_ + "' -");
+  EXPECT_NE(first.find("Seite eins"), std::string::npos) << first;
+  EXPECT_EQ(first.find("Seite zwei"), std::string::npos) << first;
+  EXPECT_NE(second.find("Seite zwei"), std::string::npos) << second;
+}
+
+// A4 is 210 x 297 mm, at 96 pixels per inch 793.7 x 1122.5 pixels; the
+// printable area lies inside it.
+TEST_F(PrintingTest, PrintableAreaIsInsideA4At96PixelsPerInch) {
+  for (bool running : {false, true}) {
+    if (running) {
+      ASSERT_TRUE(platform::StartPrintJob("Fläche"));
+    }
+    EXPECT_GT(platform::PrinterPageWidth(), 700);
+    EXPECT_LE(platform::PrinterPageWidth(), 794);
+    EXPECT_GT(platform::PrinterPageHeight(), 1000);
+    EXPECT_LE(platform::PrinterPageHeight(), 1123);
+  }
+}
+
+TEST_F(PrintingTest, OneJobAtATimeAndNothingWithoutAJob) {
+  EXPECT_FALSE(platform::NewPrintPage());
+  EXPECT_FALSE(platform::StartDrawingPrinter());
+  EXPECT_FALSE(platform::EndPrintJob());
+  ASSERT_TRUE(platform::StartPrintJob("eins"));
+  EXPECT_FALSE(platform::StartPrintJob("zwei"));
+  EXPECT_TRUE(platform::EndPrintJob());
+}
+
+TEST_F(PrintingTest, CancelledDialogKeepsTheEarlierChoice) {
+  platform::SetDialogHost(std::make_unique<PrintToPdfHost>(""));
+  EXPECT_FALSE(platform::ChoosePrinter());
+  ASSERT_TRUE(platform::StartPrintJob("nach Abbruch"));
+  EXPECT_TRUE(platform::EndPrintJob());
+  EXPECT_EQ(PdfInfo(pdf_, "Pages"), "1");
+}
+
+TEST_F(PrintingTest, UnwritablePdfFailsToStart) {
+  platform::SetDialogHost(std::make_unique<PrintToPdfHost>(folder_.filePath("no/such/folder/x.pdf").toStdString()));
+  ASSERT_TRUE(platform::ChoosePrinter());
+  EXPECT_FALSE(platform::StartPrintJob("nirgends"));
+  EXPECT_EQ(platform::CurrentPrinterDevice(), nullptr);
+}
+
+}  // namespace
