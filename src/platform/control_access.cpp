@@ -1,7 +1,6 @@
 // Reading and writing controls by number. Program writes run with the
 // toolkit's signals blocked; only a changed edit-field text queues an event.
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>

@@ -20,17 +20,19 @@ QRect DesktopRect() {
   return {0, 0, desktop.width, desktop.height};
 }
 
-void Place(QWidget* top, int x, int y, int width, int height, WindowStyle style) {
+// Main and secondary windows are centred by their outer size, known once
+// the window is shown with its frame: the main window on the desktop, a
+// secondary window over the window that was active when it opened.
+void Place(QWidget* top, int x, int y, int width, int height, WindowStyle style, const QWidget* activeBefore) {
   switch (style) {
     case WindowStyle::Main:
       top->setFixedSize(width, height);
-      top->move(CentredIn(DesktopRect(), width, height));
+      top->move(CentredIn(DesktopRect(), top->frameGeometry().width(), top->frameGeometry().height()));
       break;
     case WindowStyle::Secondary: {
-      const QWidget* active = QApplication::activeWindow();
-      const QRect over = active ? active->frameGeometry() : DesktopRect();
+      const QRect over = activeBefore ? activeBefore->frameGeometry() : DesktopRect();
       top->resize(width, height);
-      top->move(CentredIn(over, width, height));
+      top->move(CentredIn(over, top->frameGeometry().width(), top->frameGeometry().height()));
       break;
     }
     case WindowStyle::Popup:
@@ -50,9 +52,10 @@ bool OpenWindow(int window, int x, int y, int width, int height, const std::stri
   }
   CloseWindow(window);
   InstallInputFilter();
+  const QWidget* activeBefore = QApplication::activeWindow();
   auto* top = new WindowWidget(window, style);
   top->setWindowTitle(ToQt(title));
-  Place(top, x, y, width, height, style);
+  Place(top, x, y, width, height, style, activeBefore);
   AddWindowRecord(window, top, style);
   // The window itself holds the focus until the program or the user moves
   // it; the toolkit would otherwise give it to the first control on
@@ -60,6 +63,7 @@ bool OpenWindow(int window, int x, int y, int width, int height, const std::stri
   top->setFocus(Qt::OtherFocusReason);
   if (style != WindowStyle::Invisible) {
     top->show();
+    Place(top, x, y, width, height, style, activeBefore);
     top->activateWindow();
   }
   return true;

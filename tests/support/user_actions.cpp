@@ -5,9 +5,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QInputDevice>
+#include <QPointingDevice>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWheelEvent>
@@ -26,6 +31,22 @@ Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, con
 namespace test_support {
 namespace {
 
+// The toolkit makes its default keyboard and pointer on first use, as
+// children of the application object. That object lives until static
+// destruction, after the toolkit's own device list is gone, and deleting the
+// devices then crashes the test process at its exit. Without a parent they
+// simply live until the process ends.
+void KeepInputDevicesToTheEnd() {
+  static bool kept = false;
+  if (kept) return;
+  kept = true;
+  QInputDevice::primaryKeyboard();
+  QPointingDevice::primaryPointingDevice();
+  for (QObject* child : QCoreApplication::instance()->children()) {
+    if (auto* device = qobject_cast<QInputDevice*>(child)) device->setParent(nullptr);
+  }
+}
+
 // Presses of separate clicks lie far apart in time, so two clicks in a row
 // never make a double click by accident.
 int NextTimestamp() {
@@ -35,9 +56,12 @@ int NextTimestamp() {
 }
 
 void SendMouse(QWidget* target, const QPoint& local, Qt::MouseButton button, QEvent::Type type, int timestamp) {
+  KeepInputDevicesToTheEnd();
   QWidget* top = target->window();
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
   if (top->isVisible() && top->windowHandle()) {
+    // A user clicks on what the window system has shown: let it finish first.
+    QCoreApplication::processEvents();
     qt_handleMouseEvent(top->windowHandle(), target->mapTo(top, local), target->mapToGlobal(local), held, button,
                         type, Qt::NoModifier, timestamp);
     return;
@@ -60,16 +84,30 @@ void MouseClick(QWidget* target, const QPoint& local, Qt::MouseButton button, in
   }
 }
 
+// Where a user clicks a control: a check box or option on its box, which
+// takes the click whatever the width of its caption; the rest at the centre.
+QPoint ClickPoint(const QWidget* widget) {
+  const QStyle* style = widget->style();
+  if (qobject_cast<const QCheckBox*>(widget)) {
+    return {style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget) / 2, widget->height() / 2};
+  }
+  if (qobject_cast<const QRadioButton*>(widget)) {
+    return {style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, widget) / 2, widget->height() / 2};
+  }
+  return widget->rect().center();
+}
+
 void ClickControl(int window, int control, Qt::MouseButton button, int clicks) {
   QWidget* widget = platform::QtWidgetOf(window, control);
   if (!widget) {
     ADD_FAILURE() << "no control " << control << " in window " << window;
     return;
   }
-  MouseClick(widget, widget->rect().center(), button, clicks);
+  MouseClick(widget, ClickPoint(widget), button, clicks);
 }
 
 void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  KeepInputDevicesToTheEnd();
   QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
@@ -178,12 +216,17 @@ void TurnWheel(int window, int delta) {
     ADD_FAILURE() << "no window " << window;
     return;
   }
+  KeepInputDevicesToTheEnd();
+  // Up the parent chain from the widget under the centre until one takes
+  // the turn, as the toolkit passes on a real one.
   const QPoint centre = top->rect().center();
-  QWidget* target = top->childAt(centre) ? top->childAt(centre) : top;
-  const QPoint local = target->mapFrom(top, centre);
-  QWheelEvent event(local, target->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                    Qt::NoScrollPhase, false);
-  QApplication::sendEvent(target, &event);
+  for (QWidget* target = top->childAt(centre) ? top->childAt(centre) : top; target;
+       target = target->isWindow() ? nullptr : target->parentWidget()) {
+    const QPoint local = target->mapFrom(top, centre);
+    QWheelEvent event(local, target->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    if (QApplication::sendEvent(target, &event) && event.isAccepted()) return;
+  }
 }
 
 void ClickToolBarButton(int window, int toolbar, int item) {
