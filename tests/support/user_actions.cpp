@@ -4,13 +4,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QInputDevice>
-#include <QPointingDevice>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointingDevice>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
