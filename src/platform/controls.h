@@ -1,7 +1,7 @@
 // Controls addressed by (window, number). Numbers are scoped per window.
 // Creating a control under a number already used in that window replaces it.
 // Every operation on a control that does not exist is a no-op; queries then
-// give "" , state 0, item -1 and false.
+// give text "", state 0, item count -1, caret column 0 and false.
 //
 // Program writes never call program code: they run with the toolkit's
 // signals blocked, and where the event rules say so (edit-field text changes)
@@ -109,7 +109,7 @@ void AddItem(int window, int control, const std::string& text);
 void InsertItemAtStart(int window, int control, const std::string& text);
 void SetItemText(int window, int control, int item, const std::string& text);
 std::string GetItemText(int window, int control, int item);
-int ItemCount(int window, int control);
+int ItemCount(int window, int control);  // -1 when the control does not exist
 
 // Tab panel.
 void AddTab(int window, int control, const std::string& caption);

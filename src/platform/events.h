@@ -12,7 +12,7 @@ enum class EventKind {
   Menu,          // toolbar item or registered shortcut: `item`
   CloseRequest,  // close box, Alt+F4 or system-menu Close of the main window
   Wheel,         // mouse wheel over a window that asked for it: `delta`
-  Other,         // activation, key and mouse presses
+  Other,         // a press of F1 or F12, so the program's loop looks at their key state
 };
 
 constexpr int kSubtypeChange = 0;

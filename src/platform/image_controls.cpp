@@ -1,0 +1,59 @@
+#include "platform/image_controls.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "platform/controls.h"
+#include "platform/event_queue.h"
+#include "platform/qt_bridge.h"
+#include "platform/window_registry.h"
+
+namespace platform {
+namespace {
+
+class ImageLabel final : public QLabel {
+ public:
+  ImageLabel(QWidget* parent, int window, int control) : QLabel(parent), window_(window), control_(control) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) QueueControlEvent(window_, control_);
+  }
+  // The toolkit's default treats the second press of a double click as
+  // another press; here it is no click.
+  void mouseDoubleClickEvent(QMouseEvent*) override {}
+
+ private:
+  int window_;
+  int control_;
+};
+
+}  // namespace
+
+QPixmap PixmapOf(ImageHandle image) {
+  const std::shared_ptr<const QImage> picture = QtImageOf(image);
+  return picture ? QPixmap::fromImage(*picture) : QPixmap();
+}
+
+QLabel* MakeImageLabel(QWidget* parent, int window, int control) { return new ImageLabel(parent, window, control); }
+
+// Repainted at once, so the new picture shows also while the program is busy
+// and the event loop does not run (an element load with its waiting banner).
+void SetControlImage(int window, int control, ImageHandle image) {
+  const ControlRecord* record = FindControl(window, control);
+  if (!record) return;
+  if (record->kind == ControlKind::Image) {
+    auto* label = qobject_cast<QLabel*>(record->widget.data());
+    label->setPixmap(PixmapOf(image));
+    label->repaint();
+  } else if (record->kind == ControlKind::ImageButton) {
+    auto* button = qobject_cast<QAbstractButton*>(record->widget.data());
+    const QPixmap pixmap = PixmapOf(image);
+    button->setIcon(QIcon(pixmap));
+    button->setIconSize(pixmap.size());
+    button->repaint();
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#include <QToolButton>
+#include <algorithm>
+#include <map>
+
+#include "platform/controls.h"
+#include "platform/events.h"
+#include "platform/image_controls.h"
+#include "platform/qt_bridge.h"
+#include "platform/window_registry.h"
+
+namespace platform {
+namespace {
+
+constexpr int kEdge = 2;             // room before the first button and above every button
+constexpr int kButtonPadding = 8;    // a button is its picture plus this, across
+constexpr int kSeparatorWidth = 8;
+
+// A plain strip with picture buttons at fixed positions, left to right.
+class ToolBarStrip final : public QWidget {
+ public:
+  ToolBarStrip(QWidget* parent, int window) : QWidget(parent), window_(window) {}
+
+  void AddButton(int item, const QPixmap& picture, const QString& tooltip) {
+    auto* button = new QToolButton(this);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+    button->setToolTip(tooltip);
+    const int height = std::max(1, this->height() - 2 * kEdge);
+    button->setGeometry(next_, kEdge, picture.width() + kButtonPadding, height);
+    next_ += button->width();
+    QObject::connect(button, &QToolButton::clicked, button, [window = window_, item] {
+      Event menu;
+      menu.kind = EventKind::Menu;
+      menu.window = window;
+      menu.item = item;
+      PostEvent(menu);
+    });
+    button->show();
+    delete buttons_[item];
+    buttons_[item] = button;
+  }
+
+  void AddSeparator() { next_ += kSeparatorWidth; }
+
+  QToolButton* Button(int item) const {
+    const auto found = buttons_.find(item);
+    return found == buttons_.end() ? nullptr : found->second.data();
+  }
+
+ private:
+  int window_;
+  int next_ = kEdge;
+  std::map<int, QPointer<QToolButton>> buttons_;
+};
+
+ToolBarStrip* StripOf(int window, int toolbar) {
+  const ControlRecord* record = FindControl(window, toolbar);
+  if (!record || record->kind != ControlKind::ToolBar) return nullptr;
+  return static_cast<ToolBarStrip*>(record->widget.data());
+}
+
+QToolButton* ToolBarButton(int window, int toolbar, int item) {
+  const ToolBarStrip* strip = StripOf(window, toolbar);
+  return strip ? strip->Button(item) : nullptr;
+}
+
+}  // namespace
+
+void CreateToolBar(int window, int control, int h) {
+  QWidget* parent = ContainerForNewControl(window, control);
+  if (!parent) return;
+  RegisterControl(window, control, new ToolBarStrip(parent, window), ControlKind::ToolBar, 0, 0, parent->width(), h);
+}
+
+void AddToolBarButton(int window, int toolbar, int item, ImageHandle image, const std::string& tooltip) {
+  if (ToolBarStrip* strip = StripOf(window, toolbar)) strip->AddButton(item, PixmapOf(image), ToQt(tooltip));
+}
+
+void AddToolBarSeparator(int window, int toolbar) {
+  if (ToolBarStrip* strip = StripOf(window, toolbar)) strip->AddSeparator();
+}
+
+Rect ToolBarButtonRect(int window, int toolbar, int item) {
+  const QToolButton* button = ToolBarButton(window, toolbar, item);
+  if (!button) return {};
+  const QRect box = button->geometry();
+  return {box.x(), box.y(), box.width(), box.height()};
+}
+
+void EnableToolBarButton(int window, int toolbar, int item, bool enabled) {
+  if (QToolButton* button = ToolBarButton(window, toolbar, item)) button->setEnabled(enabled);
+}
+
+bool ToolBarButtonEnabled(int window, int toolbar, int item) {
+  const QToolButton* button = ToolBarButton(window, toolbar, item);
+  return button && button->isEnabled();
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+// Top-level widget of a program window. Included only inside src/platform/.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/windows.h"
+
+namespace platform {
+
+// Closing is the program's decision: a close attempt from the window system
+// is refused, and for the main window it becomes a close-request event
+// (unless the window is disabled). The layer closes windows by deleting them.
+class WindowWidget : public QWidget {
+ public:
+  WindowWidget(int window, WindowStyle style);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  int window_;
+  WindowStyle style_;
+};
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+#include "platform/windows.h"
+
+#include <QApplication>
+
+#include "platform/input_filter.h"
+#include "platform/qt_bridge.h"
+#include "platform/window_registry.h"
+#include "platform/window_widget.h"
+
+namespace platform {
+namespace {
+
+// Top-left corner that centres a box of the given size over an area.
+QPoint CentredIn(const QRect& area, int width, int height) {
+  return {area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2};
+}
+
+QRect DesktopRect() {
+  const Size desktop = DesktopSize();
+  return {0, 0, desktop.width, desktop.height};
+}
+
+// Main and secondary windows are centred by their outer size, known once
+// the window is shown with its frame: the main window on the desktop, a
+// secondary window over the window that was active when it opened.
+void Place(QWidget* top, int x, int y, int width, int height, WindowStyle style, const QWidget* activeBefore) {
+  switch (style) {
+    case WindowStyle::Main:
+      top->setFixedSize(width, height);
+      top->move(CentredIn(DesktopRect(), top->frameGeometry().width(), top->frameGeometry().height()));
+      break;
+    case WindowStyle::Secondary: {
+      const QRect over = activeBefore ? activeBefore->frameGeometry() : DesktopRect();
+      top->resize(width, height);
+      top->move(CentredIn(over, top->frameGeometry().width(), top->frameGeometry().height()));
+      break;
+    }
+    case WindowStyle::Popup:
+      top->setGeometry(x, y, width, height);
+      break;
+    case WindowStyle::Invisible:
+      top->resize(width, height);
+      break;
+  }
+}
+
+}  // namespace
+
+bool OpenWindow(int window, int x, int y, int width, int height, const std::string& title, WindowStyle style) {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || window < 0 || width <= 0 || height <= 0) {
+    return false;
+  }
+  CloseWindow(window);
+  InstallInputFilter();
+  const QWidget* activeBefore = QApplication::activeWindow();
+  auto* top = new WindowWidget(window, style);
+  top->setWindowTitle(ToQt(title));
+  Place(top, x, y, width, height, style, activeBefore);
+  AddWindowRecord(window, top, style);
+  // The window itself holds the focus until the program or the user moves
+  // it; the toolkit would otherwise give it to the first control on
+  // activation, unreported.
+  top->setFocus(Qt::OtherFocusReason);
+  if (style != WindowStyle::Invisible) {
+    top->show();
+    Place(top, x, y, width, height, style, activeBefore);
+    top->activateWindow();
+  }
+  return true;
+}
+
+void CloseWindow(int window) { RemoveWindowRecord(window); }
+
+bool WindowExists(int window) { return FindWindowRecord(window) != nullptr; }
+
+void SetWindowTitle(int window, const std::string& title) {
+  if (QWidget* top = QtWindowWidget(window)) top->setWindowTitle(ToQt(title));
+}
+
+std::string GetWindowTitle(int window) {
+  const QWidget* top = QtWindowWidget(window);
+  return top ? FromQt(top->windowTitle()) : std::string();
+}
+
+void ActivateWindow(int window) {
+  WindowRecord* record = FindWindowRecord(window);
+  if (!record || record->style == WindowStyle::Invisible) return;
+  record->top->raise();
+  record->top->activateWindow();
+}
+
+int ActiveWindow() {
+  const QWidget* active = QApplication::activeWindow();
+  return active ? WindowNumberOfTopLevel(active) : -1;
+}
+
+Point WindowOuterTopLeft(int window) {
+  const QWidget* top = QtWindowWidget(window);
+  if (!top) return {};
+  const QPoint corner = top->frameGeometry().topLeft();
+  return {corner.x(), corner.y()};
+}
+
+void EnableWindow(int window, bool enabled) {
+  if (WindowRecord* record = FindWindowRecord(window)) record->enabled = enabled;
+}
+
+bool WindowEnabled(int window) {
+  const WindowRecord* record = FindWindowRecord(window);
+  return record && record->enabled;
+}
+
+}  // namespace platform

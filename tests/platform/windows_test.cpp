@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include "platform/qt_bridge.h"
+#include "platform/window_fixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using test_support::QueuedEvents;
+using test_support::RequestClose;
+using namespace platform;
+
+class Windows : public test_support::WindowFixture {};
+
+TEST_F(Windows, OpenTitleAndClose) {
+  EXPECT_FALSE(OpenWindow(-1, 0, 0, 100, 100, "bad number", WindowStyle::Main));
+  EXPECT_FALSE(OpenWindow(3, 0, 0, 0, 100, "no width", WindowStyle::Secondary));
+  EXPECT_FALSE(WindowExists(3));
+  Open(3);
+  EXPECT_TRUE(WindowExists(3));
+  SetWindowTitle(3, "Analyse");
+  EXPECT_EQ(GetWindowTitle(3), "Analyse");
+  CloseWindow(3);
+  EXPECT_FALSE(WindowExists(3));
+  EXPECT_EQ(GetWindowTitle(3), "");
+  CloseWindow(3);  // closing twice is harmless
+}
+
+TEST_F(Windows, ReopeningANumberReplacesTheWindow) {
+  Open(3);
+  CreateEditField(3, 300, 10, 10, 100, 20, "old");
+  Open(3);
+  EXPECT_FALSE(Exists(3, 300));
+}
+
+// The desktop is fixed at 1280 x 1024 for tests. Centring goes by the
+// outer size, frame included.
+TEST_F(Windows, PlacementByStyle) {
+  Open(0, WindowStyle::Main);  // 400 x 300
+  const QRect main = QtWindowWidget(0)->frameGeometry();
+  EXPECT_EQ(QtWindowWidget(0)->size(), QSize(400, 300));
+  EXPECT_EQ(QtWindowWidget(0)->minimumSize(), QtWindowWidget(0)->maximumSize());  // fixed size
+  EXPECT_EQ(2 * main.x() + main.width(), 1280);
+  EXPECT_EQ(2 * main.y() + main.height(), 1024);
+  ASSERT_TRUE(OpenWindow(3, 0, 0, 200, 100, "analysis", WindowStyle::Secondary));
+  const QRect secondary = QtWindowWidget(3)->frameGeometry();
+  EXPECT_EQ(2 * secondary.x() + secondary.width(), 2 * main.x() + main.width());
+  EXPECT_EQ(2 * secondary.y() + secondary.height(), 2 * main.y() + main.height());
+  ASSERT_TRUE(OpenWindow(5, 70, 80, 150, 60, "", WindowStyle::Popup));
+  EXPECT_EQ(QtWindowWidget(5)->geometry(), QRect(70, 80, 150, 60));
+  const Point corner = WindowOuterTopLeft(5);  // a popup has no frame
+  EXPECT_EQ(corner.x, 70);
+  EXPECT_EQ(corner.y, 80);
+  for (int window : {3, 5}) CloseWindow(window);
+}
+
+TEST_F(Windows, FrameButtonsByStyle) {
+  Open(0, WindowStyle::Main);
+  Open(3, WindowStyle::Secondary);
+  Open(5, WindowStyle::Popup);
+  const Qt::WindowFlags main = QtWindowWidget(0)->windowFlags();
+  EXPECT_TRUE(main & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(main & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(main & Qt::WindowMaximizeButtonHint);
+  const Qt::WindowFlags secondary = QtWindowWidget(3)->windowFlags();
+  EXPECT_TRUE(secondary & Qt::WindowTitleHint);
+  EXPECT_FALSE(secondary & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(secondary & Qt::WindowSystemMenuHint);
+  EXPECT_TRUE(QtWindowWidget(5)->windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(Windows, InvisibleWindowIsNeverShownButItsControlsWork) {
+  Open(12, WindowStyle::Invisible);
+  CreateEditField(12, 5031, 10, 10, 100, 20, "");
+  SetText(12, 5031, "4");
+  test_support::Type(12, 5031, "2");
+  CreateComboList(12, 5033, 10, 40, 100, 200);
+  AddItem(12, 5033, "a");
+  AddItem(12, 5033, "b");
+  test_support::Choose(12, 5033, 1);
+  CreateCheckBox(12, 5034, 10, 70, 100, 20, "c");
+  test_support::Click(12, 5034);
+  EXPECT_FALSE(QtWindowWidget(12)->isVisible());
+  EXPECT_EQ(GetText(12, 5031), "24");
+  EXPECT_EQ(GetState(12, 5033), 1);
+  EXPECT_EQ(GetState(12, 5034), 1);
+  EXPECT_THAT(QueuedEvents(), ElementsAre("control 12:5031/0", "control 12:5031/0", "control 12:5033/0",
+                                          "control 12:5034/0"));
+}
+
+TEST_F(Windows, ActiveWindow) {
+  Open(0, WindowStyle::Main);
+  Open(3);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ActiveWindow(), 3);
+  ActivateWindow(0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ActiveWindow(), 0);
+}
+
+// Only the main window's close box asks to close; a disabled main window
+// ignores input and its close box, but is not greyed out.
+TEST_F(Windows, CloseRequestsAndDisabledMainWindow) {
+  Open(0, WindowStyle::Main);
+  CreateButton(0, 310, 10, 10, 80, 24, "OK");
+  CreateEditField(0, 300, 10, 40, 100, 20, "");
+  EnableWindow(0, false);
+  EXPECT_FALSE(WindowEnabled(0));
+  EXPECT_TRUE(QtWindowWidget(0)->isEnabled());
+  test_support::Click(0, 310);
+  test_support::Focus(0, 300);
+  QueuedEvents();
+  test_support::PressKey(0, Key::Tab);
+  test_support::Type(0, 300, "1");
+  RequestClose(0);
+  EXPECT_THAT(QueuedEvents(), IsEmpty());
+  EXPECT_EQ(GetText(0, 300), "");
+  EXPECT_EQ(FocusedControl(0), 300);
+  EnableWindow(0, true);
+  test_support::Click(0, 310);
+  RequestClose(0);
+  EXPECT_THAT(QueuedEvents(), ElementsAre("control 0:300/14001", "control 0:310/0", "close 0"));
+  EXPECT_TRUE(WindowExists(0));
+  Open(3);
+  RequestClose(3);
+  EXPECT_THAT(QueuedEvents(), IsEmpty());
+  EXPECT_TRUE(QtWindowWidget(3)->isVisible());
+}
+
+}  // namespace
