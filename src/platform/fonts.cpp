@@ -94,6 +94,12 @@ QFont QtFontOfHandle(FontHandle handle) {
 
 QFont QtFontOf(int font) { return QtFontOfHandle(GetFontHandle(font)); }
 
+int FontPixelHeightOf(FontHandle handle) {
+  const FontRegistry& registry = Registry();
+  auto it = registry.byHandle.find(handle);
+  return it == registry.byHandle.end() ? 0 : it->second.font.pixelSize();
+}
+
 bool IsSymbolFontHandle(FontHandle handle) {
   const FontRegistry& registry = Registry();
   auto it = registry.byHandle.find(handle);

@@ -26,6 +26,8 @@ bool FontHandleValid(FontHandle handle);
 // Character height in pixels for a size in points: round(points * 96 / 72),
 // halves away from zero.
 int FontPixelHeight(double points);
+// Character height of a loaded font in pixels, 0 when the handle is invalid.
+int FontPixelHeightOf(FontHandle handle);
 // Latin text mapped as the Symbol face shows it (a->alpha ... z->zeta).
 std::string SymbolToGreek(const std::string& latin);
 

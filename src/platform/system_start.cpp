@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <memory>
 
 #include "platform/system.h"
 
@@ -17,9 +16,10 @@ void StartPlatform(int argc, char** argv) {
   static int qtArgc = 1;
   static char programName[] = "vendralith-kvt";
   static char* qtArgv[] = {programName, nullptr};
-  if (QApplication::instance() == nullptr) {
-    static std::unique_ptr<QApplication> application = std::make_unique<QApplication>(qtArgc, qtArgv);
-  }
+  // The application object lives until the process ends and is never
+  // deleted: destroying it during static destruction would delete input
+  // devices the toolkit has already released.
+  if (QApplication::instance() == nullptr) new QApplication(qtArgc, qtArgv);
   Arguments().clear();
   for (int i = 1; i < argc; ++i) Arguments().emplace_back(argv[i]);
 }

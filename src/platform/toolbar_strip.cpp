@@ -11,9 +11,12 @@
 namespace platform {
 namespace {
 
-constexpr int kEdge = 2;             // room before the first button and above every button
-constexpr int kButtonPadding = 8;    // a button is its picture plus this, across
-constexpr int kSeparatorWidth = 8;
+// All buttons have one size and show their picture at 16 x 16, like a
+// standard toolbar, so the strip's own controls can start at a fixed x.
+constexpr int kEdge = 2;  // room before the first button and above every button
+constexpr int kButtonWidth = 24;
+constexpr int kIconSize = 16;
+constexpr int kSeparatorWidth = 5;
 
 // A plain strip with picture buttons at fixed positions, left to right.
 class ToolBarStrip final : public QWidget {
@@ -25,10 +28,10 @@ class ToolBarStrip final : public QWidget {
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setIcon(QIcon(picture));
-    button->setIconSize(picture.size());
+    button->setIconSize(QSize(kIconSize, kIconSize));
     button->setToolTip(tooltip);
     const int height = std::max(1, this->height() - 2 * kEdge);
-    button->setGeometry(next_, kEdge, picture.width() + kButtonPadding, height);
+    button->setGeometry(next_, kEdge, kButtonWidth, height);
     next_ += button->width();
     QObject::connect(button, &QToolButton::clicked, button, [window = window_, item] {
       Event menu;

@@ -321,9 +321,9 @@ TEST_F(Controls, ToolBarButtonsRaiseMenuEventsWithoutTakingTheFocus) {
   AddToolBarSeparator(0, 200);
   AddToolBarButton(0, 200, 272, GetImageHandle(91), "Save");
   FreeImage(91);
-  // Buttons are the picture plus 8 across, from x = 2; a separator takes 8.
+  // Buttons are 24 across, from x = 2; a separator takes 5.
   const Rect second = ToolBarButtonRect(0, 200, 272);
-  EXPECT_EQ(second.x, 2 + 24 + 8);
+  EXPECT_EQ(second.x, 2 + 24 + 5);
   EXPECT_EQ(second.width, 24);
   EXPECT_EQ(QtWidgetOf(0, 200)->findChildren<QToolButton*>().front()->toolTip(), "Open");
   CreateEditField(0, 300, 10, 40, 100, 20, "");

@@ -2,36 +2,23 @@
 
 #include <QTemporaryDir>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 #include "platform/printing.h"
 #include "platform/qt_bridge.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 
-// Answers the print dialog with a PDF file, or cancels it.
-class PrintToPdfHost : public platform::DialogHost {
- public:
-  explicit PrintToPdfHost(std::string pdfPath) : pdfPath_(std::move(pdfPath)) {}
-  int MessageBox(const std::string&, const std::string&, platform::Buttons, platform::Icon) override {
-    return platform::kAnswerCancel;
-  }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
-  std::string OpenFileDialog(const std::string&, const std::string&, const std::string&) override { return ""; }
-  std::string SaveFileDialog(const std::string&, const std::string&, const std::string&) override { return ""; }
-  platform::PrinterChoice PrintDialog() override {
-    platform::PrinterChoice choice;
-    choice.chosen = !pdfPath_.empty();
-    choice.pdfPath = pdfPath_;
-    return choice;
-  }
-
- private:
-  std::string pdfPath_;
-};
+// The print dialog's answer: this PDF file, or cancelled when empty.
+void AnswerPrintDialog(const std::string& pdfPath) {
+  platform::PrinterChoice choice;
+  choice.chosen = !pdfPath.empty();
+  choice.pdfPath = pdfPath;
+  test_support::InstallScriptedDialogs().Answer(choice);
+}
 
 std::string CommandOutput(const std::string& command) {
   std::string output;
@@ -58,7 +45,7 @@ class PrintingTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
     pdf_ = folder_.filePath("report.pdf").toStdString();
-    platform::SetDialogHost(std::make_unique<PrintToPdfHost>(pdf_));
+    AnswerPrintDialog(pdf_);
     ASSERT_TRUE(platform::ChoosePrinter());
   }
   void TearDown() override {
@@ -117,7 +104,7 @@ TEST_F(PrintingTest, OneJobAtATimeAndNothingWithoutAJob) {
 }
 
 TEST_F(PrintingTest, CancelledDialogKeepsTheEarlierChoice) {
-  platform::SetDialogHost(std::make_unique<PrintToPdfHost>(""));
+  AnswerPrintDialog("");
   EXPECT_FALSE(platform::ChoosePrinter());
   ASSERT_TRUE(platform::StartPrintJob("nach Abbruch"));
   EXPECT_TRUE(platform::EndPrintJob());
@@ -125,7 +112,7 @@ TEST_F(PrintingTest, CancelledDialogKeepsTheEarlierChoice) {
 }
 
 TEST_F(PrintingTest, UnwritablePdfFailsToStart) {
-  platform::SetDialogHost(std::make_unique<PrintToPdfHost>(folder_.filePath("no/such/folder/x.pdf").toStdString()));
+  AnswerPrintDialog(folder_.filePath("no/such/folder/x.pdf").toStdString());
   ASSERT_TRUE(platform::ChoosePrinter());
   EXPECT_FALSE(platform::StartPrintJob("nirgends"));
   EXPECT_EQ(platform::CurrentPrinterDevice(), nullptr);

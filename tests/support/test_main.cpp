@@ -8,6 +8,7 @@
 
 #include "platform/system.h"
 #include "platform/windows.h"
+#include "support/scripted_dialogs.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   platform::StartPlatform(argc, argv);
   platform::SetDesktopSizeOverride(1280, 1024);
+  test_support::InstallScriptedDialogs();
   return RUN_ALL_TESTS();
 }

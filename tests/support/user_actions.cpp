@@ -7,10 +7,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QInputDevice>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointingDevice>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
@@ -31,22 +29,6 @@ Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, con
 namespace test_support {
 namespace {
 
-// The toolkit makes its default keyboard and pointer on first use, as
-// children of the application object. That object lives until static
-// destruction, after the toolkit's own device list is gone, and deleting the
-// devices then crashes the test process at its exit. Without a parent they
-// simply live until the process ends.
-void KeepInputDevicesToTheEnd() {
-  static bool kept = false;
-  if (kept) return;
-  kept = true;
-  QInputDevice::primaryKeyboard();
-  QPointingDevice::primaryPointingDevice();
-  for (QObject* child : QCoreApplication::instance()->children()) {
-    if (auto* device = qobject_cast<QInputDevice*>(child)) device->setParent(nullptr);
-  }
-}
-
 // Presses of separate clicks lie far apart in time, so two clicks in a row
 // never make a double click by accident.
 int NextTimestamp() {
@@ -56,7 +38,6 @@ int NextTimestamp() {
 }
 
 void SendMouse(QWidget* target, const QPoint& local, Qt::MouseButton button, QEvent::Type type, int timestamp) {
-  KeepInputDevicesToTheEnd();
   QWidget* top = target->window();
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
   if (top->isVisible() && top->windowHandle()) {
@@ -107,7 +88,6 @@ void ClickControl(int window, int control, Qt::MouseButton button, int clicks) {
 }
 
 void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
-  KeepInputDevicesToTheEnd();
   QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
@@ -216,7 +196,6 @@ void TurnWheel(int window, int delta) {
     ADD_FAILURE() << "no window " << window;
     return;
   }
-  KeepInputDevicesToTheEnd();
   // Up the parent chain from the widget under the centre until one takes
   // the turn, as the toolkit passes on a real one.
   const QPoint centre = top->rect().center();

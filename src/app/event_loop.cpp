@@ -1,0 +1,57 @@
+#include "app/event_loop.h"
+
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/main_window_events.h"
+#include "app/run_application.h"
+#include "platform/controls.h"
+#include "platform/system.h"
+
+namespace {
+
+constexpr int kPrintPreviewWindow = 4;
+constexpr int kPreviewScrollPanel = 700;
+
+// Start-up opens the first argument itself in a normal start; otherwise the
+// loop takes one argument per pass.
+void TakeNextArgument() {
+  const std::vector<std::string> arguments = platform::CommandLineArguments();
+  const int index = EventState.NextArgument;
+  ProjectState.FilePath = index < int(arguments.size()) ? arguments[size_t(index)] : "";
+  if (index < int(arguments.size())) ++EventState.NextArgument;
+  if (!ProjectState.FilePath.empty()) ProjectState.UseOpenDialog = 0;
+}
+
+// One wheel notch (120) toward the user scrolls the preview 40 px down.
+void ApplyPreviewWheel(const platform::Event& event) {
+  EventState.ScrollPosition = platform::GetState(kPrintPreviewWindow, kPreviewScrollPanel);
+  EventState.WheelDelta = std::int16_t(event.delta);
+  const int position = EventState.ScrollPosition - EventState.WheelDelta / 3;
+  platform::SetFocus(kPrintPreviewWindow, kPreviewScrollPanel);
+  platform::SetState(kPrintPreviewWindow, kPreviewScrollPanel, position);
+}
+
+}  // namespace
+
+void RunEventPass(const platform::Event& event) {
+  EventState.Event = std::int32_t(event.kind);
+  EventState.Window = event.window;
+  EventState.Control = event.kind == platform::EventKind::Menu ? event.item : event.control;
+  EventState.Type = event.subtype;
+
+  TakeNextArgument();
+
+  if (event.kind == platform::EventKind::Wheel && event.window == kPrintPreviewWindow) ApplyPreviewWheel(event);
+
+  if (event.kind == platform::EventKind::Control && event.window == 0) DispatchMainWindowControl();
+
+  // Until the closing question is built, the close box simply ends the
+  // program; F1 and F12 held together end it at once.
+  if (event.kind == platform::EventKind::CloseRequest && event.window == 0) QuitProgram();
+  if (platform::KeyDownOrPressed(platform::Key::F1) && platform::KeyDownOrPressed(platform::Key::F12)) QuitProgram();
+}
+
+void RunEventLoop() {
+  for (;;) RunEventPass(platform::WaitEvent());
+}

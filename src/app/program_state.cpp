@@ -1,0 +1,90 @@
+#include "app/program_state.h"
+
+#include "analysis/design_results.h"
+#include "app/app_state.h"
+#include "app/event_loop.h"
+#include "app/pictures.h"
+#include "app/screen_layout.h"
+#include "app/text_tables.h"
+#include "input/design_input.h"
+#include "platform/images.h"
+#include "report/preview_state.h"
+#include "results/result_panel_state.h"
+#include "section/cross_section_model.h"
+
+namespace {
+
+void ZeroRecords() {
+  AppState = {};
+  ProjectState = {};
+  ScreenLayout = {};
+  EventState = {};
+  StaticSystem = {};
+  LoadInput = {};
+  CurrentElement = {};
+  ElementSelection = {};
+  InputStatus = {};
+  BeamModel = {};
+  UtilisationSummary = {};
+  ReactionResults = {};
+  CalculationState = {};
+  ResultPanelState = {};
+  PreviewState = {};
+}
+
+// The record values among the start values applied after the main window
+// exists (the control states are applied by the start-up itself).
+void SetRecordStartValues() {
+  TextTables.Language = 1;
+  AppState.SectionMode = 0;
+  InputStatus.CatalogueElementComplete = 0;
+  PreviewState.ImageDepth = 32;
+  PreviewState.PageCapacity = 5;
+  PreviewState.MaxZoom = 1;
+  PreviewState.Zoom = 1.0f;
+  PreviewState.CurrentPageImage = 901;
+  LoadInput.ImposedLoadMode = 0;
+  LoadInput.CategoryIndex = 0;
+  LoadInput.SnowDurationClass = 2;
+  LoadInput.SnowDurationText = TextTables.Message[5];
+  LoadInput.SnowPsi0 = 0.5f;
+  LoadInput.SnowPsi2 = 0.0f;
+  LoadInput.FillChecked = 0;
+  // Category mode on the first use category ("keine"): duration class short
+  // with psi 0.7 / 0.3, as the imposed-load inputs leave it at start.
+  LoadInput.ImposedDurationClass = 2;
+  LoadInput.ImposedPsi0 = 0.7f;
+  LoadInput.ImposedPsi2 = 0.3f;
+  StaticSystem.SpanCount = 3.0f;
+  ResultPanelState.Valid = 0;  // the start-up hides the result rows
+  ElementSelection.PictureHandle = platform::GetImageHandle(kBlankPicture);
+  ElementSelection.ModelText = TextTables.Message[6];
+  ElementSelection.SurfaceText = TextTables.Message[7];
+  ElementSelection.ProfileText = TextTables.Message[8];
+  ElementSelection.LayerText = TextTables.Message[9];
+  ElementSelection.FireClassText = TextTables.Label[189];
+  CurrentElement.DataPresent = 1;
+  ProjectState.Saved = 1;
+  AppState.InternalUse = 0;
+}
+
+}  // namespace
+
+void ResetProgramState() {
+  ZeroRecords();
+  AppState.Version = "2.01";
+  CreateWorkPictures();
+  if (!platform::ImageExists(kCalculateIcon)) DecodeBuiltInPictures();
+  LoadUiFonts();
+  TextTables.LabelRowCapacity = kLabelRowCapacity;
+  TextTables.MessageRowCapacity = kMessageRowCapacity;
+  if (TextTables.LabelTable[1][1].empty()) LoadTextTables();
+  CopyLanguageColumn(1);
+  ProjectState.FilePath = TextTables.Label[1];
+  ProjectState.FileTitle = TextTables.Label[1];
+  SetRecordStartValues();
+  SetCrossSectionStartValues();
+  ScreenLayout.DesignWidth = 1000.0f;
+  ScreenLayout.DesignHeight = 955.0f;
+  ScreenLayout.UiScale = 1.0f;
+}

@@ -1,0 +1,69 @@
+#include "app/run_application.h"
+
+#include "app/app_state.h"
+#include "app/event_loop.h"
+#include "app/main_window.h"
+#include "app/program_state.h"
+#include "app/screen_layout.h"
+#include "app/start_states.h"
+#include "app/text_tables.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/system.h"
+#include "results/result_panel.h"
+#include "results/result_panel_state.h"
+
+namespace {
+
+std::string QuestionTitle() { return "VENDRALITH KVT-9 v " + AppState.Version; }
+
+// A second copy asks before it runs beside the first; only a first copy
+// opens the project named on the command line itself.
+void CheckSingleInstance() {
+  switch (platform::Guard().Acquire("Vendralith-KVT")) {
+    case platform::GuardResult::Failed:
+      EventState.NextArgument = 0;
+      break;
+    case platform::GuardResult::AlreadyExisted:
+      EventState.NextArgument = 0;
+      AppState.MessageAnswer = platform::MessageBox(
+          QuestionTitle(), TextTables.Message[1] + "\n" + TextTables.Message[2] + "\n" + TextTables.Message[3],
+          platform::Buttons::YesNo);
+      if (AppState.MessageAnswer == platform::kAnswerNo) QuitProgram();
+      break;
+    case platform::GuardResult::Created: {
+      const std::vector<std::string> arguments = platform::CommandLineArguments();
+      ProjectState.FilePath = arguments.empty() ? "" : arguments.front();
+      EventState.NextArgument = 1;
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void StartProgram() {
+  ResetProgramState();
+  CheckSingleInstance();
+  ReadDesktopSize();
+  if (!BuildMainWindow()) {
+    platform::MessageBox(QuestionTitle(), "Das Hauptfenster konnte nicht geöffnet werden.");
+    QuitProgram();
+  }
+  ApplyFirstStartStates();
+  ResultPanelState.Valid = 1;
+  HideResults();
+  ApplyStartInputStates();
+  LoadEditorFonts();
+  ComputeUiScale();
+  if (ScreenLayout.UiScale < 0.9f) LoadEditorFonts();
+  if (!ProjectState.FilePath.empty()) ProjectState.UseOpenDialog = 0;
+}
+
+void RunApplication(int argc, char** argv) {
+  platform::StartPlatform(argc, argv);
+  StartProgram();
+  RunEventLoop();
+}
+
+void QuitProgram() { platform::ExitProcess(); }

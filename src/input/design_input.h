@@ -1,0 +1,85 @@
+// The design input of the main window: span layout, loads, the loaded
+// catalogue element, the element choices and the completeness of the input.
+// Column index e: 0 left cantilever, 1..5 spans, 6 right cantilever.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/images.h"
+
+struct StaticSystemRecord {
+  float SpanCount = 0;                   // 1.0 .. 5.0
+  std::array<float, 5> InnerSupport{};   // [1..4]: 1.0 where inner support k exists
+  std::array<float, 6> SpanCountIs{};    // [1..5]: one-hot at SpanCount
+  std::array<float, 7> Length{};         // mm
+  float TotalLength = 0;                 // mm
+};
+inline StaticSystemRecord StaticSystem;
+
+struct LoadInputRecord {
+  std::array<float, 7> DeadLoad{};        // kN/m
+  std::array<float, 7> ImposedLoad{};     // kN/m
+  std::array<float, 7> PointDead{};       // N
+  std::array<float, 7> PointDeadPos{};    // mm
+  std::array<float, 7> PointImposed{};    // N
+  std::array<float, 7> PointImposedPos{}; // mm
+  float SnowLoad = 0;             // kN/m
+  float FillDensity = 0;          // kg/m³
+  float FillLoad = 0;             // kN/m
+  float CategoryLoad = 0;         // kN/m
+  float PartitionSurcharge = 0;   // kN/m
+  float CategoryLoadInEffect = 0; // kN/m
+  float PartitionLoad = 0;        // kN/m
+  std::int32_t ImposedLoadMode = 0;  // 0 by use category, 1 typed per column
+  std::int32_t CategoryIndex = 0;
+  std::int32_t ImposedDurationClass = 0;  // 1 very short, 2 short, 3 medium, 4 long
+  float ImposedPsi0 = 0;
+  float ImposedPsi2 = 0;
+  std::int32_t SnowDurationClass = 0;  // 2 short, 3 medium
+  std::string SnowDurationText;
+  float SnowPsi0 = 0;
+  float SnowPsi2 = 0;
+  std::int32_t SnowZoneItem = 0;
+  std::int32_t SnowDurationItem = 0;
+  std::int32_t SnowPsiItem = 0;
+  std::int32_t FillChecked = 0;
+};
+inline LoadInputRecord LoadInput;
+
+struct CurrentElementRecord {
+  std::string Code;
+  std::int32_t Found = 0;
+  std::int32_t DataPresent = 0;
+  float WidthCm = 0;
+  float WidthCmCopy = 0;  // working copy of WidthCm
+  float SelfWeightLine = 0;  // kN/m
+  float SelfWeightArea = 0;  // kN/m²
+  float LayerGroupMax = 0;
+};
+inline CurrentElementRecord CurrentElement;
+
+struct ElementSelectionRecord {
+  std::string ModelText;
+  std::string SurfaceText;
+  std::string ProfileText;
+  std::string LayerText;
+  std::string HeightText;
+  std::string FireClassText;
+  std::uint8_t LayerItem = 0;
+  std::int32_t ProfileItem = 0;
+  std::uint8_t HeightItem = 0;
+  std::string ProfilePart;
+  std::string SurfacePart;
+  std::string LayerPart;
+  platform::ImageHandle PictureHandle = platform::kNoImage;
+  std::int8_t MaxFireClass = 0;
+};
+inline ElementSelectionRecord ElementSelection;
+
+struct InputStatusRecord {
+  std::int32_t Complete = 0;
+  std::int32_t CatalogueElementComplete = 0;
+};
+inline InputStatusRecord InputStatus;

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "analysis/design_results.h"
+#include "app/app_state.h"
+#include "app/event_loop.h"
+#include "app/main_window.h"
+#include "app/pictures.h"
+#include "app/run_application.h"
+#include "app/text_tables.h"
+#include "input/design_input.h"
+#include "platform/controls.h"
+#include "platform/images.h"
+#include "platform/system.h"
+#include "platform/windows.h"
+#include "report/preview_state.h"
+#include "results/result_panel_state.h"
+#include "section/cross_section_model.h"
+#include "support/fake_instance_guard.h"
+#include "support/scripted_dialogs.h"
+
+namespace {
+
+using platform::GuardResult;
+
+struct ProgramExited {};
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetExitHandler([] { throw ProgramExited{}; });
+    platform::SetCommandLineArguments({});
+    dialogs_ = &test_support::InstallScriptedDialogs();
+  }
+  void TearDown() override {
+    platform::CloseWindow(kMainWindow);
+    platform::SetExitHandler(nullptr);
+    platform::SetCommandLineArguments({});
+    platform::SetDesktopSizeOverride(1280, 1024);
+  }
+  // Runs the start-up; true when it ended the program.
+  bool Start(GuardResult guard) {
+    test_support::InstallFakeInstanceGuard(guard);
+    try {
+      StartProgram();
+    } catch (const ProgramExited&) {
+      return true;
+    }
+    return false;
+  }
+  test_support::ScriptedDialogHost* dialogs_ = nullptr;
+};
+
+constexpr int W = kMainWindow;
+
+TEST_F(StartUpTest, FirstCopyStartsInGermanWithTheStartStates) {
+  ASSERT_FALSE(Start(GuardResult::Created));
+  EXPECT_TRUE(dialogs_->Shown().empty());
+  EXPECT_EQ(platform::GetWindowTitle(W), "   VENDRALITH KVT-9 v2.01  -  neu");
+  EXPECT_EQ(ProjectState.FilePath, "");
+  EXPECT_EQ(ProjectState.FileTitle, "neu");
+  EXPECT_EQ(ProjectState.Saved, 1);
+  EXPECT_EQ(TextTables.Language, 1);
+
+  EXPECT_EQ(platform::GetState(W, kInputTabPanel), 0);
+  EXPECT_EQ(platform::GetState(W, 317), 1);  // EC
+  EXPECT_EQ(platform::GetState(W, 316), 0);  // DIN
+  EXPECT_FALSE(platform::IsEnabled(W, 316));
+  EXPECT_FALSE(platform::IsEnabled(W, 317));
+  EXPECT_EQ(platform::GetState(W, 323), 1);  // short report
+  EXPECT_EQ(platform::GetState(W, 324), 0);
+  EXPECT_FALSE(platform::IsEnabled(W, 323));
+  EXPECT_FALSE(platform::IsEnabled(W, 324));
+  EXPECT_FALSE(platform::IsEnabled(W, 242));  // calculate
+  EXPECT_FALSE(platform::ToolBarButtonEnabled(W, kMainToolBar, 274));
+  EXPECT_FALSE(platform::ToolBarButtonEnabled(W, kMainToolBar, 275));
+  EXPECT_TRUE(platform::ToolBarButtonEnabled(W, kMainToolBar, 272));
+
+  // Three spans without cantilevers: the span fields 1 to 3 open, the rest closed.
+  EXPECT_EQ(platform::GetText(W, 3), "3");
+  EXPECT_FLOAT_EQ(StaticSystem.SpanCount, 3.0f);
+  EXPECT_EQ(platform::GetState(W, 17), 0);
+  EXPECT_EQ(platform::GetState(W, 18), 0);
+  for (int column = 0; column <= 6; ++column) {
+    const bool open = column >= 1 && column <= 3;
+    EXPECT_EQ(platform::IsEnabled(W, 46 + column), open) << "span field " << column;
+    EXPECT_EQ(platform::IsEnabled(W, 55 + column), open) << "dead load field " << column;
+    EXPECT_EQ(platform::IsEnabled(W, 69 + column), open) << "point load field " << column;
+    EXPECT_FALSE(platform::IsEnabled(W, 62 + column)) << "imposed load field " << column;
+  }
+
+  // Imposed load by use category, on "keine".
+  EXPECT_EQ(platform::GetState(W, 22), 1);
+  EXPECT_EQ(platform::GetState(W, 4), 0);
+  EXPECT_EQ(platform::GetText(W, 4), TextTables.Message[879]);
+  EXPECT_EQ(platform::ItemCount(W, 4), 14);
+  EXPECT_EQ(LoadInput.ImposedLoadMode, 0);
+  EXPECT_EQ(LoadInput.ImposedDurationClass, 2);
+  EXPECT_FLOAT_EQ(LoadInput.ImposedPsi0, 0.7f);
+  EXPECT_FLOAT_EQ(LoadInput.ImposedPsi2, 0.3f);
+  EXPECT_EQ(platform::GetState(W, 24), 1);
+  EXPECT_EQ(platform::GetText(W, 174), "0,7 / 0,3");
+  EXPECT_EQ(LoadInput.SnowDurationClass, 2);
+  EXPECT_FLOAT_EQ(LoadInput.SnowPsi0, 0.5f);
+  EXPECT_FLOAT_EQ(LoadInput.SnowPsi2, 0.0f);
+
+  // EN snow inputs shown, DIN snow computation hidden.
+  for (int c : {318, 319, 320, 321, 322}) EXPECT_TRUE(platform::IsShown(W, c)) << c;
+  for (int c : {111, 20, 16, 112}) EXPECT_FALSE(platform::IsShown(W, c)) << c;
+
+  // The result rows hidden, the banner shown.
+  EXPECT_EQ(ResultPanelState.Valid, 0);
+  EXPECT_TRUE(platform::IsShown(W, 251));
+  for (int c : {38, 97, 98, 151, 208, 257, 258, 270, 297, 300}) EXPECT_FALSE(platform::IsShown(W, c)) << c;
+
+  EXPECT_EQ(ElementSelection.ModelText, "Bitte auswählen");
+  EXPECT_EQ(ElementSelection.LayerText, "keine Zusatzlage");
+  EXPECT_EQ(ElementSelection.FireClassText, "R-0");
+  EXPECT_EQ(ElementSelection.PictureHandle, platform::GetImageHandle(kBlankPicture));
+  EXPECT_EQ(PreviewState.CurrentPageImage, 901);
+  EXPECT_EQ(PreviewState.PageCapacity, 5);
+  EXPECT_EQ(CrossSectionModel.LayerCount, 3);
+  EXPECT_FLOAT_EQ(CrossSectionModel.Thickness[1], 19.0f);
+  EXPECT_EQ(CrossSectionFileName, "C:\\neu.vdq");
+  EXPECT_EQ(CalculationState.AnalysisDone, 0);
+}
+
+TEST_F(StartUpTest, FirstCopyTakesTheFirstArgumentAndTheLoopTheNext) {
+  platform::SetCommandLineArguments({"/tmp/a.kvt", "/tmp/b.kvt"});
+  ASSERT_FALSE(Start(GuardResult::Created));
+  EXPECT_EQ(ProjectState.FilePath, "/tmp/a.kvt");
+  EXPECT_EQ(ProjectState.UseOpenDialog, 0);
+  RunEventPass(platform::Event{platform::EventKind::Other, W});
+  EXPECT_EQ(ProjectState.FilePath, "/tmp/b.kvt");
+  RunEventPass(platform::Event{platform::EventKind::Other, W});
+  EXPECT_EQ(ProjectState.FilePath, "");
+}
+
+TEST_F(StartUpTest, SecondCopyAnsweredNoEndsBeforeAnyWindow) {
+  dialogs_->Answer(platform::kAnswerNo);
+  EXPECT_TRUE(Start(GuardResult::AlreadyExisted));
+  EXPECT_FALSE(platform::WindowExists(W));
+  ASSERT_EQ(dialogs_->Shown().size(), 1u);
+  const test_support::ShownBox& box = dialogs_->Last();
+  EXPECT_EQ(box.title, "VENDRALITH KVT-9 v 2.01");
+  EXPECT_EQ(box.text, "Das Programm Vendralith KVT wird\nauf diesem System bereits ausgeführt!\nMöchten Sie fortfahren?");
+  EXPECT_EQ(box.buttons, platform::Buttons::YesNo);
+  EXPECT_EQ(AppState.MessageAnswer, platform::kAnswerNo);
+}
+
+TEST_F(StartUpTest, SecondCopyAnsweredYesStartsWithoutReadingTheCommandLine) {
+  platform::SetCommandLineArguments({"/tmp/a.kvt"});
+  dialogs_->Answer(platform::kAnswerYes);
+  ASSERT_FALSE(Start(GuardResult::AlreadyExisted));
+  EXPECT_TRUE(platform::WindowExists(W));
+  EXPECT_EQ(ProjectState.FilePath, "neu");
+  // The loop opens the first argument at its first pass.
+  RunEventPass(platform::Event{platform::EventKind::Other, W});
+  EXPECT_EQ(ProjectState.FilePath, "/tmp/a.kvt");
+}
+
+TEST_F(StartUpTest, FailedGuardStartsWithoutQuestion) {
+  ASSERT_FALSE(Start(GuardResult::Failed));
+  EXPECT_TRUE(dialogs_->Shown().empty());
+  EXPECT_TRUE(platform::WindowExists(W));
+}
+
+TEST_F(StartUpTest, MainWindowThatCannotOpenEndsTheProgramWithAMessage) {
+  platform::SetDesktopSizeOverride(10, 10);  // no room for a client area
+  EXPECT_TRUE(Start(GuardResult::Created));
+  EXPECT_EQ(dialogs_->Last().text, "Das Hauptfenster konnte nicht geöffnet werden.");
+}
+
+TEST_F(StartUpTest, CloseBoxEndsTheProgram) {
+  ASSERT_FALSE(Start(GuardResult::Created));
+  EXPECT_THROW(RunEventPass(platform::Event{platform::EventKind::CloseRequest, W}), ProgramExited);
+}
+
+}  // namespace
