@@ -22,6 +22,9 @@ std::vector<ContainerEntry>& Stack() {
 QWidget* ContainerWidget(int window, int control, int tab) {
   if (auto* scroll = ControlWidget<QScrollArea>(window, control)) return scroll->widget();
   if (auto* tabs = ControlWidget<QTabWidget>(window, control)) return tabs->widget(tab < 0 ? tabs->currentIndex() : tab);
+  // A toolbar strip holds controls moved onto it at absolute positions.
+  const ControlRecord* record = FindControl(window, control);
+  if (record && record->kind == ControlKind::ToolBar) return record->widget;
   return nullptr;
 }
 

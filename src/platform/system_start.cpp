@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFont>
 
 #include "platform/system.h"
 
@@ -19,7 +20,14 @@ void StartPlatform(int argc, char** argv) {
   // The application object lives until the process ends and is never
   // deleted: destroying it during static destruction would delete input
   // devices the toolkit has already released.
-  if (QApplication::instance() == nullptr) new QApplication(qtArgc, qtArgv);
+  if (QApplication::instance() == nullptr) {
+    new QApplication(qtArgc, qtArgv);
+    // The default interface font of controls made without a font of their
+    // own: a small sans serif of 11 px, as the layouts expect.
+    QFont interfaceFont(QStringLiteral("Liberation Sans"));
+    interfaceFont.setPixelSize(11);
+    QApplication::setFont(interfaceFont);
+  }
   Arguments().clear();
   for (int i = 1; i < argc; ++i) Arguments().emplace_back(argv[i]);
 }

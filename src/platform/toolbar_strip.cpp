@@ -71,10 +71,14 @@ QToolButton* ToolBarButton(int window, int toolbar, int item) {
 
 }  // namespace
 
+// The strip lies across the top of the window's client area, whatever the
+// current container, above the controls there.
 void CreateToolBar(int window, int control, int h) {
-  QWidget* parent = ContainerForNewControl(window, control);
-  if (!parent) return;
-  RegisterControl(window, control, new ToolBarStrip(parent, window), ControlKind::ToolBar, 0, 0, parent->width(), h);
+  if (!ContainerForNewControl(window, control)) return;
+  QWidget* client = FindWindowRecord(window)->top;
+  auto* strip = new ToolBarStrip(client, window);
+  RegisterControl(window, control, strip, ControlKind::ToolBar, 0, 0, client->width(), h);
+  strip->raise();
 }
 
 void AddToolBarButton(int window, int toolbar, int item, ImageHandle image, const std::string& tooltip) {

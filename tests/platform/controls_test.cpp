@@ -338,4 +338,19 @@ TEST_F(Controls, ToolBarButtonsRaiseMenuEventsWithoutTakingTheFocus) {
   EXPECT_EQ(FocusedControl(0), 300);
 }
 
+TEST_F(Controls, ToolBarLiesOnTheClientAreaAndTakesMovedControls) {
+  Open(0);
+  CreateScrollArea(0, 999, 0, 30, 400, 300, 1000, 708, 30);
+  UseContainer(0, 999);
+  CreateToolBar(0, 271, 30);
+  CreateCheckBox(0, 23, 725, 3, 90, 20, "Grafik");
+  SetControlParent(0, 23, 271);
+  EndContainer();
+  EXPECT_EQ(QtWidgetOf(0, 271)->parentWidget(), QtWindowWidget(0));
+  EXPECT_EQ(QtWidgetOf(0, 23)->parentWidget(), QtWidgetOf(0, 271));
+  const Rect moved = ControlRect(0, 23);
+  EXPECT_EQ(moved.x, 725);
+  EXPECT_EQ(moved.y, 3);
+}
+
 }  // namespace

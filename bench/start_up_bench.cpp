@@ -1,0 +1,50 @@
+// Start-up to the first wait for events: the work the program does before
+// its loop starts, warm (pictures already decoded) and the one-time cost of
+// decoding the pictures and parsing the text tables.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "app/main_window.h"
+#include "app/pictures.h"
+#include "app/run_application.h"
+#include "app/text_tables.h"
+#include "platform/system.h"
+#include "platform/windows.h"
+
+namespace {
+
+class FirstCopy : public platform::InstanceGuard {
+ public:
+  platform::GuardResult Acquire(const std::string&) override { return platform::GuardResult::Created; }
+};
+
+void StartProgramToTheLoop(benchmark::State& state) {
+  for (auto _ : state) {
+    StartProgram();
+    state.PauseTiming();
+    platform::CloseWindow(kMainWindow);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(StartProgramToTheLoop)->Unit(benchmark::kMillisecond);
+
+void DecodePicturesAndParseTables(benchmark::State& state) {
+  for (auto _ : state) {
+    DecodeBuiltInPictures();
+    LoadTextTables();
+  }
+}
+BENCHMARK(DecodePicturesAndParseTables)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  platform::StartPlatform(1, argv);
+  platform::SetDesktopSizeOverride(1024, 768);
+  platform::SetInstanceGuard(std::make_unique<FirstCopy>());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
