@@ -25,6 +25,14 @@ void Clear(std::initializer_list<int> controls) {
   for (int c : controls) SetText(W, c, "");
 }
 
+// ImposedLoadField[0..6].
+void EmptyAndDisableImposedLoadFields() {
+  for (int c = 62; c <= 68; ++c) {
+    SetText(W, c, "");
+    Enable(W, c, false);
+  }
+}
+
 }  // namespace
 
 void ApplyFirstStartStates() {
@@ -58,10 +66,7 @@ void ApplyFirstStartStates() {
   Disable({7, 172, 173});
   SetState(W, 7, 4);
   SetText(W, 174, "0,7 / 0,3");
-  for (int c = 62; c <= 68; ++c) {
-    SetText(W, c, "");
-    Enable(W, c, false);
-  }
+  EmptyAndDisableImposedLoadFields();
   Disable({245, 242});
   EnableToolBarButton(W, kMainToolBar, 274, false);
   EnableToolBarButton(W, kMainToolBar, 275, false);
@@ -101,9 +106,6 @@ void ApplyStartInputStates() {
   LoadInput.ImposedPsi0 = 0.7f;
   LoadInput.ImposedPsi2 = 0.3f;
   SetText(W, 174, "0,7 / 0,3");
-  for (int c = 62; c <= 68; ++c) {
-    SetText(W, c, "");
-    Enable(W, c, false);
-  }
+  EmptyAndDisableImposedLoadFields();
   LoadInput.ImposedLoadMode = 0;
 }
