@@ -513,6 +513,25 @@ TEST_F(MainWindowLayout, OptionGroupsStartWithNoOptionOn) {
   }
 }
 
+// Turning one option of a group on turns the others of that group off and
+// leaves every other group as it is.
+TEST_F(MainWindowLayout, OptionsFormTheirThreeGroups) {
+  // clang-format off
+  const std::vector<std::vector<int>> groups = {
+      { 24,  25,  26},
+      {323, 324},
+      {316, 317},
+  };
+  // clang-format on
+  for (const auto& group : groups)
+    for (int option : group) platform::SetState(kMainWindow, option, 1);
+  for (const auto& group : groups) {
+    for (size_t i = 0; i < group.size(); ++i) {
+      EXPECT_EQ(platform::GetState(kMainWindow, group[i]), i + 1 == group.size() ? 1 : 0) << "option " << group[i];
+    }
+  }
+}
+
 TEST_F(MainWindowLayout, OnlyTheTabledControlsStartDisabled) {
   constexpr int kDisabledAtCreation[] = {9, 10, 11, 12, 14, 246};
   for (const ControlRow& c : AllTabledRows()) {
