@@ -8,15 +8,21 @@
 #include "platform/images.h"
 
 struct CrossSectionDrawingRecord {
-  int Image = 0;
+  int Image = 0;     // number of the work image the picture is drawn into
   float Width = 0;   // px
   float Height = 0;  // px
   platform::ImageHandle SectionImageHandle = platform::kNoImage;
   platform::ImageHandle EditorImageHandle = platform::kNoImage;
   std::int32_t TotalHeight = 0;  // mm, drawn total height of the loaded section
   std::string GlulamMaterialText;
-  std::array<std::int32_t, 10> CrossBoardCount{};
-  std::array<std::int32_t, 10> CrossGapCount{};
-  std::array<std::int32_t, 10> CrossBoardRest{};
+  // Layers (0 = none) whose cross boards are dimensioned above and below the
+  // longitudinal strip.
+  std::uint8_t UpperCrossLayer = 0;
+  std::uint8_t LowerCrossLayer = 0;
+  // Per cross-board row 0..9: whole boards, whole gaps and the remaining mm
+  // of the row in the longitudinal strip.
+  std::array<float, 10> CrossBoardCount{};
+  std::array<float, 10> CrossGapCount{};
+  std::array<float, 10> CrossBoardRest{};
 };
 inline CrossSectionDrawingRecord CrossSectionDrawing;
