@@ -29,7 +29,7 @@ int EditorWindow() {
 // odd count the ranges meet in the middle: n div 2 + 0.5 and n div 2 + 1.5,
 // halves to even, give 1..2 / 2..3 for three layers and 1..4 / 4..7 for seven.
 void FindDimensionedCrossLayers() {
-  const int n = CrossSectionModel.LayerCount;
+  const int n = std::min<int>(CrossSectionModel.LayerCount, 8);
   int lowerEnd = 0;
   int upperStart = n + 1;
   if (n >= 3) {
@@ -40,7 +40,7 @@ void FindDimensionedCrossLayers() {
   int upper = 0;
   for (int i = 1; i <= lowerEnd; ++i)
     if (CrossSectionModel.IsCrossLayer[i]) lower = i;
-  for (int i = upperStart; i <= n && i <= 8; ++i)
+  for (int i = upperStart; i <= n; ++i)
     if (CrossSectionModel.IsCrossLayer[i]) upper = i;
   CrossSectionDrawing.LowerCrossLayer = static_cast<std::uint8_t>(lower);
   CrossSectionDrawing.UpperCrossLayer = static_cast<std::uint8_t>(upper);

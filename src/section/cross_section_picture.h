@@ -83,12 +83,12 @@ void DrawBoundaryTick(double y);
 
 // Scale and positions of one detailed picture (local quantities, floats).
 struct DetailedPictureFrame {
-  float scale = 0;       // S, px per mm
+  float scale = 0;        // S, px per mm
   float stripLength = 0;  // W, whole mm
-  float height = 0;      // Htot, mm
-  float stripLeft = 0;   // XS, px
+  float height = 0;       // Htot, mm
+  float stripLeft = 0;    // XS, px
   float lowerChainY = 0;  // YB, px
-  float y = 0;           // Y, top of the part being drawn, px
+  float y = 0;            // Y, top of the part being drawn, px
 };
 
 // Gaps of the cross-board rows (CrossSectionModel.DrawValueA) for the shares

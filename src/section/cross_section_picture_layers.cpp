@@ -88,9 +88,9 @@ void DrawCrossLayer(const DetailedPictureFrame& frame, int layer, const BoardLay
   const double height = scale * m.Thickness[layer];
   const CrossBoardColours colours = CrossBoardColoursOfRow(layer);
   FillPictureArea(layout.left[1], frame.y, scale * BoardWidth(layer, 1), height, colours.band);
-  DrawCrossBoardPattern(frame, layer, frame.y, height, colours,
-                        {.upper = CrossSectionDrawing.UpperCrossLayer == layer,
-                         .lower = CrossSectionDrawing.LowerCrossLayer == layer});
+  DrawCrossBoardPattern(
+      frame, layer, frame.y, height, colours,
+      {.upper = CrossSectionDrawing.UpperCrossLayer == layer, .lower = CrossSectionDrawing.LowerCrossLayer == layer});
   DrawBoldText(scale * (m.NetWidth[layer] / 2.0 + JointWidth(layer, 1) + 20), frame.y + height / 2 - 8,
                std::to_string(m.CrossLayerShare[layer]) + "%");
   DrawLayerLabels(frame, layer);

@@ -59,7 +59,8 @@ class CrossSectionPictureTest : public ::testing::Test {
   }
 
   void OpenEditor(int window) {
-    ASSERT_TRUE(platform::OpenWindow(window, 0, 5, 1000, 955, "Querschnittsprogramm", platform::WindowStyle::Invisible));
+    ASSERT_TRUE(
+        platform::OpenWindow(window, 0, 5, 1000, 955, "Querschnittsprogramm", platform::WindowStyle::Invisible));
     window_ = window;
   }
 

@@ -400,7 +400,10 @@ TEST_F(CrossSectionPictureTest, ReadsTheHiddenEditorWhenTheEditorIsClosed) {
   platform::CloseWindow(kEditorWindow);
   OpenEditor(kHiddenEditorWindow);
   Check(kBoardDetailCheck, true);
-  BuildSection(400, {{.thickness = 20, .jointsAndBoards = {{50, 300}}}, {.thickness = 20, .jointsAndBoards = {{0, 400}}}});
+  BuildSection(400, {
+                        {.thickness = 20, .jointsAndBoards = {{50, 300}}},
+                        {.thickness = 20, .jointsAndBoards = {{0, 400}}},
+                    });
   DrawCrossSection();
   ExpectProbes({{99, 60, kDarkGreen}, {98, 60, kWhite}});
   EXPECT_EQ(platform::KindOf(kHiddenEditorWindow, 0), platform::ControlKind::Image);
@@ -409,8 +412,9 @@ TEST_F(CrossSectionPictureTest, ReadsTheHiddenEditorWhenTheEditorIsClosed) {
 
 // Stored values the editor would refuse still give a picture in bounded
 // time: cross boards of 2 000 000 000 mm stretch the strip to 8.8e9 mm, in
-// which a row of 1 mm boards holds 8.8e9 boards; a thickness too long for a
-// double makes the drawn height infinite.
+// which a row of 1 mm boards holds 8.8e9 boards; a layer count beyond 8 is
+// drawn as 8 layers; a thickness too long for a double makes the drawn
+// height infinite.
 TEST_F(CrossSectionPictureTest, AbsurdStoredValuesStillGiveAPicture) {
   BuildSection(400, {
                         {.thickness = 20, .jointsAndBoards = {{0, 400}}},
@@ -423,6 +427,11 @@ TEST_F(CrossSectionPictureTest, AbsurdStoredValuesStillGiveAPicture) {
   DrawCrossSection();
   EXPECT_FLOAT_EQ(CrossSectionDrawing.CrossBoardCount[2], 8.8e9f);
   EXPECT_EQ(CrossSectionDrawing.CrossBoardCount[3], 2);
+
+  CrossSectionModel.LayerCount = 255;
+  DrawCrossSection();
+  EXPECT_EQ(CrossSectionDrawing.LowerCrossLayer, 3);
+  EXPECT_EQ(CrossSectionDrawing.UpperCrossLayer, 0);
 
   Check(5010, true);
   Field(5110, "400");
