@@ -18,6 +18,7 @@ namespace {
 using test_support::CrossSectionPictureTest;
 using test_support::kBlack;
 using test_support::kBlue;
+using test_support::kBrown;
 using test_support::kDarkGreen;
 using test_support::kLightGreen;
 using test_support::kOchre;
@@ -330,10 +331,11 @@ TEST_F(CrossSectionPictureTest, NoThicknessOrNoWidthLeavesAWhitePicture) {
   }
 }
 
-// Three layers, the middle one a cross layer, with contact joints of 200 and
-// 100 mm; picture 460 x 204: S = min(400 / 400, 144 / 72) = 1. Layer 3 at
-// y 30..49, joint 3 at x 130..329, y 50..55, the cross layer at y 56..75,
-// joint 2 at x 180..279, y 76..81, layer 1 (net 300) at x 80..379, y 82..101.
+// Three layers, the middle one a cross layer, the top one glulam, with
+// contact joints of 200 and 100 mm; picture 460 x 204: S = min(400 / 400,
+// 144 / 72) = 1. Layer 3 at y 30..49, joint 3 at x 130..329, y 50..55, the
+// cross layer at y 56..75, joint 2 at x 180..279, y 76..81, layer 1 (net
+// 300) at x 80..379, y 82..101.
 TEST_F(CrossSectionPictureTest, SimplifiedPictureShowsNetWidthsAndContactJoints) {
   platform::FreeImage(1);
   SetPictureSize(460, 204);
@@ -344,12 +346,16 @@ TEST_F(CrossSectionPictureTest, SimplifiedPictureShowsNetWidthsAndContactJoints)
                         {.thickness = 20, .jointsAndBoards = {{0, 400}}},
                     });
   CrossSectionModel.NetWidth[2] = 0;
+  CrossSectionModel.GlulamOption[3] = 1;
+  CrossSectionModel.GlulamLayer = 3;
+  Combo(5023, {"BSSH 640", "BSSH 640/C30", "BSSH 1320"}, 1);
   CrossSectionModel.ContactJointWidth[2] = 100;
   CrossSectionModel.ContactJointWidth[3] = 200;
   DrawCrossSection();
   EXPECT_EQ(CrossSectionModel.NetWidth[2], 400);
+  EXPECT_EQ(CrossSectionDrawing.GlulamMaterialText, "BSSH 640/C30");
   ExpectProbes({
-      {100, 40, kDarkGreen},                                          // layer 3
+      {100, 40, kBrown},                                              // layer 3, glulam
       {100, 66, kLightGreen},                                         // cross layer
       {230, 78, kBlack}, {180, 78, kBlue}, {279, 78, kBlue},          // joint 2
       {178, 78, kWhite}, {281, 78, kWhite},
