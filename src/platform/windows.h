@@ -36,6 +36,8 @@ std::string GetWindowTitle(int window);
 void ActivateWindow(int window);
 // Number of the active program window, -1 when none is active.
 int ActiveWindow();
+// Inner (client) size; 0 x 0 when the window does not exist.
+Size WindowClientSize(int window);
 // Screen position of the outer top-left corner (frame included).
 Point WindowOuterTopLeft(int window);
 // A disabled window ignores mouse and keyboard input and its close box, but

@@ -1,4 +1,5 @@
-// Layout and focus bookkeeping of the cross-section editor window.
+// Layout and focus bookkeeping of the cross-section editor window, its error
+// flag and the norm choice it exchanges with the main window.
 #pragma once
 
 #include <cstdint>
@@ -16,3 +17,15 @@ struct CrossSectionEditorFocusRecord {
   std::vector<std::int32_t> Spare;
 };
 inline CrossSectionEditorFocusRecord CrossSectionEditorFocus;
+
+// States of the editor's DinOption / EcOption, carried to and from the main
+// window's norm options.
+struct NormOptionTransferRecord {
+  std::int32_t DinState = 0;
+  std::int32_t EcState = 0;
+};
+inline NormOptionTransferRecord NormOptionTransfer;
+
+// 1 when a check of the editor has failed since the current editor event
+// began; Apply and the element loader analyse only while it is 0.
+inline std::int32_t CrossSectionInputError = 0;

@@ -25,8 +25,8 @@ struct CrossSectionModelRecord {
   std::uint8_t IsNewSection = 0;
   std::int32_t MaxLamellaCount = 0;
   float TotalThickness = 0;
-  std::int32_t GlulamLayer = 0;
-  std::int32_t SavedGlulamMaterial = 0;
+  std::int32_t GlulamLayer = 0;          // highest layer whose glulam check is on; 1 "kein BSSH"
+  std::int32_t SavedGlulamMaterial = 0;  // item that layer's combo selected before the switch
   std::int32_t RestoreGlulamItem = 0;
   std::int32_t LoadedGlulamItem = 0;
   std::int32_t DimensionLineLayerA = 0;
@@ -60,6 +60,10 @@ struct CrossSectionModelRecord {
   std::array<std::array<float, 6>, 10> BoardRightEdge{};  // [i][j]
   std::array<std::uint8_t, 10> DrawFlag{};
   std::array<std::int32_t, 10> DrawValueB{};
+  // Glulam items: 1 while the material combo of layer i lists them, and the
+  // item it selected before, given back when the layer's check goes off.
+  std::array<std::uint8_t, 10> GlulamItemsListed{};
+  std::array<std::int32_t, 10> GlulamSavedItem{};
 
   // Cross-board rows: 0 acoustic bottom block, 1..8 layers, 9 top block.
   std::array<std::int32_t, 12> CrossBoardWidth{};
@@ -71,3 +75,24 @@ inline std::string CrossSectionFileName;
 
 // Gives the model its program start values.
 void SetCrossSectionStartValues();
+
+// The operations below read and write the controls of the editor window
+// that exists (11, or the hidden 12); n = LayerCount.
+
+// The values of a new section: layers 17 / 20 / 26.5 mm, shares 100 %, no
+// boards; the width 625 mm only while IsNewSection is 1.
+void ResetCrossSectionModel();
+// IsCrossLayer[1..n] from the cross-layer checks.
+void ReadCrossLayerChecks();
+// GlulamOption[2..n-1] from the glulam checks that exist.
+void ReadGlulamOptions();
+// MaterialIndex[1..n] from the material combos; layers above n get 0.
+void ReadMaterialSelections();
+// Gives every material combo the items its layer's glulam check calls for.
+void FillMaterialCombos();
+// Thicknesses from the thickness fields, their total (also shown in the
+// total-height text) and MaxLamellaCount.
+void RecomputeLayerThicknesses();
+// Board edges and the contact widths between adjacent layers (board-detail
+// mode), written into the contact-joint fields.
+void ComputeNetAndContactWidths();

@@ -27,5 +27,7 @@ void SetCrossSectionStartValues() {
   CrossSectionDrawing.Height = 336.0f;
   CrossSectionEditorFocus = {};
   CrossSectionEditorLayout = {};
+  NormOptionTransfer = {};
+  CrossSectionInputError = 0;
   CrossSectionFileName = "C:\\neu.vdq";
 }

@@ -1,0 +1,13 @@
+#include "section/editor_fixture.h"
+
+#include "section/cross_section_editor.h"
+
+namespace section_test {
+
+void EditorFixture::RebuildRows(int layers) {
+  UpdateLayerRowVisibility();
+  platform::SetState(EditorWindow(), kLayerCountCombo, layers - 1);
+  BuildLayerRows();
+}
+
+}  // namespace section_test
