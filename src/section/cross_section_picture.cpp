@@ -9,21 +9,11 @@
 #include "platform/windows.h"
 #include "section/cross_section_drawing.h"
 #include "section/cross_section_model.h"
+#include "section/editor_controls.h"
 
 namespace {
 
-constexpr int kEditorWindow = 11;
-constexpr int kHiddenEditorWindow = 12;
 constexpr int kPictureControl = 0;
-constexpr int kBoardDetailCheck = 6004;
-
-// The picture belongs to whichever editor window exists; 0 when none does,
-// so its reads give empty texts and states.
-int EditorWindow() {
-  if (platform::WindowExists(kEditorWindow)) return kEditorWindow;
-  if (platform::WindowExists(kHiddenEditorWindow)) return kHiddenEditorWindow;
-  return 0;
-}
 
 // Each of the two ranges ends as its highest-numbered cross layer. With an
 // odd count the ranges meet in the middle: n div 2 + 0.5 and n div 2 + 1.5,

@@ -5,24 +5,11 @@
 #include "platform/text.h"
 #include "section/cross_section_drawing.h"
 #include "section/cross_section_model.h"
+#include "section/editor_controls.h"
 #include "section/cross_section_picture.h"
 
 namespace {
 
-constexpr int kTopBlockCheck = 5010;
-constexpr int kTopThicknessField = 5030;
-constexpr int kTopOffsetField = 5050;
-constexpr int kTopWidthField = 5110;
-constexpr int kTopShareField = 5060;
-constexpr int kBottomBlockCheck = 6010;
-constexpr int kBottomLowerField = 6030;
-constexpr int kBottomUpperField = 6040;
-constexpr int kBottomOffsetField = 6050;
-constexpr int kBottomWidthField = 6110;
-constexpr int kBottomShareField = 6060;
-constexpr int kBottomSlotsCheck = 6070;
-constexpr int kTopBlockRow = 9;
-constexpr int kBottomBlockRow = 0;
 
 // The share as typed, followed by " %", or nothing for a share of 0 or less.
 std::string ShareText(int field) {
@@ -37,11 +24,11 @@ std::string BlockName() { return TextTables.Message[1107] + " (X)"; }
 }  // namespace
 
 void DrawTopCrossLayerBlock(DetailedPictureFrame& frame) {
-  if (!EditorCheckOn(kTopBlockCheck) || EditorWholeValue(kTopWidthField) <= 0) return;
+  if (!EditorCheckOn(kTopCrossLayerCheck) || EditorWholeValue(kTopBlockWidthField) <= 0) return;
   const double scale = frame.scale;
   const double thickness = EditorDecimalValue(kTopThicknessField);
-  const double offset = EditorWholeValue(kTopOffsetField);
-  const double width = EditorWholeValue(kTopWidthField);
+  const double offset = EditorWholeValue(kTopBlockOffsetField);
+  const double width = EditorWholeValue(kTopBlockWidthField);
   const CrossBoardColours colours = CrossBoardColoursOfRow(kTopBlockRow);
   FillPictureArea(scale * offset + 50, 30, scale * width, scale * thickness, colours.band);
   DrawCrossBoardPattern(frame, kTopBlockRow, 30, scale * thickness, colours,
@@ -49,23 +36,23 @@ void DrawTopCrossLayerBlock(DetailedPictureFrame& frame) {
   const double textY = 30 + scale * thickness / 2 - 4;
   DrawSmallText(2, textY, platform::FormatFixed(thickness, 1));
   DrawSmallText(scale * CrossSectionModel.ElementWidth + 60, textY, BlockName());
-  DrawBoldTextCentred(scale * offset + scale * width / 2 + 50, 30 + scale * thickness / 2, ShareText(kTopShareField));
+  DrawBoldTextCentred(scale * offset + scale * width / 2 + 50, 30 + scale * thickness / 2, ShareText(kTopBlockShareField));
   DrawBoundaryTick(30);
   frame.y = static_cast<float>(30 + scale * thickness);
 }
 
 void DrawAcousticBottomBlock(DetailedPictureFrame& frame, float netSum) {
-  if (!EditorCheckOn(kBottomBlockCheck)) {
+  if (!EditorCheckOn(kAcousticBottomCheck)) {
     if (netSum > 0) DrawBoundaryTick(frame.y);
     return;
   }
-  const long width = EditorWholeValue(kBottomWidthField);
+  const long width = EditorWholeValue(kBottomBlockWidthField);
   if (width <= 0) return;
   const double scale = frame.scale;
   const double y = frame.y;
-  const double lower = EditorDecimalValue(kBottomLowerField);
-  const double upper = EditorDecimalValue(kBottomUpperField);
-  const double offset = EditorWholeValue(kBottomOffsetField);
+  const double lower = EditorDecimalValue(kBottomThicknessLowField);
+  const double upper = EditorDecimalValue(kBottomThicknessHighField);
+  const double offset = EditorWholeValue(kBottomBlockOffsetField);
   const CrossBoardColours colours = CrossBoardColoursOfRow(kBottomBlockRow);
 
   DrawBoundaryTick(y);
@@ -76,7 +63,7 @@ void DrawAcousticBottomBlock(DetailedPictureFrame& frame, float netSum) {
   DrawSmallText(2, textY, platform::FormatFixed(upper, 1));
   DrawSmallText(scale * CrossSectionModel.ElementWidth + 60, textY, BlockName());
   DrawSmallText(2, y + scale * upper + scale * lower / 2 - 4, platform::FormatFixed(lower, 1));
-  DrawBoldTextCentred(scale * offset + scale * width / 2 + 50, y + scale * upper / 2, ShareText(kBottomShareField));
+  DrawBoldTextCentred(scale * offset + scale * width / 2 + 50, y + scale * upper / 2, ShareText(kBottomBlockShareField));
 
   FillPictureArea(scale * offset + 50, y + scale * upper, scale * width, scale * lower, kPictureDarkGreen);
   if (EditorCheckOn(kBottomSlotsCheck))

@@ -7,24 +7,20 @@
 #include "platform/text.h"
 #include "section/cross_section_drawing.h"
 #include "section/cross_section_model.h"
+#include "section/editor_controls.h"
 #include "section/cross_section_picture.h"
 
 namespace {
 
-constexpr int kTopBlockCheck = 5010;
-constexpr int kTopThicknessField = 5030;
-constexpr int kBottomBlockCheck = 6010;
-constexpr int kBottomLowerField = 6030;
-constexpr int kBottomUpperField = 6040;
 
 // Blocks count with their thicknesses whether or not they are wide enough to
 // be drawn, as in the total height the editor shows.
 float DrawnHeight() {
   float height = CrossSectionModel.TotalThickness;
-  if (EditorCheckOn(kTopBlockCheck)) height = static_cast<float>(height + EditorDecimalValue(kTopThicknessField));
-  if (EditorCheckOn(kBottomBlockCheck)) {
-    height = static_cast<float>(height + EditorDecimalValue(kBottomLowerField));
-    height = static_cast<float>(height + EditorDecimalValue(kBottomUpperField));
+  if (EditorCheckOn(kTopCrossLayerCheck)) height = static_cast<float>(height + EditorDecimalValue(kTopThicknessField));
+  if (EditorCheckOn(kAcousticBottomCheck)) {
+    height = static_cast<float>(height + EditorDecimalValue(kBottomThicknessLowField));
+    height = static_cast<float>(height + EditorDecimalValue(kBottomThicknessHighField));
   }
   return height;
 }

@@ -8,13 +8,11 @@
 #include "platform/text.h"
 #include "section/cross_section_drawing.h"
 #include "section/cross_section_model.h"
+#include "section/editor_controls.h"
 #include "section/cross_section_picture.h"
 
 namespace {
 
-constexpr int kTopBlockRow = 9;
-constexpr int kTopBlockShareField = 5060;
-constexpr int kBottomBlockShareField = 6060;
 
 std::int32_t ToInt32(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),

@@ -58,6 +58,19 @@ constexpr int kBottomThicknessLowField = 6030;   // "du = "
 constexpr int kBottomThicknessHighField = 6040;  // "do = "
 
 // Absorber and dimension lines, total height.
+// Offset, share and width fields of the two detail blocks, and the slots
+// check of the acoustic block.
+constexpr int kTopBlockOffsetField = 5050;
+constexpr int kTopBlockShareField = 5060;
+constexpr int kTopBlockWidthField = 5110;
+constexpr int kBottomBlockOffsetField = 6050;
+constexpr int kBottomBlockShareField = 6060;
+constexpr int kBottomBlockWidthField = 6110;
+constexpr int kBottomSlotsCheck = 6070;
+// Cross-board rows of the two detail blocks.
+constexpr int kBottomBlockRow = 0;
+constexpr int kTopBlockRow = 9;
+
 constexpr int kAbsorberField = 7052;
 constexpr int kDimensionLineFieldA = 7054;
 constexpr int kDimensionLineFieldB = 7055;

@@ -12,6 +12,7 @@
 #include "section/cross_section_editor.h"
 #include "section/cross_section_editor_state.h"
 #include "section/cross_section_model.h"
+#include "section/cross_section_picture.h"
 #include "section/editor_controls.h"
 #include "section/material_table.h"
 
@@ -137,7 +138,9 @@ void RunEditorBuildSequence() {
   // CheckBoardAndJointSum, CheckLayerNetWidth, CheckContactJointWidth.
   CreateFingerJointChecks();
   ReadGlulamOptions();
-  // HandleFillKindCombo; DrawCrossSection (window 11 only); FormatEditorNumberFields.
+  // HandleFillKindCombo.
+  if (EditorWindow() == kCrossSectionWindow) DrawCrossSection();
+  // FormatEditorNumberFields.
   SetUpEditorControls();
   // BuildEditorFocusLists.
 }
@@ -161,7 +164,9 @@ void ResetEditorToNewSection() {
   RecomputeLayerThicknesses();
   // CheckBoardAndJointSum, CheckLayerNetWidth, CheckContactJointWidth.
   ReadGlulamOptions();
-  // HandleFillKindCombo; DrawCrossSection (window 11 only); FormatEditorNumberFields.
+  // HandleFillKindCombo.
+  if (EditorWindow() == kCrossSectionWindow) DrawCrossSection();
+  // FormatEditorNumberFields.
   SetUpEditorControls();
   // BuildEditorFocusLists.
   CrossSectionFileName = "neu.vdq";

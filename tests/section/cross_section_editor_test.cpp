@@ -323,6 +323,7 @@ TEST_F(CrossSectionEditorTest, NoTwoControlsShareANumber) {
   RebuildRows(8);
   std::map<int, ControlKind> expected = FormControlsOfEightLayers();
   for (int button : {222, 444, 666, 1234, 1111}) expected[button] = ControlKind::Button;
+  expected[0] = ControlKind::Image;  // the cross-section picture
   int decorations = 0;
   for (int number = 0; number <= 10000; ++number) {
     const ControlKind kind = platform::KindOf(W, number);
