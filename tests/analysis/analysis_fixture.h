@@ -29,6 +29,21 @@ inline constexpr int kPointImposedPosField = 90;
 inline constexpr int kServiceClassCombo = 13;
 inline constexpr int kFireClassCombo = 14;
 
+// Writes a main-window field as the user would have typed it.
+inline void Field(int control, const std::string& text) { platform::SetText(kMainWindow, control, text); }
+inline void Field(int control, double value) { Field(control, platform::FormatFixed(value, 6)); }
+
+// The same typed area load in every column's dead-load field.
+inline void DeadLoadEverywhere(double value) {
+  for (int e = 0; e <= 6; ++e) Field(kDeadLoadField + e, value);
+}
+
+// Switches to fire design: the fire-class combo shows "R-60".
+inline void ChooseFireClass() {
+  platform::AddItem(kMainWindow, kFireClassCombo, "R-60");
+  platform::SetText(kMainWindow, kFireClassCombo, "R-60");
+}
+
 class AnalysisTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,17 +54,6 @@ class AnalysisTest : public ::testing::Test {
   void TearDown() override {
     platform::CloseWindow(kMainWindow);
     SetSectionAnalysis({});
-  }
-  static void Field(int control, const std::string& text) { platform::SetText(kMainWindow, control, text); }
-  static void Field(int control, double value) { Field(control, platform::FormatFixed(value, 6)); }
-  // The same typed area load on every column.
-  static void DeadLoadEverywhere(double value) {
-    for (int e = 0; e <= 6; ++e) Field(kDeadLoadField + e, value);
-  }
-  // Switches to fire design: the fire-class combo shows "R-60".
-  static void ChooseFireClass() {
-    platform::AddItem(kMainWindow, kFireClassCombo, "R-60");
-    platform::SetText(kMainWindow, kFireClassCombo, "R-60");
   }
 };
 

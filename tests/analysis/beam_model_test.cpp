@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -70,6 +71,8 @@ struct LengthCase {
   std::array<std::int32_t, 7> design;     // expected, worked out by hand
   std::array<std::int32_t, 6> truncated;  // [1..5]
 };
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
+
 
 class DesignLengths : public BeamModelTest, public ::testing::WithParamInterface<LengthCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <cmath>
 
 namespace {
@@ -46,6 +47,8 @@ struct UnchangedCase {
   float firstPivot;
   bool regularOtherwise;
 };
+void PrintTo(const UnchangedCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ZeroFirstPivot : public ::testing::TestWithParam<UnchangedCase> {};
 
