@@ -39,8 +39,10 @@ void SpanMoments(int j, double x, CaseMoments& m) {
     if (c == 1) moment += Parabola(LoadCaseResults.PermanentLineLoad[j], L, x);
     if (c == 2) moment += PointTerm(LoadInput.PointDead[j], LoadInput.PointDeadPos[j], L, x);
     if (c == 3) moment += Parabola(LoadInput.SnowLoad, L, x);
-    if (c == 3 + j) moment += Parabola(LoadCaseResults.LoadVector[c][j], L, x);
-    if (c == 10 + j) {
+    // Case 4 + j carries the imposed line load of span j, case 11 + j its
+    // imposed point load.
+    if (c == 4 + j) moment += Parabola(LoadCaseResults.LoadVector[c][j], L, x);
+    if (c == 11 + j) {
       const PointLoad& load = LoadCaseResults.PointLoadVector[c][j];
       moment += PointTerm(load.Force, load.Position, L, x);
     }

@@ -44,6 +44,13 @@ inline void ChooseFireClass() {
   platform::SetText(kMainWindow, kFireClassCombo, "R-60");
 }
 
+// The same characteristic resistances for every element (N·mm, N·mm, N).
+inline void UniformResistances(float sagging, float hogging, float shear) {
+  BeamModel.MomentResistancePos.fill(sagging);
+  BeamModel.MomentResistanceNeg.fill(hogging);
+  BeamModel.ShearResistance.fill(shear);
+}
+
 class AnalysisTest : public ::testing::Test {
  protected:
   void SetUp() override {
