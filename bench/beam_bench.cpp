@@ -20,6 +20,9 @@ namespace {
 
 constexpr std::array<float, 7> kLengths{1200, 4500, 5200, 3900, 6100, 4800, 900};
 
+// Main-window fields: cantilever checks 17 and 18, snow 53; per column e
+// dead load 55 + e, imposed load 62 + e, point loads and positions 69/76
+// (permanent) and 83/90 (imposed) + e.
 void SetFiveSpansWithLoads() {
   StaticSystem.SpanCount = 5.0f;
   for (int k = 1; k <= 4; ++k) StaticSystem.InnerSupport[k] = 1.0f;
