@@ -1,25 +1,32 @@
-// Results of the beam analysis that outlive a calculation. Element index e:
+// Results of the design that outlive a calculation. Element index e:
 // 0 left cantilever, 1..5 spans, 6 right cantilever; supports 1..6.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-struct BeamModelRecord {
-  std::array<float, 7> BendingStiffness{};     // N·mm²
-  std::array<float, 7> MomentResistancePos{};  // N·mm
-  std::array<float, 7> MomentResistanceNeg{};  // N·mm
-  std::array<float, 7> ShearResistance{};      // N
-  std::array<float, 6> SpanBendingStiffness{}; // [1..5], N·mm²
-  std::array<float, 6> SupportMinStiffness{};  // [0..5]
-};
-inline BeamModelRecord BeamModel;
-
+// Utilisations are stored design values over characteristic resistances,
+// taken over every combination, element and point; a combination number of
+// 0 means no ratio rose above 0.
 struct UtilisationSummaryRecord {
   float BendingPositive = 0;
   float BendingNegative = 0;
   float Shear = 0;
   std::array<float, 4> Deflection{};  // [1..3]
+  float GoverningMomentPos = 0;  // stored values at the governing points
+  float GoverningMomentNeg = 0;
+  float GoverningShear = 0;      // signed
+  std::uint8_t GoverningCombinationMomentPos = 0;
+  std::uint8_t GoverningCombinationMomentNeg = 0;
+  std::uint8_t GoverningCombinationShear = 0;
+  // Per element: largest stored sagging and smallest stored hogging moment,
+  // largest shear magnitude, and the combinations that set them.
+  std::array<float, 7> ElementMomentPos{};
+  std::array<float, 7> ElementMomentNeg{};
+  std::array<std::uint8_t, 7> ElementCombinationMomentPos{};
+  std::array<std::uint8_t, 7> ElementCombinationMomentNeg{};
+  std::array<float, 7> ElementShear{};
+  std::array<std::uint8_t, 7> ElementCombinationShear{};
 };
 inline UtilisationSummaryRecord UtilisationSummary;
 

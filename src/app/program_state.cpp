@@ -1,6 +1,10 @@
 #include "app/program_state.h"
 
+#include "analysis/beam_model.h"
+#include "analysis/design_combinations.h"
+#include "analysis/design_envelope.h"
 #include "analysis/design_results.h"
+#include "analysis/load_case_results.h"
 #include "app/app_state.h"
 #include "app/event_loop.h"
 #include "app/pictures.h"
@@ -11,6 +15,7 @@
 #include "report/preview_state.h"
 #include "results/result_panel_state.h"
 #include "section/cross_section_model.h"
+#include "section/cross_section_properties.h"
 
 namespace {
 
@@ -25,6 +30,10 @@ void ZeroRecords() {
   ElementSelection = {};
   InputStatus = {};
   BeamModel = {};
+  CrossSectionProperties = {};
+  LoadCaseResults = {};
+  DesignFactors = {};
+  DesignEnvelope = {};
   UtilisationSummary = {};
   ReactionResults = {};
   CalculationState = {};

@@ -1,0 +1,135 @@
+#include "analysis/beam_model.h"
+
+#include <algorithm>
+
+#include "input/design_input.h"
+#include "platform/text.h"
+#include "section/cross_section_model.h"
+#include "section/cross_section_properties.h"
+
+namespace {
+
+SectionAnalysis BoundAnalysis;
+
+constexpr std::int32_t kAcousticBoardMaterial = 3;
+constexpr std::int32_t kShortestPresentLength = 100;  // mm
+
+// Int(factor × length / 100) × 100, formed in double before truncating.
+std::int32_t WholeHundreds(double factor, float length) {
+  return static_cast<std::int32_t>(factor * length / 100.0) * 100;
+}
+
+// Sets the analysis column and its effective length (m); false when the
+// length marks the element absent (below 0.1 m).
+bool SetAnalysisColumn(int column, std::int32_t lengthMm) {
+  CrossSectionProperties.SpanColumn = column;
+  CrossSectionModel.EffectiveLength = static_cast<float>(lengthMm / 1000.0);
+  return !(CrossSectionModel.EffectiveLength < 0.1f);
+}
+
+// Runs the analysis of the current column and turns the section back if the
+// analysis had to turn it over.
+void AnalyseColumn() {
+  if (BoundAnalysis.Analyse) BoundAnalysis.Analyse();
+  if (CrossSectionModel.Flipped == 1) {
+    if (BoundAnalysis.Flip) BoundAnalysis.Flip();
+    CrossSectionModel.Flipped = 0;
+  }
+}
+
+// An acoustic board as layer 1 takes the stiffness of the second pass.
+float AnalysedStiffness() {
+  return CrossSectionProperties.Layer1Material == kAcousticBoardMaterial ? CrossSectionProperties.SecondPassStiffness
+                                                                         : CrossSectionProperties.EffectiveStiffness;
+}
+
+void ComputeLengths() {
+  BeamModel.EffectiveLengthFactor = StaticSystem.SpanCount == 1.0f ? 1.0f : 0.8f;
+  const auto& L = StaticSystem.Length;
+  BeamModel.DesignLength[0] = WholeHundreds(2.0, L[0]);
+  BeamModel.DesignLength[6] = WholeHundreds(2.0, L[6]);
+  BeamModel.DesignLength[1] = WholeHundreds(BeamModel.EffectiveLengthFactor, L[1]);
+  for (int k = 2; k <= 5; ++k) BeamModel.DesignLength[k] = WholeHundreds(0.8, L[k]);
+  for (int k = 1; k <= 5; ++k) BeamModel.TruncatedSpanLength[k] = WholeHundreds(1.0, L[k]);
+
+  BeamModel.ReportLengthActual = {};
+  BeamModel.ReportLengthDesign = {};
+  for (int e = 0; e <= 6; ++e) {
+    BeamModel.ReportLengthActual[e] = platform::NearestInt(L[e]);
+    BeamModel.ReportLengthDesign[e] = BeamModel.DesignLength[e];
+  }
+  for (int k = 1; k <= 5; ++k) {
+    BeamModel.ReportLengthActual[6 + k] = BeamModel.TruncatedSpanLength[k];
+    BeamModel.ReportLengthDesign[6 + k] = BeamModel.TruncatedSpanLength[k];
+  }
+}
+
+void AnalyseElements() {
+  for (int e = 0; e <= 6; ++e) {
+    if (!SetAnalysisColumn(e, BeamModel.DesignLength[e])) {
+      BeamModel.BendingStiffness[e] = kAbsentStiffness;
+      BeamModel.MomentResistancePos[e] = kAbsentMomentResistance;
+      BeamModel.MomentResistanceNeg[e] = -kAbsentMomentResistance;
+      BeamModel.ShearResistance[e] = kAbsentShearResistance;
+      continue;
+    }
+    AnalyseColumn();
+    BeamModel.BendingStiffness[e] = AnalysedStiffness();
+    // kNm to N·mm and kN to N.
+    BeamModel.MomentResistancePos[e] = static_cast<float>(CrossSectionProperties.PositiveMomentResistance * 1e6);
+    BeamModel.MomentResistanceNeg[e] = static_cast<float>(CrossSectionProperties.NegativeMomentResistance * 1e6);
+    BeamModel.ShearResistance[e] = static_cast<float>(CrossSectionProperties.ShearResistance * 1e3);
+  }
+}
+
+void AnalyseTruncatedSpans() {
+  for (int k = 1; k <= 5; ++k) {
+    if (!SetAnalysisColumn(k + 6, BeamModel.TruncatedSpanLength[k])) {
+      BeamModel.SpanBendingStiffness[k] = kAbsentStiffness;
+      continue;
+    }
+    AnalyseColumn();
+    BeamModel.SpanBendingStiffness[k] = AnalysedStiffness();
+  }
+}
+
+// The weaker value of the two elements at a support. An absent element
+// carries only its neutral value and does not take part, so that the report
+// shows the present element's own resistance; with both absent the neutral
+// value stays.
+float SupportValue(const std::array<float, 7>& values, int left, int right, float (*pick)(float, float)) {
+  const bool leftPresent = BeamModel.DesignLength[left] >= kShortestPresentLength;
+  const bool rightPresent = BeamModel.DesignLength[right] >= kShortestPresentLength;
+  if (leftPresent && !rightPresent) return values[left];
+  if (rightPresent && !leftPresent) return values[right];
+  return pick(values[left], values[right]);
+}
+
+// Entries beyond the current span count keep the values of an earlier
+// calculation; the report reads only supports 0..n.
+void ComputeReportResistances() {
+  const int n = std::clamp(static_cast<int>(StaticSystem.SpanCount), 1, 5);
+  for (int s = 0; s <= n; ++s) {
+    const int left = s;
+    const int right = s == n ? 6 : s + 1;
+    auto& rr = BeamModel.ReportResistance;
+    rr[3 * s] = platform::NearestInt(SupportValue(BeamModel.MomentResistancePos, left, right, PickMin));
+    rr[3 * s + 1] = platform::NearestInt(SupportValue(BeamModel.MomentResistanceNeg, left, right, PickMax));
+    rr[3 * s + 2] = platform::NearestInt(SupportValue(BeamModel.ShearResistance, left, right, PickMin));
+  }
+}
+
+}  // namespace
+
+void SetSectionAnalysis(SectionAnalysis analysis) { BoundAnalysis = analysis; }
+
+float PickMax(float a, float b) { return a >= b ? a : b; }
+
+float PickMin(float a, float b) { return a < b ? a : b; }
+
+void ComputeSpanSections() {
+  ComputeLengths();
+  AnalyseElements();
+  AnalyseTruncatedSpans();
+  ComputeReportResistances();
+}

@@ -1,0 +1,245 @@
+#include "analysis/beam_solver.h"
+
+#include "analysis/analysis_controls.h"
+#include "analysis/linear_solver.h"
+#include "analysis/load_case_results.h"
+#include "input/design_input.h"
+#include "platform/text.h"
+#include "section/cross_section_model.h"
+
+namespace {
+
+// Load fields of the main window; the per-element families add e = 0..6.
+constexpr int kSnowLoadField = 53;
+constexpr int kFillDensityCombo = 54;
+constexpr int kDeadLoadField = 55;
+constexpr int kImposedLoadField = 62;
+constexpr int kPointDeadLoadField = 69;
+constexpr int kPointDeadPosField = 76;
+constexpr int kPointImposedLoadField = 83;
+constexpr int kPointImposedPosField = 90;
+
+// An element without length (an absent span or cantilever) keeps a tiny one,
+// so that every equation and every share stays finite.
+constexpr float kZeroLengthSubstitute = 0.0001f;  // mm
+// An absent cantilever shrinks further once the first cases are solved.
+constexpr float kAbsentCantileverAfterCase1 = 1e-6f;  // mm
+constexpr float kAbsentCantileverLater = 1e-8f;       // mm
+
+constexpr int kEquations = 4;  // supports B..E
+constexpr int kColumns = 5;    // M_B..M_E and the right-hand side
+
+// The loads of one case on the seven elements: line loads, or point loads
+// at a position from the element's left end.
+struct CaseLoads {
+  bool pointLoads = false;
+  std::array<float, 7> w{};         // N/mm
+  std::array<float, 7> force{};     // N
+  std::array<float, 7> position{};  // mm
+};
+
+// Area load (kN/m²) on one element strip as a line load (kN/m = N/mm).
+float AreaToLineLoad(int control) {
+  return static_cast<float>(FieldNumber(control) * CurrentElement.WidthCm / 100.0);
+}
+
+void ReadLoads() {
+  LoadInput.FillDensity = static_cast<float>(FieldNumber(kFillDensityCombo));
+  LoadInput.FillLoad = static_cast<float>(CrossSectionModel.FillArea * 9.81 * LoadInput.FillDensity / 1000.0);
+  for (int e = 0; e <= 6; ++e) {
+    const float deadLoad = AreaToLineLoad(kDeadLoadField + e);
+    LoadCaseResults.PermanentLineLoad[e] =
+        static_cast<float>(static_cast<double>(CurrentElement.SelfWeightLine) + LoadInput.FillLoad + deadLoad);
+    LoadInput.PointDead[e] = static_cast<float>(FieldNumber(kPointDeadLoadField + e) * 1000.0);
+    LoadInput.PointDeadPos[e] = static_cast<float>(FieldNumber(kPointDeadPosField + e));
+    LoadInput.PointImposed[e] = static_cast<float>(FieldNumber(kPointImposedLoadField + e) * 1000.0);
+    LoadInput.PointImposedPos[e] = static_cast<float>(FieldNumber(kPointImposedPosField + e));
+  }
+  LoadInput.SnowLoad = AreaToLineLoad(kSnowLoadField);
+  // The right cantilever's imposed load keeps the value the load drawing read.
+  for (int e = 0; e <= 5; ++e) LoadInput.ImposedLoad[e] = AreaToLineLoad(kImposedLoadField + e);
+}
+
+// Writes the load vector of case k (4..17) in full and returns the loads of
+// case k (1..17) as its equations use them.
+CaseLoads LoadsOfCase(int k) {
+  CaseLoads loads;
+  if (k == 1) {
+    loads.w = LoadCaseResults.PermanentLineLoad;
+  } else if (k == 2) {
+    loads.pointLoads = true;
+    loads.force = LoadInput.PointDead;
+    loads.position = LoadInput.PointDeadPos;
+  } else if (k == 3) {
+    loads.w.fill(LoadInput.SnowLoad);
+  } else if (k <= 10) {
+    auto& vector = LoadCaseResults.LoadVector[k];
+    vector.fill(0.0f);
+    const int e = k - 4;
+    // Category load and partition surcharge act on the spans only.
+    vector[e] = (e == 0 || e == 6) ? LoadInput.ImposedLoad[e]
+                                   : static_cast<float>(static_cast<double>(LoadInput.ImposedLoad[e]) +
+                                                        LoadInput.CategoryLoad + LoadInput.PartitionLoad);
+    loads.w = vector;
+  } else {
+    auto& vector = LoadCaseResults.PointLoadVector[k];
+    vector.fill(PointLoad{});
+    const int e = k - 11;
+    vector[e].Force = LoadInput.PointImposed[e];
+    vector[e].Position = platform::NearestInt(LoadInput.PointImposedPos[e]);
+    loads.pointLoads = true;
+    for (int i = 0; i <= 6; ++i) {
+      loads.force[i] = vector[i].Force;
+      loads.position[i] = static_cast<float>(vector[i].Position);
+    }
+  }
+  return loads;
+}
+
+// Three-moment load term of span i seen from the support at its right end.
+double LeftSpanTerm(const CaseLoads& loads, int i, double L) {
+  if (!loads.pointLoads) return -loads.w[i] * L * L * L / 4.0;
+  const double P = loads.force[i];
+  const double a = loads.position[i];
+  return -P * a * (L - a) * (L + a) / L;
+}
+
+// The same seen from the support at its left end.
+double RightSpanTerm(const CaseLoads& loads, int i, double L) {
+  if (!loads.pointLoads) return -loads.w[i] * L * L * L / 4.0;
+  const double P = loads.force[i];
+  const double a = loads.position[i];
+  return -P * a * (L - a) * (2.0 * L - a) / L;
+}
+
+struct CantileverMoments {
+  float left = 0;   // M_A at the first support
+  float right = 0;  // M_Z at the last support
+};
+
+CantileverMoments CantileverMomentsOf(const CaseLoads& loads) {
+  const double L0 = StaticSystem.Length[0];
+  const double L6 = StaticSystem.Length[6];
+  if (!loads.pointLoads)
+    return {static_cast<float>(-loads.w[0] * L0 * L0 / 2.0), static_cast<float>(-loads.w[6] * L6 * L6 / 2.0)};
+  return {static_cast<float>(-static_cast<double>(loads.force[0]) * (L0 - loads.position[0])),
+          static_cast<float>(-static_cast<double>(loads.force[6]) * loads.position[6])};
+}
+
+// Equation r - 1 is the three-moment equation of inner support r (left span
+// r, right span r + 1). Absent supports give all-zero equations behind the
+// present ones, which the solver leaves at 0.
+void BuildEquations(int k, const CaseLoads& loads, const CantileverMoments& cantilever) {
+  auto& matrix = LoadCaseResults.SolverMatrix[k];
+  matrix.fill(0.0f);
+  auto at = [&](int row, int column) -> float& { return matrix[column * kEquations + row]; };
+  const auto& L = StaticSystem.Length;
+  const auto& I = StaticSystem.InnerSupport;
+  const auto& S = StaticSystem.SpanCountIs;
+  for (int r = 1; r <= 4; ++r) {
+    const double left = L[r];
+    const double right = L[r + 1];
+    if (r >= 2) at(r - 1, r - 2) = static_cast<float>(I[r] * left);
+    at(r - 1, r - 1) = static_cast<float>(I[r] * 2.0 * (left + right));
+    if (r <= 3) at(r - 1, r) = static_cast<float>(I[r + 1] * right);
+    double cantileverTerm = -static_cast<double>(cantilever.right) * right * S[r + 1];
+    if (r == 1) cantileverTerm += -static_cast<double>(cantilever.left) * L[1];
+    at(r - 1, kColumns - 1) = static_cast<float>(
+        I[r] * (LeftSpanTerm(loads, r, left) + RightSpanTerm(loads, r + 1, right) + cantileverTerm));
+  }
+}
+
+void SolveEquations(int k, LoadCaseResult& result) {
+  auto& matrix = LoadCaseResults.SolverMatrix[k];
+  SolveLinearSystem(matrix, kColumns);
+  for (int r = 1; r <= 4; ++r) {
+    result.Scratch = matrix[(kColumns - 1) * kEquations + r - 1];
+    result.SupportMoment[r - 1] = result.Scratch;
+  }
+}
+
+void ShrinkAbsentCantilevers(int k) {
+  const float length = k == 1 ? kAbsentCantileverAfterCase1 : kAbsentCantileverLater;
+  if (!LeftCantileverOn()) StaticSystem.Length[0] = length;
+  if (!RightCantileverOn()) StaticSystem.Length[6] = length;
+}
+
+// Support forces of one element as a simple beam between its end moments.
+struct EndForces {
+  double left = 0;
+  double right = 0;
+};
+
+EndForces ElementEndForces(const CaseLoads& loads, int e, double leftMoment, double rightMoment) {
+  const double L = StaticSystem.Length[e];
+  double left = 0;
+  double right = 0;
+  if (loads.pointLoads) {
+    left = loads.force[e] * (1.0 - loads.position[e] / L);
+    right = static_cast<double>(loads.force[e]) * loads.position[e] / L;
+  } else {
+    left = right = loads.w[e] * L / 2.0;
+  }
+  return {left + (rightMoment - leftMoment) / L, right + (leftMoment - rightMoment) / L};
+}
+
+void ComputeReactions(const CaseLoads& loads, LoadCaseResult& result) {
+  const auto& I = StaticSystem.InnerSupport;
+  const auto& S = StaticSystem.SpanCountIs;
+  const auto& M = result.SupportMoment;
+  const double MA = result.CantileverMomentLeft;
+  const double MZ = result.CantileverMomentRight;
+  std::array<EndForces, 7> ends;
+  ends[0] = ElementEndForces(loads, 0, 0.0, MA);
+  for (int j = 1; j <= 5; ++j) {
+    const double leftMoment = j == 1 ? MA : M[j - 2];
+    const double rightMoment = j <= 4 ? I[j] * M[j - 1] + S[j] * MZ : MZ;
+    ends[j] = ElementEndForces(loads, j, leftMoment, rightMoment);
+  }
+  ends[6] = ElementEndForces(loads, 6, MZ, 0.0);
+
+  result.Reaction[0] = static_cast<float>(ends[0].right + ends[1].left);
+  for (int r = 1; r <= 4; ++r) result.Reaction[r] = static_cast<float>(I[r] * (ends[r].right + ends[r + 1].left));
+  double last = ends[6].left;
+  for (int j = 1; j <= 5; ++j) last += S[j] * ends[j].right;
+  result.Reaction[5] = static_cast<float>(last);
+}
+
+void ComputeShears(const CaseLoads& loads, LoadCaseResult& result) {
+  const auto& I = StaticSystem.InnerSupport;
+  const auto& S = StaticSystem.SpanCountIs;
+  auto totalLoad = [&](int e) -> double {
+    return loads.pointLoads ? loads.force[e] : static_cast<double>(loads.w[e]) * StaticSystem.Length[e];
+  };
+  auto& V = result.Shear;
+  V[0] = static_cast<float>(-totalLoad(0));
+  V[1] = static_cast<float>(static_cast<double>(V[0]) + result.Reaction[0]);
+  for (int r = 1; r <= 4; ++r) {
+    V[2 * r] = static_cast<float>(I[r] * (V[2 * r - 1] - totalLoad(r)));
+    V[2 * r + 1] = static_cast<float>(I[r] * (static_cast<double>(V[2 * r]) + result.Reaction[r]));
+  }
+  double last = 0;
+  for (int j = 1; j <= 5; ++j) last += S[j] * (V[2 * j - 1] - totalLoad(j));
+  V[10] = static_cast<float>(last);
+  V[11] = static_cast<float>(static_cast<double>(V[10]) + result.Reaction[5]);
+}
+
+}  // namespace
+
+void SolveContinuousBeam() {
+  for (float& length : StaticSystem.Length)
+    if (length == 0.0f) length = kZeroLengthSubstitute;
+  ReadLoads();
+  for (int k = 1; k <= 17; ++k) {
+    LoadCaseResult& result = LoadCaseResults.Case[k];
+    const CaseLoads loads = LoadsOfCase(k);
+    const CantileverMoments cantilever = CantileverMomentsOf(loads);
+    BuildEquations(k, loads, cantilever);
+    SolveEquations(k, result);
+    result.CantileverMomentLeft = cantilever.left;
+    result.CantileverMomentRight = cantilever.right;
+    if (k == 1 || (k >= 3 && k <= 10)) ShrinkAbsentCantilevers(k);
+    ComputeReactions(loads, result);
+    ComputeShears(loads, result);
+  }
+}

@@ -1,0 +1,87 @@
+#include "analysis/design_combinations.h"
+
+#include "analysis/analysis_controls.h"
+#include "app/main_window.h"
+#include "input/design_input.h"
+#include "platform/controls.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr float kPermanentDuration = 5.0f;
+
+float Evaluate(const LoadFactor& factor) {
+  double psi = 1.0;
+  switch (factor.Psi) {
+    case PsiFactor::None: break;
+    case PsiFactor::ImposedPsi0: psi = LoadInput.ImposedPsi0; break;
+    case PsiFactor::ImposedPsi2: psi = LoadInput.ImposedPsi2; break;
+    case PsiFactor::SnowPsi0: psi = LoadInput.SnowPsi0; break;
+    case PsiFactor::SnowPsi2: psi = LoadInput.SnowPsi2; break;
+  }
+  return static_cast<float>(factor.Value * psi);
+}
+
+float DurationOf(DurationRule rule) {
+  const auto snow = LoadInput.SnowDurationClass;
+  const auto imposed = LoadInput.ImposedDurationClass;
+  switch (rule) {
+    case DurationRule::Permanent: return kPermanentDuration;
+    case DurationRule::Snow: return static_cast<float>(snow);
+    case DurationRule::Imposed: return static_cast<float>(imposed);
+    case DurationRule::Shorter: return static_cast<float>(snow < imposed ? snow : imposed);
+  }
+  return kPermanentDuration;
+}
+
+// Column of KmodTable for the duration class, compared exactly.
+int DurationColumn(float durationClass) {
+  for (int column = 1; column <= 5; ++column)
+    if (durationClass == static_cast<float>(column)) return column;
+  return 5;
+}
+
+}  // namespace
+
+void LookupKmod() {
+  if (IsFireDesign()) {
+    DesignFactors.Kmod = kFireKmod;
+    return;
+  }
+  long serviceClass = platform::WholeValue(platform::GetText(kMainWindow, kServiceClassCombo));
+  if (serviceClass < 1 || serviceClass > 3) serviceClass = 1;
+  DesignFactors.Kmod = KmodTable[serviceClass][DurationColumn(DesignFactors.DurationClass)];
+}
+
+void PrepareCombination(int k, EnvelopeList& maxList, EnvelopeList& minList, FireFactors fire) {
+  maxList.clear();
+  minList.clear();
+  const UlsCombination& row = UlsCombinationTable[k];
+  DesignFactors.DurationClass = DurationOf(row.Duration);
+  LookupKmod();
+  if (!IsFireDesign()) {
+    DesignFactors.GammaG = Evaluate(row.NormalG);
+    DesignFactors.GammaQ = Evaluate(row.NormalQ);
+    DesignFactors.GammaS = Evaluate(row.NormalS);
+    DesignFactors.GammaM = row.NormalM;
+  } else if (fire == FireFactors::FromTable) {
+    DesignFactors.GammaG = Evaluate(row.FireG);
+    DesignFactors.GammaQ = Evaluate(row.FireQ);
+    DesignFactors.GammaS = Evaluate(row.FireS);
+    DesignFactors.GammaM = row.FireM;
+  } else {
+    DesignFactors.GammaG = DesignFactors.GammaQ = DesignFactors.GammaS = DesignFactors.GammaM = 1.0f;
+  }
+  DesignEnvelope.PointCounter = 0;
+  DesignFactors.KmodOfCombination[k] = DesignFactors.Kmod;
+}
+
+float LoadCaseFactor(int loadCase) {
+  if (loadCase <= 2) return DesignFactors.GammaG;
+  if (loadCase == 3) return DesignFactors.GammaS;
+  return DesignFactors.GammaQ;
+}
+
+float StoredDesignTerm(double effect, int loadCase) {
+  return static_cast<float>(effect * LoadCaseFactor(loadCase) * DesignFactors.GammaM / DesignFactors.Kmod);
+}

@@ -1,0 +1,97 @@
+// The five ultimate-limit-state load combinations, the modification factor
+// kmod and the set-up that every envelope runs at the start of a
+// combination. GammaG acts on the permanent load cases 1 and 2, GammaS on
+// the snow case 3, GammaQ on the imposed cases 4..17.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "analysis/design_envelope.h"
+
+struct DesignFactorsRecord {
+  std::int32_t CombinationIndex = 0;  // 1..5 while an envelope runs, 6 afterwards
+  float DurationClass = 0;            // 1 instantaneous .. 5 permanent
+  float Kmod = 0;
+  float GammaG = 0;
+  float GammaQ = 0;
+  float GammaS = 0;
+  float GammaM = 0;
+  std::array<float, 6> KmodOfCombination{};  // [1..5]
+  float Kdef = 0;
+};
+inline DesignFactorsRecord DesignFactors;
+
+// A factor: Value, times the named combination factor of LoadInput when one
+// is named.
+enum class PsiFactor { None, ImposedPsi0, ImposedPsi2, SnowPsi0, SnowPsi2 };
+struct LoadFactor {
+  float Value = 0;
+  PsiFactor Psi = PsiFactor::None;
+};
+
+// Load-duration class of a combination: permanent, that of snow, that of the
+// imposed load, or the shorter of the two.
+enum class DurationRule { Permanent, Snow, Imposed, Shorter };
+
+struct UlsCombination {
+  const char* Text;
+  DurationRule Duration;
+  LoadFactor NormalG, NormalQ, NormalS;
+  float NormalM;
+  LoadFactor FireG, FireQ, FireS;
+  float FireM;
+};
+
+// Rows 1..5. In the fire situation every variable action takes psi2, so
+// combination 5 coincides with combination 4.
+inline constexpr std::array<UlsCombination, 6> UlsCombinationTable{{
+    {},
+    {"1,35·g", DurationRule::Permanent,
+     {1.35f}, {0.0f}, {0.0f}, 1.3f,
+     {1.0f}, {0.0f}, {0.0f}, 1.0f},
+    {"1,35·g + 1,50·s", DurationRule::Snow,
+     {1.35f}, {0.0f}, {1.5f}, 1.3f,
+     {1.0f}, {0.0f}, {1.0f, PsiFactor::SnowPsi2}, 1.0f},
+    {"1,35·g + 1,50·q", DurationRule::Imposed,
+     {1.35f}, {1.5f}, {0.0f}, 1.3f,
+     {1.0f}, {1.0f, PsiFactor::ImposedPsi2}, {0.0f}, 1.0f},
+    {"1,35·g + 1,50·s + 1,50·psi,0·q", DurationRule::Shorter,
+     {1.35f}, {1.5f, PsiFactor::ImposedPsi0}, {1.5f}, 1.3f,
+     {1.0f}, {1.0f, PsiFactor::ImposedPsi2}, {1.0f, PsiFactor::SnowPsi2}, 1.0f},
+    {"1,35·g + 1,50·q + 1,50·psi,0·s", DurationRule::Shorter,
+     {1.35f}, {1.5f}, {1.5f, PsiFactor::SnowPsi0}, 1.3f,
+     {1.0f}, {1.0f, PsiFactor::ImposedPsi2}, {1.0f, PsiFactor::SnowPsi2}, 1.0f},
+}};
+
+// kmod of solid and glued laminated timber by service class (rows 1..3) and
+// load-duration class (columns 1 instantaneous .. 5 permanent).
+inline constexpr std::array<std::array<float, 6>, 4> KmodTable{{
+    {},
+    {0.0f, 1.1f, 0.9f, 0.8f, 0.7f, 0.6f},
+    {0.0f, 1.1f, 0.9f, 0.8f, 0.7f, 0.6f},
+    {0.0f, 0.9f, 0.7f, 0.65f, 0.55f, 0.5f},
+}};
+
+inline constexpr float kFireKmod = 1.15f;
+
+// Sets DesignFactors.Kmod from the service class and DesignFactors.DurationClass,
+// or 1.15 in fire design. A service class that cannot be read counts as
+// class 1 and a duration outside 1..5 as permanent, so kmod is never 0.
+void LookupKmod();
+
+// Fire factors of a combination: those of the table, or 1.0 for every load
+// and the material (the support reactions).
+enum class FireFactors { FromTable, AllOne };
+
+// Set-up of combination k (1..5): empties the two lists, sets the duration
+// class, kmod and the four factors (psi read now), starts the point counter
+// at 0 and records kmod for the combination.
+void PrepareCombination(int k, EnvelopeList& maxList, EnvelopeList& minList,
+                        FireFactors fire = FireFactors::FromTable);
+
+// The factor of load case c (1..17) in the current combination.
+float LoadCaseFactor(int loadCase);
+// A characteristic effect of load case c as a stored value of the current
+// combination: effect × factor × GammaM / Kmod, in this order.
+float StoredDesignTerm(double effect, int loadCase);

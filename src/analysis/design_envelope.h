@@ -1,0 +1,60 @@
+// The envelope point lists of moment, shear and support reactions per load
+// combination, with their diagram data. Every stored value is a design
+// effect × GammaM / Kmod of its own combination, so it compares directly
+// with a characteristic resistance. Combination index k = 1..5; element
+// index e = 0 left cantilever, 1..5 spans, 6 right cantilever.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// Values appended at the end and read in list order by 0-based index.
+using EnvelopeList = std::vector<float>;
+
+struct EnvelopeExtremes {
+  float Max = 0;  // never below 0
+  float Min = 0;  // never above 0
+};
+
+struct DesignEnvelopeRecord {
+  std::int32_t StepCount = 0;     // steps of the moment walk over the total length
+  std::int32_t PointCounter = 0;  // points appended to the current combination's lists
+  std::array<EnvelopeList, 6> MomentMax;  // [1..5], N·mm, one per point and a closing 0
+  std::array<EnvelopeList, 6> MomentMin;
+  std::array<EnvelopeList, 6> ShearMax;   // [1..5], N, one per point
+  std::array<EnvelopeList, 6> ShearMin;
+  std::array<EnvelopeList, 6> ReactionMax;  // [1..5], N, supports 1..6
+  std::array<EnvelopeList, 6> ReactionMin;
+  // List index at the end of element e in the envelope that ran last: the
+  // moment envelope's first point after the element, the shear envelope's
+  // last point of the element.
+  std::array<std::int32_t, 7> ElementEndPoint{};
+  std::array<EnvelopeExtremes, 6> MomentExtremes{};
+  std::array<float, 6> MomentScale{};  // diagram pixels per stored unit
+  std::int32_t ShearStepCount = 0;
+  // Per element, the list index of the last shear point before its
+  // permanent (imposed) point load.
+  std::array<std::int32_t, 7> ShearJumpPointDead{};
+  std::array<std::int32_t, 7> ShearJumpPointImposed{};
+  std::array<EnvelopeExtremes, 6> ShearExtremes{};
+  std::array<float, 6> ShearScale{};
+  std::array<std::int32_t, 7> ReactionSelector{};  // [1..6], one-hot at the support summed
+  std::array<EnvelopeExtremes, 6> ReactionExtremes{};
+  std::array<float, 6> ReactionScale{};
+};
+inline DesignEnvelopeRecord DesignEnvelope;
+
+// Pixels per stored unit that put the larger extreme at 150 diagram pixels;
+// 1 when both extremes are 0, so such an envelope is drawn on its axis.
+float DiagramScale(const EnvelopeExtremes& extremes);
+
+// The largest and the smallest value at one point of an envelope, running
+// as 4-byte floats. Permanent and snow terms enter both sides; an imposed
+// term enters only the side it increases.
+struct EnvelopePoint {
+  float max = 0;
+  float min = 0;
+  void AddToBoth(float term);
+  void AddWhereIncreasing(float term);
+};

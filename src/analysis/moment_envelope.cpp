@@ -1,0 +1,195 @@
+#include "analysis/moment_envelope.h"
+
+#include <array>
+
+#include "analysis/analysis_controls.h"
+#include "analysis/beam_model.h"
+#include "analysis/design_combinations.h"
+#include "analysis/design_envelope.h"
+#include "analysis/design_results.h"
+#include "analysis/load_case_results.h"
+#include "input/design_input.h"
+
+namespace {
+
+constexpr int kStepCount = 6000;
+
+using CaseMoments = std::array<float, 18>;  // [1..17], N·mm
+
+// Moment of a simple span under a line load w.
+double Parabola(double w, double L, double x) { return 0.5 * w * (L * x - x * x); }
+
+// Moment of a simple span under a force F at a from its left support.
+double PointTerm(double F, double a, double L, double x) {
+  double moment = F * (1.0 - a / L) * x;
+  if (x > a) moment -= F * (x - a);
+  return moment;
+}
+
+// Span j: the line between its support moments plus the simple-span moment
+// of the loads on the span itself.
+void SpanMoments(int j, double x, CaseMoments& m) {
+  const double L = StaticSystem.Length[j];
+  for (int c = 1; c <= 17; ++c) {
+    const LoadCaseResult& result = LoadCaseResults.Case[c];
+    const double left = j == 1 ? result.CantileverMomentLeft : result.SupportMoment[j - 2];
+    double right = StaticSystem.SpanCountIs[j] * static_cast<double>(result.CantileverMomentRight);
+    if (j <= 4) right += StaticSystem.InnerSupport[j] * static_cast<double>(result.SupportMoment[j - 1]);
+    double moment = left + (right - left) * x / L;
+    if (c == 1) moment += Parabola(LoadCaseResults.PermanentLineLoad[j], L, x);
+    if (c == 2) moment += PointTerm(LoadInput.PointDead[j], LoadInput.PointDeadPos[j], L, x);
+    if (c == 3) moment += Parabola(LoadInput.SnowLoad, L, x);
+    // Case 4 + j carries the imposed line load of span j, case 11 + j its
+    // imposed point load.
+    if (c == 4 + j) moment += Parabola(LoadCaseResults.LoadVector[c][j], L, x);
+    if (c == 11 + j) {
+      const PointLoad& load = LoadCaseResults.PointLoadVector[c][j];
+      moment += PointTerm(load.Force, load.Position, L, x);
+    }
+    m[c] = static_cast<float>(moment);
+  }
+}
+
+// Left cantilever, x from its free end.
+void LeftCantileverMoments(double x, CaseMoments& m) {
+  auto hanging = [x](double w) { return -0.5 * w * x * x; };
+  auto pointLoad = [x](double F, double a) { return x > a ? -F * (x - a) : 0.0; };
+  const PointLoad& imposed = LoadCaseResults.PointLoadVector[11][0];
+  m[1] = static_cast<float>(hanging(LoadCaseResults.PermanentLineLoad[0]));
+  m[2] = static_cast<float>(pointLoad(LoadInput.PointDead[0], LoadInput.PointDeadPos[0]));
+  m[3] = static_cast<float>(hanging(LoadInput.SnowLoad));
+  m[4] = static_cast<float>(hanging(LoadCaseResults.LoadVector[4][0]));
+  m[11] = static_cast<float>(pointLoad(imposed.Force, imposed.Position));
+}
+
+// Right cantilever, x from the last support.
+void RightCantileverMoments(double x, CaseMoments& m) {
+  const double free = StaticSystem.Length[6] - x;
+  auto hanging = [free](double w) { return -0.5 * w * free * free; };
+  auto pointLoad = [x](double F, double a) { return x < a ? -F * (a - x) : 0.0; };
+  const PointLoad& imposed = LoadCaseResults.PointLoadVector[17][6];
+  m[1] = static_cast<float>(hanging(LoadCaseResults.PermanentLineLoad[6]));
+  m[2] = static_cast<float>(pointLoad(LoadInput.PointDead[6], LoadInput.PointDeadPos[6]));
+  m[3] = static_cast<float>(hanging(LoadInput.SnowLoad));
+  m[10] = static_cast<float>(hanging(LoadCaseResults.LoadVector[10][6]));
+  m[17] = static_cast<float>(pointLoad(imposed.Force, imposed.Position));
+}
+
+EnvelopePoint EnvelopeAt(int e, float x) {
+  CaseMoments m{};
+  if (e == 0)
+    LeftCantileverMoments(x, m);
+  else if (e == 6)
+    RightCantileverMoments(x, m);
+  else
+    SpanMoments(e, x, m);
+  EnvelopePoint point;
+  for (int c = 1; c <= 3; ++c) point.AddToBoth(StoredDesignTerm(m[c], c));
+  for (int c = 4; c <= 17; ++c) point.AddWhereIncreasing(StoredDesignTerm(m[c], c));
+  return point;
+}
+
+// Points at x = 0, d, 2d, ... below the element's length; the element's end
+// is the next element's first point or the closing 0. A beam without total
+// length gives one point.
+void WalkElement(int k, int e) {
+  const double step = static_cast<double>(StaticSystem.TotalLength) / DesignEnvelope.StepCount;
+  const float length = StaticSystem.Length[e];
+  float x = 0.0f;
+  do {
+    const EnvelopePoint point = EnvelopeAt(e, x);
+    DesignEnvelope.MomentMax[k].push_back(point.max);
+    DesignEnvelope.MomentMin[k].push_back(point.min);
+    ++DesignEnvelope.PointCounter;
+    DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter;
+    x = static_cast<float>(x + step);
+  } while (x < length && step > 0.0);
+}
+
+void ResetResults() {
+  auto& u = UtilisationSummary;
+  u.BendingPositive = u.BendingNegative = 0;
+  u.GoverningMomentPos = u.GoverningMomentNeg = 0;
+  u.GoverningCombinationMomentPos = u.GoverningCombinationMomentNeg = 0;
+  u.ElementMomentPos = {};
+  u.ElementMomentNeg = {};
+  u.ElementCombinationMomentPos = {};
+  u.ElementCombinationMomentNeg = {};
+  DesignEnvelope.MomentExtremes = {};
+}
+
+// Element e's range runs to the first point of the next walked element, on
+// the support at its right end: every support moment meets the resistances
+// of both elements there. Strict comparisons keep the earlier combination,
+// element and point on ties.
+void EvaluatePoint(int k, int e, float Mx, float Mn) {
+  auto& u = UtilisationSummary;
+  const auto combination = static_cast<std::uint8_t>(k);
+  const float sagging = Mx / BeamModel.MomentResistancePos[e];
+  if (sagging > u.BendingPositive) {
+    u.BendingPositive = sagging;
+    u.GoverningMomentPos = Mx;
+    u.GoverningCombinationMomentPos = combination;
+  }
+  const float hogging = Mn / BeamModel.MomentResistanceNeg[e];
+  if (hogging > u.BendingNegative) {
+    u.BendingNegative = hogging;
+    u.GoverningMomentNeg = Mn;
+    u.GoverningCombinationMomentNeg = combination;
+  }
+  auto& extremes = DesignEnvelope.MomentExtremes[k];
+  if (Mx > extremes.Max) extremes.Max = Mx;
+  if (Mn < extremes.Min) extremes.Min = Mn;
+  if (Mx > u.ElementMomentPos[e]) {
+    u.ElementMomentPos[e] = Mx;
+    u.ElementCombinationMomentPos[e] = combination;
+  }
+  if (Mn < u.ElementMomentNeg[e]) {
+    u.ElementMomentNeg[e] = Mn;
+    u.ElementCombinationMomentNeg[e] = combination;
+  }
+}
+
+void Evaluate() {
+  ResetResults();
+  for (int k = 1; k <= 5; ++k) {
+    const EnvelopeList& maxList = DesignEnvelope.MomentMax[k];
+    const EnvelopeList& minList = DesignEnvelope.MomentMin[k];
+    for (int e = 0; e <= 6; ++e) {
+      const int first = e == 0 ? 0 : DesignEnvelope.ElementEndPoint[e - 1];
+      for (int i = first; i <= DesignEnvelope.ElementEndPoint[e]; ++i) EvaluatePoint(k, e, maxList[i], minList[i]);
+    }
+  }
+  for (int k = 1; k <= 5; ++k) DesignEnvelope.MomentScale[k] = DiagramScale(DesignEnvelope.MomentExtremes[k]);
+}
+
+}  // namespace
+
+void ComputeMomentEnvelope() {
+  DesignEnvelope.StepCount = kStepCount;
+  DesignFactors.Kmod = 0;
+  for (int k = 1; k <= 5; ++k) {
+    DesignFactors.CombinationIndex = k;
+    PrepareCombination(k, DesignEnvelope.MomentMax[k], DesignEnvelope.MomentMin[k]);
+    for (int e = 0; e <= 6; ++e) {
+      if (IsElementWalked(e))
+        WalkElement(k, e);
+      else
+        DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter;
+    }
+  }
+  DesignFactors.CombinationIndex = 6;
+  // The closing 0 stands for the right end of the beam.
+  for (int k = 1; k <= 5; ++k) {
+    DesignEnvelope.MomentMax[k].push_back(0.0f);
+    DesignEnvelope.MomentMin[k].push_back(0.0f);
+  }
+  Evaluate();
+}
+
+void ClearMomentEnvelope() {
+  for (int k = 1; k <= 5; ++k) {
+    DesignEnvelope.MomentMax[k].clear();
+    DesignEnvelope.MomentMin[k].clear();
+  }
+}

@@ -1,0 +1,13 @@
+// Envelope of the design bending moment along the whole beam for the five
+// load combinations, with the bending utilisations against the element
+// resistances of the beam model.
+#pragma once
+
+// Walks every element in steps of a 6000th of the total length, superposes
+// the seventeen case moments per point into the lists MomentMax and
+// MomentMin of each combination (each list closed by one 0), then sets the
+// bending utilisations, governing values, per-element extremes, and the
+// diagram extremes and scales.
+void ComputeMomentEnvelope();
+// Empties the ten moment lists; every other result stays.
+void ClearMomentEnvelope();

@@ -1,0 +1,76 @@
+#include "analysis/reaction_envelope.h"
+
+#include <array>
+
+#include "analysis/design_combinations.h"
+#include "analysis/design_envelope.h"
+#include "analysis/design_results.h"
+#include "analysis/load_case_results.h"
+
+namespace {
+
+// Superposes support i for the current combination k and undoes the factors
+// again for the characteristic reactions: whichever combination wrote them,
+// they are the sums of the unfactored case reactions.
+void SuperposeSupport(int k, int i) {
+  auto& selector = DesignEnvelope.ReactionSelector;
+  for (int m = 1; m <= 6; ++m) selector[m] = m == i ? 1 : 0;
+  std::array<float, 18> term{};
+  for (int c = 1; c <= 17; ++c) {
+    double reaction = 0;
+    for (int m = 1; m <= 6; ++m) reaction += selector[m] * static_cast<double>(LoadCaseResults.Case[c].Reaction[m - 1]);
+    term[c] = StoredDesignTerm(reaction, c);
+  }
+  const float permanent = term[1] + term[2];
+  EnvelopePoint point;
+  point.AddToBoth(permanent + term[3]);
+  EnvelopePoint imposed;
+  for (int c = 4; c <= 17; ++c) {
+    point.AddWhereIncreasing(term[c]);
+    imposed.AddWhereIncreasing(term[c]);
+  }
+
+  const DesignFactorsRecord& f = DesignFactors;
+  auto characteristic = [&f](float stored, float factor) {
+    return static_cast<float>(static_cast<double>(stored) * f.Kmod / factor / f.GammaM);
+  };
+  ReactionResults.Permanent[i] = characteristic(permanent, f.GammaG);
+  ReactionResults.Snow[i] = f.GammaS == 0.0f ? 0.0f : characteristic(term[3], f.GammaS);
+  ReactionResults.LiveMax[i] = f.GammaQ == 0.0f ? 0.0f : characteristic(imposed.max, f.GammaQ);
+  ReactionResults.LiveMin[i] = f.GammaQ == 0.0f ? 0.0f : characteristic(imposed.min, f.GammaQ);
+
+  DesignEnvelope.ReactionMax[k].push_back(point.max);
+  DesignEnvelope.ReactionMin[k].push_back(point.min);
+}
+
+void ComputeExtremesAndScales() {
+  for (int k = 1; k <= 5; ++k) {
+    EnvelopeExtremes& extremes = DesignEnvelope.ReactionExtremes[k];
+    extremes = {};
+    for (float value : DesignEnvelope.ReactionMax[k])
+      if (value > extremes.Max) extremes.Max = value;
+    for (float value : DesignEnvelope.ReactionMin[k])
+      if (value < extremes.Min) extremes.Min = value;
+    DesignEnvelope.ReactionScale[k] = DiagramScale(extremes);
+  }
+}
+
+}  // namespace
+
+void ComputeReactionEnvelope() {
+  DesignFactors.Kmod = 0;
+  for (int k = 1; k <= 5; ++k) {
+    DesignFactors.CombinationIndex = k;
+    PrepareCombination(k, DesignEnvelope.ReactionMax[k], DesignEnvelope.ReactionMin[k], FireFactors::AllOne);
+    for (int i = 1; i <= 6; ++i) SuperposeSupport(k, i);
+  }
+  DesignFactors.CombinationIndex = 6;
+  ComputeExtremesAndScales();
+}
+
+void ClearReactionEnvelope() {
+  for (int k = 1; k <= 5; ++k) {
+    DesignEnvelope.ReactionMax[k].clear();
+    DesignEnvelope.ReactionMin[k].clear();
+  }
+}

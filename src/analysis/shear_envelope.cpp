@@ -1,0 +1,149 @@
+#include "analysis/shear_envelope.h"
+
+#include "analysis/analysis_controls.h"
+#include "analysis/beam_model.h"
+#include "analysis/design_combinations.h"
+#include "analysis/design_envelope.h"
+#include "analysis/design_results.h"
+#include "analysis/load_case_results.h"
+#include "input/design_input.h"
+
+namespace {
+
+constexpr int kShearStepCount = 6000;
+
+// Line load of case c on element e, N/mm.
+double LineLoad(int c, int e) {
+  if (c == 1) return LoadCaseResults.PermanentLineLoad[e];
+  if (c == 3) return LoadInput.SnowLoad;
+  if (c >= 4 && c <= 10 && e == c - 4) return LoadCaseResults.LoadVector[c][e];
+  return 0.0;
+}
+
+// Point load of case c on element e that lies at or before x, N.
+double PassedPointLoad(int c, int e, float x) {
+  if (c == 2 && LoadInput.PointDeadPos[e] <= x) return LoadInput.PointDead[e];
+  if (c >= 11 && e == c - 11) {
+    const PointLoad& load = LoadCaseResults.PointLoadVector[c][e];
+    if (static_cast<float>(load.Position) <= x) return load.Force;
+  }
+  return 0.0;
+}
+
+// Characteristic shear of case c at x: from the shear just right of the
+// element's left support, less the loads passed. The free left cantilever
+// carries only its own loads (cases 1 to 4 and 11).
+double CaseShear(int c, int e, float x) {
+  if (e == 0) {
+    if (c != 1 && c != 2 && c != 3 && c != 4 && c != 11) return 0.0;
+    return -LineLoad(c, e) * x - PassedPointLoad(c, e, x);
+  }
+  return LoadCaseResults.Case[c].Shear[2 * e - 1] - LineLoad(c, e) * x - PassedPointLoad(c, e, x);
+}
+
+EnvelopePoint EnvelopeAt(int e, float x) {
+  EnvelopePoint point;
+  for (int c = 1; c <= 3; ++c) point.AddToBoth(StoredDesignTerm(CaseShear(c, e, x), c));
+  for (int c = 4; c <= 17; ++c) point.AddWhereIncreasing(StoredDesignTerm(CaseShear(c, e, x), c));
+  return point;
+}
+
+// Points at x = 0, d, 2d, ... below the element's length; none at its right
+// end. A beam without total length gives one point.
+void WalkElement(int k, int e) {
+  const double step = static_cast<double>(StaticSystem.TotalLength) / DesignEnvelope.ShearStepCount;
+  const float length = StaticSystem.Length[e];
+  const float deadPosition = LoadInput.PointDeadPos[e];
+  const auto imposedPosition = static_cast<float>(LoadCaseResults.PointLoadVector[11 + e][e].Position);
+  float x = 0.0f;
+  do {
+    // The jump at a point load lies after the last point before the load.
+    if (deadPosition > x) DesignEnvelope.ShearJumpPointDead[e] = DesignEnvelope.PointCounter;
+    if (imposedPosition > x) DesignEnvelope.ShearJumpPointImposed[e] = DesignEnvelope.PointCounter;
+    const EnvelopePoint point = EnvelopeAt(e, x);
+    DesignEnvelope.ShearMax[k].push_back(point.max);
+    DesignEnvelope.ShearMin[k].push_back(point.min);
+    ++DesignEnvelope.PointCounter;
+    DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter - 1;
+    x = static_cast<float>(x + step);
+  } while (x < length && step > 0.0);
+}
+
+void ResetResults() {
+  auto& u = UtilisationSummary;
+  u.Shear = 0;
+  u.GoverningShear = 0;
+  u.GoverningCombinationShear = 0;
+  u.ElementShear = {};
+  u.ElementCombinationShear = {};
+  DesignEnvelope.ShearExtremes = {};
+}
+
+// Each point is judged once, against its own element's resistance; strict
+// comparisons keep the earlier combination, element and point, and the
+// maximum before the minimum, on ties.
+void EvaluatePoint(int k, int e, float vmax, float vmin) {
+  auto& u = UtilisationSummary;
+  const auto combination = static_cast<std::uint8_t>(k);
+  const float resistance = BeamModel.ShearResistance[e];
+  if (vmax / resistance > u.Shear) {
+    u.Shear = vmax / resistance;
+    u.GoverningShear = vmax;
+    u.GoverningCombinationShear = combination;
+  }
+  if (-vmin / resistance > u.Shear) {
+    u.Shear = -vmin / resistance;
+    u.GoverningShear = vmin;
+    u.GoverningCombinationShear = combination;
+  }
+  auto& extremes = DesignEnvelope.ShearExtremes[k];
+  if (vmax > extremes.Max) extremes.Max = vmax;
+  if (vmin < extremes.Min) extremes.Min = vmin;
+  if (vmax > u.ElementShear[e]) {
+    u.ElementShear[e] = vmax;
+    u.ElementCombinationShear[e] = combination;
+  }
+  if (-vmin > u.ElementShear[e]) {
+    u.ElementShear[e] = -vmin;
+    u.ElementCombinationShear[e] = combination;
+  }
+}
+
+void Evaluate() {
+  ResetResults();
+  for (int k = 1; k <= 5; ++k) {
+    const EnvelopeList& maxList = DesignEnvelope.ShearMax[k];
+    const EnvelopeList& minList = DesignEnvelope.ShearMin[k];
+    for (int e = 0; e <= 6; ++e) {
+      const int first = e == 0 ? 0 : DesignEnvelope.ElementEndPoint[e - 1] + 1;
+      for (int i = first; i <= DesignEnvelope.ElementEndPoint[e]; ++i) EvaluatePoint(k, e, maxList[i], minList[i]);
+    }
+  }
+  for (int k = 1; k <= 5; ++k) DesignEnvelope.ShearScale[k] = DiagramScale(DesignEnvelope.ShearExtremes[k]);
+}
+
+}  // namespace
+
+void ComputeShearEnvelope() {
+  DesignEnvelope.ShearStepCount = kShearStepCount;
+  DesignFactors.Kmod = 0;
+  for (int k = 1; k <= 5; ++k) {
+    DesignFactors.CombinationIndex = k;
+    PrepareCombination(k, DesignEnvelope.ShearMax[k], DesignEnvelope.ShearMin[k]);
+    for (int e = 0; e <= 6; ++e) {
+      if (IsElementWalked(e))
+        WalkElement(k, e);
+      else
+        DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter - 1;
+    }
+  }
+  DesignFactors.CombinationIndex = 6;
+  Evaluate();
+}
+
+void ClearShearEnvelope() {
+  for (int k = 1; k <= 5; ++k) {
+    DesignEnvelope.ShearMax[k].clear();
+    DesignEnvelope.ShearMin[k].clear();
+  }
+}

@@ -1,0 +1,75 @@
+#include "analysis/linear_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <cmath>
+
+namespace {
+
+// 4 equations, 5 columns, stored column by column.
+using System = std::array<float, 20>;
+
+System FromRows(const std::array<std::array<float, 5>, 4>& rows) {
+  System m{};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 5; ++j) m[j * 4 + i] = rows[i][j];
+  return m;
+}
+
+float Solution(const System& m, int row) { return m[16 + row]; }
+
+TEST(LinearSolver, SolvesAFullThreeMomentSystem) {
+  // Tridiagonal, diagonally dominant; right-hand side formed by hand from the
+  // chosen solution (1, -2, 3, -4).
+  System m = FromRows({{{4, 1, 0, 0, 2}, {1, 4, 1, 0, -4}, {0, 1, 4, 1, 6}, {0, 0, 1, 4, -13}}});
+  EXPECT_EQ(SolveLinearSystem(m, 5), 1);
+  const std::array<float, 4> expected{1, -2, 3, -4};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(Solution(m, i), expected[i], 1e-5) << "unknown " << i;
+    for (int j = 0; j < 4; ++j) EXPECT_NEAR(m[j * 4 + i], i == j ? 1.0f : 0.0f, 1e-6) << i << "," << j;
+  }
+}
+
+TEST(LinearSolver, StopsAtTheFirstAbsentSupportWithThePresentOnesSolved) {
+  // 2x + y = 4, x + 3y = 7 gives x = 1, y = 2 by hand; rows 2 and 3 all zero.
+  System m = FromRows({{{2, 1, 0, 0, 4}, {1, 3, 0, 0, 7}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}});
+  EXPECT_EQ(SolveLinearSystem(m, 5), 0);
+  EXPECT_NEAR(Solution(m, 0), 1.0f, 1e-6);
+  EXPECT_NEAR(Solution(m, 1), 2.0f, 1e-6);
+  EXPECT_EQ(Solution(m, 2), 0.0f);
+  EXPECT_EQ(Solution(m, 3), 0.0f);
+}
+
+struct UnchangedCase {
+  const char* name;
+  float firstPivot;
+  bool regularOtherwise;
+};
+void PrintTo(const UnchangedCase& c, std::ostream* os) { *os << c.name; }
+
+
+class ZeroFirstPivot : public ::testing::TestWithParam<UnchangedCase> {};
+
+TEST_P(ZeroFirstPivot, LeavesTheSystemUntouched) {
+  const UnchangedCase& c = GetParam();
+  System m{};
+  if (c.regularOtherwise)
+    m = FromRows({{{0, 1, 0, 0, 1}, {1, 0, 1, 0, 2}, {0, 1, 4, 1, 3}, {0, 0, 1, 4, 4}}});
+  m[0] = c.firstPivot;
+  const System before = m;
+  EXPECT_EQ(SolveLinearSystem(m, 5), 0);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(m[i], before[i]) << "entry " << i;
+    EXPECT_EQ(std::signbit(m[i]), std::signbit(before[i])) << "entry " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZeroFirstPivot,
+                         ::testing::Values(UnchangedCase{"AllZero", 0.0f, false},
+                                           UnchangedCase{"NeedsARowExchange", 0.0f, true},
+                                           UnchangedCase{"NegativeZeroPivot", -0.0f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "analysis/shear_envelope.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/analysis_fixture.h"
+#include "analysis/beam_solver.h"
+#include "analysis/design_combinations.h"
+#include "analysis/design_envelope.h"
+#include "analysis/design_results.h"
+#include "support/static_system.h"
+
+namespace {
+
+using test_support::DeadLoadEverywhere;
+using test_support::Field;
+using test_support::SetStaticSystem;
+namespace ts = test_support;
+
+// Combination 1 (1.35·g) stored with GammaM 1.3 over kmod 0.6.
+constexpr double kCombination1 = 1.35 * 1.3 / 0.6;
+
+class ShearEnvelopeTest : public ts::AnalysisTest {
+ protected:
+  void SetUp() override {
+    AnalysisTest::SetUp();
+    ts::UniformResistances(50e6f, -40e6f, 20e3f);
+  }
+  static void Run() {
+    SolveContinuousBeam();
+    ComputeShearEnvelope();
+  }
+  static float Max(int k, int i) { return DesignEnvelope.ShearMax[k][i]; }
+  static float Min(int k, int i) { return DesignEnvelope.ShearMin[k][i]; }
+};
+
+TEST_F(ShearEnvelopeTest, SimpleSpanRunsFromPlusToMinusHalfTheLoad) {
+  // Simple span 6000 mm under g = 1 N/mm: V(x) = 3000 - x by hand (plus
+  // 0.005 N left by the substitute cantilever lengths). Without a left
+  // cantilever the lists start at span 1; one point per millimetre, none on
+  // the right support.
+  SetStaticSystem(1, {0, 6000, 0, 0, 0, 0, 0});
+  DeadLoadEverywhere(1.0);
+  Run();
+  EXPECT_EQ(DesignEnvelope.ElementEndPoint, (std::array<std::int32_t, 7>{-1, 5999, 5999, 5999, 5999, 5999, 5999}));
+  for (int k = 1; k <= 5; ++k) ASSERT_EQ(DesignEnvelope.ShearMax[k].size(), 6000u);
+  EXPECT_NEAR(Max(1, 0), 3000 * kCombination1, 0.05);
+  EXPECT_NEAR(Min(1, 1000), 2000 * kCombination1, 0.05);
+  EXPECT_NEAR(Min(1, 5999), -2999 * kCombination1, 0.05);
+  EXPECT_NEAR(UtilisationSummary.Shear, 3000 * kCombination1 / 20e3, 1e-5);
+  EXPECT_EQ(UtilisationSummary.GoverningCombinationShear, 1);
+  EXPECT_GT(UtilisationSummary.GoverningShear, 0.0f);
+  EXPECT_FLOAT_EQ(UtilisationSummary.ElementShear[1], Max(1, 0));
+  EXPECT_FLOAT_EQ(DesignEnvelope.ShearScale[1], 150.0f / DesignEnvelope.ShearExtremes[1].Max);
+  EXPECT_EQ(DesignFactors.CombinationIndex, 6);
+}
+
+TEST_F(ShearEnvelopeTest, PointLoadsJumpAfterTheLastPointBeforeThem) {
+  // Permanent 6 kN at 2000.5 mm (used as typed) and imposed 3 kN typed at
+  // 2000.5 mm (used at 2000 mm) in a 6000 mm span without line loads.
+  SetStaticSystem(1, {0, 6000, 0, 0, 0, 0, 0});
+  Field(ts::kPointDeadLoadField + 1, 6.0);
+  Field(ts::kPointDeadPosField + 1, "2000.5");
+  Field(ts::kPointImposedLoadField + 1, 3.0);
+  Field(ts::kPointImposedPosField + 1, "2000.5");
+  Run();
+  EXPECT_EQ(DesignEnvelope.ShearJumpPointDead[1], 2000);
+  EXPECT_EQ(DesignEnvelope.ShearJumpPointImposed[1], 1999);
+  // By hand: the permanent load drops the shear by 6000 N between points
+  // 2000 and 2001; the imposed one is already passed at point 2000.
+  EXPECT_NEAR(Max(1, 2000) - Max(1, 2001), 6000 * kCombination1, 0.05);
+  EXPECT_NEAR(Max(1, 1999) - Max(1, 2000), 0.0, 0.05);
+  // Imposed case alone: R_A = 3000·(4000/6000) = 2000 N before the load,
+  // 2000 - 3000 = -1000 N from point 2000 on; combination 3 stores 1.5 ×
+  // 1.3 / 0.9 of it on the side it increases.
+  const double imposed = 1.5 * 1.3 / 0.9;
+  const double permanent = 1.35 * 1.3 / 0.9;
+  const double deadBefore = 6000 * (6000 - 2000.5) / 6000;  // R_A of the permanent load: 3999.5 N
+  EXPECT_NEAR(Max(3, 1999), deadBefore * permanent + 2000 * imposed, 0.05);
+  EXPECT_NEAR(Min(3, 2000), deadBefore * permanent - 1000 * imposed, 0.05);
+}
+
+TEST_F(ShearEnvelopeTest, AnElementShorterThanOneStepHasOnePoint) {
+  // 6000 mm in all, one step per millimetre: a 0.5 mm right cantilever.
+  SetStaticSystem(1, {0, 5999.5f, 0, 0, 0, 0, 0.5f});
+  DeadLoadEverywhere(1.0);
+  Run();
+  EXPECT_EQ(DesignEnvelope.ElementEndPoint[6] - DesignEnvelope.ElementEndPoint[5], 1);
+}
+
+TEST_F(ShearEnvelopeTest, AMinimumCanGovernWithItsSign) {
+  // 10 kN permanent at 5000 mm of a 6000 mm span: by hand R_A = P/6, so
+  // the shear beyond the load is -5P/6 = -8333.3 N, larger than +P/6.
+  SetStaticSystem(1, {0, 6000, 0, 0, 0, 0, 0});
+  Field(ts::kPointDeadLoadField + 1, 10.0);
+  Field(ts::kPointDeadPosField + 1, 5000.0);
+  Run();
+  const double governing = -10000.0 * 5 / 6 * kCombination1;
+  EXPECT_NEAR(UtilisationSummary.GoverningShear, governing, 0.5);
+  EXPECT_NEAR(UtilisationSummary.Shear, -governing / 20e3, 1e-6);
+  EXPECT_EQ(UtilisationSummary.GoverningCombinationShear, 1);
+  EXPECT_NEAR(UtilisationSummary.ElementShear[1], -governing, 0.5);
+  EXPECT_FLOAT_EQ(DesignEnvelope.ShearScale[1], 150.0f / -DesignEnvelope.ShearExtremes[1].Min);
+}
+
+TEST_F(ShearEnvelopeTest, CantileverSnowEntersBothSides) {
+  // Snow 0.5 N/mm on a 1000 mm left cantilever: V(x) = -0.5·x by hand,
+  // negative in the maximum of combination 2 too.
+  SetStaticSystem(1, {1000, 5000, 0, 0, 0, 0, 0});
+  Field(ts::kSnowLoadField, 0.5);
+  Run();
+  const double snow = 1.5 * 1.3 / 0.9;
+  EXPECT_NEAR(Max(2, 800), -400 * snow, 0.01);
+  EXPECT_NEAR(Min(2, 800), -400 * snow, 0.01);
+  EXPECT_EQ(DesignEnvelope.ElementEndPoint[0], 999);
+  EXPECT_EQ(DesignEnvelope.ShearExtremes[1].Max, 0.0f);
+  EXPECT_EQ(DesignEnvelope.ShearExtremes[1].Min, 0.0f);
+  EXPECT_GE(DesignEnvelope.ShearExtremes[2].Max, 0.0f);
+}
+
+TEST_F(ShearEnvelopeTest, WithoutLoadsScalesAreOneAndClearingKeepsResults) {
+  SetStaticSystem(2, {0, 4000, 4000, 0, 0, 0, 0});
+  Run();
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(DesignEnvelope.ShearScale[k], 1.0f);
+  EXPECT_EQ(UtilisationSummary.GoverningCombinationShear, 0);
+  ClearShearEnvelope();
+  for (int k = 1; k <= 5; ++k) EXPECT_TRUE(DesignEnvelope.ShearMax[k].empty() && DesignEnvelope.ShearMin[k].empty());
+  EXPECT_EQ(DesignEnvelope.ShearScale[1], 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#include "support/static_system.h"
+
+#include "app/main_window.h"
+#include "input/design_input.h"
+#include "platform/controls.h"
+
+namespace test_support {
+
+void SetStaticSystem(int spanCount, const std::array<float, 7>& lengths) {
+  StaticSystem.SpanCount = static_cast<float>(spanCount);
+  for (int k = 1; k <= 4; ++k) StaticSystem.InnerSupport[k] = k < spanCount ? 1.0f : 0.0f;
+  for (int j = 1; j <= 5; ++j) StaticSystem.SpanCountIs[j] = j == spanCount ? 1.0f : 0.0f;
+  StaticSystem.Length = lengths;
+  float total = 0;
+  for (float length : lengths) total += length;
+  StaticSystem.TotalLength = total;
+  platform::SetState(kMainWindow, 17, lengths[0] > 0 ? 1 : 0);  // LeftCantileverCheck
+  platform::SetState(kMainWindow, 18, lengths[6] > 0 ? 1 : 0);  // RightCantileverCheck
+}
+
+}  // namespace test_support
