@@ -48,6 +48,7 @@ void ReadLoads() {
   LoadInput.FillLoad = static_cast<float>(CrossSectionModel.FillArea * 9.81 * LoadInput.FillDensity / 1000.0);
   for (int e = 0; e <= 6; ++e) {
     const float deadLoad = AreaToLineLoad(kDeadLoadField + e);
+    LoadInput.DeadLoad[e] = deadLoad;
     LoadCaseResults.PermanentLineLoad[e] =
         static_cast<float>(static_cast<double>(CurrentElement.SelfWeightLine) + LoadInput.FillLoad + deadLoad);
     LoadInput.PointDead[e] = static_cast<float>(FieldNumber(kPointDeadLoadField + e) * 1000.0);

@@ -16,6 +16,7 @@
 #include "results/result_panel_state.h"
 #include "section/cross_section_model.h"
 #include "section/cross_section_properties.h"
+#include "serviceability/serviceability_results.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ void ZeroRecords() {
   CalculationState = {};
   ResultPanelState = {};
   PreviewState = {};
+  ServiceabilityResults = {};
+  VibrationResults = {};
 }
 
 // The record values among the start values applied after the main window

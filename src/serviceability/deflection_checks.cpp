@@ -1,0 +1,73 @@
+#include "serviceability/deflection_checks.h"
+
+#include "analysis/analysis_controls.h"
+#include "analysis/beam_model.h"
+#include "analysis/design_results.h"
+#include "app/text_tables.h"
+#include "input/design_input.h"
+#include "serviceability/deflection_factors.h"
+#include "serviceability/serviceability_results.h"
+
+namespace {
+
+// A span shorter than this is absent (its length is at most the solver's
+// stand-in for 0).
+constexpr float kShortestCheckedSpan = 1.0f;  // mm
+
+bool IsElementChecked(int e) {
+  if (e == 0) return LeftCantileverOn();
+  if (e == 6) return RightCantileverOn();
+  return StaticSystem.Length[e] > kShortestCheckedSpan;
+}
+
+void SetCheckValues() {
+  auto& r = ServiceabilityResults;
+  for (int e = 0; e <= 6; ++e) {
+    const auto& X = r.ElementExtremes[e];
+    r.ElementCheckW[1][e] = PickMax(X[1], X[2]);
+    r.ElementCheckW[2][e] = PickMax(X[3], X[4]);
+    r.ElementCheckW[3][e] = X[5];
+  }
+}
+
+// Strictly larger ratios govern, so on equal ratios the element visited
+// first keeps the check.
+void FindGoverningElements() {
+  auto& r = ServiceabilityResults;
+  const VerificationFormat format = ChosenFormat();
+  for (int e = 0; e <= 6; ++e) {
+    if (!IsElementChecked(e)) continue;
+    const float length = StaticSystem.Length[e];
+    for (int c = 1; c <= 3; ++c) {
+      const LimitDivisors divisors = DeflectionLimitDivisors(c, format);
+      const std::int32_t divisor = (e == 0 || e == 6) ? divisors.Cantilever : divisors.Span;
+      const float w = r.ElementCheckW[c][e];
+      const auto ratio = static_cast<float>(static_cast<double>(w) * divisor / length);
+      if (ratio > UtilisationSummary.Deflection[c]) {
+        UtilisationSummary.Deflection[c] = ratio;
+        r.GoverningElementText[c] = TextTables.Message[DeflectionElementPhraseRow(c, e)];
+        r.GoverningW[c] = w;
+        r.GoverningLength[c] = length;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void RunDeflectionChecks() {
+  auto& r = ServiceabilityResults;
+  r.ElementCheckW = {};
+  r.MaxCheckW = {};
+  const bool coldDesign = !IsFireDesign();
+  if (coldDesign) SetCheckValues();
+  for (int c = 1; c <= 3; ++c) {
+    UtilisationSummary.Deflection[c] = 0.0f;
+    r.GoverningW[c] = 0.0f;
+    r.GoverningLength[c] = 0.0f;
+  }
+  if (coldDesign) FindGoverningElements();
+  for (int c = 1; c <= 3; ++c)
+    for (int e = 0; e <= 6; ++e)
+      if (r.ElementCheckW[c][e] > r.MaxCheckW[c]) r.MaxCheckW[c] = r.ElementCheckW[c][e];
+}

@@ -1,0 +1,101 @@
+#include "serviceability/deflection_envelope.h"
+
+#include <array>
+
+#include "analysis/analysis_controls.h"
+#include "analysis/design_combinations.h"
+#include "analysis/design_envelope.h"
+#include "input/design_input.h"
+#include "serviceability/deflection_checks.h"
+#include "serviceability/deflection_factors.h"
+#include "serviceability/deflection_lines.h"
+#include "serviceability/serviceability_results.h"
+
+namespace {
+
+constexpr std::int32_t kStepCount = 2000;
+
+using PointCounts = std::array<int, 7>;
+
+// Permanent loads and snow enter both sides; each imposed case only the side
+// it increases.
+EnvelopePoint EnvelopeAt(int e, float x) {
+  EnvelopePoint point;
+  for (int k = 1; k <= 3; ++k) point.AddToBoth(CaseDeflection(k, e, x, LoadCaseFactor(k)));
+  for (int k = 4; k <= 17; ++k) point.AddWhereIncreasing(CaseDeflection(k, e, x, LoadCaseFactor(k)));
+  return point;
+}
+
+// Points at x = 0, d, 2d, ... below the element's length, none at its end;
+// returns their number. A beam without total length gives one point.
+int WalkElement(int v, int e) {
+  const double step = static_cast<double>(StaticSystem.TotalLength) / ServiceabilityResults.StepCount;
+  const float length = StaticSystem.Length[e];
+  int count = 0;
+  float x = 0.0f;
+  do {
+    const EnvelopePoint point = EnvelopeAt(e, x);
+    ServiceabilityResults.DeflectionMax[v].push_back(point.max);
+    ServiceabilityResults.DeflectionMin[v].push_back(point.min);
+    ++count;
+    x = static_cast<float>(x + step);
+  } while (x < length && step > 0.0);
+  return count;
+}
+
+void ComputeVariantExtremes() {
+  auto& r = ServiceabilityResults;
+  for (int v = 1; v <= 5; ++v) {
+    EnvelopeExtremes extremes;
+    for (float value : r.DeflectionMax[v])
+      if (value > extremes.Max) extremes.Max = value;
+    for (float value : r.DeflectionMin[v])
+      if (value < extremes.Min) extremes.Min = value;
+    r.VariantExtremes[v] = extremes;
+    r.DiagramScale[v] = DiagramScale(extremes);
+  }
+}
+
+// The points of element e follow those of the elements before it.
+void ComputeElementExtremes(const PointCounts& counts) {
+  auto& r = ServiceabilityResults;
+  r.ElementExtremes = {};
+  for (int v = 1; v <= 5; ++v) {
+    std::size_t first = 0;
+    for (int e = 0; e <= 6; ++e) {
+      float largest = 0.0f;
+      for (std::size_t i = first; i < first + counts[e]; ++i) {
+        if (r.DeflectionMax[v][i] > largest) largest = r.DeflectionMax[v][i];
+        if (-r.DeflectionMin[v][i] > largest) largest = -r.DeflectionMin[v][i];
+      }
+      r.ElementExtremes[e][v] = largest;
+      first += counts[e];
+    }
+  }
+}
+
+}  // namespace
+
+void ComputeDeflectionEnvelope() {
+  ServiceabilityResults.StepCount = kStepCount;
+  DesignFactors.Kdef = 0.0f;
+  PointCounts counts{};
+  for (int v = 1; v <= 5; ++v) {
+    ServiceabilityResults.DeflectionMax[v].clear();
+    ServiceabilityResults.DeflectionMin[v].clear();
+    LookupKdef();
+    SetVariantFactors(v);
+    for (int e = 0; e <= 6; ++e)
+      if (IsElementWalked(e)) counts[e] = WalkElement(v, e);
+  }
+  ComputeVariantExtremes();
+  ComputeElementExtremes(counts);
+  RunDeflectionChecks();
+}
+
+void ClearDeflectionEnvelope() {
+  for (int v = 1; v <= 5; ++v) {
+    ServiceabilityResults.DeflectionMax[v].clear();
+    ServiceabilityResults.DeflectionMin[v].clear();
+  }
+}

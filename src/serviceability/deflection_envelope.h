@@ -1,0 +1,12 @@
+// Envelope of the deflection along the whole beam for the five deflection
+// variants, and the three deflection checks against span-dependent limits.
+#pragma once
+
+// Walks every present element in steps of a 2000th of the total length and
+// superposes the seventeen case deflections per point into the lists
+// DeflectionMax and DeflectionMin of each variant; then sets the variant
+// extremes and diagram scales, the element extremes and the checks with
+// UtilisationSummary.Deflection. Leaves variant 5's factors in DesignFactors.
+void ComputeDeflectionEnvelope();
+// Empties the ten deflection lists; every other result stays.
+void ClearDeflectionEnvelope();

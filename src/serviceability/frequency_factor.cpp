@@ -1,0 +1,50 @@
+#include "serviceability/frequency_factor.h"
+
+#include <cmath>
+
+#include "analysis/beam_model.h"
+#include "input/design_input.h"
+#include "platform/text.h"
+#include "serviceability/serviceability_results.h"
+#include "serviceability/unit_load_deflection.h"
+
+namespace {
+
+float EndRule(int span, int neighbour) {
+  const auto& L = StaticSystem.Length;
+  return FrequencyFactorEndSpan[10 - RoundedTenths(L[neighbour] / L[span])];
+}
+
+float InnerRule(int span) {
+  const auto& L = StaticSystem.Length;
+  const float right = L[span + 1] / L[span];
+  const float left = L[span - 1] / L[span];
+  const int smaller = RoundedTenths(PickMin(right, left));
+  const int larger = RoundedTenths(PickMax(right, left));
+  return FrequencyFactorInnerSpan[10 - smaller][10 - larger];
+}
+
+float FactorOf(int s) {
+  const auto& L = StaticSystem.Length;
+  if (s == 1) return L[2] <= kZeroElementLength ? 1.0f : EndRule(1, 2);
+  if (s == 5) return EndRule(5, 4);
+  if (L[s + 1] > kZeroElementLength) return InnerRule(s);
+  if (L[s + 1] == kZeroElementLength) return EndRule(s, s - 1);
+  return 1.0f;
+}
+
+}  // namespace
+
+int RoundedTenths(float ratio) {
+  const float tenths = 10.0f * ratio;
+  if (!(tenths > 0.0f)) return 0;
+  if (tenths >= 10.0f) return 10;
+  return static_cast<int>(std::floor(static_cast<double>(tenths) + 0.5));
+}
+
+float FrequencyFactorOfLongestSpan() {
+  float factor = 1.0f;
+  for (int s = 1; s <= 5; ++s)
+    if (platform::NearestInt(StaticSystem.Length[s]) == VibrationResults.LongestSpan) factor = FactorOf(s);
+  return factor;
+}

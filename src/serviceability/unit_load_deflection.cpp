@@ -1,0 +1,94 @@
+#include "serviceability/unit_load_deflection.h"
+
+#include <array>
+
+#include "analysis/beam_model.h"
+#include "analysis/linear_solver.h"
+#include "input/design_input.h"
+#include "platform/text.h"
+#include "serviceability/serviceability_results.h"
+
+namespace {
+
+constexpr double kUnitLoad = 1000.0;  // N: the result in mm is mm/kN
+constexpr std::int32_t kScanStep = 5;  // mm
+constexpr int kEquations = 4;  // inner supports 1..4
+constexpr int kColumns = 5;    // M_1..M_4 and the right-hand side
+
+using UnitLoadSystem = std::array<float, kEquations * kColumns>;
+
+// Three-moment equations of the inner supports r = 1..4 (between spans r
+// and r + 1) with the load F at a in span k; equation r - 1, column j at
+// j * 4 + r - 1. Rows of absent supports stay zero behind the present ones,
+// so the solver stops there with the absent moments left at 0.
+UnitLoadSystem BuildSystem(int k, double a) {
+  UnitLoadSystem matrix{};
+  auto at = [&](int row, int column) -> float& { return matrix[column * kEquations + row]; };
+  const auto& L = StaticSystem.Length;
+  const auto& IS = StaticSystem.InnerSupport;
+  const double F = kUnitLoad;
+  for (int r = 1; r <= 4; ++r) {
+    const double left = L[r];
+    const double right = L[r + 1];
+    at(r - 1, r - 1) = static_cast<float>(IS[r] * 2.0 * (left + right));
+    if (r >= 2) at(r - 1, r - 2) = static_cast<float>(IS[r] * left);
+    if (r <= 3) at(r - 1, r) = static_cast<float>(IS[r + 1] * right);
+    double load = 0.0;
+    if (k == r) load = -F * a * (left - a) * (left + a) / left;
+    if (k == r + 1) load = -F * a * (right - a) * (2.0 * right - a) / right;
+    at(r - 1, kColumns - 1) = static_cast<float>(IS[r] * load);
+  }
+  return matrix;
+}
+
+int SpanCountAsInt() {
+  int n = 0;
+  while (n < 5 && static_cast<float>(n + 1) <= StaticSystem.SpanCount) ++n;
+  return n;
+}
+
+}  // namespace
+
+float UnitLoadDeflectionAt(int k, std::int32_t a) {
+  UnitLoadSystem matrix = BuildSystem(k, a);
+  // A zero pivot is the normal end for fewer than five spans.
+  SolveLinearSystem(matrix, kColumns);
+  auto moment = [&matrix](int support) { return static_cast<double>(matrix[(kColumns - 1) * kEquations + support - 1]); };
+  const int n = SpanCountAsInt();
+  const double Ml = k == 1 ? 0.0 : moment(k - 1);
+  const double Mr = k >= n ? 0.0 : moment(k);
+
+  const double L = StaticSystem.Length[k];
+  const double x = a;
+  const double b = L - a;
+  const double endMoments = (Ml / 3.0 + Mr / 6.0) * L * x - Ml * x * x / 2.0 - (Mr - Ml) * x * x * x / (6.0 * L);
+  const double pointLoad = kUnitLoad * b * L * L / 6.0 * (x / L) * (1.0 - (b / L) * (b / L) - (x / L) * (x / L));
+  return static_cast<float>((endMoments + pointLoad) / BeamModel.BendingStiffness[k]);
+}
+
+void ComputeUnitLoadDeflections() {
+  auto& L = StaticSystem.Length;
+  for (float& length : L)
+    if (length == 0.0f) length = kZeroElementLength;
+
+  auto& r = VibrationResults;
+  r.LongestSpan = 0;
+  for (int k = 1; k <= 5; ++k)
+    if (static_cast<double>(L[k]) > r.LongestSpan) r.LongestSpan = platform::NearestInt(L[k]);
+  r.UnitLoadW = {};
+
+  const int n = SpanCountAsInt();
+  std::array<std::int32_t, 6> roundedLength{};
+  for (int k = 1; k <= n; ++k) roundedLength[k] = platform::NearestInt(L[k]);
+  // x = 0 is always evaluated; the last position is the largest multiple of
+  // the step below the longest span.
+  std::int32_t x = 0;
+  do {
+    for (int k = 1; k <= n; ++k) {
+      if (x > roundedLength[k]) continue;
+      const float w = UnitLoadDeflectionAt(k, x);
+      if (w > r.UnitLoadW[k]) r.UnitLoadW[k] = w;
+    }
+    x += kScanStep;
+  } while (x < r.LongestSpan);
+}

@@ -1,0 +1,21 @@
+// Deflection per kN under a single point load moved across each span, the
+// w/F of the vibration check after EN 1995-1-1. The spans alone carry the
+// load (no cantilevers, no other loads), and all spans count as equally
+// stiff in the support moments.
+#pragma once
+
+#include <cstdint>
+
+// The length an absent element takes in the static system, mm.
+inline constexpr float kZeroElementLength = 0.0001f;
+
+// Replaces exact zero lengths in StaticSystem.Length by kZeroElementLength,
+// sets VibrationResults.LongestSpan and fills VibrationResults.UnitLoadW with
+// each span's largest deflection under a 1 kN load at the load point,
+// scanning in 5 mm steps.
+void ComputeUnitLoadDeflections();
+
+// Deflection (mm) of span k (1..5) at the point of a 1 kN load at a (mm from
+// its left support), with the support moments of the continuous beam under
+// that load alone.
+float UnitLoadDeflectionAt(int k, std::int32_t a);

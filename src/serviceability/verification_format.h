@@ -1,0 +1,11 @@
+// The verification format chosen by the main window's norm options: DIN 1052
+// or EN 1995-1-1 with the German national annex.
+#pragma once
+
+inline constexpr int kNormDinOption = 316;
+inline constexpr int kNormEnOption = 317;
+
+enum class VerificationFormat { None, Din, Ec };
+
+// DIN while its option is on, else EC while that option is on, else None.
+VerificationFormat ChosenFormat();

@@ -1,0 +1,115 @@
+#include "serviceability/vibration_en.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "analysis/beam_model.h"
+#include "input/design_input.h"
+#include "platform/text.h"
+#include "serviceability/frequency_factor.h"
+#include "serviceability/serviceability_results.h"
+#include "serviceability/unit_load_deflection.h"
+#include "serviceability/vibration_verdict.h"
+
+namespace {
+
+// The constants this check puts into the velocity formula: the floor width
+// is one 625 mm strip whatever the element's width, the ratio of the
+// stiffnesses along and across the span is 200, the damping ratio 0,01.
+constexpr double kFloorWidth = 625.0;  // mm
+constexpr double kStiffnessRatio = 200.0;
+constexpr double kDampingRatio = 0.01;
+
+// The limit b as a continuous function of the deflection a (mm/kN) under a
+// 1 kN point load, from 150 down to 50.
+float BLimitOf(float a) {
+  if (a < 0.5f) return 150.0f;
+  if (a < 1.0f) return static_cast<float>(180.0 - 60.0 * a);
+  if (a < 2.0f) return static_cast<float>(160.0 - 40.0 * a);
+  if (a <= 4.0f) return static_cast<float>(110.0 - 15.0 * a);
+  return 50.0f;
+}
+
+// The mass per metre of span k's strip, kg/m: its permanent line loads
+// (fill, self weight and dead load, kN/m) with g taken as 10 m/s².
+float StripMass(int k) {
+  return static_cast<float>((static_cast<double>(LoadInput.FillLoad) + CurrentElement.SelfWeightLine +
+                             LoadInput.DeadLoad[k]) * 100.0);
+}
+
+// Natural frequency of span k as a simply supported span, raised by the
+// frequency factor: L in m, EI in N·m², m in kg/m.
+float FrequencyOf(int k, float factor, float mass) {
+  const double pi = std::acos(-1.0);
+  const double L = StaticSystem.Length[k] / 1000.0;
+  const double EI = BeamModel.BendingStiffness[k] / 1e6;
+  return static_cast<float>(factor * pi / (2.0 * L * L) * std::sqrt(EI / mass));
+}
+
+// A limit beyond the float range is stored as the largest float: it is met
+// by any velocity either way.
+float StoredLimit(double limit) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::min(limit, kLargest));
+}
+
+// The velocity response to a unit impulse for frequency f (Hz), span L (mm),
+// mass m (kg/m) and limit b. The mass term is the strip's line mass times
+// the floor width times the span.
+VelocityResponse ImpulseResponse(double f, double L, double m, double b) {
+  VelocityResponse response;
+  double modes = 0.0;
+  if (!(f > 40.0)) {
+    const double widthOverSpan = kFloorWidth / L;
+    modes = std::pow(((40.0 / f) * (40.0 / f) - 1.0) * std::pow(widthOverSpan, 4) * kStiffnessRatio, 0.25);
+  }
+  const double massTerm = m * (kFloorWidth / 1000.0) * L / 1000.0;
+  response.ModesTo40Hz = static_cast<float>(modes);
+  response.Velocity = static_cast<float>(4.0 * (0.4 + 0.6 * modes) / (massTerm + 200.0));
+  response.Limit = StoredLimit(std::pow(b, f * kDampingRatio - 1.0));
+  return response;
+}
+
+// The governing span is the last one with the lowest frequency; 0 when no
+// frequency equals the lowest (it is not a number).
+int GoverningSpanIndex(float minFrequency) {
+  int governing = 0;
+  for (int k = 1; k <= 5; ++k)
+    if (VibrationResults.Frequency[k] == minFrequency) governing = k;
+  return governing;
+}
+
+}  // namespace
+
+void CheckVibrationEn() {
+  ComputeUnitLoadDeflections();
+  auto& r = VibrationResults;
+  for (int k = 1; k <= 5; ++k) {
+    r.BLimit[k] = BLimitOf(r.UnitLoadW[k]);
+    r.Mass[k] = StripMass(k);
+  }
+  r.FrequencyFactor = FrequencyFactorOfLongestSpan();
+  for (int k = 1; k <= 5; ++k) {
+    r.Frequency[k] = FrequencyOf(k, r.FrequencyFactor, r.Mass[k]);
+    r.SpanVelocity[k] = ImpulseResponse(r.Frequency[k], StaticSystem.Length[k], r.Mass[k], r.BLimit[k]);
+  }
+
+  r.MinFrequency = r.Frequency[1];
+  for (int k = 2; k <= 5; ++k) r.MinFrequency = PickMin(r.MinFrequency, r.Frequency[k]);
+  const int g = GoverningSpanIndex(r.MinFrequency);
+  r.GoverningSpan = {};
+  if (g > 0)
+    r.GoverningSpan = {platform::NearestInt(StaticSystem.Length[g]), platform::NearestInt(r.Mass[g]),
+                       platform::NearestInt(r.BLimit[g])};
+  // The verdict uses the values recomputed from the lowest frequency and the
+  // governing span's whole numbers, not the span's own.
+  r.GoverningVelocity =
+      ImpulseResponse(r.MinFrequency, r.GoverningSpan.Length, r.GoverningSpan.Mass, r.GoverningSpan.BLimit);
+
+  // The stiffness criterion w/F <= a enters through UnitLoadCheck, which
+  // this check does not evaluate.
+  const EnVerdictRow row = DecideEnVerdict(r.MinFrequency, r.GoverningVelocity.Velocity,
+                                           r.GoverningVelocity.Limit, r.UnitLoadCheck);
+  ShowVibrationVerdict(row == EnVerdictRow::Met, EnVerdictText(row, r.MinFrequency));
+}

@@ -1,0 +1,9 @@
+// Floor vibration after EN 1995-1-1 for residential floors, the floor taken
+// as one element strip: the lowest natural frequency must lie above 8 Hz and
+// the velocity response to a unit impulse below b^(f·ζ − 1).
+#pragma once
+
+// Runs the unit-load deflections first, then writes the limits b, masses,
+// frequency factor, frequencies, velocities, the governing span and the
+// verdict of VibrationResults, and the vibration row of the result panel.
+void CheckVibrationEn();
