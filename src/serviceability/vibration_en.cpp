@@ -21,16 +21,6 @@ constexpr double kFloorWidth = 625.0;  // mm
 constexpr double kStiffnessRatio = 200.0;
 constexpr double kDampingRatio = 0.01;
 
-// The limit b as a continuous function of the deflection a (mm/kN) under a
-// 1 kN point load, from 150 down to 50.
-float BLimitOf(float a) {
-  if (a < 0.5f) return 150.0f;
-  if (a < 1.0f) return static_cast<float>(180.0 - 60.0 * a);
-  if (a < 2.0f) return static_cast<float>(160.0 - 40.0 * a);
-  if (a <= 4.0f) return static_cast<float>(110.0 - 15.0 * a);
-  return 50.0f;
-}
-
 // The mass per metre of span k's strip, kg/m: its permanent line loads
 // (fill, self weight and dead load, kN/m) with g taken as 10 m/s².
 float StripMass(int k) {
@@ -71,6 +61,18 @@ VelocityResponse ImpulseResponse(double f, double L, double m, double b) {
   return response;
 }
 
+// The lowest frequency of the spans. A frequency that is not a number (a
+// mass of 0 or less under the root) is kept, so that such a floor can never
+// pass on the frequencies of its other spans.
+float LowestFrequency() {
+  const auto& f = VibrationResults.Frequency;
+  float lowest = f[1];
+  for (int k = 2; k <= 5; ++k) lowest = PickMin(lowest, f[k]);
+  for (int k = 1; k <= 5; ++k)
+    if (std::isnan(f[k])) return f[k];
+  return lowest;
+}
+
 // The governing span is the last one with the lowest frequency; 0 when no
 // frequency equals the lowest (it is not a number).
 int GoverningSpanIndex(float minFrequency) {
@@ -81,6 +83,14 @@ int GoverningSpanIndex(float minFrequency) {
 }
 
 }  // namespace
+
+float BLimitOf(float a) {
+  if (a < 0.5f) return 150.0f;
+  if (a < 1.0f) return static_cast<float>(180.0 - 60.0 * a);
+  if (a < 2.0f) return static_cast<float>(160.0 - 40.0 * a);
+  if (a <= 4.0f) return static_cast<float>(110.0 - 15.0 * a);
+  return 50.0f;
+}
 
 void CheckVibrationEn() {
   ComputeUnitLoadDeflections();
@@ -95,8 +105,7 @@ void CheckVibrationEn() {
     r.SpanVelocity[k] = ImpulseResponse(r.Frequency[k], StaticSystem.Length[k], r.Mass[k], r.BLimit[k]);
   }
 
-  r.MinFrequency = r.Frequency[1];
-  for (int k = 2; k <= 5; ++k) r.MinFrequency = PickMin(r.MinFrequency, r.Frequency[k]);
+  r.MinFrequency = LowestFrequency();
   const int g = GoverningSpanIndex(r.MinFrequency);
   r.GoverningSpan = {};
   if (g > 0)

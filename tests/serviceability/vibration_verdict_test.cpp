@@ -1,0 +1,95 @@
+#include "serviceability/vibration_verdict.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "analysis/analysis_fixture.h"
+#include "analysis/load_case_results.h"
+#include "app/text_tables.h"
+#include "serviceability/serviceability_results.h"
+#include "serviceability/vibration_check.h"
+#include "serviceability/verification_format.h"
+#include "support/static_system.h"
+
+namespace {
+
+namespace ts = test_support;
+
+using VibrationVerdictTest = ts::AnalysisTest;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+TEST_F(VibrationVerdictTest, EveryInputGivesARow) {
+  const struct {
+    float f, v, lim;
+    std::int32_t u;
+    EnVerdictRow row;
+  } cases[] = {
+      {7.99f, 0.001f, 0.01f, 0, EnVerdictRow::FrequencyTooLow},
+      {8.0f, 0.001f, 0.01f, 0, EnVerdictRow::FrequencyTooLow},
+      {8.01f, 0.001f, 0.01f, 0, EnVerdictRow::Met},
+      {8.01f, 0.01f, 0.01f, 0, EnVerdictRow::Met},
+      {8.01f, 0.02f, 0.01f, 0, EnVerdictRow::VelocityFails},
+      {12.0f, 0.001f, 0.01f, 4, EnVerdictRow::Met},
+      {12.0f, 0.001f, 0.01f, 5, EnVerdictRow::StiffnessFails},
+      {12.0f, 0.02f, 0.01f, 5, EnVerdictRow::BothFail},
+      {kNaN, 0.001f, 0.01f, 0, EnVerdictRow::FrequencyTooLow},
+      {kInf, 0.001f, 0.01f, 0, EnVerdictRow::FrequencyTooLow},
+      {-kInf, 0.001f, 0.01f, 0, EnVerdictRow::FrequencyTooLow},
+      {50.0f, kNaN, 0.01f, 0, EnVerdictRow::VelocityFails},
+      {50.0f, 0.001f, kNaN, 0, EnVerdictRow::VelocityFails},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DecideEnVerdict(c.f, c.v, c.lim, c.u), c.row) << c.f << " " << c.v << " " << c.lim << " " << c.u;
+}
+
+TEST_F(VibrationVerdictTest, TextsOfTheRows) {
+  const auto& m = TextTables.Message;
+  EXPECT_EQ(EnVerdictText(EnVerdictRow::FrequencyTooLow, 8.0f),
+            "Schwingungsnachweis nach EN 1995-1-1 nicht möglich (min f = 8.00 Hz < 8 Hz)");
+  EXPECT_EQ(EnVerdictText(EnVerdictRow::FrequencyTooLow, 7.99f), m[436] + "7.99" + m[437]);
+  EXPECT_EQ(EnVerdictText(EnVerdictRow::FrequencyTooLow, kInf), m[436] + "inf" + m[437]);
+  EXPECT_EQ(EnVerdictText(EnVerdictRow::Met, 10.257f), m[432] + "10.26" + m[1106]);
+  EXPECT_EQ(EnVerdictText(EnVerdictRow::StiffnessFails, 10.0f), m[433]);
+  EXPECT_EQ(EnVerdictText(EnVerdictRow::VelocityFails, 10.0f), m[434]);
+  EXPECT_EQ(EnVerdictText(EnVerdictRow::BothFail, 10.0f), m[435]);
+  EXPECT_EQ(DinVerdictText(false, 4.2f), "Der Träger ist nicht schwingungsanfällig (w = 4.2 mm < 6,0 mm)");
+}
+
+TEST_F(VibrationVerdictTest, TheMidspanRuleFailsAtTheLimitAndOnNonNumbers) {
+  EXPECT_FALSE(MidspanDeflectionFails(5.99f));
+  EXPECT_FALSE(MidspanDeflectionFails(-3.0f));
+  EXPECT_TRUE(MidspanDeflectionFails(6.0f));
+  EXPECT_TRUE(MidspanDeflectionFails(kNaN));
+  EXPECT_TRUE(MidspanDeflectionFails(kInf));
+}
+
+TEST_F(VibrationVerdictTest, TheCheckFollowsTheNormOptions) {
+  // One span of 5 m, EI 2e12, self weight 1 kN/m: the 6,0 mm rule gives
+  // 5·1·5000⁴/(384·2e12) = 4.069 mm; EN gives f = π/50·√(2e6/100) = 8.886 Hz.
+  ts::SetStaticSystem(1, {0, 5000, 0, 0, 0, 0, 0});
+  BeamModel.BendingStiffness.fill(2e12f);
+  BeamModel.SpanBendingStiffness.fill(2e12f);
+  LoadCaseResults.PermanentLineLoad[1] = 1.0f;
+  CurrentElement.SelfWeightLine = 1.0f;
+
+  platform::SetState(kMainWindow, kNormDinOption, 1);
+  CheckVibration();
+  EXPECT_NEAR(VibrationResults.MidspanW[1], 4.069, 1e-3);
+  EXPECT_EQ(VibrationResults.MinFrequency, 0.0f);
+
+  platform::SetState(kMainWindow, kNormEnOption, 1);
+  CheckVibration();
+  EXPECT_NEAR(VibrationResults.MinFrequency, 8.8858, 1e-3);
+  const std::string shown = platform::GetText(kMainWindow, kVibrationStatusLabel);
+
+  platform::SetState(kMainWindow, kNormEnOption, 0);
+  VibrationResults.Verdict = 1;
+  CheckVibration();
+  EXPECT_EQ(VibrationResults.Verdict, 1);
+  EXPECT_EQ(platform::GetText(kMainWindow, kVibrationStatusLabel), shown);
+}
+
+}  // namespace
