@@ -53,3 +53,9 @@ void ShowVibrationVerdict(bool passed, const std::string& text) {
   // A window without the info image ignores the call.
   platform::Show(kMainWindow, kVibrationInfoImage, true);
 }
+
+void ClearVibrationVerdict() {
+  VibrationResults.Verdict = kVibrationPassed;
+  platform::SetText(kMainWindow, kVibrationStatusLabel, "");
+  platform::Show(kMainWindow, kVibrationInfoImage, false);
+}

@@ -44,3 +44,6 @@ std::string DinVerdictText(bool failed, float governingW);
 // Stores the verdict in VibrationResults.Verdict, writes the text into the
 // status label, shows the pass or the fail mark and shows the info image.
 void ShowVibrationVerdict(bool passed, const std::string& text);
+// The vibration row of a calculation without the check: no text, no info
+// image, and a verdict that passes.
+void ClearVibrationVerdict();

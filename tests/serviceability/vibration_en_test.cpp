@@ -97,6 +97,19 @@ TEST_F(VibrationEnTest, AboveFortyHertzNoModesCountAndTheVerdictStillFollows) {
   EXPECT_EQ(r.Verdict, kVibrationPassed);
 }
 
+TEST_F(VibrationEnTest, BelowFortyHertzTheModesCount) {
+  // L 2.7 m: f = π/(2·2.7²)·√(4e6/150) = 35.1866 Hz; by hand
+  // n40 = (((40/f)² − 1)·(0.625/2.7)⁴·200)^¼ = 0.640080 and
+  // v = 4·(0.4 + 0.6·n40)/(150·0.625·2.7 + 200) = 0.00692125.
+  Spans({2700}, 4e12f, 1.0f, 0.5f);
+  CheckVibrationEn();
+  const auto& r = VibrationResults;
+  EXPECT_NEAR(r.MinFrequency, 35.186552, 1e-4);
+  EXPECT_NEAR(r.GoverningVelocity.ModesTo40Hz, 0.640080, 1e-6);
+  EXPECT_NEAR(r.GoverningVelocity.Velocity, 0.00692125, 1e-8);
+  EXPECT_NEAR(r.GoverningVelocity.Limit, 0.0388687, 1e-6);
+}
+
 TEST_F(VibrationEnTest, OfEqualFrequenciesTheLastSpanGoverns) {
   // Two spans of 5 m: ratio 1.0 gives k_f = 1. Span 1 with EI 4e6 and
   // m 150, span 2 with EI 2e6 and m 75 have the same frequency; span 2 is

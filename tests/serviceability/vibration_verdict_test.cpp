@@ -92,4 +92,12 @@ TEST_F(VibrationVerdictTest, TheCheckFollowsTheNormOptions) {
   EXPECT_EQ(platform::GetText(kMainWindow, kVibrationStatusLabel), shown);
 }
 
+TEST_F(VibrationVerdictTest, WithoutTheCheckTheRowIsEmptiedAndPasses) {
+  ShowVibrationVerdict(false, "earlier");
+  ClearVibrationVerdict();
+  EXPECT_EQ(VibrationResults.Verdict, kVibrationPassed);
+  EXPECT_EQ(platform::GetText(kMainWindow, kVibrationStatusLabel), "");
+  EXPECT_FALSE(platform::IsShown(kMainWindow, kVibrationInfoImage));
+}
+
 }  // namespace
