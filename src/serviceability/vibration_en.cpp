@@ -106,15 +106,18 @@ void CheckVibrationEn() {
   }
 
   r.MinFrequency = LowestFrequency();
+  // The verdict uses the values recomputed from the lowest frequency and the
+  // governing span's whole numbers, not the span's own. Without a governing
+  // span both stay 0 and the frequency alone decides.
   const int g = GoverningSpanIndex(r.MinFrequency);
   r.GoverningSpan = {};
-  if (g > 0)
+  r.GoverningVelocity = {};
+  if (g > 0) {
     r.GoverningSpan = {platform::NearestInt(StaticSystem.Length[g]), platform::NearestInt(r.Mass[g]),
                        platform::NearestInt(r.BLimit[g])};
-  // The verdict uses the values recomputed from the lowest frequency and the
-  // governing span's whole numbers, not the span's own.
-  r.GoverningVelocity =
-      ImpulseResponse(r.MinFrequency, r.GoverningSpan.Length, r.GoverningSpan.Mass, r.GoverningSpan.BLimit);
+    r.GoverningVelocity =
+        ImpulseResponse(r.MinFrequency, r.GoverningSpan.Length, r.GoverningSpan.Mass, r.GoverningSpan.BLimit);
+  }
 
   // The stiffness criterion w/F <= a enters through UnitLoadCheck, which
   // this check does not evaluate.

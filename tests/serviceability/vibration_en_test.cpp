@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/analysis_fixture.h"
+#include "analysis/beam_solver.h"
 #include "app/text_tables.h"
 #include "serviceability/frequency_factor.h"
 #include "serviceability/serviceability_results.h"
@@ -188,6 +189,22 @@ TEST_F(VibrationEnTest, GoverningValuesEnterAsWholeNumbers) {
   }
 }
 
+TEST_F(VibrationEnTest, MassTakesTheTypedDeadLoadOfEachSpan) {
+  // A strip 62.5 cm wide: typed 2.0 and 1.2 kN/m² are 1.25 and 0.75 kN/m;
+  // with 0.9 kN/m self weight by hand m = (0.9 + 1.25)·100 = 215 and
+  // (0.9 + 0.75)·100 = 165 kg/m.
+  ts::SetStaticSystem(2, {0, 4000, 4000, 0, 0, 0, 0});
+  BeamModel.BendingStiffness.fill(2e12f);
+  CurrentElement.WidthCm = 62.5f;
+  CurrentElement.SelfWeightLine = 0.9f;
+  ts::Field(ts::kDeadLoadField + 1, 2.0);
+  ts::Field(ts::kDeadLoadField + 2, 1.2);
+  SolveContinuousBeam();
+  CheckVibrationEn();
+  EXPECT_NEAR(VibrationResults.Mass[1], 215.0f, 1e-4f);
+  EXPECT_NEAR(VibrationResults.Mass[2], 165.0f, 1e-4f);
+}
+
 TEST_F(VibrationEnTest, NegativeMassGivesTheFailingRowAndReplacesTheEarlierVerdict) {
   // Dead loads below the self weight make the mass negative: the frequency
   // is not a number and no check is possible.
@@ -197,6 +214,8 @@ TEST_F(VibrationEnTest, NegativeMassGivesTheFailingRowAndReplacesTheEarlierVerdi
   Spans({5000}, 4e12f, 1.0f, -2.0f);
   CheckVibrationEn();
   EXPECT_TRUE(std::isnan(VibrationResults.MinFrequency));
+  EXPECT_EQ(VibrationResults.GoverningSpan.Length, 0);
+  EXPECT_EQ(VibrationResults.GoverningVelocity.Velocity, 0.0f);
   EXPECT_EQ(VibrationResults.Verdict, kVibrationFailed);
   EXPECT_EQ(StatusText(), TextTables.Message[436] + "nan" + TextTables.Message[437]);
   EXPECT_TRUE(platform::IsShown(kMainWindow, kVibrationFailMark));
