@@ -231,6 +231,11 @@ def main():
     print("  self weight", self_weight(acoustic))
     report("acoustic second pass l=4m", analyse(acoustic[2:], 4000))
 
+    two_cross = acoustic[:2] + [Layer(40, w, 0, joint_below=625), Layer(30, w, 0, True, 100, w),
+                                Layer(40, w, 0, joint_below=w), Layer(30, w, 0, True, 50, w),
+                                Layer(40, w, 0, joint_below=w)]
+    report("acoustic with two cross layers, second pass l=4m", analyse(two_cross[2:], 4000))
+
     # Three equal parts with a slightly heavier top part: a2 just below 0.
     for top in (40.2, 40.5):
         sym = [Layer(40, w, 0), Layer(30, w, 0, True, 100, w), Layer(40, w, 0, joint_below=w),

@@ -42,11 +42,15 @@ void LoadEcMaterialRows() {
   }
 }
 
-void SectionFixture::SetUp() {
+void SectionFixture::StartAfresh() {
   SetCrossSectionStartValues();
   CrossSectionProperties = {};
   CrossSectionFirstPass = {};
   LoadEcMaterialRows();
+}
+
+void SectionFixture::SetUp() {
+  StartAfresh();
   test_support::ScriptedDialogs().Clear();
   ASSERT_TRUE(platform::OpenWindow(kWindow, 0, 0, 1000, 955, "", platform::WindowStyle::Invisible));
   SetFingerJoints(false, false);

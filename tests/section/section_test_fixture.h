@@ -39,6 +39,9 @@ class SectionFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // Model, analysis records and material rows as at program start; the
+  // controls stay (Describe replaces the ones it uses).
+  void StartAfresh();
   // Model arrays and editor controls for the layers, bottom first.
   void Describe(const std::vector<LayerInput>& layers);
   void SetFingerJoints(bool bottom, bool top);
