@@ -221,6 +221,8 @@ def main():
     turned = [Layer(60, 625, 0), Layer(40, 625, 0, joint_below=600), Layer(30, 625, 0, True, 100, 610),
               Layer(30, 625, 1, joint_below=590)]
     report("turned l=3.2m", analyse(turned, 3200), finger_bottom=True)
+    short = gamma_section(turned, 1600)
+    print(f"== same section at l=1.6m: a2={short['a2']:.6f}, outside part 2: {short['outside']}")
 
     # Acoustic: first pass over all layers with layer 1 and the joint above it
     # at 0.747 of their widths, second pass over layers 3..5.
