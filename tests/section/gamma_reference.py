@@ -142,7 +142,7 @@ def fkz(d):
     return 1 - 6 / d
 
 
-def resistances(sec, finger_bottom=False, finger_top=False, unit_moment=100.0, unit_shear=100.0):
+def resistances(sec, finger_bottom=False, finger_top=False, unit_moment=100.0):
     """+MRk, -MRk, QRk of the section as entered."""
     parts = sec["parts"]
     layers = sec["layers"]
