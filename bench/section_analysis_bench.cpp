@@ -32,8 +32,8 @@ void SetUpSection(const std::vector<BenchLayer>& layers) {
       {11600, 720, 50, 24, 16.5f, 0.5f, 24, 2.7f, 2.5f, 1.1f},
   }};
   for (int row = 1; row <= 3; ++row) {
-    MaterialTable.Text[row] = names[row];
-    for (int v = 1; v <= 10; ++v) MaterialTable.Value[row][v] = rows[row][v - 1];
+    MaterialTable.Text[row][kGradeName] = names[row];
+    for (int v = 1; v <= 10; ++v) MaterialTable.Value[row][v + 1] = rows[row][v - 1];
   }
   CrossSectionModelRecord& m = CrossSectionModel;
   CrossSectionPropertiesRecord& p = CrossSectionProperties;

@@ -16,6 +16,7 @@
 #include "results/result_panel_state.h"
 #include "section/cross_section_model.h"
 #include "section/cross_section_properties.h"
+#include "section/cross_section_properties.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ void ResetProgramState() {
   ProjectState.FileTitle = TextTables.Label[1];
   SetRecordStartValues();
   SetCrossSectionStartValues();
+  ResetCrossSectionProperties();
   ScreenLayout.DesignWidth = 1000.0f;
   ScreenLayout.DesignHeight = 955.0f;
   ScreenLayout.UiScale = 1.0f;

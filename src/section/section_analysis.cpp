@@ -6,10 +6,14 @@
 #include "section/section_resistances.h"
 #include "section/sub_cross_sections.h"
 
-void AnalyseSpanColumn() {
+void RunColumnAnalysis() {
   RunGammaMethod();
   ComputeStressFactors();
   ComputeSectionResistances();
+}
+
+void AnalyseSpanColumn() {
+  RunColumnAnalysis();
   if (CrossSectionModel.Flipped == 1) {
     FlipCrossSection();
     CrossSectionModel.Flipped = 0;

@@ -1,6 +1,12 @@
 // The cross-section analysis as its callers run it.
 #pragma once
 
+// The gamma method, stress factors and resistances of the column and
+// effective length set in CrossSectionProperties.SpanColumn and
+// CrossSectionModel.EffectiveLength; leaves the section turned over when the
+// gamma method turned it (CrossSectionModel.Flipped = 1).
+void RunColumnAnalysis();
+
 // One span column: the gamma method for the column and effective length
 // the caller set in CrossSectionProperties.SpanColumn and
 // CrossSectionModel.EffectiveLength, the stress factors and resistances,

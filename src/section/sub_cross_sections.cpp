@@ -8,52 +8,21 @@
 #include "platform/windows.h"
 #include "section/cross_section_model.h"
 #include "section/cross_section_properties.h"
+#include "section/editor_controls.h"
 #include "section/gamma_method.h"
 #include "section/material_table.h"
 #include "section/section_arithmetic.h"
 
 namespace {
 
-constexpr int kEditorWindow = 11;
-constexpr int kHiddenEditorWindow = 12;
-
-// Editor controls the analysis reads.
-constexpr int kCrossLayerCheckBase = 5010;  // + layer; 5010 itself is the top block's check
-constexpr int kMaterialComboBase = 5020;    // + layer
-constexpr int kBlockJointBase = 5190;       // + joint; 5190 is "no block joint"
-constexpr int kTopBlockThickness = 5030;
-constexpr int kTopBlockShare = 5060;
-constexpr int kTopBlockWidth = 5110;
-constexpr int kBottomBlockCheck = 6010;
-constexpr int kBottomBlockLowerThickness = 6030;
-constexpr int kBottomBlockUpperThickness = 6040;
-constexpr int kBottomBlockShare = 6060;
-constexpr int kBottomBlockWidth = 6110;
-constexpr int kBottomBlockSlots = 6070;
-constexpr int kFillKindCombo = 7004;
-constexpr int kFillAreaField = 7007;  // cm²
-constexpr int kFingerJointBottomCheck = 8043;
-constexpr int kFingerJointTopCheck = 8044;
-
 constexpr double kAcousticWidthFactor = 0.747;
 
-// Material table columns, numbered as the table's key line.
-constexpr int kModulusColumn = 2;
-constexpr int kRollingShearModulusColumn = 4;
-constexpr int kBendingColumn = 5;
-constexpr int kTensionColumn = 6;
-constexpr int kCompressionColumn = 8;
-constexpr int kShearColumn = 10;
-constexpr int kRollingShearColumn = 11;
 constexpr int kRowC24 = 1;
 constexpr int kRowC30 = 2;
 constexpr int kRowGL24h = 3;
 
-// The table keeps the numeric columns 2..11 at value slots 1..10.
-double MaterialValue(int row, int column) { return MaterialTable.Value[row][column - 1]; }
-const std::string& MaterialName(int row) { return MaterialTable.Text[row]; }
-
-int EditorWindow() { return platform::WindowExists(kEditorWindow) ? kEditorWindow : kHiddenEditorWindow; }
+double MaterialValue(int row, int column) { return MaterialTable.Value[row][column]; }
+const std::string& MaterialName(int row) { return MaterialTable.Text[row][kGradeName]; }
 
 std::uint8_t StateByte(int window, int control) {
   return std::uint8_t(std::clamp(platform::GetState(window, control), 0, 255));
@@ -84,25 +53,25 @@ void PrepareSubCrossSections() {
   const int w = EditorWindow();
   const int n = section_arithmetic::AnalysedLayerCount();
   for (int i = 1; i <= n; ++i) {
-    p.LayerKindCode[i] = StateByte(w, kMaterialComboBase + i);
-    p.LayerMaterialText[i] = platform::GetText(w, kMaterialComboBase + i);
+    p.LayerKindCode[i] = StateByte(w, kMaterialCombo + i);
+    p.LayerMaterialText[i] = platform::GetText(w, kMaterialCombo + i);
   }
   p.FingerJointBottomActive = platform::GetState(w, kFingerJointBottomCheck);
   p.FingerJointTopActive = platform::GetState(w, kFingerJointTopCheck);
-  p.Layer1Material = platform::GetState(w, kMaterialComboBase + 1);
-  for (int k = 0; k <= n - 1; ++k) p.BlockJointFlag[k] = StateByte(w, kBlockJointBase + k);
-  for (int i = 1; i <= n; ++i) p.CrossLayerFlag[i] = StateByte(w, kCrossLayerCheckBase + i);
+  p.Layer1Material = platform::GetState(w, kMaterialCombo + 1);
+  for (int k = 0; k <= n - 1; ++k) p.BlockJointFlag[k] = StateByte(w, kBlockJointOption + k);
+  for (int i = 1; i <= n; ++i) p.CrossLayerFlag[i] = StateByte(w, kCrossLayerCheck + i);
 
-  p.TopBlock.Check = platform::GetState(w, kCrossLayerCheckBase);
-  p.TopBlock.Thickness = FieldNumber(w, kTopBlockThickness);
-  p.TopBlock.Share = FieldNumber(w, kTopBlockShare);
-  p.TopBlock.Width = FieldNumber(w, kTopBlockWidth);
-  p.BottomBlock.Check = platform::GetState(w, kBottomBlockCheck);
-  p.BottomBlock.LowerThickness = FieldNumber(w, kBottomBlockLowerThickness);
-  p.BottomBlock.UpperThickness = FieldNumber(w, kBottomBlockUpperThickness);
-  p.BottomBlock.Share = FieldNumber(w, kBottomBlockShare);
-  p.BottomBlock.Width = FieldNumber(w, kBottomBlockWidth);
-  p.BottomBlock.Slots = platform::GetState(w, kBottomBlockSlots);
+  p.TopBlock.Check = platform::GetState(w, kCrossLayerCheck);
+  p.TopBlock.Thickness = FieldNumber(w, kTopThicknessField);
+  p.TopBlock.Share = FieldNumber(w, kTopBlockShareField);
+  p.TopBlock.Width = FieldNumber(w, kTopBlockWidthField);
+  p.BottomBlock.Check = platform::GetState(w, kAcousticBottomCheck);
+  p.BottomBlock.LowerThickness = FieldNumber(w, kBottomThicknessLowField);
+  p.BottomBlock.UpperThickness = FieldNumber(w, kBottomThicknessHighField);
+  p.BottomBlock.Share = FieldNumber(w, kBottomBlockShareField);
+  p.BottomBlock.Width = FieldNumber(w, kBottomBlockWidthField);
+  p.BottomBlock.Slots = platform::GetState(w, kBottomSlotsCheck);
 
   CrossSectionModel.FillKind = StateByte(w, kFillKindCombo);
   CrossSectionModel.FillArea = float(platform::DecimalValue(platform::GetText(w, kFillAreaField)) / 10000.0);
@@ -182,12 +151,12 @@ int LoadPartMaterial(int part, LayerRange layers) {
     }
   }
   const int row = score >= 100 ? kRowGL24h : score >= 10 ? kRowC24 : kRowC30;
-  p.CurrentPartModulus[part] = float(Modulus(row, kModulusColumn));
-  p.PartBendingStrength[part] = float(MaterialValue(row, kBendingColumn));
-  p.PartTensionStrength[part] = float(MaterialValue(row, kTensionColumn));
-  p.PartCompressionStrength[part] = float(MaterialValue(row, kCompressionColumn));
-  p.PartShearStrength[part] = SolidTimberShearRule() ? 2.0f : float(MaterialValue(row, kShearColumn));
-  p.PartRollingShearStrength[part] = float(MaterialValue(row, kRollingShearColumn));
+  p.CurrentPartModulus[part] = float(Modulus(row, kModulusE0Mean));
+  p.PartBendingStrength[part] = float(MaterialValue(row, kBendingStrength));
+  p.PartTensionStrength[part] = float(MaterialValue(row, kTensionStrength0));
+  p.PartCompressionStrength[part] = float(MaterialValue(row, kCompressionStrength0));
+  p.PartShearStrength[part] = SolidTimberShearRule() ? 2.0f : float(MaterialValue(row, kShearStrength));
+  p.PartRollingShearStrength[part] = float(MaterialValue(row, kRollingShearStrength));
   return row;
 }
 
@@ -204,8 +173,8 @@ void LoadCrossLayerValues(int crossLayer, int rowBelow) {
       break;
     }
   }
-  p.RollingShearStrength[crossLayer] = float(MaterialValue(row, kRollingShearColumn));
-  p.CurrentCrossLayerRollingShearModulus[crossLayer] = float(Modulus(rowBelow, kRollingShearModulusColumn));
+  p.RollingShearStrength[crossLayer] = float(MaterialValue(row, kRollingShearStrength));
+  p.CurrentCrossLayerRollingShearModulus[crossLayer] = float(Modulus(rowBelow, kRollingShearModulus));
   p.CurrentCrossLayerShare[crossLayer] = float(m.CrossLayerShare[k] / 100.0);
   p.CurrentCrossLayerThickness[crossLayer] = m.Thickness[k];
   // The narrower of the contact joints below and above the cross layer.

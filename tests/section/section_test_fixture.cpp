@@ -37,8 +37,8 @@ void LoadEcMaterialRows() {
       {12000, 750, 50, 30, 18, 0.6f, 23, 2.7f, 2.0f, 1.1f},
   }};
   for (int row = 1; row <= 4; ++row) {
-    MaterialTable.Text[row] = names[row];
-    for (int v = 1; v <= 10; ++v) MaterialTable.Value[row][v] = rows[row][v - 1];
+    MaterialTable.Text[row][kGradeName] = names[row];
+    for (int v = 1; v <= 10; ++v) MaterialTable.Value[row][v + 1] = rows[row][v - 1];
   }
 }
 

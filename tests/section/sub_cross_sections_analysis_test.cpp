@@ -137,7 +137,7 @@ TEST_F(SubCrossSectionsTest, CrossLayerTakesTheNarrowerContactJointAndItsOwnGrad
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.below << "/" << c.above << " item " << c.item << " glulam " << c.glulam);
     StartAfresh();
-    MaterialTable.Value[3][10] = 1.3f;
+    MaterialTable.Value[3][kRollingShearStrength] = 1.3f;
     LayerInput cross{30, 625, c.item, true, 100, c.below};
     cross.glulam = c.glulam;
     Describe({{40, 625}, cross, {40, 625, 0, false, 100, c.above}});
