@@ -117,7 +117,3 @@ def highest_fire_class(key):
     return {500: 0, 501: 1, 502: 1, 503: 2, 504: 1, 505: 2, 506: 2, 507: 2,
             508: 3, 509: 3, 510: 3, 511: 0, 512: 1, 513: 2}[key.variant]
 
-
-def fire_class_keys(fire_class):
-    level = FIRE_CLASSES.index(fire_class)
-    return [key for key in r0_keys() if highest_fire_class(key) >= level]

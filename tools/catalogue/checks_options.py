@@ -1,6 +1,6 @@
 """Checks of block joints, glulam options, cross boards and fill areas."""
 
-from checks_rules import is_code, parts
+from checks_rules import is_code, key_fields
 
 LOWEST_HEIGHT_174 = {503: 150, 502: 150, 504: 170, 506: 170, 507: 210, 509: 210, 510: 230}
 
@@ -12,7 +12,7 @@ def flange_of(row, net):
 
 def r0_flange(row):
     """The layer that carries the glulam option in R-0, or None."""
-    model, surface, variant, _, h = parts(row)
+    model, surface, variant, _, h = key_fields(row)
     if model == 174:
         return None if LOWEST_HEIGHT_174.get(variant) == h else flange_of(row, 335)
     if model == 178 and h >= 310:
@@ -29,7 +29,7 @@ def r0_flange(row):
 def check_block_joints(views, fail):
     for fire_class in ("R-0", "R-30", "R-60", "R-90"):
         for row in views[fire_class]:
-            model, surface, variant, _, h = parts(row)
+            model, surface, variant, _, h = key_fields(row)
             options = row.block_joint_options()
             if fire_class in ("R-0", "R-30"):
                 expected = {0}
@@ -52,7 +52,7 @@ def check_block_joints(views, fail):
                 fail(f"{row.code}: block joint options {options}, expected {expected}")
             if any(state not in (0, 1) for state in row.block_joints):
                 fail(f"{row.code}: block-joint state other than 0 and 1")
-    lower = [row.code for row in views["R-0"] if parts(row)[0] == 174 and parts(row)[4] >= 310
+    lower = [row.code for row in views["R-0"] if key_fields(row)[0] == 174 and key_fields(row)[4] >= 310
              and row.block_joint_options() != {row.n - 1}]
     if len(lower) != 16:
         fail(f"{len(lower)} RippeK5 bv rows with a lower block joint, expected 16")
@@ -62,7 +62,7 @@ def check_glulam(views, fail):
     r0 = {row.key: row for row in views["R-0"]}
     for fire_class in ("R-0", "R-30", "R-60", "R-90"):
         for row in views[fire_class]:
-            model, surface, variant, _, h = parts(row)
+            model, surface, variant, _, h = key_fields(row)
             options = row.glulam_options()
             if len(row.glulam) != row.n - 1:
                 fail(f"{row.code}: {len(row.glulam)} joint-byte pairs")
@@ -100,7 +100,7 @@ def check_glulam(views, fail):
                 expected = set()
             if options != expected:
                 fail(f"{row.code}: glulam options {options}, expected {expected}")
-    lowest = [row for row in views["R-0"] if parts(row)[0] == 174 and r0_flange(row) is None]
+    lowest = [row for row in views["R-0"] if key_fields(row)[0] == 174 and r0_flange(row) is None]
     if len(lowest) != 21:
         fail(f"{len(lowest)} RippeK5 rows without a glulam flange, expected 21")
 
@@ -109,7 +109,7 @@ def check_cross_boards(views, fail):
     moved = r"RippeK5 (z26 p53 a0 (190|210|230|250|270|290)|r25 z26 p26mw a0 (170|190|210|230|250|270|290))"
     for fire_class in ("R-0", "R-30", "R-60", "R-90"):
         for row in views[fire_class]:
-            model, surface, variant, profile, h = parts(row)
+            model, surface, variant, profile, h = key_fields(row)
             expected = [(115, 0) if layer["cross"] else (0, 0) for layer in row.layers[1:-1]]
             if fire_class == "R-0":
                 if model in (174, 175, 176) and surface == 12:
@@ -143,7 +143,7 @@ def check_fill(views, fail):
     r0 = {row.key: row for row in views["R-0"]}
     for fire_class in ("R-0", "R-30", "R-60", "R-90"):
         for row in views[fire_class]:
-            model, surface, variant, profile, h = parts(row)
+            model, surface, variant, profile, h = key_fields(row)
             if (row.fill_area == 0) != (row.fill_kind == 0):
                 if not is_code(row, r"BlockK5 z53 p53 (a0 Akustik|a50g Akustik) 210"):
                     fail(f"{row.code}: fill area {row.fill_area} with fill kind {row.fill_kind}")

@@ -7,7 +7,7 @@ import re
 THREE = (482, 481, 480)
 
 
-def parts(row):
+def key_fields(row):
     model, surface, variant, profile, hrow = row.key
     return model, surface, variant, profile, 70 + 20 * (hrow - 514)
 
@@ -28,7 +28,7 @@ def overlap(lower, upper):
 
 # --- Height ---------------------------------------------------------------
 def r0_stored_height(row):
-    _, _, _, _, h = parts(row)
+    _, _, _, _, h = key_fields(row)
     listed = (
         (r"RippeK5 z26 p53 a0 (310|330|350|370|390|410|430|450) bv", h - 26.5),
         (r"RippeK5 z53 p26 a50g Akustik (1[9]0|2\d0|[34]\d0 bv)", h - 26.5),
@@ -47,7 +47,7 @@ def r0_stored_height(row):
 
 
 def r30_lost(row):
-    model, surface, variant, _, _ = parts(row)
+    model, surface, variant, _, _ = key_fields(row)
     p = {501: 0, 502: 26.5, 504: 53, 505: 0, 506: 26.5, 507: 53, 509: 26.5, 510: 53}.get(variant, 0)
     if surface == 13:
         return 28
@@ -81,13 +81,13 @@ def check_heights(views, fail):
         if row.height_sum() != r0_stored_height(row):
             fail(f"{row.code}: height {row.height_sum()}, expected {r0_stored_height(row)}")
     for row in views["R-30"]:
-        _, _, _, _, h = parts(row)
+        _, _, _, _, h = key_fields(row)
         delta = next((d for pattern, d in R30_HEIGHT_DEPARTURES if is_code(row, pattern)), 0)
         if row.height_sum() != h - r30_lost(row) + delta:
             fail(f"{row.code}: residual height {row.height_sum()}, expected {h - r30_lost(row) + delta}")
     for fire_class in ("R-60", "R-90"):
         for row in views[fire_class]:
-            model, surface, variant, _, h = parts(row)
+            model, surface, variant, _, h = key_fields(row)
             depth = R60_DEPTH[(surface, variant)] if fire_class == "R-60" else R90_DEPTH[variant]
             if fire_class == "R-60":
                 if model == 174 and variant == 503 and h in (170, 190, 210):
@@ -184,7 +184,7 @@ def soffit_row(profile):
 
 def check_soffits_and_blocks(views, fail):
     for row in views["R-0"]:
-        model, surface, variant, profile, h = parts(row)
+        model, surface, variant, profile, h = key_fields(row)
         load = round(row.extra_dead_load, 6)
         ribbed = model in (174, 175, 176)
         if surface == 12:
@@ -228,7 +228,7 @@ def check_soffits_and_blocks(views, fail):
                         or row.ql_top != 50 or row.top_boards != (62, 0):
                     fail(f"{row.code}: top block {row.top}")
     for row in views["R-30"]:
-        model, surface, variant, _, h = parts(row)
+        model, surface, variant, _, h = key_fields(row)
         block = surface == 12 and variant in (501, 502, 504)
         if block and (row.bottom, row.ql_bottom, row.slots, row.bottom_boards) != ([0, 20, 8, 617], 100, 0, (115, 0)):
             fail(f"{row.code}: residual cross-layer block expected")
@@ -241,7 +241,7 @@ def check_soffits_and_blocks(views, fail):
             fail(f"{row.code}: finger joint, load or absorber")
     for fire_class in ("R-60", "R-90"):
         for row in views[fire_class]:
-            model, surface, variant, _, _ = parts(row)
+            model, surface, variant, _, _ = key_fields(row)
             if fire_class == "R-90" or (surface == 12 and variant in (503, 505, 506, 507)):
                 block = ([0, 20, 8, 617], 100, 0, (115, 0))
             elif surface == 13:

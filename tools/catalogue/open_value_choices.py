@@ -24,7 +24,10 @@ Z53_TWO_LAYERS = {(174, "z53p0"): "upto290", (178, "z53p0"): "all"}
 
 # --- Materials of the layer roles -------------------------------------------
 # Rib layers of RippeK5 in GL24h as in "RippeK5 z0 p0 a0 150"; p, z and cross
-# layers of the plate C24; z80 layers GL24h like the residual z80 layers.
+# layers of the plate C24; z80 layers GL24h like the residual z80 layers; the
+# BlockK5 block web, cross layer and top up to 290 C24 ("BlockK5 z80 p0 a0 190
+# R90"), its bv flange, filler and top GL24h; the acoustic profile layer C24
+# (its finger joint stays on, which "Akustik WT" would switch off).
 ROLE_MATERIALS = {
     "soffit": C24, "bottom_cross": C24, "rib_a": GL24H, "rib_b": GL24H,
     "p": C24, "z": C24, "z2": C24, "z80": GL24H, "intermediate_cross": C24,
@@ -40,7 +43,8 @@ ROLE_MATERIALS = {
     "acoustic_flange_bv": GL24H, "acoustic_filler_bv": GL24H,
     "acoustic_top_k5_bv": GL24H, "acoustic_web_k": GL24H, "acoustic_top_k": C24,
 }
-# With the NSI soffit the block cross layer and block top are GL24h.
+# With the NSI soffit the block cross layer and block top are GL24h and the
+# r top flange is C24.
 NSI_ROLE_MATERIALS = {"block_cross": GL24H, "block_top": GL24H, "r_top_flange": C24}
 # Rib layers of rows without a web (the lowest height of a group) are C24:
 # "RippeK5 z26 p26 150", "RippeK5 z80 p26 210", "RippeK5 z26 p26mw 150" and
@@ -122,8 +126,9 @@ BLOCK_K5 = {
 
 # --- AkustikK5klassik (model 180): acoustic top K5 by height, flange bv -------
 # z0: flange 18.5 ("AkustikK5klassik z0 310 bv 625 105 20"), top 25 at 190
-# ("AkustikK5klassik z0 ql d 190 625 105 20 R30"); z26 ql d top 18 (its R60 row
-# at 150).
+# ("AkustikK5klassik z0 ql d 190 625 105 20 R30") and 18 at 130, so the lowest
+# web is 26.5 mm and the fill areas of the model stay within 70 to 763 cm2;
+# z26 ql d top 18 (its R60 row at 150).
 ACOUSTIC_K5 = {
     "z0": ({130: 18, "rest": 25}, 18.5),
     "z0qld": ({130: 18, "rest": 25}, 18.5),
@@ -139,6 +144,8 @@ BLOCK_K = {
 BLOCK_K_NSI = {110: ((26.5,), 25), 130: ((26.5, 20), 25)}
 
 # --- Options --------------------------------------------------------------
+# A joint-byte pair whose option is not set carries the material item of its
+# layer, as the editor writes it (SectionRecord.glulam_pairs).
 # Rows that keep "no glulam" set beside the flange option, like the complete
 # record "RippeK5 z0 p0 a0 150": all RippeK5 z0 p0 rows of the visible surface.
 GLULAM_BOTH_GROUPS = ((174, 12, 500),)
@@ -151,15 +158,16 @@ DIVISOR_ZERO_ROWS = ("RippeK5 r25 z0 p0 NSI 150", "RippeK5 r25 z0 p0 NSI 170",
 # The 99 records that store share 100 on a layer that is not a cross layer:
 # the acoustic carrier of the AkustikK5klassik rows with an insulated cross layer.
 SHARE_ON_LONGITUDINAL = {"model": 180, "variants": (512, 513), "role": "acoustic_carrier"}
-# The rows whose cross layer carries no cross-board width put 115 on the layer
-# above their intermediate cross layer.
-CROSS_BOARD_MOVED_UP = True
 
 # --- Rows that break the height rule: which layer holds the difference -----
 # A missing 26.5 mm is the 53 mm layer of the row held as 26.5 mm; an extra
 # 20 mm, or the lower build-up of "RippeK5 z53 p53 a0 250" to 290 and of r25
 # z53 p53 a50g 270 and 290, is in the web.
 SHORT_53_LAYER = {(174, 504, 482): "p", (174, 506, 480): "z"}
+
+# --- Values the loader replaces --------------------------------------------
+# Every residual record stores the reference values 100, 100, 0, 1, 1 and the
+# divisor 1, like the R-0 records.
 
 # --- Dimension-line fields (7054, 7055) per fire class -----------------------
 DIMENSION_LINES = {"R-0": lambda n: (3, n), "R-30": lambda n: (1, 3),

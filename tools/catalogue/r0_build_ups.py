@@ -8,8 +8,7 @@ come from open_value_choices.
 import board_layouts as bl
 import open_value_choices as choice
 from catalogue_keys import NSI, VARIANT_NAMES, compose_code, height_mm
-from section_record import (AKUSTIK_WT, C24, GL24H, BottomBlock, Layer,
-                            SectionRecord, TopBlock)
+from section_record import AKUSTIK_WT, C24, BottomBlock, Layer, SectionRecord, TopBlock
 
 
 def pick(table, height):
@@ -268,9 +267,9 @@ def rule_build_up(key):
         record.glulam |= {1}
     if compose_code(key, "R-0") in choice.DIVISOR_ZERO_ROWS:
         record.material_divisor = 0.0
-    spec = choice.SHARE_ON_LONGITUDINAL
-    if key.model == spec["model"] and key.variant in spec["variants"]:
-        record.layers[record.layer_by_role(spec["role"]) - 1].share = 100
+    carrier = choice.SHARE_ON_LONGITUDINAL
+    if key.model == carrier["model"] and key.variant in carrier["variants"]:
+        record.layers[record.layer_by_role(carrier["role"]) - 1].share = 100
     record.dims = choice.DIMENSION_LINES["R-0"](record.n)
     record.derive_by_overlap()
     return record

@@ -12,7 +12,6 @@ from section_record import C24, GL24H, BottomBlock, Layer
 
 THREE = (482, 481, 480)
 BV = tuple(range(310, 451, 20))
-UP_TO_290 = tuple(range(70, 291, 20))
 
 
 def rows(model, variant, profiles=THREE, heights=None, surface=VISIBLE):
@@ -104,6 +103,7 @@ def full_share_no_load(record, key):
 
 
 def move_cross_board_up(record, key):
+    """Our choice of the neighbour: the layer above the intermediate cross layer."""
     at = record.layer_by_role("intermediate_cross")
     record.layers[at - 1].cross_board = (0, 0)
     record.layers[at].cross_board = (115, 0)

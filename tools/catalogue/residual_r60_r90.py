@@ -12,11 +12,6 @@ from catalogue_keys import NSI, VISIBLE, Key, height_mm, highest_fire_class
 from r0_departures import BV, THREE, rows, span
 from section_record import C24, GL24H, BottomBlock, Layer, SectionRecord
 
-# Depth removed from the soffit side, by surface and variant
-DEPTH_R60 = {(NSI, 500): 58.5, (VISIBLE, 503): 105, (VISIBLE, 505): 105, (VISIBLE, 506): 131.5,
-             (VISIBLE, 507): 158, (VISIBLE, 508): 88, (VISIBLE, 509): 114.5, (VISIBLE, 510): 141,
-             (181, 513): 92}
-DEPTH_R90 = {508: 132, 509: 158.5, 510: 185}
 CROSS_LAYER_BLOCK = dict(du=0, do=20, f=8, b=617, ql=100, slots=0, boards=(115, 0))
 
 

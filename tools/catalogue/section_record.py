@@ -1,5 +1,5 @@
 """One catalogue cross-section: its layers, blocks and options, the widths
-derived from the board layouts, and the exact bytes the program stores.
+derived from the board layouts and the options as the record stores them.
 
 Materials are the editor's items: 0 C24, 2 GL24h, 3 "Akustik WT".
 """
@@ -8,7 +8,6 @@ import copy
 import struct
 
 C24, GL24H, AKUSTIK_WT = 0, 2, 3
-ELEMENT_WIDTH = 625
 
 
 class Layer:
@@ -96,14 +95,6 @@ class SectionRecord:
         found = [i for i, layer in enumerate(self.layers, 1) if layer.role == role]
         return found[0] if found else None
 
-    def height(self):
-        total = sum(layer.thickness for layer in self.layers)
-        if self.top:
-            total += self.top.d
-        if self.bottom:
-            total += self.bottom.du + self.bottom.do
-        return total
-
     def derive_by_overlap(self):
         """Contact widths as the boards of neighbouring layers overlap."""
         for layer in self.layers:
@@ -145,11 +136,6 @@ class SectionRecord:
 
     def copy(self):
         return copy.deepcopy(self)
-
-
-def expected_size(n, top, bottom):
-    """Record length from its layer count and blocks (board detail on)."""
-    return 87 * n + 45 + 14 + 5 * max(n - 2, 0) + (21 if top else 0) + (26 if bottom else 0)
 
 
 def to_float32(value):
