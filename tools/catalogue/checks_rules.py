@@ -153,8 +153,11 @@ def check_common(views, fail):
             if row.divisor != 1:
                 divisor_zero.append(row.code)
             crosses = [i for i, layer in enumerate(row.layers, 1) if layer["cross"]]
-            if 1 in crosses or len(crosses) > 2 or (crosses and crosses[-1] == row.n):
+            if 1 in crosses or len(crosses) > 2 or (crosses and crosses[-1] == row.n) \
+                    or any(b - a == 1 for a, b in zip(crosses, crosses[1:])):
                 fail(f"{row.code}: cross layers {crosses}")
+            if row.layers[0]["material"] == 3 and (row.n <= 2 or 2 not in crosses):
+                fail(f"{row.code}: acoustic layer 1 without a cross layer above it")
             for i, layer in enumerate(row.layers, 1):
                 allowed = {0, 2, 3} if (i == 1 and fire_class == "R-0") else {0, 2}
                 if layer["material"] not in allowed or layer["value_a"] != 0:

@@ -181,6 +181,8 @@ def check_tables(views, fail):
             fail(f"{fire_class}: layer counts {sorted(histogram.items())}")
         if fire_class == "R-0" and not set(histogram) <= set(range(2, 9)):
             fail(f"R-0: layer counts {sorted(histogram)} outside 2..8")
+    if (min(map(len, codes)), max(map(len, codes))) != (18, 47):
+        fail(f"type codes of {min(map(len, codes))} to {max(map(len, codes))} characters")
     lengths = [len(row.bytes) for fc in FIRE_CLASSES for row in views[fc]]
     if (min(lengths), max(lengths)) != (193, 811):
         fail(f"record lengths {min(lengths)}..{max(lengths)}, expected 193..811")
