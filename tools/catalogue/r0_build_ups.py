@@ -16,8 +16,7 @@ def pick(table, height):
 
 
 class Builder:
-    """Stacks layers bottom-up and keeps the thickness of the plate below
-    the height-dependent layer."""
+    """Stacks layers bottom-up, each with the material of its role."""
 
     def __init__(self, nsi):
         self.nsi = nsi
@@ -158,7 +157,8 @@ def block_k5(key, variant, height):
     top_table, flange = choice.BLOCK_K5[variant]
     top = pick(top_table, height)
     web_layout = bl.NSI_BLOCK_WEB if nsi else bl.BLOCK_WEB
-    if height <= 290 and variant == "z53p53" and height == 210:
+    if variant == "z53p53" and height == 210:
+        # no room for a web: a solid lamella under the block top, no cavity
         b.add("block_solid", bl.BLOCK_SOLID_617, 26.5)
         b.add("block_top", bl.BLOCK_TOP, height - plate - 26.5)
     elif height <= 290:
