@@ -10,7 +10,6 @@
 #include <limits>
 #include <random>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "catalogue/catalogue_test_records.h"
@@ -19,6 +18,7 @@
 #include "section/cross_section_file.h"
 #include "section/cross_section_model.h"
 #include "section/editor_fixture.h"
+#include "section/editor_snapshot.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -271,26 +271,6 @@ class CrossSectionFileFuzzTest : public section_test::EditorFixture {
   test_support::ScriptedDialogHost* dialogs_ = nullptr;
 };
 
-// Every control of the editor form by text, state and enabled flag.
-std::vector<std::string> EditorControls() {
-  std::vector<std::string> snapshot;
-  for (int control = 5000; control <= 9100; ++control) {
-    if (!platform::Exists(kCrossSectionWindow, control)) continue;
-    snapshot.push_back(std::to_string(control) + "|" + platform::GetText(kCrossSectionWindow, control) + "|" +
-                       std::to_string(platform::GetState(kCrossSectionWindow, control)) + "|" +
-                       std::to_string(platform::IsEnabled(kCrossSectionWindow, control)));
-  }
-  return snapshot;
-}
-
-auto ModelFields(const CrossSectionModelRecord& m) {
-  return std::tie(m.LayerCount, m.ElementWidth, m.ExtraDeadLoad, m.BoardDetailMode, m.FingerJointBottom,
-                  m.FingerJointTop, m.FillKind, m.FillArea, m.TotalThickness, m.MaxLamellaCount, m.GlulamLayer,
-                  m.CrossLayerMarkCount, m.CrossLayerMarks, m.FirstBearingLayer, m.IsCrossLayer, m.MaterialIndex,
-                  m.Thickness, m.CrossLayerShare, m.BoardWidth, m.NetWidth, m.LayerValueA, m.ContactJointWidth,
-                  m.LayerValueB, m.CrossBoardWidth, m.UnitShear, m.UnitMoment, m.MaterialDivisor);
-}
-
 void ExpectModelInRange() {
   const CrossSectionModelRecord& m = CrossSectionModel;
   ASSERT_GE(m.LayerCount, 1);
@@ -340,7 +320,7 @@ TEST_F(CrossSectionFileFuzzTest, CorruptedFilesLoadOrFailWithoutChangingAnything
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                  static_cast<std::streamsize>(bytes.size()));
     const CrossSectionModelRecord modelBefore = CrossSectionModel;
-    const std::vector<std::string> controlsBefore = EditorControls();
+    const std::vector<std::string> controlsBefore = section_test::EditorControlSnapshot();
     dialogs_->Clear();
     dialogs_->Answer(path);
     OnOpenButton();
@@ -351,9 +331,9 @@ TEST_F(CrossSectionFileFuzzTest, CorruptedFilesLoadOrFailWithoutChangingAnything
       ASSERT_EQ(dialogs_->Shown().size(), 2u);
       EXPECT_EQ(dialogs_->Last().title, "Information");
       EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht geladen werden!");
-      EXPECT_TRUE(ModelFields(CrossSectionModel) == ModelFields(modelBefore)) << "model changed";
-      EXPECT_EQ(CrossSectionModel.ThicknessText, modelBefore.ThicknessText);
-      EXPECT_EQ(EditorControls(), controlsBefore);
+      EXPECT_TRUE(section_test::ModelFields(CrossSectionModel) == section_test::ModelFields(modelBefore))
+          << "model changed";
+      EXPECT_EQ(section_test::EditorControlSnapshot(), controlsBefore);
     } else {
       ++loaded;
       ASSERT_EQ(dialogs_->Shown().size(), 1u) << dialogs_->Last().text;
