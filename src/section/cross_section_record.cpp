@@ -3,6 +3,8 @@
 #include <bit>
 #include <cmath>
 
+#include "platform/text.h"
+
 namespace {
 
 // The writer: every field goes out as it stands.
@@ -86,6 +88,9 @@ class RecordReader {
   std::size_t position_ = 0;
 };
 
+// The editor's number fields hold 14 characters.
+constexpr std::size_t kFieldWidth = 14;
+
 bool IsState(std::int8_t value) { return value == 0 || value == 1; }
 
 // Items of a layer's material combo: "C24", "C30", "GL24h" (or the three
@@ -100,16 +105,19 @@ bool State(Io& io, std::int8_t& value) {
   return io.Byte(value) && io.Valid(IsState(value));
 }
 
+// A value the editor shows with `decimals` decimals in a number field: finite
+// and short enough for the field, so no sum of them overflows either.
 template <typename Io>
-bool Finite(Io& io, float& value) {
-  return io.Float(value) && io.Valid(std::isfinite(value));
+bool Shown(Io& io, float& value, int decimals) {
+  return io.Float(value) &&
+         io.Valid(std::isfinite(value) && platform::FormatFixed(value, decimals).size() <= kFieldWidth);
 }
 
 template <typename Io>
 bool LayerFields(Io& io, CrossSectionLayerRecord& layer, int i, int n) {
   if (!io.Long(layer.IsCrossLayer) || !io.Valid(layer.IsCrossLayer == 0 || layer.IsCrossLayer == 1)) return false;
   if (!io.Long(layer.MaterialIndex) || !io.Valid(IsMaterialItem(layer.MaterialIndex, i, n))) return false;
-  if (!Finite(io, layer.Thickness) || !io.Long(layer.CrossLayerShare)) return false;
+  if (!Shown(io, layer.Thickness, 1) || !io.Long(layer.CrossLayerShare)) return false;
   for (std::int32_t& width : layer.BoardWidth) {
     if (!io.Long(width)) return false;
   }
@@ -123,13 +131,13 @@ bool WalkRecord(Io& io, CrossSectionRecord& r) {
   // No layout exists for another count, for the writer either.
   if (!io.Byte(r.LayerCount) || r.LayerCount < 1 || r.LayerCount > 8) return false;
   const int n = r.LayerCount;
-  if (!Finite(io, r.ElementWidth) || !io.Float(r.Reserved) || !State(io, r.BoardDetailMode)) return false;
+  if (!Shown(io, r.ElementWidth, 0) || !io.Float(r.Reserved) || !State(io, r.BoardDetailMode)) return false;
   for (int i = 1; i <= n; ++i) {
     if (!LayerFields(io, r.Layer(i), i, n)) return false;
   }
   if (!io.Float(r.UnitShear) || !io.Float(r.UnitMoment) || !io.Float(r.EffectiveLength) ||
       !io.Float(r.StrengthFactorA) || !State(io, r.FingerJointBottom) || !io.Float(r.StrengthFactorB) ||
-      !Finite(io, r.ExtraDeadLoad) || !io.Float(r.MaterialDivisor) || !State(io, r.FingerJointTop)) {
+      !Shown(io, r.ExtraDeadLoad, 2) || !io.Float(r.MaterialDivisor) || !State(io, r.FingerJointTop)) {
     return false;
   }
   for (int k = 0; k < n; ++k) {
@@ -146,19 +154,19 @@ bool WalkRecord(Io& io, CrossSectionRecord& r) {
   }
   if (r.DetailMode()) {
     if (!State(io, r.TopCrossLayer)) return false;
-    if (r.HasTopBlock() && !(Finite(io, r.TopThickness) && Finite(io, r.TopOffset) && Finite(io, r.TopWidth))) {
+    if (r.HasTopBlock() && !(Shown(io, r.TopThickness, 1) && Shown(io, r.TopOffset, 0) && Shown(io, r.TopWidth, 0))) {
       return false;
     }
     if (!State(io, r.AcousticBottom)) return false;
-    if (r.HasBottomBlock() && !(Finite(io, r.BottomThicknessLow) && Finite(io, r.BottomThicknessHigh) &&
-                                Finite(io, r.BottomOffset) && Finite(io, r.BottomWidth))) {
+    if (r.HasBottomBlock() && !(Shown(io, r.BottomThicknessLow, 1) && Shown(io, r.BottomThicknessHigh, 1) &&
+                                Shown(io, r.BottomOffset, 0) && Shown(io, r.BottomWidth, 0))) {
       return false;
     }
   }
-  if (r.HasTopBlock() && !Finite(io, r.TopShare)) return false;
-  if (r.HasBottomBlock() && !(Finite(io, r.BottomShare) && State(io, r.BottomSlots))) return false;
+  if (r.HasTopBlock() && !Shown(io, r.TopShare, 0)) return false;
+  if (r.HasBottomBlock() && !(Shown(io, r.BottomShare, 0) && State(io, r.BottomSlots))) return false;
   if (!io.Byte(r.FillKind) || !io.Valid(r.FillKind >= 0 && r.FillKind <= 2)) return false;
-  if (!State(io, r.AutoFillArea) || !Finite(io, r.FillArea)) return false;
+  if (!State(io, r.AutoFillArea) || !Shown(io, r.FillArea, 2)) return false;
   if (r.DetailMode()) {
     for (int i = 2; i <= n - 1; ++i) {
       if (!io.Long(r.CrossBoards[i].Width) || !State(io, r.CrossBoards[i].Check)) return false;

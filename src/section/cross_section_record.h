@@ -116,8 +116,8 @@ std::vector<std::uint8_t> EncodeCrossSectionRecord(const CrossSectionRecord& rec
 // Nothing when the bytes end before the layout is complete, or when a value
 // lies outside what the editor can show: a layer count outside 1..8, a
 // material or used glulam item the combo does not list, a state other than
-// 0 or 1, a fill kind outside 0..2, a float that is not finite where the
-// editor takes it. The forced values (unit loads, factors, effective length)
+// 0 or 1, a fill kind outside 0..2, a float the editor takes that is not
+// finite or whose text does not fit its 14-character number field. The forced values (unit loads, factors, effective length)
 // are read and not tested: the readers replace them.
 std::optional<DecodedCrossSectionRecord> DecodeCrossSectionRecord(std::span<const std::uint8_t> bytes,
                                                                   RecordSource source);

@@ -176,6 +176,7 @@ TEST(CrossSectionRecordTest, ValuesTheEditorCannotShowAreRefused) {
       {"negative material", layer + 4, -1, -1},
       {"thickness not a number", layer + 8, -1, std::bit_cast<std::int32_t>(nan)},
       {"element width infinite", 1, -1, std::bit_cast<std::int32_t>(inf)},
+      {"thickness too long for its field", layer + 8, -1, std::bit_cast<std::int32_t>(1e13f)},
       {"bottom finger joint 3", 614, 3, 0},
       {"block-joint state 2", catalogue_test::kRippeBlockJoints + 3, 2, 0},
       {"glulam option 5", catalogue_test::kRippeJoints + 2, 5, 0},
@@ -204,6 +205,7 @@ TEST(CrossSectionRecordTest, ValuesTheEditorCannotShowAreRefused) {
   passing[catalogue_test::kRippeJoints + 3] = 100;
   passing[catalogue_test::kRippeJoints + 1] = 3;
   PutFloat(passing, 598, std::numeric_limits<float>::quiet_NaN());
+  PutFloat(passing, layer + 8, -999999999.5f);  // "-1000000000.0": 13 characters
   EXPECT_TRUE(Decode(passing));
 }
 
