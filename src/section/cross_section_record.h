@@ -117,8 +117,10 @@ std::vector<std::uint8_t> EncodeCrossSectionRecord(const CrossSectionRecord& rec
 // lies outside what the editor can show: a layer count outside 1..8, a
 // material or used glulam item the combo does not list, a state other than
 // 0 or 1, a fill kind outside 0..2, a float the editor takes that is not
-// finite or whose text does not fit its 14-character number field. The forced values (unit loads, factors, effective length)
-// are read and not tested: the readers replace them.
+// finite or whose text does not fit its 14-character number field. The
+// forced values (unit loads, factors, effective length) are read and not
+// tested: the readers replace them. A catalogue record's block-joint bytes
+// other than 1 read as 0.
 std::optional<DecodedCrossSectionRecord> DecodeCrossSectionRecord(std::span<const std::uint8_t> bytes,
                                                                   RecordSource source);
 
