@@ -23,7 +23,14 @@ int RowOfChoice(int combo, const Column& texts, std::span<const int> rows) {
   return 0;
 }
 
+bool CatalogueEmpty() {
+  for (const auto& rows : ElementCatalogue.Tables)
+    if (!rows.empty()) return false;
+  return true;
+}
+
 void LookUpCatalogue(int fireClass) {
+  if (CatalogueEmpty()) LoadBuiltInCatalogue();
   CurrentElement.DataPresent = 1;
   CatalogueKey key;
   key.Model = RowOfChoice(kElementModelCombo, TextTables.Label, kModelRows);

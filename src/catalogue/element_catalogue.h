@@ -40,6 +40,12 @@ inline ElementCatalogueRecord ElementCatalogue;
 // of the row's record, and reading the record moves it past the record.
 inline std::int32_t DataReadPointer = 0;
 
+// Reads the catalogue built into the program (compiled from data/catalogue
+// at build time) into ElementCatalogue and indexes it; false, with the
+// catalogue unchanged, when the built-in block is damaged. The lookups load
+// it on first use.
+bool LoadBuiltInCatalogue();
+
 // Builds ElementCatalogue.Index from the tables; run whenever they change.
 void IndexElementCatalogue();
 
