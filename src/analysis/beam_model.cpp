@@ -6,10 +6,13 @@
 #include "platform/text.h"
 #include "section/cross_section_model.h"
 #include "section/cross_section_properties.h"
+#include "section/section_analysis.h"
+#include "section/sub_cross_sections.h"
 
 namespace {
 
-SectionAnalysis BoundAnalysis;
+constexpr SectionAnalysis kCrossSectionAnalysis{RunColumnAnalysis, FlipCrossSection};
+SectionAnalysis BoundAnalysis = kCrossSectionAnalysis;
 
 constexpr std::int32_t kAcousticBoardMaterial = 3;
 constexpr std::int32_t kShortestPresentLength = 100;  // mm
@@ -30,9 +33,9 @@ bool SetAnalysisColumn(int column, std::int32_t lengthMm) {
 // Runs the analysis of the current column and turns the section back if the
 // analysis had to turn it over.
 void AnalyseColumn() {
-  if (BoundAnalysis.Analyse) BoundAnalysis.Analyse();
+  BoundAnalysis.Analyse();
   if (CrossSectionModel.Flipped == 1) {
-    if (BoundAnalysis.Flip) BoundAnalysis.Flip();
+    BoundAnalysis.Flip();
     CrossSectionModel.Flipped = 0;
   }
 }
@@ -121,7 +124,9 @@ void ComputeReportResistances() {
 
 }  // namespace
 
-void SetSectionAnalysis(SectionAnalysis analysis) { BoundAnalysis = analysis; }
+void SetSectionAnalysis(SectionAnalysis analysis) {
+  BoundAnalysis = analysis.Analyse && analysis.Flip ? analysis : kCrossSectionAnalysis;
+}
 
 float PickMax(float a, float b) { return a >= b ? a : b; }
 

@@ -10,6 +10,7 @@
 #include "app/pictures.h"
 #include "app/screen_layout.h"
 #include "app/text_tables.h"
+#include "catalogue/element_catalogue.h"
 #include "input/design_input.h"
 #include "platform/images.h"
 #include "report/preview_state.h"
@@ -96,6 +97,8 @@ void ResetProgramState() {
   ProjectState.FileTitle = TextTables.Label[1];
   SetRecordStartValues();
   SetCrossSectionStartValues();
+  ResetCrossSectionProperties();
+  DataReadPointer = 0;
   ScreenLayout.DesignWidth = 1000.0f;
   ScreenLayout.DesignHeight = 955.0f;
   ScreenLayout.UiScale = 1.0f;

@@ -1,0 +1,28 @@
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "catalogue/element_catalogue.h"
+#include "section/cross_section_editor.h"
+#include "section/cross_section_model.h"
+#include "section/cross_section_record.h"
+
+// The steps after the last field are those of the element loader; comments
+// name the editor's refresh steps at the places where they run.
+bool ReplayCatalogueRecord() {
+  const std::vector<std::uint8_t>& block = ElementCatalogue.RecordBlock;
+  if (DataReadPointer < 0 || static_cast<std::size_t>(DataReadPointer) >= block.size()) return false;
+  const std::span<const std::uint8_t> rest = std::span(block).subspan(static_cast<std::size_t>(DataReadPointer));
+  const std::optional<DecodedCrossSectionRecord> decoded = DecodeCrossSectionRecord(rest, RecordSource::Catalogue);
+  if (!decoded) return false;
+  DataReadPointer += static_cast<std::int32_t>(decoded->Size);
+
+  ReplayCrossSectionRecord(decoded->Record, RecordSource::Catalogue);
+  // ApplyCrossLayerRules for every layer, ShowTopCrossLayerBlock,
+  // ShowAcousticBottomBlock, UpdateAbsorberFields, NormaliseAbsorberFields.
+  ReadGlulamOptions();
+  // FormatEditorNumberFields.
+  SetUpEditorControls();
+  // BuildEditorFocusLists.
+  return true;
+}

@@ -1,0 +1,69 @@
+// The element catalogue: four fire-class tables of rows, each row a key of
+// five element choices and the start of its cross-section record in one
+// read-only block of record bytes; the lookups that find a row from the
+// choices of the main window; and the reading of the found record into the
+// hidden editor.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "catalogue/catalogue_vocabulary.h"
+
+// The element choices of the main window.
+constexpr int kElementModelCombo = 8;
+constexpr int kElementHeightCombo = 9;
+constexpr int kSurfaceCombo = 10;
+constexpr int kProfileCombo = 11;
+constexpr int kLayerVariantCombo = 12;
+
+struct CatalogueRow {
+  CatalogueKey Key;
+  std::int32_t RecordStart = 0;  // position of the row's record in RecordBlock
+};
+
+struct ElementCatalogueRecord {
+  // The records of all tables back to back, in the order,
+  // R-90; a record's length follows from its content.
+  std::vector<std::uint8_t> RecordBlock;
+  // Rows of fire classes 0..3 in table order.
+  std::array<std::vector<CatalogueRow>, kFireClassCount> Tables;
+  // Per table: the row of each key (the first, should a key repeat).
+  std::array<std::map<CatalogueKey, std::size_t>, kFireClassCount> Index;
+};
+inline ElementCatalogueRecord ElementCatalogue;
+
+// Read position in the catalogue's record block: a hit puts it at the start
+// of the row's record, and reading the record moves it past the record.
+inline std::int32_t DataReadPointer = 0;
+
+// Reads the catalogue built into the program (compiled from data/catalogue
+// at build time) into ElementCatalogue and indexes it; false, with the
+// catalogue unchanged, when the built-in block is damaged. The lookups load
+// it on first use.
+bool LoadBuiltInCatalogue();
+
+// Builds ElementCatalogue.Index from the tables; run whenever they change.
+void IndexElementCatalogue();
+
+// The lookups of the four fire classes. Each sets CurrentElement.DataPresent
+// to 1, then compares the texts of the model, surface, layer-variant, profile
+// and height choices with the rows of the current language. A hit sets
+// DataReadPointer to the row's record, CurrentElement.Code to its type code
+// and CurrentElement.Found to 1; a miss changes nothing more.
+void LookUpCatalogueR0();
+void LookUpCatalogueR30();
+void LookUpCatalogueR60();
+void LookUpCatalogueR90();
+// Runs the lookup of the first fire class whose label row equals the text of
+// the fire-class choice; none when no row is equal.
+void LookUpCatalogueOfFireClass();
+
+// Reads the record at DataReadPointer into the editor window that exists (the
+// hidden one, built and reset to a new section by the element loader) and
+// runs the editor's steps that follow it; the analysis is the loader's.
+// False, with nothing changed, when the block holds no complete record there.
+bool ReplayCatalogueRecord();

@@ -1,0 +1,319 @@
+#include "catalogue/element_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "analysis/analysis_controls.h"
+#include "app/main_window.h"
+#include "app/text_tables.h"
+#include "catalogue/catalogue_test_records.h"
+#include "input/design_input.h"
+#include "platform/controls.h"
+#include "platform/windows.h"
+#include "section/cross_section_editor.h"
+#include "section/cross_section_editor_state.h"
+#include "section/cross_section_model.h"
+#include "section/cross_section_record.h"
+#include "section/editor_controls.h"
+#include "section/editor_fixture.h"
+
+namespace {
+
+using catalogue_test::RippeK5Z0P0A0150Record;
+
+constexpr int kHidden = kHiddenCrossSectionWindow;
+constexpr int kPleaseChooseRow = 15;
+
+const CatalogueKey kRippeA0{174, 12, 500, 482, 518};       // "RippeK5 z0 p0 a0 150"
+const CatalogueKey kRippeNsi{174, 13, 500, 482, 518};      // "RippeK5 z0 p0 NSI 150"
+const CatalogueKey kRippeA0Bv{174, 12, 500, 482, 526};     // "RippeK5 z0 p0 a0 310 bv"
+const CatalogueKey kAcoustic{179, 181, 511, 483, 515};     // "AkustikKklassik z0 90 625 105 20"
+
+// A two-layer record with the top block, for rows that need a record of
+// their own.
+CrossSectionRecord SmallRecord(float topThickness) {
+  CrossSectionRecord r;
+  r.LayerCount = 2;
+  r.ElementWidth = 625;
+  r.BoardDetailMode = 1;
+  for (int i = 1; i <= 2; ++i) {
+    r.Layer(i).Thickness = 26.5f;
+    r.Layer(i).BoardWidth[0] = 500;
+    r.Layer(i).NetWidth = 500;
+  }
+  r.Layer(2).ContactJointWidth = 500;
+  r.Layer(1).LayerValueB = 500;
+  r.BlockJoints = {2, 0};  // not 1: no block joint in a catalogue record
+  r.Joints[0] = {true, 1, 0};
+  r.TopCrossLayer = 1;
+  r.TopThickness = topThickness;
+  r.TopOffset = 54;
+  r.TopWidth = 525;
+  r.TopShare = 50;
+  r.AcousticBottom = 1;
+  r.BottomThicknessLow = 12.5f;
+  r.BottomThicknessHigh = 20;
+  r.BottomWidth = 625;
+  r.BottomShare = 100;
+  r.TopCrossBoards = {62, 0};
+  r.BottomCrossBoards = {115, 0};
+  return r;
+}
+
+class ElementCatalogueTest : public section_test::EditorFixture {
+ protected:
+  void SetUp() override {
+    EditorFixture::SetUp();
+    ASSERT_TRUE(platform::OpenWindow(kMainWindow, 0, 0, 400, 300, "", platform::WindowStyle::Invisible));
+    for (int combo : {kElementModelCombo, kElementHeightCombo, kSurfaceCombo, kProfileCombo, kLayerVariantCombo,
+                      kFireClassCombo}) {
+      platform::CreateComboEditable(kMainWindow, combo, 0, 0, 100, 20);
+    }
+    BuildTestCatalogue();
+    // The main window's norm choice, which the hidden editor takes over.
+    NormOptionTransfer.EcState = 1;
+  }
+  void TearDown() override {
+    ElementCatalogue = {};
+    DataReadPointer = 0;
+    CopyLanguageColumn(1);
+    platform::CloseWindow(kMainWindow);
+    EditorFixture::TearDown();
+  }
+
+  // the RippeK5 record, the NSI row, the acoustic row and a bv row
+  // sharing the first record; R-30: the NSI row alone.
+  void BuildTestCatalogue() {
+    std::vector<std::uint8_t>& block = ElementCatalogue.RecordBlock;
+    block = RippeK5Z0P0A0150Record();
+    const auto append = [&block](const CrossSectionRecord& record) {
+      const auto start = static_cast<std::int32_t>(block.size());
+      const std::vector<std::uint8_t> bytes = EncodeCrossSectionRecord(record);
+      block.insert(block.end(), bytes.begin(), bytes.end());
+      return start;
+    };
+    nsiStart_ = append(SmallRecord(25.5f));
+    acousticStart_ = append(SmallRecord(26.5f));
+    r30Start_ = append(SmallRecord(52.5f));
+    ElementCatalogue.Tables[0] = {{kRippeA0, 0}, {kRippeNsi, nsiStart_}, {kAcoustic, acousticStart_}, {kRippeA0Bv, 0}};
+    ElementCatalogue.Tables[1] = {{kRippeNsi, r30Start_}};
+    IndexElementCatalogue();
+  }
+
+  // The choices show the key's rows in the current language.
+  static void Choose(const CatalogueKey& key) {
+    platform::SetText(kMainWindow, kElementModelCombo, TextTables.Label[key.Model]);
+    platform::SetText(kMainWindow, kSurfaceCombo, TextTables.Label[key.Surface]);
+    platform::SetText(kMainWindow, kLayerVariantCombo, TextTables.Message[key.LayerVariant]);
+    platform::SetText(kMainWindow, kProfileCombo, TextTables.Message[key.Profile]);
+    platform::SetText(kMainWindow, kElementHeightCombo, TextTables.Message[key.Height]);
+  }
+  static void ChooseFireClass(const std::string& text) { platform::SetText(kMainWindow, kFireClassCombo, text); }
+
+  // As every caller does: Found cleared just before the lookup.
+  static void LookUp(void (*lookup)()) {
+    CurrentElement.Found = 0;
+    lookup();
+  }
+
+  static auto LookupState() {
+    return std::make_tuple(CurrentElement.Code, CurrentElement.Found, CurrentElement.DataPresent, DataReadPointer);
+  }
+
+  std::int32_t nsiStart_ = 0;
+  std::int32_t acousticStart_ = 0;
+  std::int32_t r30Start_ = 0;
+};
+
+TEST_F(ElementCatalogueTest, HitSetsRecordCodeAndFound) {
+  DataReadPointer = 5;
+  Choose(kRippeNsi);
+  LookUp(LookUpCatalogueR0);
+  EXPECT_EQ(LookupState(), std::make_tuple(std::string("RippeK5 z0 p0 NSI 150"), 1, 1, nsiStart_));
+  Choose(kRippeA0Bv);
+  LookUp(LookUpCatalogueR0);
+  EXPECT_EQ(LookupState(), std::make_tuple(std::string("RippeK5 z0 p0 a0 310 bv"), 1, 1, 0));
+}
+
+TEST_F(ElementCatalogueTest, SameSelectionInGermanAndEnglishFindsTheSameRow) {
+  Choose(kRippeNsi);
+  EXPECT_EQ(platform::GetText(kMainWindow, kSurfaceCombo), "NSI (38,5mm)");
+  LookUp(LookUpCatalogueR0);
+  const auto german = LookupState();
+
+  CopyLanguageColumn(4);
+  Choose(kRippeNsi);
+  EXPECT_EQ(platform::GetText(kMainWindow, kSurfaceCombo), "for cladding (38,5mm)");
+  CurrentElement = {};
+  DataReadPointer = 0;
+  LookUp(LookUpCatalogueR0);
+  EXPECT_EQ(LookupState(), german);
+
+  // The texts are compared in the current language only.
+  platform::SetText(kMainWindow, kSurfaceCombo, "NSI (38,5mm)");
+  LookUp(LookUpCatalogueR0);
+  EXPECT_EQ(CurrentElement.Found, 0);
+}
+
+TEST_F(ElementCatalogueTest, AcousticModelIsFoundOnlyWithoutSurfaceChoice) {
+  struct Case {
+    CatalogueKey key;
+    int found;
+  };
+  const Case cases[] = {
+      {kAcoustic, 1},
+      {{179, 12, 511, 483, 515}, 0},
+      {{179, 13, 511, 483, 515}, 0},
+      {{174, 181, 500, 482, 518}, 0},
+  };
+  for (const Case& c : cases) {
+    Choose(c.key);
+    LookUp(LookUpCatalogueR0);
+    EXPECT_EQ(CurrentElement.Found, c.found) << c.key.Model << " " << c.key.Surface;
+  }
+  Choose(kAcoustic);
+  LookUp(LookUpCatalogueR0);
+  EXPECT_EQ(CurrentElement.Code, "AkustikKklassik z0 90 625 105 20");
+  EXPECT_EQ(DataReadPointer, acousticStart_);
+}
+
+TEST_F(ElementCatalogueTest, KeyIsLookedUpOnlyInTheTableOfItsFireClass) {
+  Choose(kRippeA0);
+  ChooseFireClass("R-30");
+  LookUp(LookUpCatalogueOfFireClass);
+  EXPECT_EQ(CurrentElement.Found, 0);
+  EXPECT_EQ(CurrentElement.DataPresent, 1);
+
+  ChooseFireClass("R-0");
+  LookUp(LookUpCatalogueOfFireClass);
+  EXPECT_EQ(LookupState(), std::make_tuple(std::string("RippeK5 z0 p0 a0 150"), 1, 1, 0));
+
+  Choose(kRippeNsi);
+  ChooseFireClass("R-30");
+  LookUp(LookUpCatalogueOfFireClass);
+  EXPECT_EQ(LookupState(), std::make_tuple(std::string("RippeK5 z0 p0 NSI 150 R30"), 1, 1, r30Start_));
+
+  // No fire class row: no lookup at all.
+  CurrentElement = {};
+  ChooseFireClass("R-45");
+  LookUp(LookUpCatalogueOfFireClass);
+  EXPECT_EQ(CurrentElement.DataPresent, 0);
+  for (void (*lookup)() : {LookUpCatalogueR60, LookUpCatalogueR90}) {
+    LookUp(lookup);
+    EXPECT_EQ(CurrentElement.Found, 0);
+    EXPECT_EQ(CurrentElement.DataPresent, 1);
+  }
+}
+
+TEST_F(ElementCatalogueTest, MissKeepsThePreviousCodeAndRecord) {
+  Choose(kRippeNsi);
+  LookUp(LookUpCatalogueR0);
+  platform::SetText(kMainWindow, kElementModelCombo, TextTables.Label[kPleaseChooseRow]);
+  LookUp(LookUpCatalogueR0);
+  EXPECT_EQ(LookupState(), std::make_tuple(std::string("RippeK5 z0 p0 NSI 150"), 0, 1, nsiStart_));
+  Choose(kRippeNsi);
+  platform::SetText(kMainWindow, kElementHeightCombo, "");
+  LookUp(LookUpCatalogueR0);
+  EXPECT_EQ(CurrentElement.Found, 0);
+}
+
+TEST_F(ElementCatalogueTest, TwoEqualLookupsLeaveIdenticalState) {
+  Choose(kAcoustic);
+  LookUp(LookUpCatalogueR0);
+  const auto first = LookupState();
+  LookUp(LookUpCatalogueR0);
+  EXPECT_EQ(LookupState(), first);
+}
+
+// The catalogue's values of "RippeK5 z0 p0 a0 150" in the hidden editor.
+TEST_F(ElementCatalogueTest, RippeRecordReplaysIntoTheHiddenEditor) {
+  ASSERT_TRUE(OpenHiddenCrossSectionEditor());
+  Choose(kRippeA0);
+  LookUp(LookUpCatalogueR0);
+  ASSERT_TRUE(ReplayCatalogueRecord());
+  EXPECT_EQ(DataReadPointer, 693);
+
+  const CrossSectionModelRecord& m = CrossSectionModel;
+  EXPECT_EQ(m.LayerCount, 7);
+  EXPECT_EQ(m.ElementWidth, 625.0f);
+  EXPECT_EQ(m.BoardDetailMode, 1);
+  const float thickness[] = {12, 20, 26.5f, 26.5f, 20, 20, 25};
+  const int material[] = {0, 0, 2, 2, 2, 2, 2};
+  const int net[] = {625, 625, 379, 375, 215, 335, 392};
+  const int contact[] = {0, 625, 379, 375, 215, 215, 335};
+  for (int i = 1; i <= 7; ++i) {
+    EXPECT_EQ(m.Thickness[i], thickness[i - 1]) << i;
+    EXPECT_EQ(m.MaterialIndex[i], material[i - 1]) << i;
+    EXPECT_EQ(m.NetWidth[i], float(net[i - 1])) << i;
+    EXPECT_EQ(m.ContactJointWidth[i], contact[i - 1]) << i;
+    EXPECT_EQ(m.IsCrossLayer[i], i == 2 ? 1 : 0) << i;
+    EXPECT_EQ(m.LayerValueA[i], 0) << i;
+  }
+  EXPECT_EQ(m.TotalThickness, 150.0f);
+  EXPECT_EQ(m.CrossLayerShare[2], 100);
+  EXPECT_EQ(m.BoardWidth[1][3], 134);  // b2 of lower rib layer A
+  EXPECT_EQ(m.BoardWidth[7][4], 126);  // f2 of lower rib layer B
+  EXPECT_EQ(m.LayerValueB[6], 335);
+  EXPECT_EQ(m.FingerJointBottom, 1);
+  EXPECT_EQ(m.FingerJointTop, 0);
+  EXPECT_EQ(m.ExtraDeadLoad, 0.0f);
+  EXPECT_EQ(m.UnitShear, 100.0f);
+  EXPECT_EQ(m.MaterialDivisor, 1.0f);
+  EXPECT_EQ(m.CrossBoardWidth[2], 115);
+  EXPECT_EQ(m.GlulamLayer, 6);
+  EXPECT_EQ(m.RestoreGlulamItem, 0);
+  // Two whole lamellas of 26.5 mm above the cross layer.
+  EXPECT_EQ(m.MaxLamellaCount, 2);
+
+  EXPECT_EQ(platform::GetText(kHidden, kLayerCountCombo), "7");
+  EXPECT_EQ(platform::GetState(kHidden, kCrossLayerCheck + 2), 1);
+  EXPECT_EQ(platform::GetState(kHidden, kBlockJointOption), 1);
+  EXPECT_EQ(platform::GetState(kHidden, kGlulamOption + 1), 1);
+  EXPECT_EQ(platform::GetState(kHidden, kGlulamOption + 6), 1);
+  EXPECT_EQ(platform::GetText(kHidden, kMaterialCombo + 6), "BSSH 1320");
+  EXPECT_EQ(platform::GetText(kHidden, kMaterialCombo + 5), "GL24h");
+  EXPECT_EQ(platform::GetState(kHidden, kTopCrossLayerCheck), 0);
+  EXPECT_EQ(platform::GetState(kHidden, kAcousticBottomCheck), 0);
+  EXPECT_EQ(platform::GetState(kHidden, kFillKindCombo), 1);
+  EXPECT_EQ(platform::GetText(kHidden, kFillAreaField), "303.00");
+  EXPECT_EQ(platform::GetState(kHidden, kAutoFillAreaCheck), 0);
+  EXPECT_EQ(platform::GetText(kHidden, kDimensionLineFieldA), "3");
+  EXPECT_EQ(platform::GetText(kHidden, kDimensionLineFieldB), "7");
+}
+
+// Block thicknesses without decimals, halves to even; a block-joint byte that
+// is not 1 selects nothing.
+TEST_F(ElementCatalogueTest, CatalogueRecordShowsBlockThicknessesWithoutDecimals) {
+  struct Case {
+    std::int32_t start;
+    const char* d;
+  };
+  for (const Case& c : {Case{nsiStart_, "26"}, Case{acousticStart_, "26"}, Case{r30Start_, "52"}}) {
+    ASSERT_TRUE(OpenHiddenCrossSectionEditor());
+    DataReadPointer = c.start;
+    ASSERT_TRUE(ReplayCatalogueRecord());
+    EXPECT_EQ(platform::GetText(kHidden, kTopThicknessField), c.d);
+    EXPECT_EQ(platform::GetText(kHidden, kBottomThicknessLowField), "12");
+    EXPECT_EQ(platform::GetText(kHidden, kBottomThicknessHighField), "20");
+    EXPECT_EQ(platform::GetState(kHidden, kBlockJointOption), 1);
+    EXPECT_EQ(platform::GetState(kHidden, kBlockJointOption + 1), 0);
+    platform::CloseWindow(kHidden);
+  }
+}
+
+TEST_F(ElementCatalogueTest, IncompleteRecordLoadsNothing) {
+  ASSERT_TRUE(OpenHiddenCrossSectionEditor());
+  ElementCatalogue.RecordBlock.resize(600);
+  for (std::int32_t start : {0, 600, 700, -1}) {
+    DataReadPointer = start;
+    EXPECT_FALSE(ReplayCatalogueRecord());
+    EXPECT_EQ(DataReadPointer, start);
+  }
+  EXPECT_EQ(CrossSectionModel.LayerCount, 3);
+}
+
+}  // namespace

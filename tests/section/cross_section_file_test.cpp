@@ -1,0 +1,509 @@
+#include "section/cross_section_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue_test_records.h"
+#include "platform/controls.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "section/cross_section_editor.h"
+#include "section/cross_section_model.h"
+#include "section/cross_section_record.h"
+#include "section/editor_controls.h"
+#include "section/editor_fixture.h"
+#include "section/editor_snapshot.h"
+#include "support/scripted_dialogs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+using catalogue_test::RippeK5Z0P0A0150Record;
+using section_test::Pad14;
+
+constexpr int W = kCrossSectionWindow;
+
+void PutWord(Bytes& bytes, int at, std::uint32_t word) {
+  for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<std::uint8_t>(word >> (8 * k));
+}
+void PutFloat(Bytes& bytes, int at, float value) { PutWord(bytes, at, std::bit_cast<std::uint32_t>(value)); }
+void PutLong(Bytes& bytes, int at, std::int32_t value) { PutWord(bytes, at, static_cast<std::uint32_t>(value)); }
+
+class CrossSectionFileTest : public section_test::EditorFixture {
+ protected:
+  void SetUp() override {
+    EditorFixture::SetUp();
+    std::string pattern = (fs::temp_directory_path() / "kvt-vdq-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    dialogs_ = &test_support::InstallScriptedDialogs();
+    ASSERT_TRUE(OpenCrossSectionEditor());
+  }
+  void TearDown() override {
+    platform::SetFileFaultHook({});
+    fs::remove_all(folder_);
+    EditorFixture::TearDown();
+  }
+
+  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+
+  static Bytes Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void Write(const std::string& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // The Save button with `name` chosen in the dialog; the bytes written.
+  Bytes Save(const std::string& name) {
+    dialogs_->Answer(PathOf(name));
+    OnSaveButton();
+    test_support::TakeAllEvents();
+    return Read(PathOf(name));
+  }
+  void Open(const std::string& name) {
+    dialogs_->Answer(PathOf(name));
+    OnOpenButton();
+    test_support::TakeAllEvents();
+  }
+  Bytes OpenAndSave(const Bytes& file) {
+    Write(PathOf("in.vdq"), file);
+    Open("in.vdq");
+    return Save("out.vdq");
+  }
+  int FilesInFolder() const { return int(std::distance(fs::directory_iterator(folder_), fs::directory_iterator())); }
+
+  fs::path folder_;
+  test_support::ScriptedDialogHost* dialogs_ = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Sections made in the editor: fields typed, then the model read from them
+// as the editor's reads and checks do.
+
+void TypeText(int control, const std::string& text) { platform::SetText(W, control, text); }
+
+// A field's number text without the blanks that right-align it.
+std::string Shown(int control) {
+  const std::string text = platform::GetText(W, control);
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+// A new layer count, as a change of the layer-count combo rebuilds the rows.
+void RebuildRows(int layers) {
+  UpdateLayerRowVisibility();
+  platform::SetState(W, kLayerCountCombo, layers - 1);
+  BuildLayerRows();
+  ReadCrossLayerChecks();
+  ReadMaterialSelections();
+}
+
+int MessageBoxesShown(const test_support::ScriptedDialogHost& dialogs) {
+  int count = 0;
+  for (const test_support::ShownBox& box : dialogs.Shown()) count += box.kind == test_support::BoxKind::Message;
+  return count;
+}
+
+void TypeThicknesses(std::initializer_list<const char*> texts) {
+  int i = 1;
+  for (const char* text : texts) TypeText(kThicknessField + i++, Pad14(text));
+  RecomputeLayerThicknesses();
+}
+
+// b1..b6 then f1..f6 of layer i in board-detail mode; the net width is the
+// sum of the boards.
+void TypeBoards(int i, const std::array<int, 12>& widths) {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  int net = 0;
+  for (int j = 0; j < 12; ++j) {
+    TypeText(BoardWidthField(i, j), Pad14(std::to_string(widths[j])));
+    m.BoardWidth[j][i] = widths[j];
+    if (j < 6) net += widths[j];
+  }
+  m.NetWidth[i] = float(net);
+}
+
+// The contact joints as the editor derives and reads them.
+void DeriveContactJoints() {
+  ComputeNetAndContactWidths();
+  for (int i = 2; i <= CrossSectionModel.LayerCount; ++i) {
+    CrossSectionModel.ContactJointWidth[i] = int(platform::WholeValue(platform::GetText(W, kContactJointField + i)));
+  }
+}
+
+void MarkCrossLayer(int i, int share) {
+  platform::SetState(W, kCrossLayerCheck + i, 1);
+  ReadCrossLayerChecks();
+  TypeText(kCrossLayerShareField + i, Pad14(std::to_string(share)));
+  CrossSectionModel.CrossLayerShare[i] = share;
+}
+
+void DetailSectionOfFiveLayers() {
+  RebuildRows(5);
+  TypeThicknesses({"19.0", "26.5", "20.0", "40.5", "25.0"});
+  TypeBoards(1, {625, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  TypeBoards(2, {120, 134, 125, 0, 0, 0, 8, 122, 116, 0, 0, 0});
+  TypeBoards(3, {625, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  MarkCrossLayer(3, 50);
+  TypeBoards(4, {70, 75, 70, 0, 0, 0, 54, 155, 155, 0, 0, 0});
+  TypeBoards(5, {129, 134, 129, 0, 0, 0, 54, 67, 67, 0, 0, 0});
+  TypeText(kCrossBoardWidthField + 3, Pad14("115"));
+  platform::SetState(W, kCrossBoardCheck + 3, 1);
+  TypeText(kAbsorberField, Pad14("24"));
+  TypeText(kDimensionLineFieldA, Pad14("2"));
+  TypeText(kDimensionLineFieldB, Pad14("5"));
+  platform::SetState(W, kFillKindCombo, 1);
+  TypeText(kFillAreaField, "303.25");
+  CrossSectionModel.ExtraDeadLoad = 1.25f;
+  DeriveContactJoints();
+}
+
+void WithoutBoardDetail() {
+  RebuildRows(4);
+  platform::SetState(W, kBoardDetailCheck, 0);
+  TypeThicknesses({"19.0", "20.0", "26,5", "40.0"});
+  MarkCrossLayer(2, 80);
+  const int nets[] = {0, 600, 625, 575, 563};
+  const int contacts[] = {0, 0, 600, 575, 563};
+  for (int i = 1; i <= 4; ++i) {
+    TypeText(kNetWidthField + i, Pad14(std::to_string(nets[i])));
+    CrossSectionModel.NetWidth[i] = float(nets[i]);
+    TypeText(kContactJointField + i, Pad14(std::to_string(contacts[i])));
+    CrossSectionModel.ContactJointWidth[i] = contacts[i];
+  }
+  platform::SetState(W, kFingerJointTopCheck, 0);
+  CrossSectionModel.FingerJointTop = 0;
+}
+
+void WithTopBlock() {
+  DetailSectionOfFiveLayers();
+  platform::SetState(W, kTopCrossLayerCheck, 1);
+  TypeText(kTopThicknessField, Pad14("25.5"));
+  TypeText(kTopBlockOffsetField, Pad14("54"));
+  TypeText(kTopBlockWidthField, Pad14("525"));
+  TypeText(kTopBlockShareField, Pad14("50"));
+  TypeText(kTopCrossBoardWidthField, Pad14("62"));
+  platform::SetState(W, kTopCrossBoardCheck, 1);
+}
+
+void WithBottomBlock() {
+  DetailSectionOfFiveLayers();
+  platform::SetState(W, kAcousticBottomCheck, 1);
+  TypeText(kBottomThicknessLowField, Pad14("12.0"));
+  TypeText(kBottomThicknessHighField, Pad14("20.0"));
+  TypeText(kBottomBlockOffsetField, Pad14("0"));
+  TypeText(kBottomBlockWidthField, Pad14("625"));
+  TypeText(kBottomBlockShareField, Pad14("100"));
+  platform::SetState(W, kBottomSlotsCheck, 1);
+  TypeText(kCrossBoardWidthField, Pad14("115"));
+}
+
+void WithBlockJoint() {
+  DetailSectionOfFiveLayers();
+  platform::SetState(W, kBlockJointOption + 4, 1);
+  platform::SetState(W, kBlockJointOption, 0);
+}
+
+// Glulam on layer 4 with "BSSH 640/C30" chosen in its combo.
+void WithGlulamLayer() {
+  DetailSectionOfFiveLayers();
+  platform::SetState(W, kGlulamOption + 4, 1);
+  platform::SetState(W, kGlulamOption + 1, 0);
+  FillMaterialCombos();
+  platform::SetState(W, kMaterialCombo + 4, 1);
+  ReadMaterialSelections();
+  ReadGlulamOptions();
+}
+
+// Layer 1 "Akustik WT", analysed once, so its widths are scaled.
+void WithAcousticLayer() {
+  WithoutBoardDetail();
+  platform::SetState(W, kMaterialCombo + 1, 3);
+  ReadMaterialSelections();
+  platform::SetState(W, kFingerJointBottomCheck, 0);
+  CrossSectionModel.FingerJointBottom = 0;
+  CrossSectionModel.NetWidth[1] = 373.5f;
+  CrossSectionModel.ContactJointWidth[2] = 299;
+  CrossSectionModel.AcousticScaled = 1;
+}
+
+TEST_F(CrossSectionFileTest, NewSectionSavesTheDefaultLayout) {
+  const Bytes bytes = Save("new.vdq");
+  ASSERT_EQ(bytes.size(), 325u);
+  const Bytes head = {0x03, 0x00, 0x40, 0x1C, 0x44, 0x00, 0x00, 0x00, 0x00, 0x01};
+  EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 10), head);
+  EXPECT_EQ(dialogs_->Shown().front().title, "Speichern...");
+  EXPECT_EQ(dialogs_->Shown().front().filter, "Vendralith Querschnitt (*.vdq)|*.vdq");
+  EXPECT_EQ(dialogs_->Shown().front().preset, "");
+  EXPECT_EQ(dialogs_->Shown().size(), 1u);
+}
+
+TEST_F(CrossSectionFileTest, OneLayerWithoutBoardDetailTakes132Bytes) {
+  RebuildRows(1);
+  platform::SetState(W, kBoardDetailCheck, 0);
+  const Bytes bytes = Save("one.vdq");
+  ASSERT_EQ(bytes.size(), 132u);
+  EXPECT_EQ(bytes[0], 1);
+  EXPECT_EQ(bytes[9], 0);
+  EXPECT_EQ(bytes[124], 1);  // "keine Blockfuge"
+  EXPECT_EQ(bytes[125], 9);  // marker, then no joint and the fill
+}
+
+TEST_F(CrossSectionFileTest, SectionsMadeInTheEditorSaveOpenAndSaveAlike) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::function<bool(const CrossSectionRecord&)> holds;
+  };
+  const Case cases[] = {
+      {"new section", [] {}, [](const CrossSectionRecord& r) { return r.LayerCount == 3 && r.DetailMode(); }},
+      {"without board detail", WithoutBoardDetail,
+       [](const CrossSectionRecord& r) { return !r.DetailMode() && r.Layer(2).IsCrossLayer == 1; }},
+      {"board detail", DetailSectionOfFiveLayers,
+       [](const CrossSectionRecord& r) { return r.DetailMode() && r.CrossBoards[3].Check == 1 && r.Absorber == 24; }},
+      {"top block", WithTopBlock,
+       [](const CrossSectionRecord& r) { return r.HasTopBlock() && r.TopThickness == 25.5f; }},
+      {"bottom block", WithBottomBlock,
+       [](const CrossSectionRecord& r) { return r.HasBottomBlock() && r.BottomSlots == 1; }},
+      {"block joint", WithBlockJoint,
+       [](const CrossSectionRecord& r) { return r.BlockJoints[4] == 1 && r.BlockJoints[0] == 0; }},
+      {"glulam layer", WithGlulamLayer,
+       [](const CrossSectionRecord& r) { return r.Joints[3].Option == 1 && r.Joints[3].Item == 1; }},
+      {"acoustic layer 1", WithAcousticLayer,
+       [](const CrossSectionRecord& r) { return r.Layer(1).MaterialIndex == 3 && r.FingerJointBottom == 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetEditorToNewSection();
+    c.make();
+    const Bytes first = Save("first.vdq");
+    const auto decoded = DecodeCrossSectionRecord(first, RecordSource::File);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(c.holds(decoded->Record));
+    EXPECT_EQ(OpenAndSave(first), first);
+    EXPECT_EQ(MessageBoxesShown(*dialogs_), 0);
+    dialogs_->Clear();
+  }
+}
+
+TEST_F(CrossSectionFileTest, SavingUndoesTheAcousticScalingOfLayerOne) {
+  WithAcousticLayer();
+  const auto decoded = DecodeCrossSectionRecord(Save("acoustic.vdq"), RecordSource::File);
+  ASSERT_TRUE(decoded);
+  // 373.5 / 0.747 = 500; 299 / 0.747 = 400.27.
+  EXPECT_EQ(decoded->Record.Layer(1).NetWidth, 500);
+  EXPECT_EQ(decoded->Record.Layer(2).ContactJointWidth, 400);
+  EXPECT_EQ(CrossSectionModel.NetWidth[1], 500.0f);
+  EXPECT_EQ(CrossSectionModel.ContactJointWidth[2], 400);
+  EXPECT_EQ(CrossSectionModel.AcousticScaled, 0);
+}
+
+TEST_F(CrossSectionFileTest, CatalogueRecordOpensAndSavesByteForByte) {
+  EXPECT_EQ(OpenAndSave(RippeK5Z0P0A0150Record()), RippeK5Z0P0A0150Record());
+  EXPECT_EQ(platform::GetText(W, kLayerCountCombo), "7");
+  EXPECT_EQ(platform::GetText(W, kElementWidthField), Pad14("625"));
+  EXPECT_EQ(Shown(kThicknessField + 7), "25.0");
+  EXPECT_EQ(platform::GetText(W, kExtraDeadLoadField), Pad14("0.00"));
+  EXPECT_EQ(platform::GetText(W, kFillAreaField), "303.00");
+  EXPECT_EQ(platform::GetText(W, kMaterialCombo + 6), "BSSH 1320");
+  EXPECT_EQ(dialogs_->Shown()[0].title, "Öffnen...");
+  EXPECT_EQ(dialogs_->Shown()[0].filter, "Vendralith Querschnitt (*.vdq)|*.vdq");
+}
+
+// A file saves in the form the editor gives it.
+TEST_F(CrossSectionFileTest, OpenedFileSavesItsNormalisedForm) {
+  const int dimensions = catalogue_test::kRippeDimensions;
+  struct Case {
+    const char* name;
+    std::function<void(Bytes&)> damage;
+    std::function<void(Bytes&)> normalise;
+  };
+  const Case cases[] = {
+      {"first dimension line 39",
+       [&](Bytes& b) {
+         PutLong(b, dimensions + 4, 39);
+         PutLong(b, dimensions + 8, 5);
+       },
+       [&](Bytes& b) {
+         PutLong(b, dimensions + 4, 1);
+         PutLong(b, dimensions + 8, 7);
+       }},
+      {"no block-joint state set", [](Bytes& b) { b[catalogue_test::kRippeBlockJoints] = 0; }, [](Bytes& b) {
+         b[catalogue_test::kRippeBlockJoints] = 1;
+       }},
+      {"unit loads and factors of their own",
+       [](Bytes& b) {
+         PutFloat(b, 598, 50.0f);  // unit shear
+         PutFloat(b, 602, 80.0f);  // unit moment
+         PutFloat(b, 606, 4.5f);   // effective length
+         PutFloat(b, 610, 2.0f);   // strength factor A
+         PutFloat(b, 623, 0.0f);   // material divisor
+       },
+       [](Bytes& b) {
+         PutFloat(b, 598, 100.0f);
+         PutFloat(b, 602, 100.0f);
+         PutFloat(b, 606, 0.0f);
+         PutFloat(b, 610, 1.0f);
+         PutFloat(b, 623, 1.0f);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes file = RippeK5Z0P0A0150Record();
+    c.damage(file);
+    Bytes expected = file;
+    c.normalise(expected);
+    EXPECT_EQ(OpenAndSave(file), expected);
+  }
+  EXPECT_EQ(CrossSectionModel.UnitMoment, 100.0f);
+  EXPECT_EQ(CrossSectionModel.MaterialDivisor, 1.0f);
+  EXPECT_EQ(CrossSectionModel.StrengthFactorA, 1.0f);
+  EXPECT_EQ(CrossSectionModel.EffectiveLength, 0.0f);
+}
+
+TEST_F(CrossSectionFileTest, FileNameGetsTheExtensionUnlessItEndsInIt) {
+  struct Case {
+    const char* chosen;
+    const char* written;
+  };
+  const Case cases[] = {{"plan.vdq", "plan.vdq"},
+                        {"plan", "plan.vdq"},
+                        {"plan.VDQ", "plan.VDQ.vdq"},
+                        {"plan.vdqx", "plan.vdqx"},
+                        {"Decke Süd", "Decke Süd.vdq"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    dialogs_->Answer(PathOf(c.chosen));
+    OnSaveButton();
+    EXPECT_EQ(CrossSectionFileName, PathOf(c.written));
+    EXPECT_EQ(Read(PathOf(c.written)).size(), 325u);
+    EXPECT_EQ(FilesInFolder(), 1);
+    fs::remove(PathOf(c.written));
+  }
+}
+
+TEST_F(CrossSectionFileTest, CancelledSaveWritesAndShowsNothing) {
+  dialogs_->Answer(std::string());
+  OnSaveButton();
+  EXPECT_EQ(FilesInFolder(), 0);
+  EXPECT_EQ(dialogs_->Shown().size(), 1u);
+  EXPECT_EQ(CrossSectionFileName, ".vdq");
+}
+
+TEST_F(CrossSectionFileTest, FailedSaveKeepsThePreviousFile) {
+  const Bytes previous = {1, 2, 3};
+  Write(PathOf("kept.vdq"), previous);
+  for (platform::FileStep failing : {platform::FileStep::Write, platform::FileStep::Commit}) {
+    platform::SetFileFaultHook([failing](platform::FileStep step) { return step == failing; });
+    dialogs_->Clear();
+    dialogs_->Answer(PathOf("kept.vdq"));
+    OnSaveButton();
+    EXPECT_EQ(Read(PathOf("kept.vdq")), previous);
+    EXPECT_EQ(FilesInFolder(), 1);
+    ASSERT_EQ(dialogs_->Shown().size(), 2u);
+    EXPECT_EQ(dialogs_->Last().title, "Information");
+    EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht erstellt werden!");
+  }
+  platform::SetFileFaultHook({});
+  dialogs_->Clear();
+  dialogs_->Answer(PathOf("missing folder/plan.vdq"));
+  OnSaveButton();
+  EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht erstellt werden!");
+}
+
+TEST_F(CrossSectionFileTest, DamagedFileIsRefusedAndChangesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(Bytes&)> damage;
+  };
+  const int layer = catalogue_test::kRippeLayerStart;
+  const Case cases[] = {
+      {"layer count 0", [](Bytes& b) { b[0] = 0; }},
+      {"layer count 9", [](Bytes& b) { b[0] = 9; }},
+      {"material index 5", [=](Bytes& b) { PutLong(b, layer + 4 * 84 + 4, 5); }},
+      {"glulam item 4", [](Bytes& b) { b[catalogue_test::kRippeJoints + 11] = 4; }},
+      {"empty", [](Bytes& b) { b.clear(); }},
+      {"cut in the head", [](Bytes& b) { b.resize(7); }},
+      {"cut in layer 5", [](Bytes& b) { b.resize(400); }},
+      {"cut before the marker", [](Bytes& b) { b.resize(catalogue_test::kRippeMarker); }},
+      {"cut in the joints", [](Bytes& b) { b.resize(catalogue_test::kRippeJoints + 5); }},
+      {"cut in the dimension lines", [](Bytes& b) { b.resize(690); }},
+  };
+  ResetEditorToNewSection();
+  WithTopBlock();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes file = RippeK5Z0P0A0150Record();
+    c.damage(file);
+    Write(PathOf("damaged.vdq"), file);
+    const CrossSectionModelRecord before = CrossSectionModel;
+    const std::vector<std::string> controls = section_test::EditorControlSnapshot();
+    dialogs_->Clear();
+    Open("damaged.vdq");
+    ASSERT_EQ(dialogs_->Shown().size(), 2u);
+    EXPECT_EQ(dialogs_->Last().title, "Information");
+    EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht geladen werden!");
+    EXPECT_TRUE(section_test::ModelFields(CrossSectionModel) == section_test::ModelFields(before));
+    EXPECT_EQ(section_test::EditorControlSnapshot(), controls);
+  }
+  dialogs_->Clear();
+  Open("no such file.vdq");
+  EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht geladen werden!");
+}
+
+// What was read before a wrong marker stays; the rest keeps the reset form.
+TEST_F(CrossSectionFileTest, WrongMarkerLoadsTheLayersOnly) {
+  WithTopBlock();
+  Bytes file = RippeK5Z0P0A0150Record();
+  file[catalogue_test::kRippeMarker] = 8;
+  Write(PathOf("marker.vdq"), file);
+  dialogs_->Clear();
+  Open("marker.vdq");
+  EXPECT_EQ(dialogs_->Shown().size(), 1u);
+  EXPECT_EQ(CrossSectionModel.LayerCount, 7);
+  EXPECT_EQ(CrossSectionModel.Thickness[4], 26.5f);
+  EXPECT_EQ(CrossSectionModel.ContactJointWidth[7], 335);
+  EXPECT_EQ(platform::GetState(W, kBlockJointOption), 1);
+  EXPECT_EQ(platform::GetState(W, kGlulamOption + 6), 0);
+  EXPECT_EQ(platform::GetText(W, kMaterialCombo + 6), "GL24h");
+  EXPECT_EQ(platform::GetState(W, kTopCrossLayerCheck), 0);
+  EXPECT_EQ(platform::GetState(W, kFillKindCombo), 0);
+  EXPECT_EQ(platform::GetText(W, kFillAreaField), "");
+  EXPECT_EQ(platform::GetText(W, kDimensionLineFieldA), "");
+}
+
+TEST_F(CrossSectionFileTest, CancelledOpenOnlyForgetsTheCrossLayerMarks) {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  m.CrossLayerMarkCount = 2;
+  m.CrossLayerMarks = {0, 3, 5, 0};
+  m.FirstBearingLayer = 2;
+  m.BottomSkipLayers = 1;
+  m.AcousticBottomLayer = 1;
+  m.Thickness[2] = 33;
+  dialogs_->Answer(std::string());
+  OnOpenButton();
+  EXPECT_EQ(m.CrossLayerMarkCount, 0);
+  EXPECT_EQ(m.CrossLayerMarks[1], 0);
+  EXPECT_EQ(m.CrossLayerMarks[2], 0);
+  EXPECT_EQ(m.FirstBearingLayer, 1);
+  EXPECT_EQ(m.BottomSkipLayers, 0);
+  EXPECT_EQ(m.AcousticBottomLayer, 0);
+  EXPECT_EQ(m.Thickness[2], 33.0f);
+  EXPECT_EQ(CrossSectionFileName, "");
+  EXPECT_EQ(dialogs_->Shown().size(), 1u);
+}
+
+}  // namespace

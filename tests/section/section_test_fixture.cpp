@@ -1,0 +1,132 @@
+#include "section/section_test_fixture.h"
+
+#include <array>
+
+#include "platform/controls.h"
+#include "platform/windows.h"
+#include "section/cross_section_model.h"
+#include "section/cross_section_properties.h"
+#include "section/material_table.h"
+#include "section/section_analysis.h"
+#include "support/scripted_dialogs.h"
+#include "support/user_actions.h"
+
+namespace section_test {
+
+namespace {
+
+constexpr int kWindow = 12;
+
+void Check(int control, bool on) {
+  platform::CreateCheckBox(kWindow, control, 0, 0, 20, 20, "");
+  platform::SetState(kWindow, control, on ? 1 : 0);
+}
+
+void Field(int control, const std::string& text) { platform::CreateEditField(kWindow, control, 0, 0, 40, 20, text); }
+
+}  // namespace
+
+void LoadEcMaterialRows() {
+  // Name, then E0,mean, Gmean, Groll, fm, ft0, ft90, fc0, fc90, fv, fr.
+  const std::array<const char*, 5> names = {"", "C24", "C30", "GL24h", "Akustik-WT "};
+  const std::array<std::array<float, 10>, 5> rows = {{
+      {},
+      {11000, 690, 50, 24, 14, 0.5f, 21, 2.5f, 2.0f, 1.1f},
+      {12000, 750, 50, 30, 18, 0.6f, 23, 2.7f, 2.0f, 1.1f},
+      {11600, 720, 50, 24, 16.5f, 0.5f, 24, 2.7f, 2.5f, 1.1f},
+      {12000, 750, 50, 30, 18, 0.6f, 23, 2.7f, 2.0f, 1.1f},
+  }};
+  for (int row = 1; row <= 4; ++row) {
+    MaterialTable.Text[row][kGradeName] = names[row];
+    for (int v = 1; v <= 10; ++v) MaterialTable.Value[row][v + 1] = rows[row][v - 1];
+  }
+}
+
+void SectionFixture::StartAfresh() {
+  SetCrossSectionStartValues();
+  CrossSectionProperties = {};
+  CrossSectionFirstPass = {};
+  LoadEcMaterialRows();
+}
+
+void SectionFixture::SetUp() {
+  StartAfresh();
+  test_support::ScriptedDialogs().Clear();
+  ASSERT_TRUE(platform::OpenWindow(kWindow, 0, 0, 1000, 955, "", platform::WindowStyle::Invisible));
+  SetFingerJoints(false, false);
+}
+
+void SectionFixture::TearDown() {
+  platform::CloseWindow(kWindow);
+  test_support::TakeAllEvents();
+  test_support::ScriptedDialogs().Clear();
+}
+
+void SectionFixture::Describe(const std::vector<LayerInput>& layers) {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  const int n = int(layers.size());
+  m.LayerCount = std::uint8_t(n);
+  platform::CreateOption(kWindow, 5190, 0, 0, 20, 20, "keine Blockfuge");
+  platform::SetState(kWindow, 5190, 1);
+  for (int i = 1; i <= n; ++i) {
+    const LayerInput& layer = layers[std::size_t(i - 1)];
+    m.Thickness[i] = layer.thickness;
+    m.NetWidth[i] = layer.netWidth;
+    m.IsCrossLayer[i] = layer.cross ? 1 : 0;
+    m.CrossLayerShare[i] = layer.share;
+    m.MaterialIndex[i] = std::uint8_t(layer.material);
+    m.ContactJointWidth[i] = i == 1 ? 0 : layer.contactJointBelow;
+
+    const int combo = 5020 + i;
+    platform::CreateComboList(kWindow, combo, 0, 0, 60, 80);
+    const std::array<const char*, 3> items =
+        layer.glulam ? std::array<const char*, 3>{"BSSH 640", "BSSH 640/C30", "BSSH 1320"}
+                     : std::array<const char*, 3>{"C24", "C30", "GL24h"};
+    for (const char* item : items) platform::AddItem(kWindow, combo, item);
+    if (i == 1 && n > 2) platform::AddItem(kWindow, combo, "Akustik WT");
+    platform::SetState(kWindow, combo, layer.material);
+    Check(5010 + i, layer.cross);
+    if (i > 1) Check(5190 + i - 1, layer.blockJointBelow);
+  }
+}
+
+void SectionFixture::SetFingerJoints(bool bottom, bool top) {
+  Check(8043, bottom);
+  Check(8044, top);
+}
+
+void SectionFixture::SetTopBlock(const BlockInput& block) {
+  Check(5010, block.on);
+  Field(5030, block.lowerThickness);
+  Field(5060, block.share);
+  Field(5110, block.width);
+}
+
+void SectionFixture::SetBottomBlock(const BlockInput& block) {
+  Check(6010, block.on);
+  Field(6030, block.lowerThickness);
+  Field(6040, block.upperThickness);
+  Field(6060, block.share);
+  Field(6110, block.width);
+  Check(6070, block.slots);
+}
+
+void SectionFixture::SetFill(int kind, const std::string& areaCm2) {
+  platform::CreateComboList(kWindow, 7004, 0, 0, 70, 60);
+  for (const char* item : {"nein", "Schüttung", "Dämmung"}) platform::AddItem(kWindow, 7004, item);
+  platform::SetState(kWindow, 7004, kind);
+  Field(7007, areaCm2);
+}
+
+void SectionFixture::Apply(float effectiveLengthM) {
+  CrossSectionModel.EffectiveLength = effectiveLengthM;
+  AnalyseAppliedCrossSection();
+}
+
+void SectionFixture::AnalyseColumn(int column, float effectiveLengthM) {
+  CrossSectionProperties.SpanColumn = column;
+  CrossSectionModel.EffectiveLength = effectiveLengthM;
+  AnalyseSpanColumn();
+}
+
+}  // namespace section_test
