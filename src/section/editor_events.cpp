@@ -207,14 +207,14 @@ void OnCrossBoardWidth(int) {
 void Draw(int) { DrawCrossSection(); }
 
 // A no-choice option ("kein BSSH", "keine Blockfuge") and the per-layer
-// checks beside it exclude each other; with no check left on, the no-choice
-// option comes back. `first` is the first per-layer check's layer.
-void ApplyExclusiveChoice(int control, int noChoice, int first) {
+// checks base + i, i = first..n-1, exclude each other; with no check left
+// on, the no-choice option comes back.
+void ApplyExclusiveChoice(int control, int noChoice, int base, int first) {
   const int window = Window();
   const int last = LayerCount() - 1;
   if (control == noChoice) {
     if (!On(noChoice)) return;
-    for (int i = last; i >= first; --i) platform::SetState(window, noChoice - 1 + i, 0);
+    for (int i = last; i >= first; --i) platform::SetState(window, base + i, 0);
     return;
   }
   if (On(control)) {
@@ -222,20 +222,20 @@ void ApplyExclusiveChoice(int control, int noChoice, int first) {
     return;
   }
   for (int i = first; i <= last; ++i) {
-    if (On(noChoice - 1 + i)) return;
+    if (On(base + i)) return;
   }
   platform::SetState(window, noChoice, 1);
 }
 
 void OnGlulam(int control) {
-  ApplyExclusiveChoice(control, kGlulamOption + 1, 2);
+  ApplyExclusiveChoice(control, kGlulamOption + 1, kGlulamOption, 2);
   ReadGlulamOptions();
   FillMaterialCombos();
   Tail();
 }
 
 void OnBlockJoint(int control) {
-  ApplyExclusiveChoice(control, kBlockJointOption, 1);
+  ApplyExclusiveChoice(control, kBlockJointOption, kBlockJointOption, 1);
   DrawCrossSection();
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // Item 3 of layer 1's material list is the acoustic layer "Akustik WT".
 constexpr int kAcousticItem = 3;
-constexpr double kGlulamThicknessLimit = 40.1;  // mm; thicker layers cannot be glulam
+constexpr float kGlulamThicknessLimit = 40.1f;  // mm; thicker layers cannot be glulam
 
 int Window() { return EditorWindow(); }
 bool On(int control) { return platform::GetState(Window(), control) == 1; }
