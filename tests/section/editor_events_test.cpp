@@ -212,7 +212,11 @@ TEST_F(EditorEventsTest, NewStartsANewSection) {
   Enter(kAbsorberField, "23", kExtraDeadLoadField);
   Enter(kExtraDeadLoadField, "5", kElementWidthField);
   Click(kFingerJointTopCheck);
+  Click(kBoardDetailCheck);
+  Click(kBoardDetailCheck);
+  Click(kTopCrossLayerCheck);
   ASSERT_EQ(CrossSectionModel.DrawFlag[2], 1);
+  ASSERT_EQ(CrossSectionEditorLayout.TopBlockShown, 1);
 
   Click(kNewButton);
   EXPECT_EQ(CrossSectionModel.LayerCount, 3);
@@ -228,6 +232,8 @@ TEST_F(EditorEventsTest, NewStartsANewSection) {
   EXPECT_EQ(State(kDinOption), 1);
   EXPECT_EQ(CrossSectionModel.IsNewSection, 1);
   EXPECT_EQ(CrossSectionEditorFocus.Start, kLayerCountCombo);
+  EXPECT_EQ(CrossSectionEditorLayout.TopBlockShown, 0);
+  EXPECT_FALSE(Shown(kTopThicknessField));
 }
 
 }  // namespace
