@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -102,8 +101,6 @@ class AccessBoxTest : public ::testing::Test {
 
   test_support::ScriptedDialogHost* dialogs_ = nullptr;
 };
-
-void PrintTo(const std::string& answer, std::ostream* os) { *os << '"' << answer << '"'; }
 
 class RefusedAnswer : public AccessBoxTest, public ::testing::WithParamInterface<std::string> {};
 
