@@ -163,10 +163,9 @@ void ReadExtraDeadLoadField() {
   const int window = Window();
   const std::string text = WithDecimalPoints(platform::GetText(window, kExtraDeadLoadField));
   platform::SetText(window, kExtraDeadLoadField, text);
-  CrossSectionModel.ExtraDeadLoad = float(platform::DecimalValue(text));
-  if (!text.empty()) {
-    platform::SetText(window, kExtraDeadLoadField, NumberText(platform::FormatFixed(CrossSectionModel.ExtraDeadLoad, 2)));
-  }
+  const float load = float(platform::DecimalValue(text));
+  CrossSectionModel.ExtraDeadLoad = load;
+  if (!text.empty()) platform::SetText(window, kExtraDeadLoadField, NumberText(platform::FormatFixed(load, 2)));
   platform::SelectAllText(window, kExtraDeadLoadField);
 }
 

@@ -26,7 +26,8 @@ bool AcousticLayerOneChosen() { return platform::GetState(Window(), kMaterialCom
 // Only the checks of the form's rows are addressed, never those of rows an
 // earlier, larger build left hidden.
 void EnableLayerCheck(int layer, bool enabled) {
-  if (layer >= 1 && layer <= CrossSectionModel.LayerCount) platform::Enable(Window(), kCrossLayerCheck + layer, enabled);
+  if (layer < 1 || layer > CrossSectionModel.LayerCount) return;
+  platform::Enable(Window(), kCrossLayerCheck + layer, enabled);
 }
 
 void EnableAllLayerChecks(bool enabled) {
@@ -174,7 +175,8 @@ void ShowDetailBlock(const DetailBlock& block) {
   }
   platform::Show(window, block.crossBoardField, shown);
   if (shown) {
-    platform::SetText(window, block.crossBoardField, NumberText(CrossSectionModel.CrossBoardWidth[block.crossBoardRow]));
+    const std::int32_t width = CrossSectionModel.CrossBoardWidth[size_t(block.crossBoardRow)];
+    platform::SetText(window, block.crossBoardField, NumberText(width));
   }
 }
 
