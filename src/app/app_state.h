@@ -12,6 +12,7 @@ struct AppStateRecord {
   std::int32_t SectionMode = 0;  // 0 catalogue element, 1 own section being edited, 2 own section applied
   std::int32_t InternalUse = 0;
   std::int32_t MessageAnswer = 0;        // last question box: 6 Yes, 7 No, 2 Cancel
+  std::string AccessAnswer;              // last answer typed into the internal-use access box
 };
 inline AppStateRecord AppState;
 

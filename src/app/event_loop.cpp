@@ -7,6 +7,9 @@
 #include "app/run_application.h"
 #include "platform/controls.h"
 #include "platform/system.h"
+#include "section/editor_controls.h"
+#include "section/editor_events.h"
+#include "section/editor_navigation.h"
 
 namespace {
 
@@ -45,6 +48,14 @@ void RunEventPass(const platform::Event& event) {
   if (event.kind == platform::EventKind::Wheel && event.window == kPrintPreviewWindow) ApplyPreviewWheel(event);
 
   if (event.kind == platform::EventKind::Control && event.window == 0) DispatchMainWindowControl();
+  if (event.kind == platform::EventKind::Control && event.window == kCrossSectionWindow) {
+    RunCrossSectionEditorReactions(EventState.Control, EventState.Type);
+  }
+
+  RecordEditorFocus(EventState.Control, EventState.Type);
+  if (event.kind == platform::EventKind::Menu && event.window == kCrossSectionWindow) {
+    MoveEditorFocus(EventState.Control);
+  }
 
   // Until the closing question is built, the close box simply ends the
   // program; F1 and F12 held together end it at once.

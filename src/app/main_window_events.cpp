@@ -1,6 +1,7 @@
 #include "app/main_window_events.h"
 
 #include "analysis/design_results.h"
+#include "app/access_box.h"
 #include "app/app_state.h"
 #include "app/event_loop.h"
 #include "app/main_window.h"
@@ -14,6 +15,7 @@
 #include "results/result_panel.h"
 #include "results/result_panel_state.h"
 #include "section/cross_section_drawing.h"
+#include "section/cross_section_editor.h"
 
 namespace {
 
@@ -104,6 +106,9 @@ void LimitProjectText(int field, int limit, int titleRow, int textRow) {
 void OnPositionField() { LimitProjectText(109, 15, 289, 290); }
 void OnProjectNameField() { LimitProjectText(110, 40, 291, 292); }
 
+// The editor disables the main window while it is open.
+void OnOpenEditorButton() { OpenCrossSectionEditor(); }
+
 struct ControlHandler {
   int control;
   void (*run)();
@@ -119,6 +124,8 @@ constexpr ControlHandler kHandlers[] = {
     {15, OnResultOption},   // vibration check
     {109, OnPositionField},
     {110, OnProjectNameField},
+    {kOwnSectionCheck, OnOwnSectionCheck},
+    {kOpenEditorButton, OnOpenEditorButton},
 };
 
 }  // namespace

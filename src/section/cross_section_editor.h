@@ -27,6 +27,12 @@ void RunEditorBuildSequence();
 // A new three-layer section in the built form; window 11 also enables
 // ApplyButton and draws the picture.
 void ResetEditorToNewSection();
+// "Neu": the same reset, which also clears the fill inputs and the absorber
+// and dimension-line choices.
+void StartNewSection();
+// Image 1 at 976 x 336 px, the picture the main window shows for a loaded or
+// applied section.
+void CreateSectionPicture();
 
 // Opens the editor from the main window: window 11 with its buttons, picture
 // image, shortcuts and norm options, built and reset to a new section. The

@@ -11,10 +11,12 @@ struct CrossSectionEditorLayoutRecord {
 };
 inline CrossSectionEditorLayoutRecord CrossSectionEditorLayout;
 
+// The two orders in which Tab and the arrow keys walk the layer table, and
+// the control the next keyboard move starts from.
 struct CrossSectionEditorFocusRecord {
   std::vector<std::int32_t> RowOrder;
   std::vector<std::int32_t> ColumnOrder;
-  std::vector<std::int32_t> Spare;
+  std::int32_t Start = 0;
 };
 inline CrossSectionEditorFocusRecord CrossSectionEditorFocus;
 

@@ -17,6 +17,10 @@ int EditorRowY(int layer) { return EditorScaled((CrossSectionModel.LayerCount - 
 
 int EditorShifted(int y, double k) { return platform::NearestInt(y + k * double(ScreenLayout.UiScale)); }
 
+std::string NumberText(const std::string& text) { return platform::RightAlign(text, kNumberWidth); }
+
+std::string NumberText(long value) { return NumberText(std::to_string(value)); }
+
 EditorRect EditorScaledRect(double x, double y, double w, double h) {
   return {EditorScaled(x), EditorScaled(y), EditorScaled(w), EditorScaled(h)};
 }

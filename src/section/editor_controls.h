@@ -82,6 +82,9 @@ constexpr int kEditorTinyFont = 1241;
 
 // Width of the editor's right-aligned number texts.
 constexpr int kNumberWidth = 14;
+// A text, or a whole number, right-aligned in the editor's 14 characters.
+std::string NumberText(const std::string& text);
+std::string NumberText(long value);
 
 // Font argument of the creation helpers that keeps the window's default font.
 constexpr int kDefaultFont = 0;

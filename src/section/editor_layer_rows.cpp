@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "section/cross_section_editor.h"
+#include "section/cross_section_editor_state.h"
 #include "section/cross_section_model.h"
 #include "section/editor_controls.h"
 #include "section/material_table.h"
@@ -158,6 +159,9 @@ void BuildDetailBlocks(int window) {
                    kCrossBoardCheck, kCrossBoardWidthField);
   CreateEditorCheck(6070, {EditorScaled(825), yBottom, EditorScaled(80), EditorScaled(20)}, "Schlitze", kDefaultFont);
   platform::Show(window, 6070, false);
+  // Built hidden and off, neither block is in use.
+  CrossSectionEditorLayout.TopBlockShown = 0;
+  CrossSectionEditorLayout.BottomBlockShown = 0;
 }
 
 void BuildAbsorberAndDimensionLineFields() {

@@ -13,12 +13,14 @@
 #include "section/cross_section_editor_state.h"
 #include "section/cross_section_model.h"
 #include "section/cross_section_picture.h"
+#include "section/editor_checks.h"
 #include "section/editor_controls.h"
+#include "section/editor_field_handlers.h"
+#include "section/editor_navigation.h"
+#include "section/editor_refresh.h"
 #include "section/material_table.h"
 
 namespace {
-
-using platform::RightAlign;
 
 constexpr const char* kEditorTitle = "Querschnittsprogramm";
 constexpr int kPictureImage = 1;
@@ -94,6 +96,40 @@ void ResetSectionMarks() {
   m.AcousticScaled = 0;
 }
 
+// The defaults of a new three-layer section and the first reads of its
+// rows, shared by the reset after opening and by New.
+void ResetEditorRows() {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  const int window = EditorWindow();
+  platform::Enable(window, kApplyButton, true);
+  m.IsNewSection = 1;
+  m.ExtraDeadLoad = 0;
+  platform::SetText(window, kExtraDeadLoadField, NumberText(platform::FormatFixed(0, 2)));
+  platform::SetState(window, kBoardDetailCheck, 1);
+  ResetCrossSectionModel();
+  platform::SetText(window, kElementWidthField, NumberText("625"));
+  UpdateLayerRowVisibility();
+  platform::SetState(window, kLayerCountCombo, 2);  // three layers
+  BuildLayerRows();
+  RefreshLayerFields();
+  CheckElementWidth();
+  ReadCrossLayerChecks();
+  ReadMaterialSelections();
+  RecomputeLayerThicknesses();
+  CheckBoardAndJointSum();
+  CheckLayerNetWidth();
+  CheckContactJointWidth();
+  ReadGlulamOptions();
+}
+
+void FinishNewSection() {
+  FormatEditorNumberFields();
+  SetUpEditorControls();
+  BuildEditorFocusLists();
+  CrossSectionFileName = "neu.vdq";
+  ResetSectionMarks();
+}
+
 }  // namespace
 
 void CreateFingerJointChecks() {
@@ -125,52 +161,52 @@ void SetUpEditorControls() {
   }
 }
 
-// The comments in the two sequences name the steps that the editor's refresh
-// rules, input checks, picture and navigation run at those places.
+void CreateSectionPicture() {
+  CrossSectionDrawing.SectionImageHandle = CreatePictureImage(kPictureWidth, kPictureHeight);
+}
+
 void RunEditorBuildSequence() {
   LoadMaterialTable();
   BuildCrossSectionEditorHeader();
   BuildLayerRows();
-  // RefreshLayerFields, CheckElementWidth.
+  RefreshLayerFields();
+  CheckElementWidth();
   ReadCrossLayerChecks();
   ReadMaterialSelections();
   RecomputeLayerThicknesses();
-  // CheckBoardAndJointSum, CheckLayerNetWidth, CheckContactJointWidth.
+  CheckBoardAndJointSum();
+  CheckLayerNetWidth();
+  CheckContactJointWidth();
   CreateFingerJointChecks();
   ReadGlulamOptions();
-  // HandleFillKindCombo.
+  HandleFillKindCombo();
   if (EditorWindow() == kCrossSectionWindow) DrawCrossSection();
-  // FormatEditorNumberFields.
+  FormatEditorNumberFields();
   SetUpEditorControls();
-  // BuildEditorFocusLists.
+  BuildEditorFocusLists();
 }
 
 void ResetEditorToNewSection() {
+  ResetEditorRows();
+  HandleFillKindCombo();
+  if (EditorWindow() == kCrossSectionWindow) DrawCrossSection();
+  FinishNewSection();
+}
+
+void StartNewSection() {
   CrossSectionModelRecord& m = CrossSectionModel;
   const int window = EditorWindow();
-  platform::Enable(window, kApplyButton, true);
-  m.IsNewSection = 1;
-  m.ExtraDeadLoad = 0;
-  platform::SetText(window, kExtraDeadLoadField, RightAlign(platform::FormatFixed(0, 2), kNumberWidth));
-  platform::SetState(window, kBoardDetailCheck, 1);
-  ResetCrossSectionModel();
-  platform::SetText(window, kElementWidthField, RightAlign("625", kNumberWidth));
-  UpdateLayerRowVisibility();
-  platform::SetState(window, kLayerCountCombo, 2);  // three layers
-  BuildLayerRows();
-  // RefreshLayerFields, CheckElementWidth.
-  ReadCrossLayerChecks();
-  ReadMaterialSelections();
-  RecomputeLayerThicknesses();
-  // CheckBoardAndJointSum, CheckLayerNetWidth, CheckContactJointWidth.
-  ReadGlulamOptions();
-  // HandleFillKindCombo.
-  if (EditorWindow() == kCrossSectionWindow) DrawCrossSection();
-  // FormatEditorNumberFields.
-  SetUpEditorControls();
-  // BuildEditorFocusLists.
-  CrossSectionFileName = "neu.vdq";
-  ResetSectionMarks();
+  ResetEditorRows();
+  platform::SetState(window, kFillKindCombo, 0);
+  platform::SetText(window, kFillAreaField, "");
+  platform::SetState(window, kAutoFillAreaCheck, 0);
+  m.FillKind = 0;
+  HandleFillKindCombo();
+  HandleFillAreaInput();
+  UpdateAbsorberFields();
+  NormaliseAbsorberFields();
+  DrawCrossSection();
+  FinishNewSection();
 }
 
 bool OpenCrossSectionEditor() {
@@ -201,7 +237,7 @@ bool OpenHiddenCrossSectionEditor() {
     platform::EnableWindow(kMainWindow, true);
     return false;
   }
-  CrossSectionDrawing.SectionImageHandle = CreatePictureImage(kPictureWidth, kPictureHeight);
+  CreateSectionPicture();
   CreateNormOptions(NormOptionTransfer.DinState, NormOptionTransfer.EcState);
   RunEditorBuildSequence();
   ResetEditorToNewSection();

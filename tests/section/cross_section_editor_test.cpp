@@ -110,7 +110,7 @@ TEST_F(CrossSectionEditorTest, RowRulesOfANewSection) {
   // Detail mode: boards and joints open, f7 never, net and contact closed.
   for (int j = 0; j <= 11; ++j) EXPECT_TRUE(platform::IsEnabled(W, 5052 + 10 * j)) << j;
   for (int control : {5172, 5182, 5202}) EXPECT_FALSE(platform::IsEnabled(W, control)) << control;
-  EXPECT_EQ(platform::GetText(W, 5182), platform::RightAlign("0", 17));
+  EXPECT_EQ(platform::GetText(W, 5182), Pad14("0"));
   EXPECT_EQ(platform::GetText(W, 5052), Pad14("0"));
   // Both detail blocks are built hidden.
   for (int control : {5010, 5030, 5039, 5060, 9049, 7049, 6010, 6030, 6049, 6070, 9040, 7040}) {

@@ -1,0 +1,19 @@
+// Leaving the cross-section editor: "Anwenden" hands the analysed section to
+// the main window, "Beenden" only the norm choice.
+#pragma once
+
+// The cross-section analysis Apply runs on the form: sub-cross-sections,
+// gamma method, stresses and resistances, the section turned back when the
+// analysis turned it. It returns false when the section cannot be analysed.
+// The analysis installs it; while none is installed Apply takes the section
+// without analysing it.
+inline bool (*ApplyAnalysisStep)() = nullptr;
+
+// Refused, without a message, while a check has failed since the last input
+// or a contact joint is 0; refused with a message for more than two or two
+// adjacent cross layers and for a section without thickness or bearing
+// width. Otherwise the section is analysed and drawn for the main window,
+// the editor closes and the own section counts as applied.
+void ApplyCrossSection();
+// Closes the editor; the section counts as not applied.
+void CloseCrossSectionEditor();

@@ -1,0 +1,24 @@
+// Refresh rules of the cross-section editor: which fields are enabled,
+// shown and rewritten as the layer count, the board-detail mode, the cross
+// layers and the detail blocks change, and the rule that a section has at
+// most two cross layers, never neighbours. They read the controls and the
+// model only, so the file reader and the element loader can replay them.
+#pragma once
+
+// Materials, thicknesses, board and joint, net-width and contact fields of
+// every row after a rebuild or a change of the board-detail mode.
+void RefreshLayerFields();
+// The board, joint and net-width fields of a layer whose cross-layer check
+// changed.
+void RefreshBoardWidthFields(int layer);
+// Neighbour locks, the two-cross-layer limit and the share and cross-board
+// fields for one layer's cross-layer check.
+void ApplyCrossLayerRules(int layer);
+// Which "BSSH" checks may be used, by layer kind and thickness.
+void UpdateGlulamOptions();
+// The top cross-layer block and the acoustic bottom block, by their checks
+// and the board-detail mode.
+void ShowTopCrossLayerBlock();
+void ShowAcousticBottomBlock();
+// Absorber, dimension-line and cross-board fields by the board-detail mode.
+void UpdateAbsorberFields();
