@@ -14,7 +14,9 @@
 #include "section/cross_section_editor_state.h"
 #include "section/cross_section_model.h"
 #include "section/cross_section_picture.h"
+#include "section/cross_section_properties.h"
 #include "section/editor_controls.h"
+#include "section/section_analysis.h"
 
 namespace {
 
@@ -98,7 +100,7 @@ void ApplyCrossSection() {
   }
   m.FingerJointBottom = std::uint8_t(On(kFingerJointBottomCheck));
   m.FingerJointTop = std::uint8_t(On(kFingerJointTopCheck));
-  if (ApplyAnalysisStep != nullptr && !ApplyAnalysisStep()) {
+  if (!ApplyAnalysisStep()) {
     RefuseApply("ACHTUNG !", kNotAnalysable);
     return;
   }
@@ -107,6 +109,11 @@ void ApplyCrossSection() {
   LeaveEditor();
   platform::SetControlImage(kMainWindow, kSystemImage, CrossSectionDrawing.SectionImageHandle);
   AppState.SectionMode = 2;
+}
+
+bool AnalyseEditorSection() {
+  AnalyseAppliedCrossSection();
+  return CrossSectionProperties.EffectiveStiffness > 0;
 }
 
 void CloseCrossSectionEditor() {

@@ -4,10 +4,11 @@
 
 // The cross-section analysis Apply runs on the form: sub-cross-sections,
 // gamma method, stresses and resistances, the section turned back when the
-// analysis turned it. It returns false when the section cannot be analysed.
-// The analysis installs it; while none is installed Apply takes the section
-// without analysing it.
-inline bool (*ApplyAnalysisStep)() = nullptr;
+// analysis turned it; false when it gives the section no stiffness.
+bool AnalyseEditorSection();
+// The step Apply runs: the analysis above; tests put a recording double in
+// its place.
+inline bool (*ApplyAnalysisStep)() = AnalyseEditorSection;
 
 // Refused, without a message, while a check has failed since the last input
 // or a contact joint is 0; refused with a message for more than two or two

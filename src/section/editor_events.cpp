@@ -7,6 +7,7 @@
 #include "platform/events.h"
 #include "platform/text.h"
 #include "section/cross_section_editor.h"
+#include "section/cross_section_file.h"
 #include "section/cross_section_editor_state.h"
 #include "section/cross_section_model.h"
 #include "section/cross_section_picture.h"
@@ -380,6 +381,8 @@ const Reaction kReactions[] = {
 bool RunButton(int control) {
   switch (control) {
     case kNewButton: StartNewSection(); return true;
+    case kOpenButton: OnOpenButton(); return true;
+    case kSaveButton: OnSaveButton(); return true;
     case kApplyButton: ApplyCrossSection(); return true;
     case kCloseEditorButton: CloseCrossSectionEditor(); return true;
     default: return false;

@@ -189,5 +189,3 @@ void ComputeSectionResistances() {
   }
   p.ShearResistance = float(Resistance(m.UnitShear, shear));
 }
-
-void FinishCrossSectionApply() {}

@@ -11,6 +11,3 @@ void ComputeStressFactors();
 // +MRk, -MRk (kNm, negative) and QRk (kN) from the factors. A zero largest
 // factor gives the sentinel resistance 1e10.
 void ComputeSectionResistances();
-
-// Closes a successful Apply of the editor; there is nothing left to do.
-void FinishCrossSectionApply();
