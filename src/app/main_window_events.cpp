@@ -3,11 +3,13 @@
 #include "analysis/design_results.h"
 #include "app/access_box.h"
 #include "app/app_state.h"
+#include "app/element_choice_events.h"
 #include "app/event_loop.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/text_tables.h"
 #include "input/design_input.h"
+#include "input/element_banner.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -32,6 +34,7 @@ void MarkChanged() { ProjectState.Saved = 0; }
 void ShowElementTab() {
   InvalidateResults();
   Enable(kMainWindow, kCalculateButton, false);
+  if (AppState.SectionMode == 0) DrawElementBanner();
   if (AppState.SectionMode == 1) SetControlImage(kMainWindow, kSystemImage, GetImageHandle(kBlankPicture));
   if (AppState.SectionMode == 2) SetControlImage(kMainWindow, kSystemImage, CrossSectionDrawing.SectionImageHandle);
 }
@@ -126,6 +129,12 @@ constexpr ControlHandler kHandlers[] = {
     {110, OnProjectNameField},
     {kOwnSectionCheck, OnOwnSectionCheck},
     {kOpenEditorButton, OnOpenEditorButton},
+    {8, OnElementModelChoice},
+    {10, OnSurfaceChoice},
+    {12, OnLayerVariantChoice},
+    {11, OnProfileChoice},
+    {9, OnElementHeightChoice},
+    {14, OnFireClassChoice},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/text_tables.h"
 #include "catalogue/element_catalogue.h"
 #include "input/design_input.h"
+#include "input/element_banner.h"
 #include "platform/images.h"
 #include "report/preview_state.h"
 #include "results/result_panel_state.h"
@@ -30,6 +31,7 @@ void ZeroRecords() {
   LoadInput = {};
   CurrentElement = {};
   ElementSelection = {};
+  ElementBanner = {};
   InputStatus = {};
   BeamModel = {};
   CrossSectionProperties = {};

@@ -50,7 +50,10 @@ inline LoadInputRecord LoadInput;
 
 struct CurrentElementRecord {
   std::string Code;
-  std::int32_t Found = 0;
+  std::int32_t Found = 0;  // 1 when the last catalogue lookup matched a row
+  // 1 when the section in the records is the element of the shown choices,
+  // loaded, checked and analysed; 0 after a load that failed or found nothing.
+  std::int32_t SectionLoaded = 0;
   std::int32_t DataPresent = 0;
   float WidthCm = 0;
   float WidthCmCopy = 0;  // working copy of WidthCm

@@ -1,0 +1,229 @@
+#include "input/element_loading.h"
+
+#include <cmath>
+#include <string>
+
+#include "analysis/analysis_controls.h"
+#include "app/access_box.h"
+#include "app/app_state.h"
+#include "app/main_window.h"
+#include "app/pictures.h"
+#include "app/text_tables.h"
+#include "catalogue/element_catalogue.h"
+#include "input/design_input.h"
+#include "input/element_choices.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/drawing.h"
+#include "platform/fonts.h"
+#include "platform/images.h"
+#include "platform/system.h"
+#include "platform/windows.h"
+#include "section/cross_section_drawing.h"
+#include "section/cross_section_editor.h"
+#include "section/cross_section_editor_state.h"
+#include "section/cross_section_model.h"
+#include "section/cross_section_picture.h"
+#include "section/cross_section_properties.h"
+#include "section/editor_controls.h"
+#include "section/section_analysis.h"
+
+namespace {
+
+constexpr int W = kMainWindow;
+constexpr int kVibrationCombo = 15;
+constexpr int kGraphicsCheck = 23;
+constexpr int kFillCheck = 21;
+constexpr int kFillDensityCombo = 54;
+constexpr int kFillDensityUnitCaption = 123;
+constexpr int kNormDinOption = 316;
+constexpr int kNormEnOption = 317;
+constexpr int kLineLoadTab = 2;
+constexpr int kArial12Font = 1;  // UiFonts.Arial12
+constexpr int kFillCheckTooltipRow = 55;
+// Point-load fields: loads and positions of G and Q, columns 0..6.
+constexpr int kFirstPointLoadField = 69;
+constexpr int kLastPointLoadField = 96;
+
+constexpr int kWaitBannerFont = 33;
+constexpr int kElementWaitImage = 920;
+constexpr int kProjectWaitImage = 921;
+
+// ProjectState.LoadPhase: normal use, reading a project, its final reload.
+constexpr int kNormalUse = 0;
+constexpr int kReadingProject = 1;
+
+constexpr int kLoadFailedRow = 1124;
+constexpr int kLoadFailedTitleRow = 289;
+
+bool IsPleaseChooseText(const std::string& text) { return text == TextTables.Label[15]; }
+
+void ShowWaitImage(int image, int firstRow, int secondRow, platform::FontHandle font) {
+  platform::CreateImage(image, 976, 336);
+  if (platform::StartDrawingImage(image)) {
+    platform::SetDrawColor(210, 210, 200);
+    platform::FillBox(0, 0, 976, 336);
+    platform::SetDrawColor(0, 0, 0);
+    platform::SetTextBackground(false);
+    platform::SetDrawFont(font);
+    platform::DrawText(415, 140, TextTables.Message[firstRow]);
+    platform::DrawText(300, 180, TextTables.Message[secondRow]);
+    platform::StopDrawing();
+  }
+  platform::SetControlImage(W, kSystemImage, platform::GetImageHandle(image));
+}
+
+// The load blocks the event loop; the banner is the user's only feedback.
+void ShowWaitingBanner() {
+  const platform::FontHandle font = platform::LoadFont(kWaitBannerFont, "Arial", 18);
+  if (ProjectState.LoadPhase == kNormalUse) {
+    if (!IsPleaseChooseText(ElementSelection.ModelText) && !IsPleaseChooseText(ElementSelection.ProfileText) &&
+        !ShowsPleaseChoose(kElementHeightCombo)) {
+      ShowWaitImage(kElementWaitImage, 611, 612, font);
+    }
+  } else if (ProjectState.LoadPhase == kReadingProject) {
+    ShowWaitImage(kProjectWaitImage, 617, 618, font);
+  }
+}
+
+// Without a model there is no element: its constants, the fill and the
+// point loads go.
+void ClearElement() {
+  CurrentElement.WidthCm = 0;
+  CurrentElement.WidthCmCopy = 0;
+  CurrentElement.SelfWeightLine = 0;
+  CurrentElement.SelfWeightArea = 0;
+  CrossSectionModel.FillArea = 0;
+  CrossSectionModel.FillKind = 0;
+  for (int field = kFirstPointLoadField; field <= kLastPointLoadField; ++field) platform::SetText(W, field, "");
+}
+
+bool AnyContactJointZero() {
+  for (int i = 2; i <= CrossSectionModel.LayerCount; ++i) {
+    if (CrossSectionModel.ContactJointWidth[i] == 0) return true;
+  }
+  return false;
+}
+
+// The checks and the analysis as Apply runs them, and the picture drawn
+// while the hidden editor's controls still exist. False when a check has
+// failed or the analysis gives the section no stiffness.
+bool AnalyseLoadedSection() {
+  const int window = kHiddenCrossSectionWindow;
+  CrossSectionModelRecord& m = CrossSectionModel;
+  m.BoardDetailMode = static_cast<std::uint8_t>(platform::GetState(window, kBoardDetailCheck) == 1);
+  if (AnyContactJointZero()) CrossSectionInputError = 1;
+  if (CrossSectionInputError != 0) return false;
+  m.FingerJointBottom = static_cast<std::uint8_t>(platform::GetState(window, kFingerJointBottomCheck) == 1);
+  m.FingerJointTop = static_cast<std::uint8_t>(platform::GetState(window, kFingerJointTopCheck) == 1);
+  AnalyseAppliedCrossSection();
+  if (!(CrossSectionProperties.EffectiveStiffness > 0)) return false;
+  if (ElementLoadPauseMs > 0) platform::Pause(ElementLoadPauseMs);
+  DrawCrossSection();
+  return CrossSectionInputError == 0;
+}
+
+// Nothing half loaded may pass for the element: the flag keeps the
+// calculation from using the records.
+void FailLoad() {
+  platform::CloseWindow(kHiddenCrossSectionWindow);
+  platform::EnableWindow(W, true);
+  platform::SetControlImage(W, kSystemImage, platform::GetImageHandle(kBlankPicture));
+  CurrentElement.SectionLoaded = 0;
+  platform::MessageBox(TextTables.Message[kLoadFailedTitleRow], TextTables.Message[kLoadFailedRow]);
+}
+
+void LoadFoundElement() {
+  NormOptionTransfer.DinState = platform::GetState(W, kNormDinOption);
+  NormOptionTransfer.EcState = platform::GetState(W, kNormEnOption);
+  if (!OpenHiddenCrossSectionEditor() || !ReplayCatalogueRecord() || !AnalyseLoadedSection()) {
+    FailLoad();
+    return;
+  }
+  platform::EnableWindow(W, true);
+  platform::CloseWindow(kHiddenCrossSectionWindow);
+  // DrawLoads redraws the load sketch here once the load drawing exists.
+  platform::SetControlImage(W, kSystemImage, CrossSectionDrawing.SectionImageHandle);
+  CurrentElement.SectionLoaded = 1;
+}
+
+// The fire design covers only the load-bearing checks: vibration, the
+// diagrams and an own section are for the cold design.
+void ApplyFireClassToOutputs() {
+  const bool coldDesign = !IsFireDesign();
+  platform::Enable(W, kOwnSectionCheck, coldDesign);
+  platform::Enable(W, kVibrationCombo, coldDesign);
+  platform::Enable(W, kGraphicsCheck, coldDesign);
+  if (coldDesign) return;
+  platform::SetState(W, kVibrationCombo, 0);
+  platform::SetState(W, kGraphicsCheck, 0);
+}
+
+void TakeLoadSnapshots() {
+  ElementSelection.ModelText = platform::GetText(W, kElementModelCombo);
+  ElementSelection.SurfaceText = platform::GetText(W, kSurfaceCombo);
+  ElementSelection.ProfileText = platform::GetText(W, kProfileCombo);
+  ElementSelection.LayerItem = static_cast<std::uint8_t>(platform::GetState(W, kLayerVariantCombo));
+}
+
+void DisableFillDensity() {
+  platform::Enable(W, kFillDensityCombo, false);
+  platform::ClearItems(W, kFillDensityCombo);
+  platform::SetText(W, kFillDensityCombo, "");
+  platform::Enable(W, kFillDensityUnitCaption, false);
+}
+
+// The fill check is made anew on the line-load tab with the caption of the
+// element's fill.
+void CreateFillCheck(int width, int captionRow) {
+  if (!platform::Exists(W, kInputTabPanel)) return;
+  platform::UseContainer(W, kInputTabPanel, kLineLoadTab);
+  platform::CreateCheckBox(W, kFillCheck, 838, 15, width, 20, TextTables.Message[captionRow]);
+  platform::EndContainer();
+  platform::SetTooltip(W, kFillCheck, TextTables.Label[kFillCheckTooltipRow]);
+  platform::SetState(W, kFillCheck, LoadInput.FillChecked);
+  platform::SetFont(W, kFillCheck, kArial12Font);
+  platform::Enable(W, kFillCheck, true);
+  // While a project is read the density keeps what the file holds.
+  if (ProjectState.LoadPhase == kNormalUse && LoadInput.FillChecked == 0) DisableFillDensity();
+}
+
+}  // namespace
+
+void LoadSelectedElement() {
+  // A check failed in the editor must not fail every later load.
+  CrossSectionInputError = 0;
+  CurrentElement.SectionLoaded = 0;
+  ShowWaitingBanner();
+  if (platform::GetState(W, kElementModelCombo) == 0) ClearElement();
+  LookUpCatalogueOfFireClass();
+  if (CurrentElement.Found == 1) LoadFoundElement();
+  ApplyFireClassToOutputs();
+  if (ProjectState.LoadPhase == kNormalUse) TakeLoadSnapshots();
+  ApplyFillKind();
+}
+
+void ApplyFillKind() {
+  switch (CrossSectionModel.FillKind) {
+    case 0:
+      platform::SetState(W, kFillCheck, 0);
+      platform::Enable(W, kFillCheck, false);
+      DisableFillDensity();
+      break;
+    case 1: CreateFillCheck(92, 652); break;
+    case 2: CreateFillCheck(95, 653); break;
+    default: break;
+  }
+}
+
+void ComputeElementConstants() {
+  const CrossSectionModelRecord& m = CrossSectionModel;
+  CurrentElement.WidthCm = m.ElementWidth / 10.0f;
+  CurrentElement.WidthCmCopy = CurrentElement.WidthCm;
+  // kg/m to kN/m, and per m² of element.
+  CurrentElement.SelfWeightLine = static_cast<float>(CrossSectionProperties.SelfWeight * 9.81 / 1000.0);
+  CurrentElement.SelfWeightArea =
+      CurrentElement.WidthCm > 0 ? static_cast<float>(CurrentElement.SelfWeightLine / double(CurrentElement.WidthCm) * 100.0)
+                                 : 0.0f;
+  CurrentElement.LayerGroupMax = static_cast<float>(m.MaxLamellaCount);
+}

@@ -1,0 +1,22 @@
+// Loading the chosen catalogue element: its record, looked up in the
+// catalogue of the chosen fire class, is replayed into the hidden editor
+// (window 12), which checks, analyses and draws it as if a user had typed
+// it; then the fire class and the element's fill kind set up the main
+// window, and the element's width and self weight are derived.
+#pragma once
+
+// The pause before the section is drawn, ms; benchmarks set it to 0.
+inline int ElementLoadPauseMs = 10;
+
+// Waiting banner, lookup, hidden editor, replay, checks, analysis and
+// drawing; the fire-class effects, the choice snapshots and ApplyFillKind.
+// A load that fails closes window 12, enables the main window, shows the
+// blank picture and tells the user; CurrentElement.SectionLoaded is 1 only
+// after a load that succeeded.
+void LoadSelectedElement();
+// Sets up the main window's fill check and density inputs for
+// CrossSectionModel.FillKind (0 none, 1 loose fill, 2 insulation).
+void ApplyFillKind();
+// CurrentElement's width, self weight per length and per area, and largest
+// layer-group count, from the section in the records.
+void ComputeElementConstants();

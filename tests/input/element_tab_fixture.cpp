@@ -1,0 +1,93 @@
+#include "input/element_tab_fixture.h"
+
+#include "app/event_loop.h"
+#include "app/main_window.h"
+#include "app/main_window_events.h"
+#include "app/program_state.h"
+#include "app/screen_layout.h"
+#include "app/start_states.h"
+#include "app/text_tables.h"
+#include "input/design_input.h"
+#include "input/element_loading.h"
+#include "platform/controls.h"
+#include "platform/images.h"
+#include "platform/system.h"
+#include "platform/windows.h"
+#include "section/editor_controls.h"
+#include "support/user_actions.h"
+
+namespace element_test {
+
+void ElementTabFixture::SetUp() {
+  ResetProgramState();
+  LoadEditorFonts();
+  platform::SetCommandLineArguments({});
+  test_support::TakeAllEvents();
+  dialogs_ = &test_support::InstallScriptedDialogs();
+  ASSERT_TRUE(BuildMainWindow());
+  ApplyFirstStartStates();
+  ApplyStartInputStates();
+  test_support::TakeAllEvents();
+}
+
+void ElementTabFixture::TearDown() {
+  platform::CloseWindow(kHiddenCrossSectionWindow);
+  platform::CloseWindow(kMainWindow);
+  for (int image : {1, 920, 921}) platform::FreeImage(image);
+  test_support::TakeAllEvents();
+  test_support::InstallScriptedDialogs();
+  CopyLanguageColumn(1);
+  TextTables.Language = 1;
+  ElementLoadPauseMs = 10;
+}
+
+std::vector<std::string> ElementTabFixture::Items(int combo) {
+  std::vector<std::string> items;
+  for (int item = 0; item < platform::ItemCount(kMainWindow, combo); ++item) {
+    items.push_back(platform::GetItemText(kMainWindow, combo, item));
+  }
+  return items;
+}
+
+int ElementTabFixture::ItemOf(int combo, const std::string& text) {
+  const std::vector<std::string> items = Items(combo);
+  for (size_t item = 0; item < items.size(); ++item) {
+    if (items[item] == text) return int(item);
+  }
+  ADD_FAILURE() << "list " << combo << " offers no \"" << text << "\"";
+  return 0;
+}
+
+void ElementTabFixture::Pump() { test_support::PumpEvents(RunEventPass); }
+
+void ElementTabFixture::UserChoose(int combo, const std::string& text) {
+  test_support::Choose(kMainWindow, combo, ItemOf(combo, text));
+  Pump();
+}
+
+void ElementTabFixture::UserChooseElement(const ElementChoice& choice) {
+  UserChoose(kModel, choice.model);
+  if (!choice.surface.empty()) UserChoose(kSurface, choice.surface);
+  UserChoose(kLayerVariant, choice.variant);
+  UserChoose(kProfile, choice.profile);
+  UserChoose(kHeight, choice.height);
+  UserChoose(kFireClass, choice.fireClass);
+}
+
+void ElementTabFixture::Select(int combo, const std::string& text) {
+  platform::SetState(kMainWindow, combo, ItemOf(combo, text));
+  EventState.Control = combo;
+  DispatchMainWindowControl();
+}
+
+void ElementTabFixture::UseLanguage(int language) {
+  CopyLanguageColumn(language);
+  TextTables.Language = std::uint8_t(language);
+  platform::ClearItems(kMainWindow, kModel);
+  platform::AddItem(kMainWindow, kModel, TextTables.Label[15]);
+  for (int row = 174; row <= 180; ++row) platform::AddItem(kMainWindow, kModel, TextTables.Label[row]);
+  platform::SetState(kMainWindow, kModel, 0);
+  ElementSelection.ModelText = TextTables.Label[15];
+}
+
+}  // namespace element_test

@@ -1,0 +1,60 @@
+// Fixture for tests of the element tab: a fresh program with the main window
+// built as start-up leaves it, the scripted dialog host, and ways to choose
+// an element as a user does or, where thousands of choices are made, by
+// selecting the item and running the list's handler.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/scripted_dialogs.h"
+
+namespace element_test {
+
+constexpr int kModel = 8;
+constexpr int kHeight = 9;
+constexpr int kSurface = 10;
+constexpr int kProfile = 11;
+constexpr int kLayerVariant = 12;
+constexpr int kFireClass = 14;
+
+// One element as the user picks it: the texts of model, soffit (empty for
+// the acoustic models, whose soffit is fixed), layer variant, profile,
+// height and fire class.
+struct ElementChoice {
+  std::string model;
+  std::string surface;
+  std::string variant;
+  std::string profile;
+  std::string height;
+  std::string fireClass;
+};
+
+class ElementTabFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The items of a main-window list, in order.
+  static std::vector<std::string> Items(int combo);
+  // The position of the item with exactly this text; fails the test when
+  // the list has none.
+  static int ItemOf(int combo, const std::string& text);
+  // Opens the list and picks the item, then runs the queued events.
+  static void UserChoose(int combo, const std::string& text);
+  // Every choice of the element as a user makes them, in cascade order.
+  static void UserChooseElement(const ElementChoice& choice);
+  // Selects the item from the program and runs the list's handler as the
+  // event loop would for a user's choice.
+  static void Select(int combo, const std::string& text);
+  static void Pump();
+  // Switches the program's texts to another language and relabels the model
+  // list, whose other lists the cascade refills.
+  static void UseLanguage(int language);
+
+  test_support::ScriptedDialogHost* dialogs_ = nullptr;
+};
+
+}  // namespace element_test
