@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int W = kMainWindow;
+// Message rows of layer variants and profiles.
 constexpr int kNoTopLayerVariant = 500;  // "_z0_p0"
 constexpr int kAcousticPlainVariant = 511;
 constexpr int kAcousticInsulatedVariant = 512;

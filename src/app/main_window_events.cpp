@@ -129,12 +129,12 @@ constexpr ControlHandler kHandlers[] = {
     {110, OnProjectNameField},
     {kOwnSectionCheck, OnOwnSectionCheck},
     {kOpenEditorButton, OnOpenEditorButton},
-    {8, OnElementModelChoice},
-    {10, OnSurfaceChoice},
-    {12, OnLayerVariantChoice},
-    {11, OnProfileChoice},
-    {9, OnElementHeightChoice},
-    {14, OnFireClassChoice},
+    {8, OnElementModelChoice},    // element model
+    {10, OnSurfaceChoice},        // soffit
+    {12, OnLayerVariantChoice},   // additional-layer variant
+    {11, OnProfileChoice},        // soffit profile
+    {9, OnElementHeightChoice},   // element height
+    {14, OnFireClassChoice},      // fire-resistance class
 };
 
 }  // namespace
