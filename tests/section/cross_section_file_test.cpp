@@ -482,7 +482,8 @@ TEST_F(CrossSectionFileTest, WrongMarkerLoadsTheLayersOnly) {
   EXPECT_EQ(platform::GetState(W, kTopCrossLayerCheck), 0);
   EXPECT_EQ(platform::GetState(W, kFillKindCombo), 0);
   EXPECT_EQ(platform::GetText(W, kFillAreaField), "");
-  EXPECT_EQ(platform::GetText(W, kDimensionLineFieldA), "");
+  // The reset form's empty dimension lines, normalised after the open.
+  EXPECT_EQ(platform::GetText(W, kDimensionLineFieldA), Pad14(""));
 }
 
 TEST_F(CrossSectionFileTest, CancelledOpenOnlyForgetsTheCrossLayerMarks) {
