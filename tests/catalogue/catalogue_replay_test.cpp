@@ -82,8 +82,14 @@ SpanValues CurrentSpanValues() {
   const CrossSectionPropertiesRecord& p = CrossSectionProperties;
   const float part = *std::max_element(p.PartShearStressFactor.begin(), p.PartShearStressFactor.end());
   const float joint = *std::max_element(p.JointShearStressFactor.begin(), p.JointShearStressFactor.end());
-  return {BeamStiffness(),      p.PositiveMomentResistance, p.NegativeMomentResistance, p.ShearResistance,
-          p.SelfWeight, joint > part};
+  SpanValues values;
+  values.stiffness = BeamStiffness();
+  values.sagging = p.PositiveMomentResistance;
+  values.hogging = p.NegativeMomentResistance;
+  values.shear = p.ShearResistance;
+  values.selfWeight = p.SelfWeight;
+  values.shearAtJoint = joint > part;
+  return values;
 }
 
 // The hidden editor, open from the last element, made ready for the next
