@@ -6,9 +6,12 @@
 #include "section/cross_section_editor.h"
 #include "section/cross_section_model.h"
 #include "section/cross_section_record.h"
+#include "section/editor_field_handlers.h"
+#include "section/editor_navigation.h"
+#include "section/editor_refresh.h"
 
-// The steps after the last field are those of the element loader; comments
-// name the editor's refresh steps at the places where they run.
+// The steps after the last field are those of the element loader; a record
+// without its marker skips the absorber fields with the rest.
 bool ReplayCatalogueRecord() {
   const std::vector<std::uint8_t>& block = ElementCatalogue.RecordBlock;
   if (DataReadPointer < 0 || static_cast<std::size_t>(DataReadPointer) >= block.size()) return false;
@@ -18,11 +21,13 @@ bool ReplayCatalogueRecord() {
   DataReadPointer += static_cast<std::int32_t>(decoded->Size);
 
   ReplayCrossSectionRecord(decoded->Record, RecordSource::Catalogue);
-  // ApplyCrossLayerRules for every layer, ShowTopCrossLayerBlock,
-  // ShowAcousticBottomBlock, UpdateAbsorberFields, NormaliseAbsorberFields.
+  if (decoded->Record.Marker == kRecordMarker) {
+    UpdateAbsorberFields();
+    NormaliseAbsorberFields();
+  }
   ReadGlulamOptions();
-  // FormatEditorNumberFields.
+  FormatEditorNumberFields();
   SetUpEditorControls();
-  // BuildEditorFocusLists.
+  BuildEditorFocusLists();
   return true;
 }

@@ -11,7 +11,11 @@
 #include "section/cross_section_editor.h"
 #include "section/cross_section_model.h"
 #include "section/cross_section_picture.h"
+#include "section/editor_checks.h"
 #include "section/editor_controls.h"
+#include "section/editor_field_handlers.h"
+#include "section/editor_navigation.h"
+#include "section/editor_refresh.h"
 
 namespace {
 
@@ -70,27 +74,20 @@ void PrepareEditorForFile() {
   platform::SetText(window, kFillAreaField, "");
   platform::SetState(window, kAutoFillAreaCheck, 0);
   CrossSectionModel.FillKind = 0;
-  // HandleFillKindCombo.
+  HandleFillKindCombo();
 }
 
-// Without board detail a cross layer shows no net width.
-void ClearCrossLayerNetWidths() {
-  const int window = EditorWindow();
-  if (platform::GetState(window, kBoardDetailCheck) == 1) return;
-  for (int i = 1; i <= CrossSectionModel.LayerCount; ++i) {
-    if (platform::GetState(window, kCrossLayerCheck + i) == 1) platform::SetText(window, kNetWidthField + i, "");
-  }
-}
-
+// The replay has emptied the net widths of cross layers without board
+// detail already.
 void TidyEditorAfterOpen() {
-  ClearCrossLayerNetWidths();
   RecomputeLayerThicknesses();
   ReadGlulamOptions();
-  // UpdateAbsorberFields, NormaliseAbsorberFields.
+  UpdateAbsorberFields();
+  NormaliseAbsorberFields();
   DrawCrossSection();
-  // FormatEditorNumberFields.
+  FormatEditorNumberFields();
   SetUpEditorControls();
-  // BuildEditorFocusLists.
+  BuildEditorFocusLists();
 }
 
 }  // namespace
@@ -132,10 +129,10 @@ std::optional<CrossSectionRecord> ReadCrossSectionFile() {
 
 void LoadCrossSectionFile(const CrossSectionRecord& record) {
   ReplayCrossSectionRecord(record, RecordSource::File);
-  // CheckBoardAndJointSum.
+  CheckBoardAndJointSum();
   DrawCrossSection();
   if (platform::GetState(EditorWindow(), kBoardDetailCheck) == 1) ComputeNetAndContactWidths();
-  // CheckContactJointWidth.
+  CheckContactJointWidth();
 }
 
 // The whole file is read and checked before the editor is reset, so a file

@@ -1,7 +1,6 @@
 // Replaying a record into the editor: each field goes into the model and its
 // control, and the editor's refresh operations run between the fields, so a
-// loaded section passes through the same form as a typed one. Comments name
-// the refresh and check steps of the editor at the places where they run.
+// loaded section passes through the same form as a typed one.
 #include <string>
 
 #include "platform/controls.h"
@@ -10,6 +9,8 @@
 #include "section/cross_section_model.h"
 #include "section/cross_section_record.h"
 #include "section/editor_controls.h"
+#include "section/editor_field_handlers.h"
+#include "section/editor_refresh.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ void ReplayLayer(const CrossSectionLayerRecord& layer, int i) {
   CrossSectionModelRecord& m = CrossSectionModel;
   m.IsCrossLayer[i] = static_cast<std::uint8_t>(layer.IsCrossLayer);
   SetState(kCrossLayerCheck + i, layer.IsCrossLayer);
-  // RefreshBoardWidthFields and ApplyCrossLayerRules for layer i.
+  RefreshBoardWidthFields(i);
+  ApplyCrossLayerRules(i);
   const bool crossLayer = IsOn(kCrossLayerCheck + i);
 
   m.MaterialIndex[i] = static_cast<std::uint8_t>(layer.MaterialIndex);
@@ -104,6 +106,16 @@ void ApplyAcousticLayerRule() {
   CrossSectionModel.FingerJointBottom = 0;
 }
 
+// Without board detail a cross layer shows no net width. The file reader
+// empties these fields after its closing checks, which do not touch them
+// without board detail, so both readers empty them here.
+void ClearCrossLayerNetWidths() {
+  if (IsOn(kBoardDetailCheck)) return;
+  for (int i = 1; i <= CrossSectionModel.LayerCount; ++i) {
+    if (IsOn(kCrossLayerCheck + i)) SetText(kNetWidthField + i, "");
+  }
+}
+
 // The item of the last joint whose option is set is selected while the
 // material combos get their lists.
 void ReplayGlulamJoints(const CrossSectionRecord& r) {
@@ -118,22 +130,23 @@ void ReplayGlulamJoints(const CrossSectionRecord& r) {
   }
   FillMaterialCombos();
   m.RestoreGlulamItem = 0;
+  ShowTopCrossLayerBlock();
 }
 
 void ReplayDetailBlocks(const CrossSectionRecord& r, int thicknessDecimals) {
   if (r.DetailMode()) {
     SetState(kTopCrossLayerCheck, r.TopCrossLayer);
-    // ShowTopCrossLayerBlock.
+    ShowTopCrossLayerBlock();
     if (r.HasTopBlock()) {
       SetText(kTopThicknessField, platform::FormatFixed(r.TopThickness, thicknessDecimals));
       SetText(kTopBlockOffsetField, Whole(r.TopOffset));
       SetText(kTopBlockWidthField, Whole(r.TopWidth));
     }
   }
-  // ShowAcousticBottomBlock.
+  ShowAcousticBottomBlock();
   if (r.DetailMode()) {
     SetState(kAcousticBottomCheck, r.AcousticBottom);
-    // ShowAcousticBottomBlock.
+    ShowAcousticBottomBlock();
     if (r.HasBottomBlock()) {
       SetText(kBottomThicknessLowField, platform::FormatFixed(r.BottomThicknessLow, thicknessDecimals));
       SetText(kBottomThicknessHighField, platform::FormatFixed(r.BottomThicknessHigh, thicknessDecimals));
@@ -149,11 +162,11 @@ void ReplayDetailBlocks(const CrossSectionRecord& r, int thicknessDecimals) {
 }
 
 void ReplayFill(const CrossSectionRecord& r) {
-  // HandleFillKindCombo.
+  HandleFillKindCombo();
   SetState(kFillKindCombo, r.FillKind);
   SetState(kAutoFillAreaCheck, r.AutoFillArea);
   SetText(kFillAreaField, platform::FormatFixed(r.FillArea, 2));
-  // HandleFillAreaInput.
+  HandleFillAreaInput();
 }
 
 void ReplayCrossBoards(const CrossSectionRecord& r) {
@@ -162,20 +175,20 @@ void ReplayCrossBoards(const CrossSectionRecord& r) {
     for (int i = 2; i <= r.LayerCount - 1; ++i) {
       m.CrossBoardWidth[i] = r.CrossBoards[i].Width;
       SetText(kCrossBoardWidthField + i, Whole(r.CrossBoards[i].Width));
-      // ApplyCrossLayerRules for layer i.
+      ApplyCrossLayerRules(i);
       SetState(kCrossBoardCheck + i, r.CrossBoards[i].Check);
     }
   }
   if (r.HasTopBlock()) {
     m.CrossBoardWidth[kTopBlockRow] = r.TopCrossBoards.Width;
     SetText(kTopCrossBoardWidthField, Whole(r.TopCrossBoards.Width));
-    // ShowTopCrossLayerBlock.
+    ShowTopCrossLayerBlock();
     SetState(kTopCrossBoardCheck, r.TopCrossBoards.Check);
   }
   if (r.HasBottomBlock()) {
     m.CrossBoardWidth[kBottomBlockRow] = r.BottomCrossBoards.Width;
     SetText(kCrossBoardWidthField + kBottomBlockRow, Whole(r.BottomCrossBoards.Width));
-    // ShowAcousticBottomBlock.
+    ShowAcousticBottomBlock();
     SetState(kCrossBoardCheck + kBottomBlockRow, r.BottomCrossBoards.Check);
     // Showing the block turned the slots off.
     SetState(kBottomSlotsCheck, r.BottomSlots);
@@ -213,15 +226,15 @@ void ReplayCrossSectionRecord(const CrossSectionRecord& r, RecordSource source) 
   ReplaySectionValues(r);
   ReplayBlockJoints(r);
   ApplyAcousticLayerRule();
+  ClearCrossLayerNetWidths();
   // The element loader takes the thicknesses here already.
   if (source == RecordSource::Catalogue) RecomputeLayerThicknesses();
-  // UpdateGlulamOptions.
+  UpdateGlulamOptions();
 
   // Without the marker the rest stays as the form was built.
   if (r.Marker != kRecordMarker) return;
 
   ReplayGlulamJoints(r);
-  // ShowTopCrossLayerBlock.
   ReplayDetailBlocks(r, source == RecordSource::File ? 1 : 0);
   ReplayFill(r);
   ReplayCrossBoards(r);

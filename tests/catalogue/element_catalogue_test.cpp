@@ -24,6 +24,7 @@
 namespace {
 
 using catalogue_test::RippeK5Z0P0A0150Record;
+using section_test::Pad14;
 
 constexpr int kHidden = kHiddenCrossSectionWindow;
 constexpr int kPleaseChooseRow = 15;
@@ -281,8 +282,8 @@ TEST_F(ElementCatalogueTest, RippeRecordReplaysIntoTheHiddenEditor) {
   EXPECT_EQ(platform::GetState(kHidden, kFillKindCombo), 1);
   EXPECT_EQ(platform::GetText(kHidden, kFillAreaField), "303.00");
   EXPECT_EQ(platform::GetState(kHidden, kAutoFillAreaCheck), 0);
-  EXPECT_EQ(platform::GetText(kHidden, kDimensionLineFieldA), "3");
-  EXPECT_EQ(platform::GetText(kHidden, kDimensionLineFieldB), "7");
+  EXPECT_EQ(platform::GetText(kHidden, kDimensionLineFieldA), Pad14("3"));
+  EXPECT_EQ(platform::GetText(kHidden, kDimensionLineFieldB), Pad14("7"));
 }
 
 // Block thicknesses without decimals, halves to even; a block-joint byte that
@@ -296,9 +297,9 @@ TEST_F(ElementCatalogueTest, CatalogueRecordShowsBlockThicknessesWithoutDecimals
     ASSERT_TRUE(OpenHiddenCrossSectionEditor());
     DataReadPointer = c.start;
     ASSERT_TRUE(ReplayCatalogueRecord());
-    EXPECT_EQ(platform::GetText(kHidden, kTopThicknessField), c.d);
-    EXPECT_EQ(platform::GetText(kHidden, kBottomThicknessLowField), "12");
-    EXPECT_EQ(platform::GetText(kHidden, kBottomThicknessHighField), "20");
+    EXPECT_EQ(platform::GetText(kHidden, kTopThicknessField), Pad14(c.d));
+    EXPECT_EQ(platform::GetText(kHidden, kBottomThicknessLowField), Pad14("12"));
+    EXPECT_EQ(platform::GetText(kHidden, kBottomThicknessHighField), Pad14("20"));
     EXPECT_EQ(platform::GetState(kHidden, kBlockJointOption), 1);
     EXPECT_EQ(platform::GetState(kHidden, kBlockJointOption + 1), 0);
     platform::CloseWindow(kHidden);

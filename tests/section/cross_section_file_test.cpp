@@ -18,10 +18,12 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "section/cross_section_editor.h"
+#include "section/cross_section_editor_state.h"
 #include "section/cross_section_model.h"
 #include "section/cross_section_record.h"
 #include "section/editor_controls.h"
 #include "section/editor_fixture.h"
+#include "section/editor_session.h"
 #include "section/editor_snapshot.h"
 #include "support/scripted_dialogs.h"
 
@@ -96,11 +98,11 @@ class CrossSectionFileTest : public section_test::EditorFixture {
 
 void TypeText(int control, const std::string& text) { platform::SetText(W, control, text); }
 
+// A text without the blanks that right-align it.
+std::string Trimmed(const std::string& text) { return text.substr(std::min(text.find_first_not_of(' '), text.size())); }
+
 // A field's number text without the blanks that right-align it.
-std::string Shown(int control) {
-  const std::string text = platform::GetText(W, control);
-  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
-}
+std::string Shown(int control) { return Trimmed(platform::GetText(W, control)); }
 
 // A new layer count, as a change of the layer-count combo rebuilds the rows.
 void RebuildRows(int layers) {
@@ -482,7 +484,8 @@ TEST_F(CrossSectionFileTest, WrongMarkerLoadsTheLayersOnly) {
   EXPECT_EQ(platform::GetState(W, kTopCrossLayerCheck), 0);
   EXPECT_EQ(platform::GetState(W, kFillKindCombo), 0);
   EXPECT_EQ(platform::GetText(W, kFillAreaField), "");
-  EXPECT_EQ(platform::GetText(W, kDimensionLineFieldA), "");
+  // The reset form's empty dimension lines, normalised after the open.
+  EXPECT_EQ(platform::GetText(W, kDimensionLineFieldA), Pad14(""));
 }
 
 TEST_F(CrossSectionFileTest, CancelledOpenOnlyForgetsTheCrossLayerMarks) {
@@ -504,6 +507,102 @@ TEST_F(CrossSectionFileTest, CancelledOpenOnlyForgetsTheCrossLayerMarks) {
   EXPECT_EQ(m.Thickness[2], 33.0f);
   EXPECT_EQ(CrossSectionFileName, "");
   EXPECT_EQ(dialogs_->Shown().size(), 1u);
+}
+
+// ---------------------------------------------------------------------------
+// The whole way through the editor's buttons, as a user goes it.
+
+class CrossSectionFileSessionTest : public section_test::EditorSession {
+ protected:
+  void SetUp() override {
+    EditorSession::SetUp();
+    std::string pattern = (fs::temp_directory_path() / "kvt-session-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    fs::remove_all(folder_);
+    EditorSession::TearDown();
+  }
+
+  fs::path folder_;
+};
+
+// A four-layer section in board-detail mode with a cross layer, the top
+// block, fill, absorber and dimension lines, typed field by field. The
+// thicknesses are typed as the editor shows them; board-detail mode goes off
+// and on again, which brings up the detail blocks' checks.
+void TypeDetailSection() {
+  using S = section_test::EditorSession;
+  S::ChooseLayerCount(4);
+  S::Click(kBoardDetailCheck);
+  S::Click(kBoardDetailCheck);
+  const char* thickness[] = {"19.0", "26.5", "20.0", "40.0"};
+  for (int i = 1; i <= 4; ++i) S::Enter(kThicknessField + i, thickness[i - 1], kElementWidthField);
+  S::Click(kCrossLayerCheck + 3);
+  S::Enter(kCrossLayerShareField + 3, "50", kElementWidthField);
+  S::Enter(kCrossBoardWidthField + 3, "115", kElementWidthField);
+  S::Click(kCrossBoardCheck + 3);
+  // b1..b3 and f1..f3 of the longitudinal layers.
+  const int boards[][6] = {{625, 0, 0, 0, 0, 0}, {120, 134, 125, 8, 122, 116}, {}, {129, 134, 129, 54, 67, 67}};
+  for (int i : {1, 2, 4}) {
+    for (int k = 0; k < 3; ++k) {
+      S::Enter(BoardWidthField(i, k), std::to_string(boards[i - 1][k]), kElementWidthField);
+      S::Enter(BoardWidthField(i, 6 + k), std::to_string(boards[i - 1][3 + k]), kElementWidthField);
+    }
+  }
+  S::Enter(kExtraDeadLoadField, "1,5", kElementWidthField);
+  S::Click(kTopCrossLayerCheck);
+  S::Enter(kTopThicknessField, "25,5", kElementWidthField);
+  S::Enter(kTopBlockOffsetField, "54", kElementWidthField);
+  S::Enter(kTopBlockWidthField, "525", kElementWidthField);
+  S::Enter(kTopBlockShareField, "50", kElementWidthField);
+  S::Choose(kFillKindCombo, 2);
+  S::Enter(kFillAreaField, "303,25", kElementWidthField);
+  S::Enter(kAbsorberField, "24", kElementWidthField);
+  S::Enter(kDimensionLineFieldA, "2", kElementWidthField);
+  S::Enter(kDimensionLineFieldB, "4", kElementWidthField);
+}
+
+TEST_F(CrossSectionFileSessionTest, SavedSectionOpensAgainAfterNew) {
+  OpenEditorFromMainWindow();
+  TypeDetailSection();
+  ASSERT_TRUE(dialogs_->Shown().empty()) << dialogs_->Last().text;
+  ASSERT_EQ(CrossSectionInputError, 0);
+  const CrossSectionModelRecord typed = CrossSectionModel;
+  const std::vector<std::string> typedControls = section_test::EditorControlSnapshot();
+
+  const std::string path = (folder_ / "Decke").string();
+  dialogs_->Answer(path);
+  Click(kSaveButton);
+  ASSERT_TRUE(fs::exists(path + ".vdq"));
+  Click(kNewButton);
+  ASSERT_EQ(CrossSectionModel.LayerCount, 3);
+  dialogs_->Answer(path + ".vdq");
+  Click(kOpenButton);
+
+  ASSERT_EQ(dialogs_->Shown().size(), 2u) << dialogs_->Last().text;
+  EXPECT_EQ(dialogs_->Shown()[1].title, "Öffnen...");
+  EXPECT_EQ(CrossSectionInputError, 0);
+  // The reader refreshes every layer, so the outer layers, which cannot be
+  // cross layers, get the default cross-board width of 62 mm; the thickness
+  // texts are the fields' texts at the last read, padded or not.
+  CrossSectionModelRecord expected = typed;
+  expected.CrossBoardWidth[1] = 62;
+  expected.CrossBoardWidth[4] = 62;
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(Trimmed(CrossSectionModel.ThicknessText[i]), Trimmed(typed.ThicknessText[i])) << i;
+    expected.ThicknessText[i] = CrossSectionModel.ThicknessText[i];
+  }
+  EXPECT_TRUE(section_test::ModelFields(CrossSectionModel) == section_test::ModelFields(expected));
+  EXPECT_EQ(section_test::EditorControlSnapshot(), typedControls);
+  // A few of the values as typed, in the editor's form.
+  EXPECT_EQ(CrossSectionModel.Thickness[2], 26.5f);
+  EXPECT_EQ(CrossSectionModel.ExtraDeadLoad, 1.5f);
+  EXPECT_EQ(CrossSectionModel.FillKind, 2);
+  EXPECT_EQ(Text(kTopThicknessField), Pad14("25.5"));
+  EXPECT_EQ(Text(kFillAreaField), "303.25");
+  EXPECT_EQ(State(kCrossBoardCheck + 3), 1);
 }
 
 }  // namespace

@@ -1,0 +1,384 @@
+// The verifier of the built-in catalogue: every element loads into the
+// hidden editor as the element loader loads it and analyses to a sound beam
+// at every span; a residual section is never better than its full section
+// unless the design model says why; the readable rows the block was compiled
+// from name their elements by the codes their keys compose.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "catalogue/element_catalogue.h"
+#include "platform/controls.h"
+#include "platform/events.h"
+#include "platform/windows.h"
+#include "section/cross_section_editor.h"
+#include "section/cross_section_editor_state.h"
+#include "section/cross_section_model.h"
+#include "section/cross_section_properties.h"
+#include "section/cross_section_record.h"
+#include "section/editor_controls.h"
+#include "section/editor_field_handlers.h"
+#include "section/editor_fixture.h"
+#include "section/editor_snapshot.h"
+#include "section/section_analysis.h"
+#include "support/scripted_dialogs.h"
+
+namespace {
+
+constexpr int kHidden = kHiddenCrossSectionWindow;
+constexpr int kAcousticBoardItem = 3;
+constexpr int kElementCount = 1530 + 1317 + 867 + 291;
+// Effective lengths of the span analyses, m, all in the column of span 1.
+constexpr int kShortestSpan = 1;
+constexpr int kLongestSpan = 8;
+constexpr int kSpanColumn = 1;
+// The gamma method's warning when even the turned section has its neutral
+// axis outside part 2; the analysis goes on.
+constexpr const char* kNoNeutralAxisWarning =
+    "Es liegt keine Spannungsnullinie in Teilquerschnitt 2.\rDas Gamma-Verfahren ist nur bedingt anwendbar.\rDie "
+    "Ergebnisse sind zu prüfen!";
+
+// What the beam model takes from one span analysis.
+struct SpanValues {
+  float stiffness = 0;   // N mm²
+  float sagging = 0;     // +MRk, kNm
+  float hogging = 0;     // -MRk, kNm
+  float shear = 0;       // kN
+  float selfWeight = 0;  // kg/m
+  // The largest shear stress factor is that of a joint between layers, not
+  // of a part.
+  bool shearAtJoint = false;
+};
+
+struct ElementResult {
+  bool loaded = false;
+  CrossSectionRecord record;
+  std::vector<SpanValues> spans;  // kShortestSpan .. kLongestSpan
+  // Message boxes shown while the record was read and the section applied,
+  // and the texts of those the span analyses showed.
+  int loadBoxes = 0;
+  std::vector<std::string> spanBoxes;
+};
+
+// The stiffness the beam model uses: the second pass when layer 1 is the
+// acoustic board.
+float BeamStiffness() {
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  return p.Layer1Material == kAcousticBoardItem ? p.SecondPassStiffness : p.EffectiveStiffness;
+}
+
+SpanValues CurrentSpanValues() {
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  const float part = *std::max_element(p.PartShearStressFactor.begin(), p.PartShearStressFactor.end());
+  const float joint = *std::max_element(p.JointShearStressFactor.begin(), p.JointShearStressFactor.end());
+  SpanValues values;
+  values.stiffness = BeamStiffness();
+  values.sagging = p.PositiveMomentResistance;
+  values.hogging = p.NegativeMomentResistance;
+  values.shear = p.ShearResistance;
+  values.selfWeight = p.SelfWeight;
+  values.shearAtJoint = joint > part;
+  return values;
+}
+
+// The hidden editor, open from the last element, made ready for the next
+// record as the element loader makes a newly opened one ready: its queued
+// events go as with the closing of the window, the fill inputs are those of
+// a new form, the analysis's bottom settings and the cross-layer marks are
+// cleared, the model is reset and the rows are hidden. A test below shows
+// that this loads every sampled element exactly as a newly opened window
+// does.
+void PrepareHiddenEditorForRecord() {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  platform::DiscardEvents();
+  CrossSectionInputError = 0;
+  platform::SetState(kHidden, kFillKindCombo, 0);
+  platform::SetText(kHidden, kFillAreaField, "");
+  platform::SetState(kHidden, kAutoFillAreaCheck, 0);
+  HandleFillKindCombo();
+  m.CrossLayerMarkCount = 0;
+  m.CrossLayerMarks[1] = 0;
+  m.CrossLayerMarks[2] = 0;
+  m.FirstBearingLayer = 1;
+  m.BottomSkipLayers = 0;
+  m.BottomSkipOffset = 0;
+  m.AcousticBottomLayer = 0;
+  ResetCrossSectionModel();
+  UpdateLayerRowVisibility();
+  m.AcousticScaled = 0;
+}
+
+std::optional<CrossSectionRecord> RecordAt(std::int32_t start) {
+  const std::vector<std::uint8_t>& block = ElementCatalogue.RecordBlock;
+  const auto decoded =
+      DecodeCrossSectionRecord(std::span(block).subspan(static_cast<std::size_t>(start)), RecordSource::Catalogue);
+  if (!decoded) return std::nullopt;
+  return decoded->Record;
+}
+
+// The element loader's steps from the record on: the record replayed, a
+// contact joint of 0 taken as an input error, the finger joints from their
+// checks and the applied section analysed. Then each span analysis as the
+// beam model runs it.
+ElementResult LoadAndAnalyse(std::int32_t recordStart, test_support::ScriptedDialogHost& dialogs) {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  ElementResult result;
+  dialogs.Clear();
+  DataReadPointer = recordStart;
+  if (!ReplayCatalogueRecord()) return result;
+  result.record = *RecordAt(recordStart);
+  m.BoardDetailMode = std::uint8_t(platform::GetState(kHidden, kBoardDetailCheck));
+  for (int i = 2; i <= m.LayerCount; ++i) {
+    if (m.ContactJointWidth[i] == 0) CrossSectionInputError = 1;
+  }
+  if (CrossSectionInputError != 0) return result;
+  m.FingerJointBottom = std::uint8_t(platform::GetState(kHidden, kFingerJointBottomCheck));
+  m.FingerJointTop = std::uint8_t(platform::GetState(kHidden, kFingerJointTopCheck));
+  AnalyseAppliedCrossSection();
+  result.loaded = true;
+  result.loadBoxes = int(dialogs.Shown().size());
+  for (int length = kShortestSpan; length <= kLongestSpan; ++length) {
+    CrossSectionProperties.SpanColumn = kSpanColumn;
+    m.EffectiveLength = float(length);
+    AnalyseSpanColumn();
+    result.spans.push_back(CurrentSpanValues());
+  }
+  for (std::size_t k = std::size_t(result.loadBoxes); k < dialogs.Shown().size(); ++k) {
+    result.spanBoxes.push_back(dialogs.Shown()[k].text);
+  }
+  return result;
+}
+
+// Sound values for a beam: everything finite, stiffness, sagging and shear
+// resistance and self weight above 0, hogging resistance below 0.
+::testing::AssertionResult SoundSpan(const SpanValues& v) {
+  for (float value : {v.stiffness, v.sagging, v.hogging, v.shear, v.selfWeight}) {
+    if (!std::isfinite(value)) return ::testing::AssertionFailure() << "a value is not finite";
+  }
+  if (!(v.stiffness > 0)) return ::testing::AssertionFailure() << "stiffness " << v.stiffness;
+  if (!(v.sagging > 0)) return ::testing::AssertionFailure() << "sagging resistance " << v.sagging;
+  if (!(v.hogging < 0)) return ::testing::AssertionFailure() << "hogging resistance " << v.hogging;
+  if (!(v.shear > 0)) return ::testing::AssertionFailure() << "shear resistance " << v.shear;
+  if (!(v.selfWeight > 0)) return ::testing::AssertionFailure() << "self weight " << v.selfWeight;
+  return ::testing::AssertionSuccess();
+}
+
+// Why, in the design model, a residual section can exceed its full section.
+// A cross layer with a larger share than any of the full section's: the
+// acoustic rows whose upper cross layer keeps 100 % where the full section
+// has 50 %. It joins the parts more stiffly.
+bool HasLargerCrossLayerShare(const CrossSectionRecord& residual, const CrossSectionRecord& full) {
+  const auto largestShare = [](const CrossSectionRecord& r) {
+    std::int32_t largest = 0;
+    for (int i = 1; i <= r.LayerCount; ++i) {
+      if (r.Layer(i).IsCrossLayer == 1) largest = std::max(largest, r.Layer(i).CrossLayerShare);
+    }
+    return largest;
+  };
+  return largestShare(residual) > largestShare(full);
+}
+
+// The fire took the finger-jointed soffit: the full section's bottom edge
+// has the reduced tension strength of the finger joint, the residual's not.
+bool LostFingerJointedSoffit(const CrossSectionRecord& residual, const CrossSectionRecord& full) {
+  return full.FingerJointBottom == 1 && residual.FingerJointBottom == 0;
+}
+
+// The fire took a bottom layer narrower than what is left above it: its edge
+// lies far from the neutral axis and carries the largest bending stress.
+bool LostNarrowBottomLayer(const CrossSectionRecord& residual, const CrossSectionRecord& full) {
+  return full.Layer(1).NetWidth < residual.Layer(1).NetWidth;
+}
+
+// Where a residual span exceeds its full section's without a reason above;
+// empty when it does not. In the gamma method a joint's shear stress comes
+// from the part on one side of it, so a residual that lost part of that
+// side can carry more shear wherever a joint governs the full section.
+std::string UnexplainedExcess(const SpanValues& residual, const SpanValues& full, const CrossSectionRecord& r,
+                              const CrossSectionRecord& f) {
+  std::ostringstream excess;
+  const bool share = HasLargerCrossLayerShare(r, f);
+  const bool narrow = LostNarrowBottomLayer(r, f);
+  if (residual.stiffness > full.stiffness && !share) {
+    excess << " stiffness " << residual.stiffness << " > " << full.stiffness;
+  }
+  if (residual.sagging > full.sagging && !share && !narrow && !LostFingerJointedSoffit(r, f)) {
+    excess << " sagging " << residual.sagging << " > " << full.sagging;
+  }
+  if (residual.hogging < full.hogging && !share && !narrow) {
+    excess << " hogging " << residual.hogging << " < " << full.hogging;
+  }
+  if (residual.shear > full.shear && !full.shearAtJoint) excess << " shear " << residual.shear << " > " << full.shear;
+  return excess.str();
+}
+
+class CatalogueReplayTest : public section_test::EditorFixture {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(LoadBuiltInCatalogue()); }
+  static void TearDownTestSuite() { ElementCatalogue = {}; }
+
+  void SetUp() override {
+    EditorFixture::SetUp();
+    dialogs_ = &test_support::InstallScriptedDialogs();
+    // The main window starts on the EC norm and offers no other to users.
+    NormOptionTransfer = {0, 1};
+  }
+
+  test_support::ScriptedDialogHost* dialogs_ = nullptr;
+};
+
+TEST_F(CatalogueReplayTest, EveryElementLoadsAndAnalysesSoundly) {
+  ASSERT_TRUE(OpenHiddenCrossSectionEditor());
+  std::map<CatalogueKey, ElementResult> fullSections;
+  int elements = 0;
+  for (int fireClass = 0; fireClass < kFireClassCount; ++fireClass) {
+    for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
+      SCOPED_TRACE(ComposeTypeCode(row.Key, fireClass));
+      ++elements;
+      PrepareHiddenEditorForRecord();
+      ElementResult result = LoadAndAnalyse(row.RecordStart, *dialogs_);
+      EXPECT_EQ(CrossSectionInputError, 0);
+      EXPECT_EQ(result.loadBoxes, 0) << ::testing::PrintToString(dialogs_->ShownTexts());
+      EXPECT_TRUE(result.loaded);
+      if (!result.loaded) continue;
+      for (const std::string& box : result.spanBoxes) EXPECT_EQ(box, kNoNeutralAxisWarning);
+      for (std::size_t k = 0; k < result.spans.size(); ++k) {
+        EXPECT_TRUE(SoundSpan(result.spans[k])) << "at " << kShortestSpan + int(k) << " m";
+      }
+      if (fireClass == 0) {
+        fullSections[row.Key] = std::move(result);
+        continue;
+      }
+      const auto full = fullSections.find(row.Key);
+      ASSERT_NE(full, fullSections.end()) << "no full section";
+      for (std::size_t k = 0; k < result.spans.size(); ++k) {
+        EXPECT_EQ(UnexplainedExcess(result.spans[k], full->second.spans[k], result.record, full->second.record), "")
+            << "at " << kShortestSpan + int(k) << " m";
+      }
+    }
+  }
+  EXPECT_EQ(elements, kElementCount);
+}
+
+// Whether a control of the editor belongs to the form of a section of n
+// layers: rows of layers above n, the glulam and block-joint choices of
+// joints n and above and the table frames above 7308 + n are left hidden by
+// larger or smaller forms built before.
+bool InFormOf(int control, int n) {
+  constexpr int kTableFrames = 7300;
+  if (control > kTableFrames && control <= kTableFrames + 16) return control <= kTableFrames + 8 + n;
+  const int layer = control % 10;
+  const bool rowControl = (control > 5000 && control < 5210) || (control > 5290 && control < 5299) ||
+                          (control > 7040 && control < 7049) || (control > 9040 && control < 9049);
+  if (!rowControl || layer == 0 || layer == 9) return true;
+  const bool jointControl = control / 10 == 519 || control / 10 == 529;
+  return jointControl ? layer < n : layer <= n;
+}
+
+std::vector<std::string> ControlsOfTheForm(const std::vector<std::string>& snapshot, int n) {
+  std::vector<std::string> kept;
+  for (const std::string& line : snapshot) {
+    if (InFormOf(std::stoi(line.substr(0, line.find('|'))), n)) kept.push_back(line);
+  }
+  return kept;
+}
+
+struct LoadedState {
+  CrossSectionModelRecord model;
+  std::vector<std::string> controls;
+  ElementResult result;
+};
+
+LoadedState LoadInto(std::int32_t start, test_support::ScriptedDialogHost& dialogs) {
+  LoadedState state;
+  state.result = LoadAndAnalyse(start, dialogs);
+  state.model = CrossSectionModel;
+  state.controls = section_test::EditorControlSnapshot();
+  return state;
+}
+
+// The verifier reuses one hidden window; the loader opens a new one for
+// every element. The forms differ only in the rows they hide. Elements from all four tables, each loaded after a
+// different element of another table, load alike both ways; the model
+// holds that other element before either load, as it would in the program.
+TEST_F(CatalogueReplayTest, ReusedHiddenWindowLoadsLikeANewOne) {
+  std::vector<CatalogueRow> rows;
+  for (const auto& table : ElementCatalogue.Tables) rows.insert(rows.end(), table.begin(), table.end());
+  ASSERT_EQ(rows.size(), std::size_t(kElementCount));
+  constexpr std::size_t kStep = 97;  // a prime: the samples fall on all tables and layer counts
+  for (std::size_t k = 0; k < rows.size(); k += kStep) {
+    const CatalogueRow& before = rows[(k + rows.size() / 2) % rows.size()];
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(OpenHiddenCrossSectionEditor());
+    LoadAndAnalyse(before.RecordStart, *dialogs_);
+    PrepareHiddenEditorForRecord();
+    const LoadedState reused = LoadInto(rows[k].RecordStart, *dialogs_);
+    platform::CloseWindow(kHidden);
+    CrossSectionInputError = 0;
+
+    ASSERT_TRUE(OpenHiddenCrossSectionEditor());
+    LoadAndAnalyse(before.RecordStart, *dialogs_);
+    platform::CloseWindow(kHidden);
+    ASSERT_TRUE(OpenHiddenCrossSectionEditor());
+    const LoadedState fresh = LoadInto(rows[k].RecordStart, *dialogs_);
+    platform::CloseWindow(kHidden);
+
+    EXPECT_TRUE(section_test::ModelFields(reused.model) == section_test::ModelFields(fresh.model));
+    const int n = fresh.model.LayerCount;
+    EXPECT_EQ(ControlsOfTheForm(reused.controls, n), ControlsOfTheForm(fresh.controls, n));
+    ASSERT_EQ(reused.result.spans.size(), fresh.result.spans.size());
+    for (std::size_t s = 0; s < fresh.result.spans.size(); ++s) {
+      const SpanValues& a = reused.result.spans[s];
+      const SpanValues& b = fresh.result.spans[s];
+      EXPECT_EQ(std::tie(a.stiffness, a.sagging, a.hogging, a.shear, a.selfWeight),
+                std::tie(b.stiffness, b.sagging, b.hogging, b.shear, b.selfWeight));
+    }
+  }
+}
+
+// The readable rows under data/catalogue, which the build compiles: in each
+// table, line by line, the key the block holds, the type code that key
+// composes and the fill kind of the record.
+TEST_F(CatalogueReplayTest, ReadableRowsNameTheirElementsByTheirKeysCodes) {
+  const char* files[kFireClassCount] = {"r0.tsv", "r30.tsv", "r60.tsv", "r90.tsv"};
+  const char* names[kFireClassCount] = {"R-0", "R-30", "R-60", "R-90"};
+  for (int fireClass = 0; fireClass < kFireClassCount; ++fireClass) {
+    std::ifstream in(std::string(KVT_SOURCE_DIR) + "/data/catalogue/" + files[fireClass]);
+    ASSERT_TRUE(in) << files[fireClass];
+    const std::vector<CatalogueRow>& table = ElementCatalogue.Tables[size_t(fireClass)];
+    std::size_t line = 0;
+    for (std::string text; std::getline(in, text); ++line) {
+      SCOPED_TRACE(std::string(files[fireClass]) + " line " + std::to_string(line + 1));
+      ASSERT_LT(line, table.size());
+      std::istringstream fields(text);
+      std::string fireClassName, code, fillKind, key;
+      std::getline(fields, fireClassName, '\t');
+      std::getline(fields, code, '\t');
+      std::getline(fields, fillKind, '\t');
+      std::getline(fields, key, '\t');
+      CatalogueKey parsed;
+      std::istringstream(key) >> parsed.Model >> parsed.Surface >> parsed.LayerVariant >> parsed.Profile >>
+          parsed.Height;
+      EXPECT_EQ(fireClassName, names[fireClass]);
+      EXPECT_TRUE(parsed == table[line].Key) << key;
+      EXPECT_EQ(code, ComposeTypeCode(parsed, fireClass));
+      const std::optional<CrossSectionRecord> record = RecordAt(table[line].RecordStart);
+      ASSERT_TRUE(record.has_value());
+      EXPECT_EQ(fillKind, std::to_string(record->FillKind));
+    }
+    EXPECT_EQ(line, table.size());
+  }
+}
+
+}  // namespace
