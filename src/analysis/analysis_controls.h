@@ -1,10 +1,7 @@
 // The main-window controls the analysis reads while it runs (window 0).
 #pragma once
 
-inline constexpr int kServiceClassCombo = 13;
-inline constexpr int kFireClassCombo = 14;
-inline constexpr int kLeftCantileverCheck = 17;
-inline constexpr int kRightCantileverCheck = 18;
+#include "app/main_window_controls.h"
 
 // The decimal number typed into a main-window field; 0 without a number.
 double FieldNumber(int control);

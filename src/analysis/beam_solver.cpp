@@ -3,21 +3,12 @@
 #include "analysis/analysis_controls.h"
 #include "analysis/linear_solver.h"
 #include "analysis/load_case_results.h"
+#include "app/main_window_controls.h"
 #include "input/design_input.h"
 #include "platform/text.h"
 #include "section/cross_section_model.h"
 
 namespace {
-
-// Load fields of the main window; the per-element families add e = 0..6.
-constexpr int kSnowLoadField = 53;
-constexpr int kFillDensityCombo = 54;
-constexpr int kDeadLoadField = 55;
-constexpr int kImposedLoadField = 62;
-constexpr int kPointDeadLoadField = 69;
-constexpr int kPointDeadPosField = 76;
-constexpr int kPointImposedLoadField = 83;
-constexpr int kPointImposedPosField = 90;
 
 // An element without length (an absent span or cantilever) keeps a tiny one,
 // so that every equation and every share stays finite.

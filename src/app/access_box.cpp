@@ -18,19 +18,6 @@ namespace {
 
 constexpr int W = kMainWindow;
 
-// Element choices of the main window.
-constexpr int kElementModelCombo = 8;
-constexpr int kElementHeightCombo = 9;
-constexpr int kSurfaceCombo = 10;
-constexpr int kProfileCombo = 11;
-constexpr int kLayerVariantCombo = 12;
-constexpr int kFireClassCombo = 14;
-
-constexpr int kOpenProjectButton = 272;
-constexpr int kSaveProjectButton = 273;
-constexpr int kNormDinOption = 316;
-constexpr int kNormEnOption = 317;
-
 // Work pictures of other parts of the program, reviewed by number.
 constexpr int kLoadingPicture = 920;
 constexpr int kProjectLoadingPicture = 921;

@@ -4,8 +4,7 @@
 // to the catalogue element.
 #pragma once
 
-constexpr int kOwnSectionCheck = 247;
-constexpr int kOpenEditorButton = 245;
+#include "app/main_window_controls.h"
 
 // Handler of every control event of OwnSectionCheck.
 void OnOwnSectionCheck();

@@ -19,14 +19,6 @@
 namespace {
 
 constexpr int W = kMainWindow;
-// Message rows of layer variants and profiles.
-constexpr int kNoTopLayerVariant = 500;  // "_z0_p0"
-constexpr int kAcousticPlainVariant = 511;
-constexpr int kAcousticInsulatedVariant = 512;
-constexpr int kAcousticInsulatedTopVariant = 513;
-constexpr int kAcousticProfileRow = kFirstProfileRow;     // "Akustik"
-constexpr int kLowAbsorptionProfileRow = 481;             // "gering absorbierend"
-constexpr int kFirstAcousticModelProfileRow = 483;
 
 // Stores the list's text in its snapshot; false when the user chose the text
 // it already showed.
@@ -59,7 +51,7 @@ void WarnOfFillThroughAcousticSoffit() {
   const bool ribModel = model >= kFirstModelRow && model <= kFirstModelRow + 2;  // the three "Rippe" models
   const int profile = ShownProfileRow();
   const bool openSoffit = profile == kAcousticProfileRow || profile == kLowAbsorptionProfileRow;
-  if (!ribModel || ShownLayerVariantRow() != kNoTopLayerVariant || ShownSurfaceRow() != kVisibleSurfaceRow ||
+  if (!ribModel || ShownLayerVariantRow() != kNoTopLayerRow || ShownSurfaceRow() != kVisibleSurfaceRow ||
       !openSoffit)
     return;
   const auto& message = TextTables.Message;
@@ -80,11 +72,11 @@ void TakeDescriptionParts() {
   if (profile >= kFirstAcousticModelProfileRow) ElementSelection.ProfilePart = message[profile];
 
   const int variant = ShownLayerVariantRow();
-  if (variant == kAcousticPlainVariant) {
+  if (variant == kAcousticPlainRow) {
     ElementSelection.LayerPart = "";
-  } else if (variant == kAcousticInsulatedVariant) {
+  } else if (variant == kAcousticInsulatedRow) {
     ElementSelection.LayerPart = "_z0_ql-d";
-  } else if (variant == kAcousticInsulatedTopVariant) {
+  } else if (variant == kAcousticInsulatedTopRow) {
     ElementSelection.LayerPart = "_z26_ql-d";
   } else {
     ElementSelection.LayerPart = platform::GetText(W, kLayerVariantCombo);

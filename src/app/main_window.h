@@ -3,11 +3,7 @@
 
 #include <string>
 
-constexpr int kMainWindow = 0;
-constexpr int kResultScrollArea = 999;
-constexpr int kInputTabPanel = 1;
-constexpr int kSystemImage = 256;
-constexpr int kMainToolBar = 271;
+#include "app/main_window_controls.h"
 
 // Client size of the main window for a desktop: 1000 x 708 on a desktop of
 // at least 1024 x 768, else the desktop less 20 x 90 (each side apart).

@@ -23,12 +23,6 @@ namespace {
 
 using namespace platform;
 
-constexpr int kCalculateButton = 242;
-constexpr int kPrintReportButton = 274;
-constexpr int kPreviewReportButton = 275;
-constexpr int kShortReportOption = 323;
-constexpr int kLongReportOption = 324;
-
 void MarkChanged() { ProjectState.Saved = 0; }
 
 void ShowElementTab() {

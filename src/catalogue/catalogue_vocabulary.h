@@ -11,19 +11,36 @@
 
 // Models: label rows 174..180 (179 and 180 are the acoustic models).
 constexpr int kFirstModelRow = 174;
+constexpr int kRippeK5Row = 174;
+constexpr int kRippeK5R25Row = 175;
+constexpr int kRippeK5R50Row = 176;
+constexpr int kBlockKRow = 177;
+constexpr int kBlockK5Row = 178;
+constexpr int kAcousticKRow = 179;
+constexpr int kAcousticK5Row = 180;
 constexpr int kLastModelRow = 180;
 // Surfaces: label rows 12 "Sichtbar (12mm)", 13 "NSI (38,5mm)" and, for the
 // acoustic models only, 181 "keine Auswahl möglich".
 constexpr int kVisibleSurfaceRow = 12;
 constexpr int kNsiSurfaceRow = 13;
 constexpr int kNoSurfaceChoiceRow = 181;
-// Layer variants: message rows 500..510 (non-acoustic), 511..513 (acoustic).
+// Layer variants: message rows 500..510 (non-acoustic; 500 "_z0_p0" has no
+// additional layer), 511..513 (acoustic: "ohne Z-Lage", "Querlage gedämmt",
+// "Querlage gedämmt+ Z Lage").
 constexpr int kFirstLayerVariantRow = 500;
+constexpr int kNoTopLayerRow = 500;
+constexpr int kLastTopLayerVariantRow = 510;
+constexpr int kAcousticPlainRow = 511;
+constexpr int kAcousticInsulatedRow = 512;
+constexpr int kAcousticInsulatedTopRow = 513;
 constexpr int kLastLayerVariantRow = 513;
 // Profiles: message rows 480..482 (soffits of the non-acoustic models),
 // 483..485 (acoustic profiles). 482 "geschlossen" is the closed soffit.
 constexpr int kFirstProfileRow = 480;
+constexpr int kAcousticProfileRow = 480;
+constexpr int kLowAbsorptionProfileRow = 481;
 constexpr int kClosedProfileRow = 482;
+constexpr int kFirstAcousticModelProfileRow = 483;
 constexpr int kLastProfileRow = 485;
 // Heights: message rows 514..525 "70".."290", 526..533 "310bv".."450bv".
 constexpr int kFirstHeightRow = 514;

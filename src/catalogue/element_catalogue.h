@@ -11,14 +11,8 @@
 #include <map>
 #include <vector>
 
+#include "app/main_window_controls.h"
 #include "catalogue/catalogue_vocabulary.h"
-
-// The element choices of the main window.
-constexpr int kElementModelCombo = 8;
-constexpr int kElementHeightCombo = 9;
-constexpr int kSurfaceCombo = 10;
-constexpr int kProfileCombo = 11;
-constexpr int kLayerVariantCombo = 12;
 
 struct CatalogueRow {
   CatalogueKey Key;

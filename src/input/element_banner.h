@@ -6,10 +6,8 @@
 
 #include <string>
 
+#include "app/main_window_controls.h"
 #include "platform/images.h"
-
-// The strip showing the logo or the element banner.
-constexpr int kElementPictureImage = 251;
 
 struct ElementBannerRecord {
   // Kept between drawings: a choice still on please-choose leaves its line.

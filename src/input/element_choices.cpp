@@ -18,21 +18,6 @@ namespace {
 constexpr int W = kMainWindow;
 constexpr int kPleaseChooseRow = 15;
 
-constexpr int kRippeK5 = 174;
-constexpr int kRippeK5R25 = 175;
-constexpr int kRippeK5R50 = 176;
-constexpr int kBlockK = 177;
-constexpr int kBlockK5 = 178;
-constexpr int kAcousticK = 179;
-constexpr int kAcousticK5 = 180;
-
-constexpr int kNoTopLayer = 500;       // "_z0_p0"
-constexpr int kLastTopLayerVariant = 510;
-constexpr int kAcousticPlain = 511;    // "ohne Z-Lage"
-constexpr int kAcousticInsulated = 512;
-constexpr int kAcousticInsulatedTop = 513;
-constexpr int kFirstAcousticProfile = 483;
-
 // A run of rows first..last; empty when first is 0.
 struct RowRun {
   int first = 0;
@@ -68,22 +53,22 @@ int ShownRow(int combo, const Column& texts, std::span<const int> rows) {
 }
 
 RowRun AcousticVariants(int model) {
-  return {kAcousticPlain, model == kAcousticK ? kAcousticInsulated : kAcousticInsulatedTop};
+  return {kAcousticPlainRow, model == kAcousticKRow ? kAcousticInsulatedRow : kAcousticInsulatedTopRow};
 }
 
 RowRun AdmittedVariants(int model, int surface) {
   if (model == 0) return {};
   if (IsAcousticModel(model)) return surface == kNoSurfaceChoiceRow ? AcousticVariants(model) : RowRun{};
-  if (surface == kNsiSurfaceRow || (surface == kVisibleSurfaceRow && model == kBlockK)) {
-    return {kNoTopLayer, kNoTopLayer};
+  if (surface == kNsiSurfaceRow || (surface == kVisibleSurfaceRow && model == kBlockKRow)) {
+    return {kNoTopLayerRow, kNoTopLayerRow};
   }
   if (surface != kVisibleSurfaceRow) return {};
   // The r50 rib leaves no room for 80 mm on top of 53 mm of planking.
-  return {kNoTopLayer, model == kRippeK5R50 ? kLastTopLayerVariant - 1 : kLastTopLayerVariant};
+  return {kNoTopLayerRow, model == kRippeK5R50Row ? kLastTopLayerVariantRow - 1 : kLastTopLayerVariantRow};
 }
 
 RowRun AdmittedProfiles(int model, int surface) {
-  if (IsAcousticModel(model)) return {kFirstAcousticProfile, kLastProfileRow};
+  if (IsAcousticModel(model)) return {kFirstAcousticModelProfileRow, kLastProfileRow};
   if (surface == kVisibleSurfaceRow) return {kFirstProfileRow, kClosedProfileRow};
   if (surface == kNsiSurfaceRow) return {kClosedProfileRow, kClosedProfileRow};
   return {};
@@ -103,30 +88,30 @@ struct HeightColumn {
   int lastRow;
 };
 constexpr std::array<HeightColumn, 4> kHeightColumns = {{
-    {kRippeK5, {150, 150, 150, 150, 170, 170, 170, 210, 190, 210, 230}, kLastHeightRow},
-    {kRippeK5R25, {150, 150, 150, 150, 210, 170, 210, 210, 210, 230, 230}, HeightRow(290)},
-    {kRippeK5R50, {190, 190, 210, 210, 210, 210, 210, 230, 230, 230, 0}, HeightRow(290)},
-    {kBlockK5, {150, 150, 170, 170, 190, 170, 190, 210, 190, 230, 250}, kLastHeightRow},
+    {kRippeK5Row, {150, 150, 150, 150, 170, 170, 170, 210, 190, 210, 230}, kLastHeightRow},
+    {kRippeK5R25Row, {150, 150, 150, 150, 210, 170, 210, 210, 210, 230, 230}, HeightRow(290)},
+    {kRippeK5R50Row, {190, 190, 210, 210, 210, 210, 210, 230, 230, 230, 0}, HeightRow(290)},
+    {kBlockK5Row, {150, 150, 170, 170, 190, 170, 190, 210, 190, 230, 250}, kLastHeightRow},
 }};
 
 RowRun AdmittedHeights(int model, int surface, int variant) {
   switch (model) {
-    case kBlockK:
+    case kBlockKRow:
       if (surface == kVisibleSurfaceRow) return {HeightRow(70), HeightRow(130)};
       if (surface == kNsiSurfaceRow) return {HeightRow(110), HeightRow(130)};
       return {};
-    case kAcousticK:
+    case kAcousticKRow:
       return {HeightRow(90), HeightRow(150)};
-    case kAcousticK5:
-      if (variant == kAcousticInsulatedTop) return {HeightRow(150), kLastHeightRow};
+    case kAcousticK5Row:
+      if (variant == kAcousticInsulatedTopRow) return {HeightRow(150), kLastHeightRow};
       return {HeightRow(130), kLastHeightRow};
     default:
       break;
   }
-  if (variant < kNoTopLayer || variant > kLastTopLayerVariant) return {};
+  if (variant < kNoTopLayerRow || variant > kLastTopLayerVariantRow) return {};
   for (const HeightColumn& column : kHeightColumns) {
     if (column.model != model) continue;
-    const int first = column.firstHeight[static_cast<std::size_t>(variant - kNoTopLayer)];
+    const int first = column.firstHeight[static_cast<std::size_t>(variant - kNoTopLayerRow)];
     return first == 0 ? RowRun{} : RowRun{HeightRow(first), column.lastRow};
   }
   return {};
@@ -137,7 +122,7 @@ void SetMaxFireClass() {
   const int variant = ShownLayerVariantRow();
   if (ShowsPleaseChoose(kLayerVariantCombo)) {
     max = -1;
-  } else if (variant == kNoTopLayer && ShownSurfaceRow() == kNsiSurfaceRow) {
+  } else if (variant == kNoTopLayerRow && ShownSurfaceRow() == kNsiSurfaceRow) {
     max = kMaxFireClassNsi;
   } else if (variant != 0) {
     max = kMaxFireClassOfVariant[static_cast<std::size_t>(variant - kFirstLayerVariantRow)];

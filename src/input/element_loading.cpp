@@ -31,13 +31,6 @@
 namespace {
 
 constexpr int W = kMainWindow;
-constexpr int kVibrationCombo = 15;
-constexpr int kGraphicsCheck = 23;
-constexpr int kFillCheck = 21;
-constexpr int kFillDensityCombo = 54;
-constexpr int kFillDensityUnitCaption = 123;
-constexpr int kNormDinOption = 316;
-constexpr int kNormEnOption = 317;
 constexpr int kLineLoadTab = 2;
 constexpr int kArial12Font = 1;  // UiFonts.Arial12
 constexpr int kFillCheckTooltipRow = 55;

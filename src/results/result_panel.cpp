@@ -1,12 +1,10 @@
 #include "results/result_panel.h"
 
+#include "app/main_window_controls.h"
 #include "platform/controls.h"
 #include "results/result_panel_state.h"
 
 namespace {
-
-constexpr int kMainWindow = 0;
-constexpr int kElementPictureImage = 251;
 
 // Every control of the seven result rows: frames, captions, fields, marks and
 // info icons (the sunken panel frame 37 and the banner 251 are not rows).

@@ -52,19 +52,6 @@ bool WriteBytes(const std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
-// A new file or a new section forgets the cross layers found and the
-// analysis's bottom settings.
-void ClearSectionMarks() {
-  CrossSectionModelRecord& m = CrossSectionModel;
-  m.CrossLayerMarkCount = 0;
-  m.CrossLayerMarks[1] = 0;
-  m.CrossLayerMarks[2] = 0;
-  m.FirstBearingLayer = 1;
-  m.BottomSkipLayers = 0;
-  m.BottomSkipOffset = 0;
-  m.AcousticBottomLayer = 0;
-}
-
 // The reset model and empty fill inputs the file is read into.
 void PrepareEditorForFile() {
   const int window = EditorWindow();
@@ -146,6 +133,9 @@ void OnOpenButton() {
   const std::optional<CrossSectionRecord> record = ReadCrossSectionFile();
   if (!record) return;
   ClearSectionMarks();
+  // The file holds unscaled widths: the analysis scales an acoustic layer 1
+  // of the opened section afresh.
+  CrossSectionModel.AcousticScaled = 0;
   PrepareEditorForFile();
   LoadCrossSectionFile(*record);
   TidyEditorAfterOpen();

@@ -205,3 +205,14 @@ void ComputeNetAndContactWidths() {
     platform::SetText(window, kContactJointField + i + 1, RightAlign(std::to_string(m.LayerValueB[i]), kNumberWidth));
   }
 }
+
+void ClearSectionMarks() {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  m.CrossLayerMarkCount = 0;
+  m.CrossLayerMarks[1] = 0;
+  m.CrossLayerMarks[2] = 0;
+  m.FirstBearingLayer = 1;
+  m.BottomSkipLayers = 0;
+  m.BottomSkipOffset = 0;
+  m.AcousticBottomLayer = 0;
+}

@@ -73,6 +73,10 @@ inline CrossSectionModelRecord CrossSectionModel;
 
 inline std::string CrossSectionFileName;
 
+// Forgets the cross layers found and the analysis's bottom settings, as a
+// new section or an opened file starts.
+void ClearSectionMarks();
+
 // Gives the model its program start values.
 void SetCrossSectionStartValues();
 

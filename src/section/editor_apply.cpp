@@ -20,10 +20,6 @@
 
 namespace {
 
-// The main window's norm options, which show the editor's norm choice.
-constexpr int kNormDinOption = 316;
-constexpr int kNormEnOption = 317;
-
 bool On(int control) { return platform::GetState(kCrossSectionWindow, control) == 1; }
 
 bool AnyContactJointZero() {

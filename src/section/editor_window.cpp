@@ -83,17 +83,10 @@ void CreateNormOptions(int dinState, int ecState) {
 
 // What a new section leaves of the analysis state.
 void ResetSectionMarks() {
-  CrossSectionModelRecord& m = CrossSectionModel;
-  m.CrossLayerMarkCount = 0;
-  m.CrossLayerMarks[1] = 0;
-  m.CrossLayerMarks[2] = 0;
-  m.FirstBearingLayer = 1;
-  m.BottomSkipLayers = 0;
-  m.BottomSkipOffset = 0;
-  m.AcousticBottomLayer = 0;
+  ClearSectionMarks();
   // A section scaled for its acoustic layer 1 is no longer in the model; an
   // own section would otherwise be analysed and saved as if it were.
-  m.AcousticScaled = 0;
+  CrossSectionModel.AcousticScaled = 0;
 }
 
 // The defaults of a new three-layer section and the first reads of its

@@ -2,8 +2,7 @@
 // or EN 1995-1-1 with the German national annex.
 #pragma once
 
-inline constexpr int kNormDinOption = 316;
-inline constexpr int kNormEnOption = 317;
+#include "app/main_window_controls.h"
 
 enum class VerificationFormat { None, Din, Ec };
 

@@ -488,6 +488,20 @@ TEST_F(CrossSectionFileTest, WrongMarkerLoadsTheLayersOnly) {
   EXPECT_EQ(platform::GetText(W, kDimensionLineFieldA), Pad14(""));
 }
 
+// A scaled section in the model must not make the opened one count as
+// scaled: its acoustic layer 1 would then be analysed at full width and its
+// next save would divide the typed widths by 0.747.
+TEST_F(CrossSectionFileTest, OpenedFileCountsAsUnscaled) {
+  WithAcousticLayer();
+  Write(PathOf("plain.vdq"), RippeK5Z0P0A0150Record());
+  Open("plain.vdq");
+  EXPECT_EQ(CrossSectionModel.AcousticScaled, 0);
+  dialogs_->Answer(std::string());
+  CrossSectionModel.AcousticScaled = 1;
+  OnOpenButton();  // cancelled: the section in the editor stays as it is
+  EXPECT_EQ(CrossSectionModel.AcousticScaled, 1);
+}
+
 TEST_F(CrossSectionFileTest, CancelledOpenOnlyForgetsTheCrossLayerMarks) {
   CrossSectionModelRecord& m = CrossSectionModel;
   m.CrossLayerMarkCount = 2;
