@@ -15,8 +15,12 @@ namespace {
 
 using platform::GuardResult;
 
-// Locks stay held until the process ends, so every test takes its own name.
-std::string UniqueName(const std::string& what) { return "kvt-test-" + what + "-" + std::to_string(getpid()); }
+// Locks stay held until the process ends, so every test, and every repeat
+// of it, takes its own name.
+std::string UniqueName(const std::string& what) {
+  static int serial = 0;
+  return "kvt-test-" + what + "-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
+}
 
 TEST(InstanceGuard, ASecondAcquireInTheSameProcessFindsTheLock) {
   const std::string name = UniqueName("same");
