@@ -33,6 +33,9 @@ void StartNewSection();
 // Image 1 at 976 x 336 px, the picture the main window shows for a loaded or
 // applied section.
 void CreateSectionPicture();
+// The rows' fields refreshed, read into the model and checked, as a rebuild
+// of the rows or a change of board-detail mode needs it.
+void RefreshAndCheckLayerRows();
 
 // Opens the editor from the main window: window 11 with its buttons, picture
 // image, shortcuts and norm options, built and reset to a new section. The

@@ -67,14 +67,7 @@ void OnLayerCount(int) {
 
 void OnBoardDetail(int) {
   CrossSectionModel.BoardDetailMode = std::uint8_t(On(kBoardDetailCheck));
-  RefreshLayerFields();
-  CheckElementWidth();
-  ReadCrossLayerChecks();
-  ReadMaterialSelections();
-  RecomputeLayerThicknesses();
-  CheckBoardAndJointSum();
-  CheckLayerNetWidth();
-  CheckContactJointWidth();
+  RefreshAndCheckLayerRows();
   ReadGlulamOptions();
   DrawCrossSection();
   FormatAndSetUp();

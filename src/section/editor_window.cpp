@@ -104,14 +104,7 @@ void ResetEditorRows() {
   UpdateLayerRowVisibility();
   platform::SetState(window, kLayerCountCombo, 2);  // three layers
   BuildLayerRows();
-  RefreshLayerFields();
-  CheckElementWidth();
-  ReadCrossLayerChecks();
-  ReadMaterialSelections();
-  RecomputeLayerThicknesses();
-  CheckBoardAndJointSum();
-  CheckLayerNetWidth();
-  CheckContactJointWidth();
+  RefreshAndCheckLayerRows();
   ReadGlulamOptions();
 }
 
@@ -154,14 +147,7 @@ void SetUpEditorControls() {
   }
 }
 
-void CreateSectionPicture() {
-  CrossSectionDrawing.SectionImageHandle = CreatePictureImage(kPictureWidth, kPictureHeight);
-}
-
-void RunEditorBuildSequence() {
-  LoadMaterialTable();
-  BuildCrossSectionEditorHeader();
-  BuildLayerRows();
+void RefreshAndCheckLayerRows() {
   RefreshLayerFields();
   CheckElementWidth();
   ReadCrossLayerChecks();
@@ -170,6 +156,17 @@ void RunEditorBuildSequence() {
   CheckBoardAndJointSum();
   CheckLayerNetWidth();
   CheckContactJointWidth();
+}
+
+void CreateSectionPicture() {
+  CrossSectionDrawing.SectionImageHandle = CreatePictureImage(kPictureWidth, kPictureHeight);
+}
+
+void RunEditorBuildSequence() {
+  LoadMaterialTable();
+  BuildCrossSectionEditorHeader();
+  BuildLayerRows();
+  RefreshAndCheckLayerRows();
   CreateFingerJointChecks();
   ReadGlulamOptions();
   HandleFillKindCombo();
