@@ -89,6 +89,7 @@ class ElementCatalogueTest : public section_test::EditorFixture {
   // the RippeK5 record, the NSI row, the acoustic row and a bv row
   // sharing the first record; R-30: the NSI row alone.
   void BuildTestCatalogue() {
+    ElementCatalogue = {};  // nothing of a catalogue loaded by an earlier test
     std::vector<std::uint8_t>& block = ElementCatalogue.RecordBlock;
     block = RippeK5Z0P0A0150Record();
     const auto append = [&block](const CrossSectionRecord& record) {
