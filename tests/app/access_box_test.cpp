@@ -11,9 +11,6 @@
 #include "app/event_loop.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
-#include "app/program_state.h"
-#include "app/screen_layout.h"
-#include "app/start_states.h"
 #include "app/text_tables.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
@@ -24,6 +21,7 @@
 #include "section/cross_section_drawing.h"
 #include "section/cross_section_editor.h"
 #include "support/scripted_dialogs.h"
+#include "support/started_main_window.h"
 #include "support/shown_pictures.h"
 #include "support/user_actions.h"
 
@@ -52,15 +50,9 @@ class PictureReviewHost : public test_support::ScriptedDialogHost {
 class AccessBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
-    LoadEditorFonts();
-    platform::SetCommandLineArguments({});
-    test_support::TakeAllEvents();
-    dialogs_ = &test_support::InstallScriptedDialogs();
-    ASSERT_TRUE(BuildMainWindow());
-    ApplyFirstStartStates();
-    ApplyStartInputStates();
-    test_support::TakeAllEvents();
+    bool built = false;
+    dialogs_ = &test_support::StartMainWindow(built);
+    ASSERT_TRUE(built);
   }
 
   void TearDown() override {

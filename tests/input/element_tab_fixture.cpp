@@ -3,9 +3,6 @@
 #include "app/event_loop.h"
 #include "app/main_window.h"
 #include "app/main_window_events.h"
-#include "app/program_state.h"
-#include "app/screen_layout.h"
-#include "app/start_states.h"
 #include "app/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_loading.h"
@@ -13,21 +10,16 @@
 #include "platform/images.h"
 #include "platform/system.h"
 #include "platform/windows.h"
+#include "support/started_main_window.h"
 #include "section/editor_controls.h"
 #include "support/user_actions.h"
 
 namespace element_test {
 
 void ElementTabFixture::SetUp() {
-  ResetProgramState();
-  LoadEditorFonts();
-  platform::SetCommandLineArguments({});
-  test_support::TakeAllEvents();
-  dialogs_ = &test_support::InstallScriptedDialogs();
-  ASSERT_TRUE(BuildMainWindow());
-  ApplyFirstStartStates();
-  ApplyStartInputStates();
-  test_support::TakeAllEvents();
+  bool built = false;
+  dialogs_ = &test_support::StartMainWindow(built);
+  ASSERT_TRUE(built);
 }
 
 void ElementTabFixture::TearDown() {

@@ -9,6 +9,7 @@ import open_value_choices as choice
 from catalogue_keys import (ACOUSTIC_MODELS, NSI, VARIANT_NAMES, VISIBLE, Key,
                             height_mm, highest_fire_class)
 from r0_departures import THREE, rows, span
+from record_steps import combine
 from section_record import C24, GL24H, BottomBlock, Layer, SectionRecord
 
 PLATE_CROSS_BLOCK = dict(du=0, do=20, f=8, b=617, ql=100, slots=0, boards=(115, 0))
@@ -61,13 +62,6 @@ def set_materials(roles, material):
     def apply(record, key):
         for role in roles:
             layer_at(record, role).material = material
-    return apply
-
-
-def combine(*steps):
-    def apply(record, key):
-        for step in steps:
-            step(record, key)
     return apply
 
 

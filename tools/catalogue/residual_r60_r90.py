@@ -10,6 +10,7 @@ import board_layouts as bl
 import open_value_choices as choice
 from catalogue_keys import NSI, VISIBLE, Key, height_mm, highest_fire_class
 from r0_departures import BV, THREE, rows, span
+from record_steps import combine
 from section_record import C24, GL24H, BottomBlock, Layer, SectionRecord
 
 CROSS_LAYER_BLOCK = dict(du=0, do=20, f=8, b=617, ql=100, slots=0, boards=(115, 0))
@@ -84,13 +85,6 @@ def lamellae_material(nets, material):
     def apply(record, key):
         for net in nets:
             lamella(record, net).material = material
-    return apply
-
-
-def combine(*steps):
-    def apply(record, key):
-        for step in steps:
-            step(record, key)
     return apply
 
 
