@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/main_window_controls.h"
+#include "common/main_window_controls.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
 

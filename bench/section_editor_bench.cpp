@@ -3,9 +3,9 @@
 // the shown editor as the user opens it.
 #include <benchmark/benchmark.h>
 
-#include "app/app_state.h"
 #include "app/program_state.h"
 #include "app/screen_layout.h"
+#include "common/app_state.h"
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/windows.h"

@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
-#include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/run_application.h"
-#include "app/text_tables.h"
+#include "common/main_window_controls.h"
+#include "common/text_tables.h"
 #include "platform/system.h"
 #include "platform/windows.h"
 

@@ -1,10 +1,10 @@
 #include "analysis/beam_solver.h"
 
-#include "analysis/analysis_controls.h"
 #include "analysis/linear_solver.h"
 #include "analysis/load_case_results.h"
-#include "app/main_window_controls.h"
+#include "common/main_window_controls.h"
 #include "input/design_input.h"
+#include "input/main_window_fields.h"
 #include "platform/text.h"
 #include "section/cross_section_model.h"
 

@@ -1,8 +1,8 @@
 #include "analysis/design_combinations.h"
 
-#include "analysis/analysis_controls.h"
-#include "app/main_window.h"
+#include "common/main_window_controls.h"
 #include "input/design_input.h"
+#include "input/main_window_fields.h"
 #include "platform/controls.h"
 #include "platform/text.h"
 

@@ -1,12 +1,12 @@
 #include "analysis/shear_envelope.h"
 
-#include "analysis/analysis_controls.h"
 #include "analysis/beam_model.h"
 #include "analysis/design_combinations.h"
 #include "analysis/design_envelope.h"
 #include "analysis/design_results.h"
 #include "analysis/load_case_results.h"
 #include "input/design_input.h"
+#include "input/main_window_fields.h"
 
 namespace {
 

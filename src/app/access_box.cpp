@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/app_state.h"
 #include "app/main_window.h"
 #include "app/main_window_events.h"
 #include "app/pictures.h"
-#include "app/text_tables.h"
+#include "common/app_state.h"
+#include "common/text_tables.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"

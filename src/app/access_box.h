@@ -4,7 +4,7 @@
 // to the catalogue element.
 #pragma once
 
-#include "app/main_window_controls.h"
+#include "common/main_window_controls.h"
 
 // Handler of every control event of OwnSectionCheck.
 void OnOwnSectionCheck();

@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <string>
 
-#include "analysis/analysis_controls.h"
-#include "app/app_state.h"
 #include "app/main_window.h"
-#include "app/text_tables.h"
 #include "catalogue/catalogue_vocabulary.h"
 #include "catalogue/element_catalogue.h"
+#include "common/app_state.h"
+#include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_banner.h"
 #include "input/element_choices.h"
 #include "input/element_loading.h"
+#include "input/main_window_fields.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/main_window_events.h"
 #include "app/run_application.h"
+#include "common/app_state.h"
 #include "platform/controls.h"
 #include "platform/system.h"
 #include "section/editor_controls.h"
@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kPrintPreviewWindow = 4;
 constexpr int kPreviewScrollPanel = 700;
 
 // Start-up opens the first argument itself in a normal start; otherwise the

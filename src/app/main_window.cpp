@@ -1,9 +1,9 @@
 #include "app/main_window.h"
 
-#include "app/app_state.h"
 #include "app/main_window_layout.h"
 #include "app/pictures.h"
-#include "app/text_tables.h"
+#include "common/app_state.h"
+#include "common/text_tables.h"
 #include "platform/controls.h"
 #include "platform/windows.h"
 

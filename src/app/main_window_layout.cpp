@@ -1,7 +1,7 @@
 #include "app/main_window_layout.h"
 
 #include "app/pictures.h"
-#include "app/text_tables.h"
+#include "common/text_tables.h"
 
 std::string Resolve(const LayoutText& text) {
   return text.labelRow > 0 ? TextTables.Label[text.labelRow] : std::string(text.fixed);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/app_state.h"
+#include "common/app_state.h"
 #include "platform/fonts.h"
 #include "platform/windows.h"
 

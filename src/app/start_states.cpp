@@ -1,9 +1,9 @@
 #include "app/start_states.h"
 
-#include "app/app_state.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
-#include "app/text_tables.h"
+#include "common/app_state.h"
+#include "common/text_tables.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
 

@@ -3,10 +3,9 @@
 #include <span>
 #include <string>
 
-#include "analysis/analysis_controls.h"
-#include "app/main_window.h"
-#include "app/text_tables.h"
-#include "input/design_input.h"
+#include "catalogue/current_element.h"
+#include "common/main_window_controls.h"
+#include "common/text_tables.h"
 #include "platform/controls.h"
 
 namespace {

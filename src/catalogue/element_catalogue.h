@@ -11,8 +11,8 @@
 #include <map>
 #include <vector>
 
-#include "app/main_window_controls.h"
 #include "catalogue/catalogue_vocabulary.h"
+#include "common/main_window_controls.h"
 
 struct CatalogueRow {
   CatalogueKey Key;

@@ -1,5 +1,6 @@
-// The design input of the main window: span layout, loads, the loaded
-// catalogue element, the element choices and the completeness of the input.
+// The design input of the main window: span layout, loads, the element
+// choices and the completeness of the input (the loaded element itself is
+// CurrentElement).
 // Column index e: 0 left cantilever, 1..5 spans, 6 right cantilever.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/current_element.h"
 #include "platform/images.h"
 
 struct StaticSystemRecord {
@@ -47,21 +49,6 @@ struct LoadInputRecord {
   std::int32_t FillChecked = 0;
 };
 inline LoadInputRecord LoadInput;
-
-struct CurrentElementRecord {
-  std::string Code;
-  std::int32_t Found = 0;  // 1 when the last catalogue lookup matched a row
-  // 1 when the section in the records is the element of the shown choices,
-  // loaded, checked and analysed; 0 after a load that failed or found nothing.
-  std::int32_t SectionLoaded = 0;
-  std::int32_t DataPresent = 0;
-  float WidthCm = 0;
-  float WidthCmCopy = 0;  // working copy of WidthCm
-  float SelfWeightLine = 0;  // kN/m
-  float SelfWeightArea = 0;  // kN/m²
-  float LayerGroupMax = 0;
-};
-inline CurrentElementRecord CurrentElement;
 
 struct ElementSelectionRecord {
   std::string ModelText;

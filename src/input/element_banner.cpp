@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/main_window.h"
-#include "app/pictures.h"
-#include "app/text_tables.h"
 #include "catalogue/element_catalogue.h"
+#include "common/main_window_controls.h"
+#include "common/picture_numbers.h"
+#include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_choices.h"
 #include "platform/controls.h"

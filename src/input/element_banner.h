@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/main_window_controls.h"
+#include "common/main_window_controls.h"
 #include "platform/images.h"
 
 struct ElementBannerRecord {

@@ -5,11 +5,10 @@
 #include <span>
 #include <string>
 
-#include "analysis/analysis_controls.h"
-#include "app/main_window.h"
-#include "app/text_tables.h"
 #include "catalogue/catalogue_vocabulary.h"
 #include "catalogue/element_catalogue.h"
+#include "common/main_window_controls.h"
+#include "common/text_tables.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
 

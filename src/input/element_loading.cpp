@@ -3,15 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/analysis_controls.h"
-#include "app/access_box.h"
-#include "app/app_state.h"
-#include "app/main_window.h"
-#include "app/pictures.h"
-#include "app/text_tables.h"
 #include "catalogue/element_catalogue.h"
+#include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/picture_numbers.h"
+#include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_choices.h"
+#include "input/main_window_fields.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"

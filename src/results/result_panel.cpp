@@ -1,6 +1,6 @@
 #include "results/result_panel.h"
 
-#include "app/main_window_controls.h"
+#include "common/main_window_controls.h"
 #include "platform/controls.h"
 #include "results/result_panel_state.h"
 

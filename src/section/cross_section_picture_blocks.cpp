@@ -1,12 +1,12 @@
 // The two detail blocks: a cross layer on top of the section (cross-board
 // row 9) and the acoustic layer underneath it (row 0), whose upper part is a
 // cross layer and whose lower part is a slotted board.
-#include "app/text_tables.h"
+#include "common/text_tables.h"
 #include "platform/text.h"
 #include "section/cross_section_drawing.h"
 #include "section/cross_section_model.h"
-#include "section/editor_controls.h"
 #include "section/cross_section_picture.h"
+#include "section/editor_controls.h"
 
 namespace {
 

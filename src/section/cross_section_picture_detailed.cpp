@@ -7,8 +7,8 @@
 #include "platform/text.h"
 #include "section/cross_section_drawing.h"
 #include "section/cross_section_model.h"
-#include "section/editor_controls.h"
 #include "section/cross_section_picture.h"
+#include "section/editor_controls.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/app_state.h"
+#include "common/app_state.h"
 #include "platform/drawing.h"
 #include "platform/text.h"
 #include "section/cross_section_drawing.h"
 #include "section/cross_section_model.h"
-#include "section/editor_controls.h"
 #include "section/cross_section_picture.h"
+#include "section/editor_controls.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/app_state.h"
-#include "app/main_window.h"
-#include "app/pictures.h"
+#include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/picture_numbers.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/images.h"

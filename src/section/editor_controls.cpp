@@ -1,6 +1,6 @@
 #include "section/editor_controls.h"
 
-#include "app/app_state.h"
+#include "common/app_state.h"
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "platform/windows.h"

@@ -6,8 +6,7 @@
 
 #include <string>
 
-constexpr int kCrossSectionWindow = 11;
-constexpr int kHiddenCrossSectionWindow = 12;
+#include "common/window_numbers.h"
 
 // Buttons (window 11 only).
 constexpr int kNewButton = 222;

@@ -1,10 +1,10 @@
 #include "serviceability/deflection_checks.h"
 
-#include "analysis/analysis_controls.h"
 #include "analysis/beam_model.h"
 #include "analysis/design_results.h"
-#include "app/text_tables.h"
+#include "common/text_tables.h"
 #include "input/design_input.h"
+#include "input/main_window_fields.h"
 #include "serviceability/deflection_factors.h"
 #include "serviceability/serviceability_results.h"
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "analysis/analysis_controls.h"
 #include "analysis/design_combinations.h"
 #include "analysis/design_envelope.h"
 #include "input/design_input.h"
+#include "input/main_window_fields.h"
 #include "serviceability/deflection_checks.h"
 #include "serviceability/deflection_factors.h"
 #include "serviceability/deflection_lines.h"

@@ -1,9 +1,9 @@
 #include "serviceability/deflection_factors.h"
 
-#include "analysis/analysis_controls.h"
 #include "analysis/design_combinations.h"
-#include "app/main_window.h"
+#include "common/main_window_controls.h"
 #include "input/design_input.h"
+#include "input/main_window_fields.h"
 #include "platform/controls.h"
 #include "platform/text.h"
 

@@ -1,6 +1,6 @@
 #include "serviceability/verification_format.h"
 
-#include "app/main_window.h"
+#include "common/main_window_controls.h"
 #include "platform/controls.h"
 
 VerificationFormat ChosenFormat() {

@@ -2,7 +2,7 @@
 // or EN 1995-1-1 with the German national annex.
 #pragma once
 
-#include "app/main_window_controls.h"
+#include "common/main_window_controls.h"
 
 enum class VerificationFormat { None, Din, Ec };
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/main_window.h"
-#include "app/text_tables.h"
+#include "common/main_window_controls.h"
+#include "common/text_tables.h"
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "serviceability/serviceability_results.h"

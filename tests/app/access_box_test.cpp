@@ -1,4 +1,4 @@
-#include "app/access_box.h"
+#include "common/main_window_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "analysis/design_results.h"
-#include "app/app_state.h"
 #include "app/event_loop.h"
-#include "app/main_window.h"
-#include "app/pictures.h"
-#include "app/text_tables.h"
+#include "common/app_state.h"
+#include "common/picture_numbers.h"
+#include "common/text_tables.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
 #include "platform/images.h"
@@ -21,8 +20,8 @@
 #include "section/cross_section_drawing.h"
 #include "section/cross_section_editor.h"
 #include "support/scripted_dialogs.h"
-#include "support/started_main_window.h"
 #include "support/shown_pictures.h"
+#include "support/started_main_window.h"
 #include "support/user_actions.h"
 
 namespace {

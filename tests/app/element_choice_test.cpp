@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/main_window.h"
-#include "app/pictures.h"
 #include "app/screen_layout.h"
 #include "catalogue/element_catalogue.h"
+#include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/picture_numbers.h"
 #include "input/design_input.h"
 #include "input/element_banner.h"
 #include "input/element_tab_fixture.h"

@@ -14,7 +14,7 @@
 
 #include "app/main_window.h"
 #include "app/program_state.h"
-#include "app/text_tables.h"
+#include "common/text_tables.h"
 #include "platform/controls.h"
 #include "platform/windows.h"
 

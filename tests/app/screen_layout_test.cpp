@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
 #include "app/main_window.h"
 #include "app/program_state.h"
 #include "app/screen_layout.h"
+#include "common/app_state.h"
 #include "platform/fonts.h"
 #include "platform/windows.h"
 

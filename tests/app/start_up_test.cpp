@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "analysis/design_results.h"
-#include "app/app_state.h"
 #include "app/event_loop.h"
-#include "app/main_window.h"
-#include "app/pictures.h"
 #include "app/run_application.h"
-#include "app/text_tables.h"
+#include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/picture_numbers.h"
+#include "common/text_tables.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
 #include "platform/images.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text_tables.h"
+#include "common/text_tables.h"
 #include "platform/images.h"
 
 namespace {

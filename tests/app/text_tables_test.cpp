@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program_state.h"
-#include "app/text_tables.h"
+#include "common/text_tables.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "catalogue/element_catalogue.h"
 #include "catalogue/catalogue_test_records.h"
+#include "catalogue/element_catalogue.h"
 #include "section/cross_section_record.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <tuple>
 #include <vector>
 
-#include "analysis/analysis_controls.h"
-#include "app/main_window.h"
-#include "app/text_tables.h"
 #include "catalogue/catalogue_test_records.h"
+#include "common/main_window_controls.h"
+#include "common/text_tables.h"
 #include "input/design_input.h"
+#include "input/main_window_fields.h"
 #include "platform/controls.h"
 #include "platform/windows.h"
 #include "section/cross_section_editor.h"

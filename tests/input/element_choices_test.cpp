@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/text_tables.h"
 #include "catalogue/element_catalogue.h"
+#include "common/main_window_controls.h"
+#include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_tab_fixture.h"
 #include "platform/controls.h"

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "app/app_state.h"
-#include "app/main_window.h"
-#include "app/pictures.h"
-#include "app/text_tables.h"
+#include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/picture_numbers.h"
+#include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_tab_fixture.h"
 #include "platform/controls.h"

@@ -1,17 +1,17 @@
 #include "input/element_tab_fixture.h"
 
 #include "app/event_loop.h"
-#include "app/main_window.h"
 #include "app/main_window_events.h"
-#include "app/text_tables.h"
+#include "common/main_window_controls.h"
+#include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_loading.h"
 #include "platform/controls.h"
 #include "platform/images.h"
 #include "platform/system.h"
 #include "platform/windows.h"
-#include "support/started_main_window.h"
 #include "section/editor_controls.h"
+#include "support/started_main_window.h"
 #include "support/user_actions.h"
 
 namespace element_test {

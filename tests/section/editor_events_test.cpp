@@ -4,9 +4,9 @@
 
 #include <ostream>
 
-#include "app/app_state.h"
-#include "app/main_window.h"
-#include "app/pictures.h"
+#include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/picture_numbers.h"
 #include "platform/windows.h"
 #include "section/cross_section_drawing.h"
 #include "section/cross_section_editor_state.h"

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "app/app_state.h"
 #include "app/program_state.h"
 #include "app/screen_layout.h"
+#include "common/app_state.h"
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/images.h"

@@ -1,9 +1,9 @@
 #include "section/editor_session.h"
 
-#include "app/access_box.h"
 #include "app/event_loop.h"
 #include "app/main_window.h"
 #include "app/start_states.h"
+#include "common/main_window_controls.h"
 #include "platform/system.h"
 #include "section/cross_section_editor_state.h"
 #include "section/cross_section_model.h"

@@ -4,7 +4,7 @@
 
 #include "analysis/analysis_fixture.h"
 #include "analysis/design_results.h"
-#include "app/text_tables.h"
+#include "common/text_tables.h"
 #include "serviceability/serviceability_results.h"
 #include "serviceability/verification_format.h"
 #include "support/static_system.h"

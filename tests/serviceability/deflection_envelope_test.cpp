@@ -11,7 +11,7 @@
 #include "analysis/design_combinations.h"
 #include "analysis/design_results.h"
 #include "analysis/stiffness_beam.h"
-#include "app/text_tables.h"
+#include "common/text_tables.h"
 #include "serviceability/integrated_deflection.h"
 #include "serviceability/serviceability_results.h"
 #include "serviceability/verification_format.h"

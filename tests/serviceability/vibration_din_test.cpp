@@ -8,7 +8,7 @@
 #include "analysis/analysis_fixture.h"
 #include "analysis/load_case_results.h"
 #include "analysis/stiffness_beam.h"
-#include "app/text_tables.h"
+#include "common/text_tables.h"
 #include "serviceability/integrated_deflection.h"
 #include "serviceability/serviceability_results.h"
 #include "serviceability/vibration_verdict.h"

@@ -7,7 +7,7 @@
 
 #include "analysis/analysis_fixture.h"
 #include "analysis/beam_solver.h"
-#include "app/text_tables.h"
+#include "common/text_tables.h"
 #include "serviceability/frequency_factor.h"
 #include "serviceability/serviceability_results.h"
 #include "serviceability/vibration_verdict.h"

@@ -6,10 +6,10 @@
 
 #include "analysis/analysis_fixture.h"
 #include "analysis/load_case_results.h"
-#include "app/text_tables.h"
+#include "common/text_tables.h"
 #include "serviceability/serviceability_results.h"
-#include "serviceability/vibration_check.h"
 #include "serviceability/verification_format.h"
+#include "serviceability/vibration_check.h"
 #include "support/static_system.h"
 
 namespace {

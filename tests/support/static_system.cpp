@@ -1,6 +1,6 @@
 #include "support/static_system.h"
 
-#include "app/main_window.h"
+#include "common/main_window_controls.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
 

@@ -1,4 +1,4 @@
-#include "app/text_tables.h"
+#include "common/text_tables.h"
 
 #include "platform/images.h"
 

@@ -1,7 +1,7 @@
-// The main-window controls the analysis reads while it runs (window 0).
+// The main-window fields, checks and combos the calculation reads.
 #pragma once
 
-#include "app/main_window_controls.h"
+#include "common/main_window_controls.h"
 
 // The decimal number typed into a main-window field; 0 without a number.
 double FieldNumber(int control);

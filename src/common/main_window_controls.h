@@ -3,7 +3,7 @@
 // (0 left cantilever, 1..5 spans, 6 right cantilever).
 #pragma once
 
-constexpr int kMainWindow = 0;
+#include "common/window_numbers.h"
 
 constexpr int kInputTabPanel = 1;
 constexpr int kSpanCountCombo = 3;

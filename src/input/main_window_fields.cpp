@@ -1,7 +1,7 @@
-#include "analysis/analysis_controls.h"
+#include "input/main_window_fields.h"
 
-#include "app/main_window.h"
-#include "app/text_tables.h"
+#include "common/main_window_controls.h"
+#include "common/text_tables.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
 #include "platform/text.h"
