@@ -12,6 +12,7 @@
 #include "analysis/shear_envelope.h"
 #include "app/main_window.h"
 #include "app/program_state.h"
+#include "common/main_window_controls.h"
 #include "input/design_input.h"
 #include "platform/windows.h"
 

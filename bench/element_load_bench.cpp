@@ -16,6 +16,7 @@
 #include "app/screen_layout.h"
 #include "app/start_states.h"
 #include "catalogue/element_catalogue.h"
+#include "common/main_window_controls.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_loading.h"

@@ -9,6 +9,7 @@
 #include "analysis/beam_solver.h"
 #include "app/main_window.h"
 #include "app/program_state.h"
+#include "common/main_window_controls.h"
 #include "input/design_input.h"
 #include "platform/windows.h"
 #include "serviceability/deflection_envelope.h"

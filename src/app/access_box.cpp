@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/main_window.h"
 #include "app/main_window_events.h"
-#include "app/pictures.h"
 #include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/picture_numbers.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "platform/controls.h"

@@ -4,7 +4,5 @@
 // to the catalogue element.
 #pragma once
 
-#include "common/main_window_controls.h"
-
 // Handler of every control event of OwnSectionCheck.
 void OnOwnSectionCheck();

@@ -3,16 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "app/main_window.h"
 #include "catalogue/catalogue_vocabulary.h"
-#include "catalogue/element_catalogue.h"
 #include "common/app_state.h"
+#include "common/main_window_controls.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_banner.h"
 #include "input/element_choices.h"
 #include "input/element_loading.h"
-#include "input/main_window_fields.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 

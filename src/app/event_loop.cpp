@@ -5,9 +5,9 @@
 #include "app/main_window_events.h"
 #include "app/run_application.h"
 #include "common/app_state.h"
+#include "common/window_numbers.h"
 #include "platform/controls.h"
 #include "platform/system.h"
-#include "section/editor_controls.h"
 #include "section/editor_events.h"
 #include "section/editor_navigation.h"
 

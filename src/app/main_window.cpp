@@ -1,8 +1,9 @@
 #include "app/main_window.h"
 
 #include "app/main_window_layout.h"
-#include "app/pictures.h"
 #include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/picture_numbers.h"
 #include "common/text_tables.h"
 #include "platform/controls.h"
 #include "platform/windows.h"

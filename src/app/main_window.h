@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "common/main_window_controls.h"
-
 // Client size of the main window for a desktop: 1000 x 708 on a desktop of
 // at least 1024 x 768, else the desktop less 20 x 90 (each side apart).
 struct ClientSize {

@@ -1,6 +1,6 @@
 #include "app/main_window_layout.h"
 
-#include "app/pictures.h"
+#include "common/picture_numbers.h"
 #include "common/text_tables.h"
 
 std::string Resolve(const LayoutText& text) {

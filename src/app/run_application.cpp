@@ -8,7 +8,6 @@
 #include "common/app_state.h"
 #include "common/text_tables.h"
 #include "platform/dialogs.h"
-#include "platform/fonts.h"
 #include "platform/system.h"
 #include "results/result_panel.h"
 #include "results/result_panel_state.h"

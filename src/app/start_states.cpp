@@ -1,8 +1,8 @@
 #include "app/start_states.h"
 
-#include "app/main_window.h"
-#include "app/pictures.h"
 #include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/picture_numbers.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "platform/controls.h"

@@ -6,6 +6,8 @@
 // Program writes never call program code: they run with the toolkit's
 // signals blocked, and where the event rules say so (edit-field text changes)
 // the layer queues the event itself.
+// Defined in control_creation.cpp, control_access.cpp, combo_items.cpp,
+//   edit_caret.cpp, panels.cpp, toolbar_strip.cpp.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 // No antialiasing: the pictures are pixel drawings. Real coordinates are
 // rounded to the nearest integer, halves to even, at the call; non-finite or
 // huge values are clamped first.
+// Defined in drawing_session.cpp, drawing_shapes.cpp, drawing_text.cpp.
 #pragma once
 
 #include <string>

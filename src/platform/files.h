@@ -4,6 +4,7 @@
 // replaces it only when closed after every write succeeded, so a failed save
 // never destroys the previous file. Nothing is thrown: every failure is
 // returned to the caller.
+// Defined in files.cpp, cp1252.cpp.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Images by number. A handle names one particular picture: records may keep
 // it; once the picture is released (freed, or its number re-created) the
 // handle shows nothing and never dangles.
+// Defined in images.cpp, jpeg_decode.cpp, png_decode.cpp.
 #pragma once
 
 #include <cstdint>

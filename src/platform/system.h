@@ -1,5 +1,6 @@
 // Process-level services: the toolkit application, pauses, the single-instance
 // guard, the command line and the way out.
+// Defined in system.cpp, system_start.cpp.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,6 @@
 // The layer's own bookkeeping of windows and controls by number. Included
 // only inside src/platform/.
+// Defined in window_registry.cpp, container_stack.cpp.
 #pragma once
 
 #include <QPointer>

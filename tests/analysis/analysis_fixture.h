@@ -10,6 +10,7 @@
 #include "analysis/beam_model.h"
 #include "app/main_window.h"
 #include "app/program_state.h"
+#include "common/main_window_controls.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
 #include "platform/text.h"

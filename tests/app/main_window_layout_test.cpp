@@ -14,6 +14,7 @@
 
 #include "app/main_window.h"
 #include "app/program_state.h"
+#include "common/main_window_controls.h"
 #include "common/text_tables.h"
 #include "platform/controls.h"
 #include "platform/windows.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "common/main_window_controls.h"
 #include "section/cross_section_drawing.h"
 #include "section/cross_section_editor_state.h"
 #include "section/cross_section_model.h"
