@@ -15,6 +15,7 @@
 #include "app/program_state.h"
 #include "app/screen_layout.h"
 #include "app/start_states.h"
+#include "catalogue/catalogue_block.h"
 #include "catalogue/element_catalogue.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"

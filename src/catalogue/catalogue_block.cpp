@@ -1,5 +1,10 @@
-#include <cstring>
+#include "catalogue/catalogue_block.h"
+
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "catalogue/element_catalogue.h"
 #include "platform/images.h"

@@ -1,6 +1,10 @@
+#include "catalogue/catalogue_record_replay.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "catalogue/element_catalogue.h"
 #include "section/cross_section_editor.h"

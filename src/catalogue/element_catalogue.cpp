@@ -1,8 +1,12 @@
 #include "catalogue/element_catalogue.h"
 
+#include <cstddef>
+#include <map>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "catalogue/catalogue_block.h"
 #include "catalogue/current_element.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"

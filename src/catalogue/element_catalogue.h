@@ -1,8 +1,8 @@
 // The element catalogue: four fire-class tables of rows, each row a key of
 // five element choices and the start of its cross-section record in one
-// read-only block of record bytes; the lookups that find a row from the
-// choices of the main window; and the reading of the found record into the
-// hidden editor.
+// read-only block of record bytes, and the lookups that find a row from the
+// choices of the main window. catalogue_block.h loads the built-in tables,
+// catalogue_record_replay.h reads a found record into the hidden editor.
 #pragma once
 
 #include <array>
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "catalogue/catalogue_vocabulary.h"
-#include "common/main_window_controls.h"
 
 struct CatalogueRow {
   CatalogueKey Key;
@@ -34,12 +33,6 @@ inline ElementCatalogueRecord ElementCatalogue;
 // of the row's record, and reading the record moves it past the record.
 inline std::int32_t DataReadPointer = 0;
 
-// Reads the catalogue built into the program (compiled from data/catalogue
-// at build time) into ElementCatalogue and indexes it; false, with the
-// catalogue unchanged, when the built-in block is damaged. The lookups load
-// it on first use.
-bool LoadBuiltInCatalogue();
-
 // Builds ElementCatalogue.Index from the tables; run whenever they change.
 void IndexElementCatalogue();
 
@@ -55,9 +48,3 @@ void LookUpCatalogueR90();
 // Runs the lookup of the first fire class whose label row equals the text of
 // the fire-class choice; none when no row is equal.
 void LookUpCatalogueOfFireClass();
-
-// Reads the record at DataReadPointer into the editor window that exists (the
-// hidden one, built and reset to a new section by the element loader) and
-// runs the editor's steps that follow it; the analysis is the loader's.
-// False, with nothing changed, when the block holds no complete record there.
-bool ReplayCatalogueRecord();

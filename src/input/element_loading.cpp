@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "catalogue/catalogue_record_replay.h"
 #include "catalogue/element_catalogue.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/screen_layout.h"
+#include "catalogue/catalogue_block.h"
 #include "catalogue/element_catalogue.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"

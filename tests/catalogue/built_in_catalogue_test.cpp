@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "catalogue/catalogue_block.h"
 #include "catalogue/catalogue_test_records.h"
 #include "catalogue/element_catalogue.h"
 #include "section/cross_section_record.h"

@@ -18,6 +18,8 @@
 #include <tuple>
 #include <vector>
 
+#include "catalogue/catalogue_block.h"
+#include "catalogue/catalogue_record_replay.h"
 #include "catalogue/element_catalogue.h"
 #include "platform/controls.h"
 #include "platform/events.h"

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "catalogue/catalogue_record_replay.h"
 #include "catalogue/catalogue_test_records.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"

@@ -1,20 +1,16 @@
 """Checks of the example rows of the catalogue, layer by layer, and of the
-one complete record, "RippeK5 z0 p0 a0 150", byte for byte."""
-
-import struct
+one complete record, "RippeK5 z0 p0 a0 150", field by field."""
 
 
 def layer_fields(cross, material, thickness, share, boards, joints, net, contact, value_b):
     boards = list(boards) + [0] * (6 - len(boards))
     joints = list(joints) + [0] * (7 - len(joints))
-    return ([("l", cross), ("l", material), ("f", thickness), ("l", share)]
-            + [("l", b) for b in boards] + [("l", f) for f in joints]
-            + [("l", net), ("l", 0), ("l", contact), ("l", value_b)])
+    return [cross, material, thickness, share] + boards + joints + [net, 0, contact, value_b]
 
 
-def complete_record_bytes():
-    """The 693 bytes of "RippeK5 z0 p0 a0 150", field by field."""
-    fields = [("b", 7), ("f", 625.0), ("f", 0.0), ("b", 1)]
+def complete_record_fields():
+    """The fields of "RippeK5 z0 p0 a0 150" in record order."""
+    fields = [7, 625.0, 0.0, 1]
     fields += layer_fields(0, 0, 12.0, 0, (625,), (), 625, 0, 625)
     fields += layer_fields(1, 0, 20.0, 100, (625,), (), 625, 625, 379)
     fields += layer_fields(0, 2, 26.5, 0, (120, 134, 125), (8, 122, 116), 379, 379, 375)
@@ -22,17 +18,16 @@ def complete_record_bytes():
     fields += layer_fields(0, 2, 20.0, 0, (70, 75, 70), (54, 155, 155), 215, 215, 215)
     fields += layer_fields(0, 2, 20.0, 0, (110, 115, 110), (54, 95, 95), 335, 215, 335)
     fields += layer_fields(0, 2, 25.0, 0, (129, 134, 129), (54, 67, 67), 392, 335, 0)
-    fields += [("f", 100.0), ("f", 100.0), ("f", 0.0), ("f", 1.0)]
-    fields += [("b", 1), ("f", 1.0), ("f", 0.0), ("f", 1.0), ("b", 0)]
-    fields += [("b", v) for v in (1, 0, 0, 0, 0, 0, 0)] + [("b", 9)]
-    fields += [("b", v) for pair in ((1, 0), (0, 0), (0, 2), (0, 2), (0, 2), (1, 2)) for v in pair]
-    fields += [("b", 0), ("b", 0)]
-    fields += [("b", 1), ("b", 0), ("f", 303.0)]
+    fields += [100.0, 100.0, 0.0, 1.0]
+    fields += [1, 1.0, 0.0, 1.0, 0]
+    fields += [1, 0, 0, 0, 0, 0, 0] + [9]
+    fields += [v for pair in ((1, 0), (0, 0), (0, 2), (0, 2), (0, 2), (1, 2)) for v in pair]
+    fields += [0, 0]
+    fields += [1, 0, 303.0]
     for width, check in ((115, 0), (0, 0), (0, 0), (0, 0), (0, 0)):
-        fields += [("l", width), ("b", check)]
-    fields += [("l", 0), ("l", 3), ("l", 7)]
-    kinds = {"b": "<b", "l": "<i", "f": "<f"}
-    return b"".join(struct.pack(kinds[k], v) for k, v in fields)
+        fields += [width, check]
+    fields += [0, 3, 7]
+    return tuple(fields)
 
 
 def nets(row):
@@ -57,9 +52,9 @@ def check_examples(views, fail):
         return rows.get(code)
 
     complete = row("RippeK5 z0 p0 a0 150")
-    if complete and complete.bytes != complete_record_bytes():
-        fail("RippeK5 z0 p0 a0 150: record bytes differ from the complete record")
-    elif complete and len(complete.bytes) != 693:
+    if complete and complete.values != complete_record_fields():
+        fail("RippeK5 z0 p0 a0 150: record fields differ from the complete record")
+    elif complete and complete.record_size() != 693:
         fail("RippeK5 z0 p0 a0 150: not 693 bytes")
 
     fills = (303, 383, 465, 547, 629, 711, 793, 874)
@@ -144,7 +139,7 @@ def check_r30_examples(row, fail):
                (round(r.extra_dead_load, 6), r.absorber, r.finger_joint_bottom), (1.0, 0, 1))
         for other in ("625 95 30", "625 54 8"):
             twin = row(f"AkustikK5klassik z0 ql d 190 {other} R30")
-            if twin and (twin.layers, twin.bytes[-12:]) != (r.layers, r.bytes[-12:]):
+            if twin and (twin.layers, twin.values[-3:]) != (r.layers, r.values[-3:]):
                 fail(f"{twin.code}: differs from the other profiles")
     k150 = [row(f"AkustikKklassik z0 ql d 150 {p} R30") for p in ("625 105 20", "625 95 30", "625 54 8")]
     if all(k150):
@@ -152,7 +147,7 @@ def check_r30_examples(row, fail):
                [r.layers[3]["material"] for r in k150], [0, 2, 2])
     r = row("RippeK5 r50 z26 p53 a0 210 R30")
     if r:
-        expect(fail, r.code, "layers, material, length", (r.thicknesses(), r.layers[0]["material"], len(r.bytes)),
+        expect(fail, r.code, "layers, material, length", (r.thicknesses(), r.layers[0]["material"], r.record_size()),
                ([26.5], 0, 193))
         expect(fail, r.code, "top d, bottom du do, joint bytes, block joint",
                (r.top and r.top[0], r.bottom and r.bottom[:2], r.glulam, r.block_joint_options()),
@@ -234,7 +229,7 @@ def check_profiles_alike(views, fail):
         for group in by_key.values():
             first = group[0]
             for r in group[1:]:
-                if r.bytes != first.bytes and r.code not in exceptions:
+                if r.values != first.values and r.code not in exceptions:
                     fail(f"{r.code}: differs from {first.code}")
-                if r.bytes == first.bytes and r.code in exceptions:
+                if r.values == first.values and r.code in exceptions:
                     fail(f"{r.code}: should differ from {first.code}")

@@ -183,7 +183,7 @@ def check_tables(views, fail):
             fail(f"R-0: layer counts {sorted(histogram)} outside 2..8")
     if (min(map(len, codes)), max(map(len, codes))) != (18, 47):
         fail(f"type codes of {min(map(len, codes))} to {max(map(len, codes))} characters")
-    lengths = [len(row.bytes) for fc in FIRE_CLASSES for row in views[fc]]
+    lengths = [row.record_size() for fc in FIRE_CLASSES for row in views[fc]]
     if (min(lengths), max(lengths)) != (193, 811):
         fail(f"record lengths {min(lengths)}..{max(lengths)}, expected 193..811")
     for code, count in codes.items():
@@ -195,9 +195,7 @@ def check_tables(views, fail):
 def check_lengths(fire_class, rows, fail):
     lengths = []
     for row in rows:
-        size = 87 * row.n + 45 + 14 + 5 * max(row.n - 2, 0) + (21 if row.top else 0) + (26 if row.bottom else 0)
-        if len(row.bytes) != size:
-            fail(f"{row.code}: {len(row.bytes)} bytes, the size formula gives {size}")
+        size = row.record_size()
         if not 193 <= size <= 811:
             fail(f"{row.code}: {size} bytes outside 193..811")
         lengths.append(size)

@@ -1,11 +1,13 @@
-"""The readable catalogue dump: one TAB-separated line per row, and the
-record bytes compiled back from a line (see data/catalogue/README.md)."""
-
-import struct
+"""The readable catalogue dump: one TAB-separated line per row, written
+from a record and read back into its values for the checks (see
+data/catalogue/README.md). The record's bytes are the program's business: the
+build reads these columns into its cross-section record and encodes that."""
 
 from section_record import to_float32
 
-BYTE, LONG, FLOAT = "b", "l", "f"
+# How a column value is written: a whole number, or the shortest text of a
+# 4-byte float.
+WHOLE, FLOAT = "whole", "float"
 
 
 def format_float(value):
@@ -21,35 +23,35 @@ def format_float(value):
 def record_groups(record):
     """The record's fields in record order, grouped under their tags."""
     n = record.n
-    groups = [("head", [(BYTE, n), (FLOAT, 625.0), (FLOAT, 0.0), (BYTE, 1)])]
+    groups = [("head", [(WHOLE, n), (FLOAT, 625.0), (FLOAT, 0.0), (WHOLE, 1)])]
     for i, layer in enumerate(record.layers, 1):
-        values = [(LONG, layer.cross), (LONG, layer.material), (FLOAT, layer.thickness), (LONG, layer.share)]
-        values += [(LONG, w) for w in layer.boards] + [(LONG, w) for w in layer.joints]
-        values += [(LONG, layer.net), (LONG, layer.value_a), (LONG, layer.contact), (LONG, layer.value_b)]
+        values = [(WHOLE, layer.cross), (WHOLE, layer.material), (FLOAT, layer.thickness), (WHOLE, layer.share)]
+        values += [(WHOLE, w) for w in layer.boards] + [(WHOLE, w) for w in layer.joints]
+        values += [(WHOLE, layer.net), (WHOLE, layer.value_a), (WHOLE, layer.contact), (WHOLE, layer.value_b)]
         groups.append((f"L{i}", values))
     groups.append(("ref", [(FLOAT, 100.0), (FLOAT, 100.0), (FLOAT, 0.0), (FLOAT, 1.0),
-                           (BYTE, record.finger_joint_bottom), (FLOAT, 1.0),
+                           (WHOLE, record.finger_joint_bottom), (FLOAT, 1.0),
                            (FLOAT, record.extra_dead_load), (FLOAT, record.material_divisor),
-                           (BYTE, record.finger_joint_top)]))
-    groups.append(("blockjoints", [(BYTE, 1 if k in record.block_joints else 0) for k in range(n)]))
-    groups.append(("marker", [(BYTE, 9)]))
-    groups.append(("glulam", [(BYTE, v) for pair in record.glulam_pairs() for v in pair]))
+                           (WHOLE, record.finger_joint_top)]))
+    groups.append(("blockjoints", [(WHOLE, 1 if k in record.block_joints else 0) for k in range(n)]))
+    groups.append(("marker", [(WHOLE, 9)]))
+    groups.append(("glulam", [(WHOLE, v) for pair in record.glulam_pairs() for v in pair]))
     top, bottom = record.top, record.bottom
-    groups.append(("top", [(BYTE, 1)] + [(FLOAT, top.d), (FLOAT, top.f), (FLOAT, top.b)] if top else [(BYTE, 0)]))
-    groups.append(("bottom", [(BYTE, 1)] + [(FLOAT, bottom.du), (FLOAT, bottom.do), (FLOAT, bottom.f),
-                                            (FLOAT, bottom.b)] if bottom else [(BYTE, 0)]))
+    groups.append(("top", [(WHOLE, 1)] + [(FLOAT, top.d), (FLOAT, top.f), (FLOAT, top.b)] if top else [(WHOLE, 0)]))
+    groups.append(("bottom", [(WHOLE, 1)] + [(FLOAT, bottom.du), (FLOAT, bottom.do), (FLOAT, bottom.f),
+                                            (FLOAT, bottom.b)] if bottom else [(WHOLE, 0)]))
     if top:
         groups.append(("qltop", [(FLOAT, top.ql)]))
     if bottom:
-        groups.append(("qlbottom", [(FLOAT, bottom.ql), (BYTE, bottom.slots)]))
-    groups.append(("fill", [(BYTE, record.fill_kind), (BYTE, 0), (FLOAT, record.fill_area)]))
+        groups.append(("qlbottom", [(FLOAT, bottom.ql), (WHOLE, bottom.slots)]))
+    groups.append(("fill", [(WHOLE, record.fill_kind), (WHOLE, 0), (FLOAT, record.fill_area)]))
     groups.append(("crossboards", [(t, v) for layer in record.layers[1:-1]
-                                   for t, v in ((LONG, layer.cross_board[0]), (BYTE, layer.cross_board[1]))]))
+                                   for t, v in ((WHOLE, layer.cross_board[0]), (WHOLE, layer.cross_board[1]))]))
     if top:
-        groups.append(("topboards", [(LONG, top.boards[0]), (BYTE, top.boards[1])]))
+        groups.append(("topboards", [(WHOLE, top.boards[0]), (WHOLE, top.boards[1])]))
     if bottom:
-        groups.append(("bottomboards", [(LONG, bottom.boards[0]), (BYTE, bottom.boards[1])]))
-    groups.append(("dims", [(LONG, record.absorber), (LONG, record.dims[0]), (LONG, record.dims[1])]))
+        groups.append(("bottomboards", [(WHOLE, bottom.boards[0]), (WHOLE, bottom.boards[1])]))
+    groups.append(("dims", [(WHOLE, record.absorber), (WHOLE, record.dims[0]), (WHOLE, record.dims[1])]))
     return groups
 
 
@@ -64,33 +66,6 @@ def format_line(fire_class, code, key, record):
     return "\t".join(columns)
 
 
-def group_types(tag, values, n):
-    """Field types of one tagged column, as the record layout defines them."""
-    if tag == "head":
-        return [BYTE, FLOAT, FLOAT, BYTE]
-    if tag.startswith("L"):
-        return [LONG, LONG, FLOAT, LONG] + [LONG] * 17
-    if tag == "ref":
-        return [FLOAT] * 4 + [BYTE] + [FLOAT] * 3 + [BYTE]
-    if tag in ("blockjoints", "marker", "glulam"):
-        return [BYTE] * len(values)
-    if tag == "top":
-        return [BYTE] + [FLOAT] * (len(values) - 1)
-    if tag == "bottom":
-        return [BYTE] + [FLOAT] * (len(values) - 1)
-    if tag == "qltop":
-        return [FLOAT]
-    if tag == "qlbottom":
-        return [FLOAT, BYTE]
-    if tag == "fill":
-        return [BYTE, BYTE, FLOAT]
-    if tag in ("crossboards", "topboards", "bottomboards"):
-        return [LONG, BYTE] * (len(values) // 2)
-    if tag == "dims":
-        return [LONG] * 3
-    raise ValueError(tag)
-
-
 def expected_tags(n, top, bottom):
     tags = ["head"] + [f"L{i}" for i in range(1, n + 1)]
     tags += ["ref", "blockjoints", "marker", "glulam", "top", "bottom"]
@@ -100,47 +75,37 @@ def expected_tags(n, top, bottom):
     return tags + ["dims"]
 
 
+def parse_value(text):
+    """A column value as written: whole numbers without a point."""
+    return float(text) if "." in text else int(text)
+
+
 def parse_line(line):
-    """(fire class, code, fill kind, key rows, [(tag, [(type, text)])])."""
+    """(fire class, code, fill kind, key rows, [(tag, [values])])."""
     columns = line.rstrip("\n").split("\t")
     fire_class, code, fill_kind, key = columns[:4]
     groups = []
     for column in columns[4:]:
         tag, _, text = column.partition(":")
-        values = text.split()
-        groups.append((tag, values))
-    n = int(groups[0][1][0])
-    top = dict(groups)["top"][0] == "1"
-    bottom = dict(groups)["bottom"][0] == "1"
+        groups.append((tag, [parse_value(v) for v in text.split()]))
+    n = groups[0][1][0]
+    top = dict(groups)["top"][0] == 1
+    bottom = dict(groups)["bottom"][0] == 1
     if [tag for tag, _ in groups] != expected_tags(n, top, bottom):
         raise ValueError(f"{code}: columns out of record order")
-    typed = [(tag, list(zip(group_types(tag, values, n), values))) for tag, values in groups]
-    return fire_class, code, int(fill_kind), tuple(int(v) for v in key.split()), typed
-
-
-def compile_record(typed_groups):
-    """The record bytes, little-endian, fields one after another."""
-    out = bytearray()
-    for _, values in typed_groups:
-        for kind, text in values:
-            if kind == BYTE:
-                out += struct.pack("<b", int(text))
-            elif kind == LONG:
-                out += struct.pack("<i", int(text))
-            else:
-                out += struct.pack("<f", float(text))
-    return bytes(out)
+    return fire_class, code, int(fill_kind), tuple(int(v) for v in key.split()), groups
 
 
 class RowView:
     """A dump line read back into named record fields, for the checks."""
 
     def __init__(self, line):
-        self.fire_class, self.code, self.fill_kind_column, key, typed = parse_line(line)
+        self.fire_class, self.code, self.fill_kind_column, key, tagged = parse_line(line)
         self.key = key
-        self.bytes = compile_record(typed)
-        groups = {tag: [float(text) if kind == FLOAT else int(text) for kind, text in values]
-                  for tag, values in typed}
+        # All fields in record order: two rows hold the same record when
+        # these are equal, as the dump writes each value in one way only.
+        self.values = tuple(v for _, values in tagged for v in values)
+        groups = dict(tagged)
         self.n, self.width, self.reserved, self.detail = groups["head"]
         self.layers = []
         for i in range(1, self.n + 1):
@@ -165,6 +130,12 @@ class RowView:
         self.top_boards = tuple(groups.get("topboards", ()))
         self.bottom_boards = tuple(groups.get("bottomboards", ()))
         self.absorber, self.dim_a, self.dim_b = groups["dims"]
+
+    def record_size(self):
+        """Bytes of the compiled record, by the size formula of the record
+        layout: the layer count and the two detail blocks decide it."""
+        n = self.n
+        return 87 * n + 45 + 14 + 5 * max(n - 2, 0) + (21 if self.top else 0) + (26 if self.bottom else 0)
 
     def thicknesses(self):
         return [layer["thickness"] for layer in self.layers]

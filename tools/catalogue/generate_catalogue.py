@@ -6,8 +6,9 @@ from the build-up rules, the departing rows and our choices, and checks it.
     tools/catalogue/generate_catalogue.py --check  check the dump on disk
                                                    and that it is reproduced
 
-The dump is the source the build compiles into the record block; this
-generator only runs when a developer changes the catalogue.
+This generator is the catalogue's source and the dump its checked output,
+which the build compiles into the record block; it only runs when a
+developer changes the catalogue.
 """
 
 import argparse

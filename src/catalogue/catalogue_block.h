@@ -1,0 +1,8 @@
+// The catalogue built into the program: the record block compiled from
+// data/catalogue at build time, read into ElementCatalogue.
+#pragma once
+
+// Reads the built-in catalogue into ElementCatalogue and indexes it; false,
+// with the catalogue unchanged, when the built-in block is damaged. The
+// lookups load it on first use.
+bool LoadBuiltInCatalogue();
