@@ -1,7 +1,9 @@
 #include "app/main_window_layout.h"
 
+#include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
+#include "serviceability/vibration_verdict.h"
 
 std::string Resolve(const LayoutText& text) {
   return text.labelRow > 0 ? TextTables.Label[text.labelRow] : std::string(text.fixed);
@@ -145,24 +147,24 @@ void AddDeflectionRow(std::vector<ControlLayout>& out, const DeflectionColumn& c
 
 std::vector<ControlLayout> ResultBarLayout() {
   std::vector<ControlLayout> out;
-  out.push_back(Control(37, K::SunkenFrame, 10, 590, 980, 80));
-  out.push_back(Picture(251, K::Image, 12, 592, 976, 76, kLogoBanner[0]));
+  out.push_back(Control(kResultPanel, K::SunkenFrame, 10, 590, 980, 80));
+  out.push_back(Picture(kElementPictureImage, K::Image, 12, 592, 976, 76, kLogoBanner[0]));
   // clang-format off
-  AddUlsRow(out, {38, 14,  155, 17, 22, "+M", 156, 43, 43, Row(3), 157, 82,  98, 94, 79,   151, 17,  152, 34, "M", 153, 50, "max", 154, 79,  97, 94,  258, 257, 154});
-  AddUlsRow(out, {39, 176, 158, 179, 18, "-M", 159, 202, 43, Row(4), 160, 243, 100, 256, 79, 161, 179, 162, 196, "M", 163, 212, "min", 164, 241, 99, 256, 260, 259, 316});
-  AddUlsRow(out, {40, 338, 165, 349, 16, "V", 166, 363, 20, Fixed("d"), 167, 391, 102, 406, 91, 168, 349, 169, 366, "Q", 0, 0, "", 171, 391, 101, 406, 262, 261, 466});
-  AddDeflectionRow(out, {41, 500, 161, 177, 506, 178, 520, 30, 14, "Q,inst", 179, 556, 103, 569, 73, 297, 643, 180, 506,
-                         182, 506, 183, 520, 30, "Q,inst", 3, 184, 553, 181, 566, 205, 576, 104, 580, 1, 264, 263, 640});
-  AddDeflectionRow(out, {42, 662, 161, 185, 668, 186, 682, 70, 20, "fin-G,inst", 187, 729, 105, 738, 66, 298, 805, 188, 668,
-                         190, 668, 191, 684, 40, "fin-G,i.", 3, 192, 721, 189, 734, 206, 744, 106, 748, 1, 266, 265, 802});
-  AddDeflectionRow(out, {43, 824, 162, 193, 830, 194, 844, 46, 20, "fin", 195, 877, 107, 890, 76, 299, 967, 196, 830,
-                         198, 830, 199, 845, 37, "fin", 31, 200, 884, 197, 897, 207, 908, 108, 912, 11, 268, 267, 964});
+  AddUlsRow(out, {kPositiveMomentPanel, 14,  155, 17, 22, "+M", 156, 43, 43, Row(3), 157, 82,  kPositiveMomentField, 94, 79,   151, 17,  152, 34, "M", 153, 50, "max", 154, 79,  kPositiveMomentUtilisationField, 94,  258, 257, 154});
+  AddUlsRow(out, {kNegativeMomentPanel, 176, 158, 179, 18, "-M", 159, 202, 43, Row(4), 160, 243, kNegativeMomentField, 256, 79, 161, 179, 162, 196, "M", 163, 212, "min", 164, 241, kNegativeMomentUtilisationField, 256, 260, 259, 316});
+  AddUlsRow(out, {kShearPanel, 338, 165, 349, 16, "V", 166, 363, 20, Fixed("d"), 167, 391, kShearForceField, 406, 91, 168, 349, 169, 366, "Q", 0, 0, "", 171, 391, kShearUtilisationField, 406, 262, 261, 466});
+  AddDeflectionRow(out, {kInstantDeflectionPanel, 500, 161, 177, 506, 178, 520, 30, 14, "Q,inst", 179, 556, kInstantDeflectionField, 569, 73, kDeflectionInfoImage[0], 643, kInstantDeflectionSpanLabel, 506,
+                         182, 506, 183, 520, 30, "Q,inst", 3, 184, 553, 181, 566, 205, 576, kInstantDeflectionRatioField, 580, 1, 264, 263, 640});
+  AddDeflectionRow(out, {kCreepDeflectionPanel, 662, 161, 185, 668, 186, 682, 70, 20, "fin-G,inst", 187, 729, kCreepDeflectionField, 738, 66, kDeflectionInfoImage[1], 805, kCreepDeflectionSpanLabel, 668,
+                         190, 668, 191, 684, 40, "fin-G,i.", 3, 192, 721, 189, 734, 206, 744, kCreepDeflectionRatioField, 748, 1, 266, 265, 802});
+  AddDeflectionRow(out, {kFinalDeflectionPanel, 824, 162, 193, 830, 194, 844, 46, 20, "fin", 195, 877, kFinalDeflectionField, 890, 76, kDeflectionInfoImage[2], 967, kFinalDeflectionSpanLabel, 830,
+                         198, 830, 199, 845, 37, "fin", 31, 200, 884, 197, 897, 207, 908, kFinalDeflectionRatioField, 912, 11, 268, 267, 964});
   // clang-format on
-  out.push_back(Control(44, K::GroupFrame, 500, 643, 486, 24));
-  out.push_back(Control(208, K::Label, 506, 651, 440, 13, Fixed(""), 3));
-  out.push_back(Picture(300, K::Image, 967, 651, 16, 16, kQuestionIcon));
-  out.push_back(Picture(269, K::Image, 944, 651, 20, 20, kPassMarkIcon));
-  out.push_back(Picture(270, K::Image, 944, 651, 20, 20, kFailMarkIcon));
+  out.push_back(Control(kVibrationPanel, K::GroupFrame, 500, 643, 486, 24));
+  out.push_back(Control(kVibrationStatusLabel, K::Label, 506, 651, 440, 13, Fixed(""), 3));
+  out.push_back(Picture(kVibrationInfoImage, K::Image, 967, 651, 16, 16, kQuestionIcon));
+  out.push_back(Picture(kVibrationPassMark, K::Image, 944, 651, 20, 20, kPassMarkIcon));
+  out.push_back(Picture(kVibrationFailMark, K::Image, 944, 651, 20, 20, kFailMarkIcon));
   return out;
 }
 
@@ -174,38 +176,38 @@ TabLayout ElementTab() {
   std::vector<LayoutText> models = Rows(174, 180);
   models.insert(models.begin(), Row(15));
   c.push_back(Control(201, K::Label, 20, 23, 145, 20, Row(6), 1));
-  c.push_back(List(8, 170, 18, 230, 340, models, 0, 1));
+  c.push_back(List(kElementModelCombo, 170, 18, 230, 340, models, 0, 1));
   c.push_back(Control(224, K::Label, 20, 58, 145, 20, Row(10), 1));
-  ControlLayout surface = Disabled(List(10, 170, 53, 230, 340, {Row(15)}, 0, 1));
+  ControlLayout surface = Disabled(List(kSurfaceCombo, 170, 53, 230, 340, {Row(15)}, 0, 1));
   surface.insertFirstItem = true;
   c.push_back(surface);
   c.push_back(Control(226, K::Label, 20, 93, 145, 20, Row(20), 1));
-  c.push_back(Disabled(List(12, 170, 88, 230, 340, {Row(15)}, 0, 1)));
+  c.push_back(Disabled(List(kLayerVariantCombo, 170, 88, 230, 340, {Row(15)}, 0, 1)));
   c.push_back(Control(225, K::Label, 20, 128, 145, 20, Row(14), 1));
-  c.push_back(Disabled(List(11, 170, 123, 230, 340, {Row(15)}, 0, 1)));
+  c.push_back(Disabled(List(kProfileCombo, 170, 123, 230, 340, {Row(15)}, 0, 1)));
   c.push_back(HelpIcon(304, 410, 128));
   c.push_back(Control(202, K::Label, 20, 163, 145, 20, Row(8), 1));
-  c.push_back(Disabled(List(9, 170, 158, 230, 340, {Row(15)}, 0, 1)));
+  c.push_back(Disabled(List(kElementHeightCombo, 170, 158, 230, 340, {Row(15)}, 0, 1)));
   c.push_back(HelpIcon(302, 410, 163));
   c.push_back(Control(146, K::Label, 443, 23, 130, 20, Row(25), 1));
-  c.push_back(List(13, 613, 18, 180, 100, {Fixed("1"), Fixed("2")}, 0, 1));
+  c.push_back(List(kServiceClassCombo, 613, 18, 180, 100, {Fixed("1"), Fixed("2")}, 0, 1));
   c.push_back(HelpIcon(283, 805, 23));
   c.push_back(Control(227, K::Label, 443, 58, 155, 20, Row(26), 1));
-  c.push_back(Disabled(List(14, 613, 53, 180, 340, {Row(189)}, 0, 1)));
-  c.push_back(Disabled(WithTooltip(Picture(246, K::ImageButton, 850, 35, 79, 68, kElementInfoIcon), Row(193))));
+  c.push_back(Disabled(List(kFireClassCombo, 613, 53, 180, 340, {Row(189)}, 0, 1)));
+  c.push_back(Disabled(WithTooltip(Picture(kElementWebButton, K::ImageButton, 850, 35, 79, 68, kElementInfoIcon), Row(193))));
   c.push_back(Control(228, K::Label, 443, 93, 160, 20, Row(29), 1));
-  c.push_back(List(15, 613, 88, 180, 340, {Row(30), Row(31)}, 0, 1));
+  c.push_back(List(kVibrationCombo, 613, 88, 180, 340, {Row(30), Row(31)}, 0, 1));
   c.push_back(HelpIcon(307, 805, 93));
   c.push_back(Control(203, K::Label, 443, 128, 145, 20, Row(32), 1));
-  ControlLayout projectName = Control(110, K::EditField, 613, 123, 335, 25, Fixed(""), 1);
+  ControlLayout projectName = Control(kProjectNameField, K::EditField, 613, 123, 335, 25, Fixed(""), 1);
   projectName.keepSelection = true;
   c.push_back(projectName);
   c.push_back(Control(204, K::Label, 443, 163, 145, 20, Row(33), 1));
-  ControlLayout position = Control(109, K::EditField, 613, 158, 175, 25, Fixed(""), 1);
+  ControlLayout position = Control(kPositionField, K::EditField, 613, 158, 175, 25, Fixed(""), 1);
   position.keepSelection = true;
   c.push_back(position);
-  c.push_back(Control(247, K::CheckBox, 805, 161, 130, 20, Row(182), 3));
-  c.push_back(Control(245, K::Button, 940, 161, 20, 20, Fixed("Q"), 3));
+  c.push_back(Control(kOwnSectionCheck, K::CheckBox, 805, 161, 130, 20, Row(182), 3));
+  c.push_back(Control(kOpenEditorButton, K::Button, 940, 161, 20, 20, Fixed("Q"), 3));
   return tab;
 }
 
@@ -213,12 +215,12 @@ TabLayout GeometryTab() {
   TabLayout tab{Row(34), {}};
   auto& c = tab.controls;
   c.push_back(Control(2, K::Label, 23, 23, 165, 20, Row(35), 1));
-  c.push_back(List(3, 188, 18, 40, 160, {Fixed("1"), Fixed("2"), Fixed("3"), Fixed("4"), Fixed("5")}, 2, 1));
-  c.push_back(Control(17, K::CheckBox, 298, 18, 135, 25, Row(36), 1));
-  c.push_back(Control(18, K::CheckBox, 518, 18, 128, 25, Row(37), 1));
+  c.push_back(List(kSpanCountCombo, 188, 18, 40, 160, {Fixed("1"), Fixed("2"), Fixed("3"), Fixed("4"), Fixed("5")}, 2, 1));
+  c.push_back(Control(kLeftCantileverCheck, K::CheckBox, 298, 18, 135, 25, Row(36), 1));
+  c.push_back(Control(kRightCantileverCheck, K::CheckBox, 518, 18, 128, 25, Row(37), 1));
   c.push_back(Control(29, K::Label, 23, 63, 170, 20, Row(38), 1));
   c.push_back(Control(30, K::GroupFrame, 8, 48, 960, 135));
-  AddFieldFamily(c, 46, K::DigitsField, 23, 140, 143);
+  AddFieldFamily(c, kSpanLengthField, K::DigitsField, 23, 140, 143);
   AddCentredLabels(c, 113, {18, 163, 303, 443, 583, 723, 858}, 93, {80, 75, 75, 75, 75, 75, 80}, 39);
   return tab;
 }
@@ -230,61 +232,61 @@ TabLayout LineLoadTab() {
   c.push_back(Control(33, K::GroupFrame, 8, 75, 960, 75));
   c.push_back(Control(34, K::GroupFrame, 8, 150, 960, 45));
   c.push_back(Control(45, K::GroupFrame, 829, 0, 139, 75));
-  c.push_back(Control(19, K::CheckBox, 18, 166, 106, 20, Row(47), 1));
-  c.push_back(Control(120, K::Label, 127, 166, 80, 20, Row(173), 1));
+  c.push_back(Control(kSnowCheck, K::CheckBox, 18, 166, 106, 20, Row(47), 1));
+  c.push_back(Control(kSnowLoadCaption, K::Label, 127, 166, 80, 20, Row(173), 1));
   c.push_back(Control(229, K::Label, 135, 174, 5, 15, Fixed("1"), 3));
   c.push_back(Control(121, K::Label, 203, 163, 10, 15, Fixed("2"), 3));
-  c.push_back(Control(53, K::EditField, 215, 163, 60, 25, Fixed(""), 1));
-  c.push_back(Control(147, K::Label, 290, 166, 165, 20, Row(48), 1));
-  c.push_back(Control(111, K::DigitsField, 460, 163, 50, 25, Fixed(""), 1));
+  c.push_back(Control(kSnowLoadField, K::EditField, 215, 163, 60, 25, Fixed(""), 1));
+  c.push_back(Control(kAltitudeCaption, K::Label, 290, 166, 165, 20, Row(48), 1));
+  c.push_back(Control(kAltitudeField, K::DigitsField, 460, 163, 50, 25, Fixed(""), 1));
   c.push_back(HelpIcon(290, 945, 168));
-  c.push_back(Control(20, K::CheckBox, 520, 166, 20, 20, Fixed(""), 0));
-  c.push_back(Control(233, K::Label, 540, 166, 100, 20, Row(49), 1));
+  c.push_back(Control(kComputeSnowCheck, K::CheckBox, 520, 166, 20, 20, Fixed(""), 0));
+  c.push_back(Control(kComputeSnowCaption, K::Label, 540, 166, 100, 20, Row(49), 1));
   c.push_back(Control(234, K::Label, 551, 173, 5, 20, Fixed("1"), 3));
-  c.push_back(Control(230, K::Label, 640, 166, 200, 20, Row(50), 1));
-  c.push_back(List(16, 790, 163, 60, 160, {Fixed("1"), Fixed("1a"), Fixed("2"), Fixed("2a"), Fixed("3")}, -1, 1));
-  c.push_back(Control(231, K::Label, 865, 166, 10, 20, Fixed("m"), 12));
+  c.push_back(Control(kSnowZoneCaption, K::Label, 640, 166, 200, 20, Row(50), 1));
+  c.push_back(List(kSnowZoneCombo, 790, 163, 60, 160, {Fixed("1"), Fixed("1a"), Fixed("2"), Fixed("2a"), Fixed("3")}, -1, 1));
+  c.push_back(Control(kShapeCoefficientCaption, K::Label, 865, 166, 10, 20, Fixed("m"), 12));
   c.push_back(Control(232, K::Label, 876, 173, 10, 20, Fixed("1"), 3));
-  c.push_back(Control(112, K::EditField, 890, 163, 50, 25, Fixed(""), 1));
-  c.push_back(Control(318, K::Label, 306, 170, 50, 20, Row(51), 3));
-  c.push_back(List(319, 340, 166, 70, 60, {Row(52), Row(53)}, 0, 0));
-  c.push_back(Control(321, K::Label, 440, 166, 10, 20, Fixed("y"), 9));
+  c.push_back(Control(kShapeCoefficientField, K::EditField, 890, 163, 50, 25, Fixed(""), 1));
+  c.push_back(Control(kSnowDurationCaption, K::Label, 306, 170, 50, 20, Row(51), 3));
+  c.push_back(List(kSnowDurationClassCombo, 340, 166, 70, 60, {Row(52), Row(53)}, 0, 0));
+  c.push_back(Control(kSnowPsiCaption, K::Label, 440, 166, 10, 20, Fixed("y"), 9));
   c.push_back(Control(322, K::Label, 450, 176, 24, 10, Fixed("0 / 2"), 5));
-  c.push_back(List(320, 474, 166, 70, 60, {Fixed("0,5 / 0,0"), Fixed("0,7 / 0,2")}, 0, 3));
-  c.push_back(WithTooltip(Control(21, K::CheckBox, 838, 15, 92, 20, Row(54), 1), Row(55)));
-  c.push_back(Control(123, K::Label, 920, 45, 80, 20, Row(56), 1));
-  c.push_back(Control(54, K::ComboEditable, 838, 43, 70, 25, {}, 1));
+  c.push_back(List(kSnowPsiCombo, 474, 166, 70, 60, {Fixed("0,5 / 0,0"), Fixed("0,7 / 0,2")}, 0, 3));
+  c.push_back(WithTooltip(Control(kFillCheck, K::CheckBox, 838, 15, 92, 20, Row(54), 1), Row(55)));
+  c.push_back(Control(kFillDensityUnitCaption, K::Label, 920, 45, 80, 20, Row(56), 1));
+  c.push_back(Control(kFillDensityCombo, K::ComboEditable, 838, 43, 70, 25, {}, 1));
   c.push_back(HelpIcon(284, 940, 17));
   AddCentredLabels(c, 210, {145, 252, 350, 448, 546, 644, 733}, 16, {100, 80, 80, 80, 80, 80, 90}, 58);
-  AddFieldFamily(c, 55, K::EditField, 157, 98, 43);
+  AddFieldFamily(c, kDeadLoadField, K::EditField, 157, 98, 43);
   c.push_back(Control(125, K::Label, 18, 45, 109, 20, Row(72), 1));
   c.push_back(Control(126, K::Label, 125, 43, 8, 15, Fixed("2"), 3));
   c.push_back(Control(127, K::Label, 29, 50, 35, 15, Row(73), 3));
   c.push_back(HelpIcon(285, 132, 47));
   c.push_back(HelpIcon(287, 180, 125));
-  c.push_back(Control(22, K::CheckBox, 18, 123, 160, 20, Row(74), 1));
+  c.push_back(Control(kUseCategoryCheck, K::CheckBox, 18, 123, 160, 20, Row(74), 1));
   c.push_back(Control(128, K::Label, 200, 123, 400, 20, Fixed("q"), 1));
   c.push_back(Control(145, K::Label, 211, 128, 50, 20, Row(76), 3));
-  c.push_back(List(4, 262, 120, 260, 160, Rows(77, 96), 0, 3));
-  c.push_back(Control(142, K::Label, 535, 124, 120, 20, Row(97), 1));
-  c.push_back(Control(24, K::Option, 618, 124, 48, 20, Row(98), 3));
-  c.push_back(Control(25, K::Option, 670, 124, 66, 20, Fixed("0.80 kN/m"), 3));
-  c.push_back(Control(26, K::Option, 747, 124, 65, 20, Fixed("1.20 kN/m"), 3));
-  c.push_back(Control(143, K::Label, 736, 123, 5, 9, Fixed("2"), 5));
-  c.push_back(Control(144, K::Label, 812, 123, 5, 9, Fixed("2"), 5));
-  AddFieldFamily(c, 62, K::EditField, 157, 98, 88);
+  c.push_back(List(kUseCategoryCombo, 262, 120, 260, 160, Rows(77, 96), 0, 3));
+  c.push_back(Control(kPartitionCaption, K::Label, 535, 124, 120, 20, Row(97), 1));
+  c.push_back(Control(kPartitionNoneOption, K::Option, 618, 124, 48, 20, Row(98), 3));
+  c.push_back(Control(kPartitionLightOption, K::Option, 670, 124, 66, 20, Fixed("0.80 kN/m"), 3));
+  c.push_back(Control(kPartitionHeavyOption, K::Option, 747, 124, 65, 20, Fixed("1.20 kN/m"), 3));
+  c.push_back(Control(kPartitionLightUnitMark, K::Label, 736, 123, 5, 9, Fixed("2"), 5));
+  c.push_back(Control(kPartitionHeavyUnitMark, K::Label, 812, 123, 5, 9, Fixed("2"), 5));
+  AddFieldFamily(c, kImposedLoadField, K::EditField, 157, 98, 88);
   c.push_back(Control(129, K::Label, 18, 92, 80, 20, Row(106), 1));
   c.push_back(Control(130, K::Label, 97, 90, 15, 15, Fixed("2"), 3));
   c.push_back(Control(131, K::Label, 29, 97, 10, 15, Fixed("k"), 3));
   c.push_back(HelpIcon(286, 132, 94));
-  c.push_back(List(5, 870, 88, 70, 90, Rows(107, 110), 1, 3));
-  c.push_back(Control(148, K::Label, 836, 92, 33, 20, Row(112), 3));
+  c.push_back(List(kDurationClassCombo, 870, 88, 70, 90, Rows(107, 110), 1, 3));
+  c.push_back(Control(kDurationClassCaption, K::Label, 836, 92, 33, 20, Row(112), 3));
   c.push_back(HelpIcon(288, 945, 92));
-  c.push_back(List(7, 870, 119, 70, 90,
+  c.push_back(List(kPsiCombo, 870, 119, 70, 90,
                    {Fixed("0,0 / 0,0"), Fixed("0,5 / 0,0"), Fixed("0,6 / 0,0"), Fixed("0,7 / 0,2"), Fixed("0,7 / 0,3"),
                     Fixed("0,7 / 0,6"), Fixed("1,0 / 0,8")},
                    4, 3));
-  c.push_back(Control(172, K::Label, 836, 120, 10, 20, Fixed("y"), 9));
+  c.push_back(Control(kPsiCaption, K::Label, 836, 120, 10, 20, Fixed("y"), 9));
   c.push_back(Control(173, K::Label, 846, 130, 24, 10, Fixed("0 / 2"), 5));
   c.push_back(HelpIcon(289, 945, 123));
   return tab;
@@ -296,27 +298,27 @@ TabLayout PointLoadTab() {
   c.push_back(Control(35, K::GroupFrame, 8, 0, 960, 112));
   c.push_back(Control(36, K::GroupFrame, 8, 113, 960, 82));
   AddCentredLabels(c, 217, {145, 255, 356, 457, 558, 659, 753}, 15, {100, 80, 80, 80, 80, 80, 90}, 115);
-  AddFieldFamily(c, 69, K::EditField, 157, 101, 45);
+  AddFieldFamily(c, kPointDeadLoadField, K::EditField, 157, 101, 45);
   c.push_back(Control(132, K::Label, 18, 49, 109, 20, Row(129), 1));
   c.push_back(Control(133, K::Label, 31, 54, 48, 15, Row(130), 3));
   c.push_back(HelpIcon(291, 132, 51));
-  AddFieldFamily(c, 76, K::DigitsField, 157, 101, 79);
+  AddFieldFamily(c, kPointDeadPosField, K::DigitsField, 157, 101, 79);
   c.push_back(Control(134, K::Label, 18, 83, 109, 20, Row(138), 1));
   c.push_back(Control(135, K::Label, 78, 88, 10, 15, Fixed("k"), 3));
   c.push_back(Control(136, K::Label, 27, 88, 10, 15, Fixed("F"), 3));
   c.push_back(HelpIcon(292, 132, 85));
-  AddFieldFamily(c, 83, K::EditField, 157, 101, 128);
+  AddFieldFamily(c, kPointImposedLoadField, K::EditField, 157, 101, 128);
   c.push_back(Control(137, K::Label, 18, 132, 80, 20, Row(146), 1));
   c.push_back(Control(138, K::Label, 31, 137, 10, 15, Fixed("k"), 3));
   c.push_back(HelpIcon(293, 132, 134));
-  c.push_back(Control(150, K::Label, 884, 133, 58, 20, Row(151), 3));
+  c.push_back(Control(kDurationClassLabel, K::Label, 884, 133, 58, 20, Row(151), 3));
   c.push_back(Control(149, K::Label, 850, 133, 30, 20, Row(152), 3));
   c.push_back(HelpIcon(295, 943, 133));
-  c.push_back(Control(174, K::Label, 884, 167, 49, 20, Fixed("0,7 / 0,3"), 3));
+  c.push_back(Control(kPsiLabel, K::Label, 884, 167, 49, 20, Fixed("0,7 / 0,3"), 3));
   c.push_back(Control(175, K::Label, 850, 165, 33, 20, Fixed("y      :"), 9));
   c.push_back(Control(176, K::Label, 860, 175, 16, 8, Fixed("0 / 2"), 5));
   c.push_back(HelpIcon(296, 943, 167));
-  AddFieldFamily(c, 90, K::DigitsField, 157, 101, 162);
+  AddFieldFamily(c, kPointImposedPosField, K::DigitsField, 157, 101, 162);
   c.push_back(Control(139, K::Label, 18, 166, 109, 20, Row(160), 1));
   c.push_back(Control(140, K::Label, 78, 171, 10, 15, Fixed("k"), 3));
   c.push_back(Control(141, K::Label, 27, 171, 10, 15, Fixed("F"), 3));
@@ -329,28 +331,36 @@ TabLayout PointLoadTab() {
 std::vector<TabLayout> InputTabLayouts() { return {ElementTab(), GeometryTab(), LineLoadTab(), PointLoadTab()}; }
 
 std::vector<ControlLayout> ReportOptionLayouts() {
-  return {Control(323, K::Option, 240, 3, 55, 20, Row(183), 0),
-          WithTooltip(Control(324, K::Option, 300, 3, 100, 20, Row(184), 0), Row(188))};
+  return {Control(kShortReportOption, K::Option, 240, 3, 55, 20, Row(183), 0),
+          WithTooltip(Control(kLongReportOption, K::Option, 300, 3, 100, 20, Row(184), 0), Row(188))};
 }
 
 std::vector<ControlLayout> ToolStripLayouts() {
   std::vector<ControlLayout> out = {
-      Control(315, K::Label, 405, 6, 120, 20, Row(166), 3),
-      WithTooltip(Control(316, K::Option, 525, 3, 40, 20, Fixed("DIN"), 3), Row(167)),
-      WithTooltip(Control(317, K::Option, 575, 3, 30, 20, Fixed("EC"), 3), Row(168)),
-      WithTooltip(Picture(242, K::ImageButton, 625, 0, 60, 26, kCalculateIcon), Row(169)),
-      WithTooltip(Control(23, K::CheckBox, 725, 3, 90, 20, Row(170), 3), Row(171)),
+      Control(kNormLabel, K::Label, 405, 6, 120, 20, Row(166), 3),
+      WithTooltip(Control(kNormDinOption, K::Option, 525, 3, 40, 20, Fixed("DIN"), 3), Row(167)),
+      WithTooltip(Control(kNormEnOption, K::Option, 575, 3, 30, 20, Fixed("EC"), 3), Row(168)),
+      WithTooltip(Picture(kCalculateButton, K::ImageButton, 625, 0, 60, 26, kCalculateIcon), Row(169)),
+      WithTooltip(Control(kGraphicsCheck, K::CheckBox, 725, 3, 90, 20, Row(170), 3), Row(171)),
   };
-  for (int i = 0; i < 4; ++i) out.push_back(Picture(252 + i, K::Image, 864 + 32 * i, 1, 32, 32, kLogoTile[i]));
+  for (int i = 0; i < 4; ++i) out.push_back(Picture(kLogoTileImage[i], K::Image, 864 + 32 * i, 1, 32, 32, kLogoTile[i]));
   return out;
 }
 
 std::vector<ToolButtonLayout> ToolBarLayout() {
   return {
-      {272, kOpenPicture, Row(161)},   {273, kDiskIcon, Row(162)},           {0, 0, {}},
-      {274, kPrintPicture, Row(163)},  {275, kPreviewPicture, Row(164)},     {0, 0, {}},
-      {277, kFlagIcon[0], Fixed("deutsch")}, {278, kFlagIcon[1], Fixed("français")},
-      {279, kFlagIcon[2], Fixed("italiano")}, {280, kFlagIcon[3], Fixed("english")}, {0, 0, {}},
-      {276, kInfoIcon, Row(165)},      {0, 0, {}},
+      {kOpenProjectButton, kOpenPicture, Row(161)},
+      {kSaveProjectButton, kDiskIcon, Row(162)},
+      {0, 0, {}},
+      {kPrintReportButton, kPrintPicture, Row(163)},
+      {kPreviewReportButton, kPreviewPicture, Row(164)},
+      {0, 0, {}},
+      {kLanguageButton[0], kFlagIcon[0], Fixed("deutsch")},
+      {kLanguageButton[1], kFlagIcon[1], Fixed("français")},
+      {kLanguageButton[2], kFlagIcon[2], Fixed("italiano")},
+      {kLanguageButton[3], kFlagIcon[3], Fixed("english")},
+      {0, 0, {}},
+      {kAboutButton, kInfoIcon, Row(165)},
+      {0, 0, {}},
   };
 }

@@ -1,12 +1,20 @@
-// Numbers of the main window's controls that several parts of the program
-// read or write. Per-column families are a base plus the column index
-// (0 left cantilever, 1..5 spans, 6 right cantilever).
+// Numbers of the main window's controls: every control that the dispatch, the
+// input steps, the project file, the language switch or the result panel reads
+// or writes by name. Labels that only carry a caption keep their bare number in
+// the layout. Per-column families are a base plus the column index (0 left
+// cantilever, 1..5 spans, 6 right cantilever).
 #pragma once
 
 #include "common/window_numbers.h"
 
-constexpr int kInputTabPanel = 1;
-constexpr int kSpanCountCombo = 3;
+// Containers: the scroll area holds the tab panel, the system picture and the
+// result bar; the toolbar lies across the top of the window.
+constexpr int kResultScrollArea = 999;
+constexpr int kInputTabPanel = 1;  // its state is the index of the tab in front
+constexpr int kSystemImage = 256;  // shows the static system and the loads
+constexpr int kMainToolBar = 271;
+
+// Tab 0, the element.
 constexpr int kElementModelCombo = 8;
 constexpr int kElementHeightCombo = 9;
 constexpr int kSurfaceCombo = 10;
@@ -15,37 +23,119 @@ constexpr int kLayerVariantCombo = 12;
 constexpr int kServiceClassCombo = 13;
 constexpr int kFireClassCombo = 14;
 constexpr int kVibrationCombo = 15;
+constexpr int kPositionField = 109;
+constexpr int kProjectNameField = 110;
+constexpr int kOpenEditorButton = 245;
+constexpr int kElementWebButton = 246;  // created disabled and never enabled
+constexpr int kOwnSectionCheck = 247;
+
+// Tab 1, the static system.
+constexpr int kSpanCountCombo = 3;
 constexpr int kLeftCantileverCheck = 17;
 constexpr int kRightCantileverCheck = 18;
-constexpr int kFillCheck = 21;
-constexpr int kGraphicsCheck = 23;
+constexpr int kSpanLengthField = 46;  // + column
 
-constexpr int kSpanLengthField = 46;
+// Tab 2, the line loads: snow (the DIN and EN inputs lie over each other),
+// fill, dead and imposed loads with their duration class and psi factors.
+constexpr int kSnowCheck = 19;
+constexpr int kComputeSnowCheck = 20;
+constexpr int kSnowZoneCombo = 16;
 constexpr int kSnowLoadField = 53;
+constexpr int kSnowLoadCaption = 120;
+constexpr int kAltitudeField = 111;
+constexpr int kAltitudeCaption = 147;
+constexpr int kShapeCoefficientField = 112;
+constexpr int kShapeCoefficientCaption = 231;
+constexpr int kSnowZoneCaption = 230;
+constexpr int kComputeSnowCaption = 233;
+constexpr int kSnowDurationCaption = 318;
+constexpr int kSnowDurationClassCombo = 319;
+constexpr int kSnowPsiCombo = 320;
+constexpr int kSnowPsiCaption = 321;
+constexpr int kFillCheck = 21;
 constexpr int kFillDensityCombo = 54;
-constexpr int kDeadLoadField = 55;
-constexpr int kImposedLoadField = 62;
-constexpr int kPointDeadLoadField = 69;
-constexpr int kPointDeadPosField = 76;
-constexpr int kPointImposedLoadField = 83;
-constexpr int kPointImposedPosField = 90;
 constexpr int kFillDensityUnitCaption = 123;
+constexpr int kDeadLoadField = 55;  // + column
+constexpr int kUseCategoryCheck = 22;
+constexpr int kUseCategoryCombo = 4;
+constexpr int kPartitionNoneOption = 24;
+constexpr int kPartitionLightOption = 25;
+constexpr int kPartitionHeavyOption = 26;
+constexpr int kPartitionCaption = 142;
+constexpr int kPartitionLightUnitMark = 143;
+constexpr int kPartitionHeavyUnitMark = 144;
+constexpr int kImposedLoadField = 62;  // + column
+constexpr int kDurationClassCombo = 5;
+constexpr int kDurationClassCaption = 148;
+constexpr int kPsiCombo = 7;
+constexpr int kPsiCaption = 172;
 
-constexpr int kCalculateButton = 242;
-constexpr int kOpenEditorButton = 245;
-constexpr int kOwnSectionCheck = 247;
+// Tab 3, the point loads; the duration class and psi pair in force are shown
+// as texts.
+constexpr int kPointDeadLoadField = 69;     // + column
+constexpr int kPointDeadPosField = 76;      // + column
+constexpr int kPointImposedLoadField = 83;  // + column
+constexpr int kPointImposedPosField = 90;   // + column
+constexpr int kDurationClassLabel = 150;
+constexpr int kPsiLabel = 174;
+
+// Help icons: a click on any control numbered in this range opens its help
+// popup. The range holds the tabs' question marks and the result bar's info
+// images.
+constexpr int kFirstHelpIcon = 283;
+constexpr int kLastHelpIcon = 307;
+
+// The result bar: a sunken frame with the banner over it, and seven rows,
+// each a frame with captions, read-only fields and a pass and a fail mark on
+// the same spot. The vibration row's label, marks and info image are named
+// in serviceability/vibration_verdict.h beside the step that writes them.
+constexpr int kResultPanel = 37;
 constexpr int kElementPictureImage = 251;
-constexpr int kSystemImage = 256;
+constexpr int kPositiveMomentPanel = 38;
+constexpr int kNegativeMomentPanel = 39;
+constexpr int kShearPanel = 40;
+constexpr int kInstantDeflectionPanel = 41;
+constexpr int kCreepDeflectionPanel = 42;
+constexpr int kFinalDeflectionPanel = 43;
+constexpr int kVibrationPanel = 44;
+constexpr int kPositiveMomentUtilisationField = 97;
+constexpr int kPositiveMomentField = 98;
+constexpr int kNegativeMomentUtilisationField = 99;
+constexpr int kNegativeMomentField = 100;
+constexpr int kShearUtilisationField = 101;
+constexpr int kShearForceField = 102;
+constexpr int kInstantDeflectionField = 103;
+constexpr int kInstantDeflectionRatioField = 104;
+constexpr int kCreepDeflectionField = 105;
+constexpr int kCreepDeflectionRatioField = 106;
+constexpr int kFinalDeflectionField = 107;
+constexpr int kFinalDeflectionRatioField = 108;
+constexpr int kInstantDeflectionSpanLabel = 180;
+constexpr int kCreepDeflectionSpanLabel = 188;
+constexpr int kFinalDeflectionSpanLabel = 196;
+constexpr int kDeflectionInfoImage[3] = {297, 298, 299};  // deflection checks 1 to 3
+// The captions of the rows lie in this range, among numbers of tab controls.
+constexpr int kFirstResultCaptionLabel = 151;
+constexpr int kLastResultCaptionLabel = 207;
+// Pass marks have the even and fail marks the odd numbers, except in the
+// vibration row (269 pass, 270 fail).
+constexpr int kFirstResultMarkerImage = 257;
+constexpr int kLastResultMarkerImage = 270;
 
-constexpr int kMainToolBar = 271;
+// Toolbar buttons, left to right.
 constexpr int kOpenProjectButton = 272;
 constexpr int kSaveProjectButton = 273;
 constexpr int kPrintReportButton = 274;
 constexpr int kPreviewReportButton = 275;
+constexpr int kLanguageButton[4] = {277, 278, 279, 280};  // German, French, Italian, English
+constexpr int kAboutButton = 276;
 
-constexpr int kNormDinOption = 316;
-constexpr int kNormEnOption = 317;
+// Controls on the toolbar strip, right of the buttons.
 constexpr int kShortReportOption = 323;
 constexpr int kLongReportOption = 324;
-
-constexpr int kResultScrollArea = 999;
+constexpr int kNormLabel = 315;
+constexpr int kNormDinOption = 316;
+constexpr int kNormEnOption = 317;
+constexpr int kCalculateButton = 242;
+constexpr int kGraphicsCheck = 23;
+constexpr int kLogoTileImage[4] = {252, 253, 254, 255};

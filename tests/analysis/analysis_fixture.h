@@ -9,7 +9,6 @@
 
 #include "analysis/beam_model.h"
 #include "app/main_window.h"
-#include "app/program_state.h"
 #include "common/main_window_controls.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
@@ -17,18 +16,6 @@
 #include "platform/windows.h"
 
 namespace test_support {
-
-// Load fields of the main window; the families add the column e = 0..6.
-inline constexpr int kSnowLoadField = 53;
-inline constexpr int kFillDensityCombo = 54;
-inline constexpr int kDeadLoadField = 55;
-inline constexpr int kImposedLoadField = 62;
-inline constexpr int kPointDeadLoadField = 69;
-inline constexpr int kPointDeadPosField = 76;
-inline constexpr int kPointImposedLoadField = 83;
-inline constexpr int kPointImposedPosField = 90;
-inline constexpr int kServiceClassCombo = 13;
-inline constexpr int kFireClassCombo = 14;
 
 // Writes a main-window field as the user would have typed it.
 inline void Field(int control, const std::string& text) { platform::SetText(kMainWindow, control, text); }
@@ -55,7 +42,6 @@ inline void UniformResistances(float sagging, float hogging, float shear) {
 class AnalysisTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
     ASSERT_TRUE(BuildMainWindow());
     CurrentElement.WidthCm = 100.0f;
   }

@@ -8,7 +8,6 @@
 #include <set>
 #include <vector>
 
-#include "app/program_state.h"
 #include "input/design_input.h"
 #include "section/cross_section_model.h"
 #include "section/cross_section_properties.h"
@@ -49,7 +48,6 @@ void RecordFlip() {
 class BeamModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
     Calls.clear();
     FlipColumns.clear();
     FlipCount = 0;

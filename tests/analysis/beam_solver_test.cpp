@@ -51,7 +51,7 @@ TEST_F(BeamSolverTest, TwoEqualSpansUnderSnowGiveTheTextbookValues) {
   const double w = 1.5;
   const double L = 4000;
   SetStaticSystem(2, {0, 4000, 4000, 0, 0, 0, 0});
-  Field(ts::kSnowLoadField, w);
+  Field(kSnowLoadField, w);
   SolveContinuousBeam();
   const LoadCaseResult& r = LoadCaseResults.Case[3];
   const double tolerance = 1e-3 * w;
@@ -69,7 +69,7 @@ TEST_F(BeamSolverTest, ImposedLoadOnOneSpanLiftsTheFarSupport) {
   const double q = 3.0;
   const double L = 5000;
   SetStaticSystem(2, {0, 5000, 5000, 0, 0, 0, 0});
-  Field(ts::kImposedLoadField + 1, q);
+  Field(kImposedLoadField + 1, q);
   SolveContinuousBeam();
   const LoadCaseResult& r = LoadCaseResults.Case[5];
   const double tolerance = 1e-6 * q * L;
@@ -84,8 +84,8 @@ TEST_F(BeamSolverTest, PointLoadAtMidSpanGivesThreeSixteenthsOfAHalf) {
   // gives M_B = -3PL/32.
   const double L = 4000;
   SetStaticSystem(2, {0, 4000, 4000, 0, 0, 0, 0});
-  Field(ts::kPointImposedLoadField + 1, 10.0);  // kN
-  Field(ts::kPointImposedPosField + 1, 2000.0);
+  Field(kPointImposedLoadField + 1, 10.0);  // kN
+  Field(kPointImposedPosField + 1, 2000.0);
   SolveContinuousBeam();
   EXPECT_NEAR(LoadCaseResults.Case[12].SupportMoment[0], -3 * 10000.0 * L / 32, 1.0);
 }
@@ -132,13 +132,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, EqualSpans,
 TEST_F(BeamSolverTest, ThreeSpansLeaveTheAbsentSupportsAtZeroInEveryCase) {
   SetStaticSystem(3, {800, 4000, 3500, 4200, 0, 0, 0});
   DeadLoadEverywhere(1.0);
-  Field(ts::kSnowLoadField, 0.8);
-  for (int e = 0; e <= 5; ++e) Field(ts::kImposedLoadField + e, 2.0);
+  Field(kSnowLoadField, 0.8);
+  for (int e = 0; e <= 5; ++e) Field(kImposedLoadField + e, 2.0);
   for (int e = 0; e <= 6; ++e) {
-    Field(ts::kPointDeadLoadField + e, 3.0);
-    Field(ts::kPointDeadPosField + e, 300.0);
-    Field(ts::kPointImposedLoadField + e, 4.0);
-    Field(ts::kPointImposedPosField + e, 500.0);
+    Field(kPointDeadLoadField + e, 3.0);
+    Field(kPointDeadPosField + e, 300.0);
+    Field(kPointImposedLoadField + e, 4.0);
+    Field(kPointImposedPosField + e, 500.0);
   }
   SolveContinuousBeam();
   for (int k = 1; k <= 17; ++k) {
@@ -162,7 +162,7 @@ TEST_F(BeamSolverTest, LeftCantileverLoadHangsOnTheFirstSupport) {
   const double q = 2.5;
   const double c = 1200;
   SetStaticSystem(2, {1200, 4000, 4000, 0, 0, 0, 0});
-  Field(ts::kImposedLoadField + 0, q);
+  Field(kImposedLoadField + 0, q);
   SolveContinuousBeam();
   const LoadCaseResult& r = LoadCaseResults.Case[4];
   EXPECT_NEAR(r.CantileverMomentLeft, -q * c * c / 2, 1e-6 * q * c * c);
@@ -210,14 +210,14 @@ struct BeamInput {
 void TypeInput(const BeamInput& in) {
   SetStaticSystem(in.spans, in.lengths);
   DeadLoadEverywhere(in.dead);
-  Field(ts::kSnowLoadField, in.snow);
-  for (int e = 0; e <= 5; ++e) Field(ts::kImposedLoadField + e, in.imposed[e]);
+  Field(kSnowLoadField, in.snow);
+  for (int e = 0; e <= 5; ++e) Field(kImposedLoadField + e, in.imposed[e]);
   LoadInput.ImposedLoad[6] = static_cast<float>(in.imposed[6]);
   for (int e = 0; e <= 6; ++e) {
-    Field(ts::kPointDeadLoadField + e, in.pointDead[e]);
-    Field(ts::kPointDeadPosField + e, in.pointDeadPos[e]);
-    Field(ts::kPointImposedLoadField + e, in.pointImposed[e]);
-    Field(ts::kPointImposedPosField + e, in.pointImposedPos[e]);
+    Field(kPointDeadLoadField + e, in.pointDead[e]);
+    Field(kPointDeadPosField + e, in.pointDeadPos[e]);
+    Field(kPointImposedLoadField + e, in.pointImposed[e]);
+    Field(kPointImposedPosField + e, in.pointImposedPos[e]);
   }
 }
 
@@ -303,12 +303,12 @@ TEST_F(BeamSolverTest, RightCantileverPointLoadActsThroughTheLastInnerSupportOnl
 
 TEST_F(BeamSolverTest, ImposedPointPositionsRoundToWholeMillimetresButPermanentOnesDoNot) {
   SetStaticSystem(2, {0, 4000, 4000, 0, 0, 0, 0});
-  Field(ts::kPointImposedLoadField + 1, 10.0);
-  Field(ts::kPointImposedPosField + 1, "1250.5");
-  Field(ts::kPointImposedLoadField + 2, 10.0);
-  Field(ts::kPointImposedPosField + 2, "1251.5");
-  Field(ts::kPointDeadLoadField + 1, 10.0);
-  Field(ts::kPointDeadPosField + 1, "1250.5");
+  Field(kPointImposedLoadField + 1, 10.0);
+  Field(kPointImposedPosField + 1, "1250.5");
+  Field(kPointImposedLoadField + 2, 10.0);
+  Field(kPointImposedPosField + 2, "1251.5");
+  Field(kPointDeadLoadField + 1, 10.0);
+  Field(kPointDeadPosField + 1, "1250.5");
   SolveContinuousBeam();
   EXPECT_EQ(LoadCaseResults.PointLoadVector[12][1].Position, 1250);
   EXPECT_EQ(LoadCaseResults.PointLoadVector[13][2].Position, 1252);
@@ -347,16 +347,16 @@ TEST_F(BeamSolverTest, ReadsTheLoadsFromTheFieldsOnTheElementStrip) {
   CurrentElement.SelfWeightLine = 0.4f;
   CrossSectionModel.FillArea = 0.01f;
   SetStaticSystem(2, {0, 4000, 4000, 0, 0, 0, 1000});
-  Field(ts::kFillDensityCombo, "1500");
-  Field(ts::kDeadLoadField + 1, "2.0");
-  Field(ts::kDeadLoadField + 2, "1,5");  // reading stops at the comma: 1
-  Field(ts::kSnowLoadField, "0.8abc");
-  Field(ts::kImposedLoadField + 1, "3");
-  Field(ts::kImposedLoadField + 6, "9");  // the right cantilever's value is not read again
+  Field(kFillDensityCombo, "1500");
+  Field(kDeadLoadField + 1, "2.0");
+  Field(kDeadLoadField + 2, "1,5");  // reading stops at the comma: 1
+  Field(kSnowLoadField, "0.8abc");
+  Field(kImposedLoadField + 1, "3");
+  Field(kImposedLoadField + 6, "9");  // the right cantilever's value is not read again
   LoadInput.ImposedLoad[6] = 0.25f;
   LoadInput.CategoryLoad = 0.5f;
   LoadInput.PartitionLoad = 0.125f;
-  Field(ts::kPointDeadLoadField + 1, "4.5");
+  Field(kPointDeadLoadField + 1, "4.5");
   SolveContinuousBeam();
 
   const double fill = 0.01 * 9.81 * 1500 / 1000;  // 0.14715 kN/m

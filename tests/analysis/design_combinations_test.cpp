@@ -69,9 +69,9 @@ TEST_F(DesignCombinationsTest, ServiceClassesOneAndTwoShareKmodAndThreeIsLower) 
   // EN 1995-1-1 kmod of solid timber, by service class and duration.
   const float classOneAndTwo[6] = {0, 1.1f, 0.9f, 0.8f, 0.7f, 0.6f};
   const float classThree[6] = {0, 0.9f, 0.7f, 0.65f, 0.55f, 0.5f};
-  platform::AddItem(kMainWindow, ts::kServiceClassCombo, "3");
+  platform::AddItem(kMainWindow, kServiceClassCombo, "3");
   for (const char* serviceClass : {"1", "2", "3"}) {
-    platform::SetText(kMainWindow, ts::kServiceClassCombo, serviceClass);
+    platform::SetText(kMainWindow, kServiceClassCombo, serviceClass);
     for (int duration = 1; duration <= 5; ++duration) {
       DesignFactors.DurationClass = static_cast<float>(duration);
       LookupKmod();
@@ -84,7 +84,7 @@ TEST_F(DesignCombinationsTest, ServiceClassesOneAndTwoShareKmodAndThreeIsLower) 
 TEST_F(DesignCombinationsTest, UnreadableServiceClassOrDurationNeverLeavesKmodAtZero) {
   // A service class that cannot be read counts as class 1; a duration
   // outside the table as permanent. Either way kmod stays positive.
-  platform::ClearItems(kMainWindow, ts::kServiceClassCombo);
+  platform::ClearItems(kMainWindow, kServiceClassCombo);
   DesignFactors.Kmod = 0;
   DesignFactors.DurationClass = 2.0f;
   LookupKmod();

@@ -53,14 +53,14 @@ TEST_F(EnvelopeInvariants, HoldOnRandomValidInputs) {
     LoadInput.ImposedDurationClass = 1 + static_cast<int>(random() % 4);
     LoadInput.SnowDurationClass = 2 + static_cast<int>(random() % 2);
     CurrentElement.SelfWeightLine = static_cast<float>(uniform(0.2, 1.5));
-    ts::Field(ts::kSnowLoadField, uniform(0, 3));
+    ts::Field(kSnowLoadField, uniform(0, 3));
     for (int e = 0; e <= 6; ++e) {
-      ts::Field(ts::kDeadLoadField + e, uniform(0, 2));
-      if (e <= 5) ts::Field(ts::kImposedLoadField + e, uniform(0, 5));
-      ts::Field(ts::kPointDeadLoadField + e, uniform(0, 10));
-      ts::Field(ts::kPointDeadPosField + e, uniform(0, 1) * lengths[e]);
-      ts::Field(ts::kPointImposedLoadField + e, uniform(0, 10));
-      ts::Field(ts::kPointImposedPosField + e, uniform(0, 1) * lengths[e]);
+      ts::Field(kDeadLoadField + e, uniform(0, 2));
+      if (e <= 5) ts::Field(kImposedLoadField + e, uniform(0, 5));
+      ts::Field(kPointDeadLoadField + e, uniform(0, 10));
+      ts::Field(kPointDeadPosField + e, uniform(0, 1) * lengths[e]);
+      ts::Field(kPointImposedLoadField + e, uniform(0, 10));
+      ts::Field(kPointImposedPosField + e, uniform(0, 1) * lengths[e]);
     }
     LoadInput.ImposedLoad[6] = static_cast<float>(uniform(0, 5));
 

@@ -37,8 +37,8 @@ TEST_F(MomentEnvelopeTest, SingleSpanStoresEachCombinationAsDesignValueOverKmod)
   // 0.6 permanent, 0.9 short-term (snow and imposed of class 2).
   SetStaticSystem(1, {0, 6000, 0, 0, 0, 0, 0});
   DeadLoadEverywhere(1.0);
-  Field(ts::kImposedLoadField + 1, 2.0);
-  Field(ts::kSnowLoadField, 0.5);
+  Field(kImposedLoadField + 1, 2.0);
+  Field(kSnowLoadField, 0.5);
   Run();
   const double g = 4.5e6, q = 9e6, s = 2.25e6;
   const double expectedMax[6] = {0,
@@ -83,10 +83,10 @@ TEST_F(MomentEnvelopeTest, ImposedCasesEnterWhereTheyIncreaseTheMoment) {
   // 1.5 × every imposed case of the right sign, stored × 1.3 / 0.9.
   SetStaticSystem(2, {0, 4000, 5000, 0, 0, 0, 0});
   DeadLoadEverywhere(1.0);
-  Field(ts::kImposedLoadField + 1, 2.0);
-  Field(ts::kImposedLoadField + 2, 2.0);
-  Field(ts::kPointImposedLoadField + 2, 5.0);
-  Field(ts::kPointImposedPosField + 2, 2000.0);
+  Field(kImposedLoadField + 1, 2.0);
+  Field(kImposedLoadField + 2, 2.0);
+  Field(kPointImposedLoadField + 2, 5.0);
+  Field(kPointImposedPosField + 2, 2000.0);
   Run();
   auto caseBeam = [](int c) {
     ts::StiffnessBeam beam(0, {4000, 5000}, 0);
@@ -141,10 +141,10 @@ TEST_F(MomentEnvelopeTest, PointLoadsOnCantileversActOnlyBetweenLoadAndSupport) 
   // load, -F·(300 - x) on the right before it, 0 elsewhere. Points: left
   // cantilever 0..999, span 1000..4999, right cantilever 5000..5999.
   SetStaticSystem(1, {1000, 4000, 0, 0, 0, 0, 1000});
-  Field(ts::kPointDeadLoadField + 0, 2.0);
-  Field(ts::kPointDeadPosField + 0, 300.0);
-  Field(ts::kPointDeadLoadField + 6, 2.0);
-  Field(ts::kPointDeadPosField + 6, 300.0);
+  Field(kPointDeadLoadField + 0, 2.0);
+  Field(kPointDeadPosField + 0, 300.0);
+  Field(kPointDeadLoadField + 6, 2.0);
+  Field(kPointDeadPosField + 6, 300.0);
   Run();
   const double stored = 1.35 * 1.3 / 0.6;
   EXPECT_EQ(Min(1, 300), 0.0f);
@@ -158,7 +158,7 @@ TEST_F(MomentEnvelopeTest, SnowRelievesOrAddsOnBothSides) {
   // Snow 0.5 N/mm on a 1000 mm cantilever hangs -0.25e6 N·mm at the
   // support; combination 2 takes it into the maximum as well.
   SetStaticSystem(1, {1000, 5000, 0, 0, 0, 0, 0});
-  Field(ts::kSnowLoadField, 0.5);
+  Field(kSnowLoadField, 0.5);
   Run();
   const double expected = 1.5 * -0.25e6 * 1.3 / 0.9;
   EXPECT_NEAR(Max(2, 1000), expected, 1e-5 * -expected);
@@ -173,7 +173,7 @@ TEST_F(MomentEnvelopeTest, FireDesignTiesKeepTheLowerCombination) {
   ts::ChooseFireClass();
   SetStaticSystem(1, {0, 6000, 0, 0, 0, 0, 0});
   DeadLoadEverywhere(1.0);
-  Field(ts::kImposedLoadField + 1, 2.0);
+  Field(kImposedLoadField + 1, 2.0);
   Run();
   const double expected = (4.5e6 + 0.3 * 9e6) / 1.15;
   for (int k = 3; k <= 5; ++k) EXPECT_NEAR(Max(k, 3000), expected, 1e-5 * expected) << k;

@@ -29,9 +29,9 @@ class ReactionEnvelopeTest : public ts::AnalysisTest {
   static void TwoSpansLoaded() {
     SetStaticSystem(2, {0, 5000, 5000, 0, 0, 0, 0});
     DeadLoadEverywhere(g);
-    Field(ts::kSnowLoadField, s);
-    Field(ts::kImposedLoadField + 1, q);
-    Field(ts::kImposedLoadField + 2, q);
+    Field(kSnowLoadField, s);
+    Field(kImposedLoadField + 1, q);
+    Field(kImposedLoadField + 2, q);
     SolveContinuousBeam();
     ComputeReactionEnvelope();
   }

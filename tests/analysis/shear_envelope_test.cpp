@@ -58,10 +58,10 @@ TEST_F(ShearEnvelopeTest, PointLoadsJumpAfterTheLastPointBeforeThem) {
   // Permanent 6 kN at 2000.5 mm (used as typed) and imposed 3 kN typed at
   // 2000.5 mm (used at 2000 mm) in a 6000 mm span without line loads.
   SetStaticSystem(1, {0, 6000, 0, 0, 0, 0, 0});
-  Field(ts::kPointDeadLoadField + 1, 6.0);
-  Field(ts::kPointDeadPosField + 1, "2000.5");
-  Field(ts::kPointImposedLoadField + 1, 3.0);
-  Field(ts::kPointImposedPosField + 1, "2000.5");
+  Field(kPointDeadLoadField + 1, 6.0);
+  Field(kPointDeadPosField + 1, "2000.5");
+  Field(kPointImposedLoadField + 1, 3.0);
+  Field(kPointImposedPosField + 1, "2000.5");
   Run();
   EXPECT_EQ(DesignEnvelope.ShearJumpPointDead[1], 2000);
   EXPECT_EQ(DesignEnvelope.ShearJumpPointImposed[1], 1999);
@@ -91,8 +91,8 @@ TEST_F(ShearEnvelopeTest, AMinimumCanGovernWithItsSign) {
   // 10 kN permanent at 5000 mm of a 6000 mm span: by hand R_A = P/6, so
   // the shear beyond the load is -5P/6 = -8333.3 N, larger than +P/6.
   SetStaticSystem(1, {0, 6000, 0, 0, 0, 0, 0});
-  Field(ts::kPointDeadLoadField + 1, 10.0);
-  Field(ts::kPointDeadPosField + 1, 5000.0);
+  Field(kPointDeadLoadField + 1, 10.0);
+  Field(kPointDeadPosField + 1, 5000.0);
   Run();
   const double governing = -10000.0 * 5 / 6 * kCombination1;
   EXPECT_NEAR(UtilisationSummary.GoverningShear, governing, 0.5);
@@ -106,7 +106,7 @@ TEST_F(ShearEnvelopeTest, CantileverSnowEntersBothSides) {
   // Snow 0.5 N/mm on a 1000 mm left cantilever: V(x) = -0.5·x by hand,
   // negative in the maximum of combination 2 too.
   SetStaticSystem(1, {1000, 5000, 0, 0, 0, 0, 0});
-  Field(ts::kSnowLoadField, 0.5);
+  Field(kSnowLoadField, 0.5);
   Run();
   const double snow = 1.5 * 1.3 / 0.9;
   EXPECT_NEAR(Max(2, 800), -400 * snow, 0.01);

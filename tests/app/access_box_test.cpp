@@ -27,7 +27,8 @@
 namespace {
 
 constexpr int W = kMainWindow;
-constexpr int kElementChoices[] = {8, 9, 10, 11, 12, 14};
+constexpr int kElementChoices[] = {kElementModelCombo, kElementHeightCombo, kSurfaceCombo,
+                                     kProfileCombo,      kLayerVariantCombo,  kFireClassCombo};
 
 // Remembers, at every message box, whether SystemImage showed the picture
 // expected for that box.
@@ -55,8 +56,8 @@ class AccessBoxTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    platform::RemoveShortcuts(11);
-    platform::CloseWindow(11);
+    platform::RemoveShortcuts(kCrossSectionWindow);
+    platform::CloseWindow(kCrossSectionWindow);
     platform::CloseWindow(W);
     platform::FreeImage(1);
     test_support::TakeAllEvents();
@@ -80,14 +81,14 @@ class AccessBoxTest : public ::testing::Test {
     CalculationState.AnalysisDone = 1;
     ResultPanelState.Valid = 1;
     platform::EnableToolBarButton(W, kMainToolBar, 274, true);
-    platform::Enable(W, 323, true);
+    platform::Enable(W, kShortReportOption, true);
   }
 
   static void ExpectResultsDiscarded() {
     EXPECT_EQ(CalculationState.AnalysisDone, 0);
     EXPECT_EQ(ResultPanelState.Valid, 0);
-    EXPECT_FALSE(platform::ToolBarButtonEnabled(W, kMainToolBar, 274));
-    EXPECT_FALSE(platform::IsEnabled(W, 323));
+    EXPECT_FALSE(platform::ToolBarButtonEnabled(W, kMainToolBar, kPrintReportButton));
+    EXPECT_FALSE(platform::IsEnabled(W, kShortReportOption));
   }
 
   test_support::ScriptedDialogHost* dialogs_ = nullptr;
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, RefusedAnswer,
                          ::testing::Values(" Q-Morva", "Q-Morva ", "q-morva", "Q-MORVA", "Q-Morv", ""));
 
 TEST_F(AccessBoxTest, EditorCodeSwitchesToAnOwnSection) {
-  platform::SetState(W, 8, 2);
+  platform::SetState(W, kElementModelCombo, 2);
   ShowResults();
   ClickBox("Q-Morva");
 
@@ -129,14 +130,14 @@ TEST_F(AccessBoxTest, EditorCodeSwitchesToAnOwnSection) {
   EXPECT_EQ(AppState.InternalUse, 1);
   EXPECT_EQ(CurrentElement.DataPresent, 1);
   EXPECT_EQ(CurrentElement.Found, 0);
-  EXPECT_EQ(platform::GetState(W, 8), 0);
-  EXPECT_EQ(ElementSelection.ModelText, platform::GetText(W, 8));
+  EXPECT_EQ(platform::GetState(W, kElementModelCombo), 0);
+  EXPECT_EQ(ElementSelection.ModelText, platform::GetText(W, kElementModelCombo));
   for (int combo : kElementChoices) EXPECT_FALSE(platform::IsShown(W, combo)) << combo;
   // No project can be opened or saved, and the norm stays the editor's.
-  EXPECT_FALSE(platform::ToolBarButtonEnabled(W, kMainToolBar, 272));
-  EXPECT_FALSE(platform::ToolBarButtonEnabled(W, kMainToolBar, 273));
-  EXPECT_FALSE(platform::IsEnabled(W, 316));
-  EXPECT_FALSE(platform::IsEnabled(W, 317));
+  EXPECT_FALSE(platform::ToolBarButtonEnabled(W, kMainToolBar, kOpenProjectButton));
+  EXPECT_FALSE(platform::ToolBarButtonEnabled(W, kMainToolBar, kSaveProjectButton));
+  EXPECT_FALSE(platform::IsEnabled(W, kNormDinOption));
+  EXPECT_FALSE(platform::IsEnabled(W, kNormEnOption));
   ExpectResultsDiscarded();
 }
 
@@ -144,8 +145,8 @@ TEST_F(AccessBoxTest, EditorIsReachedThroughTheQButton) {
   ClickBox("Q-Morva");
   test_support::Click(W, kOpenEditorButton);
   Pump();
-  ASSERT_TRUE(platform::WindowExists(11));
-  EXPECT_EQ(platform::GetWindowTitle(11), "Querschnittsprogramm");
+  ASSERT_TRUE(platform::WindowExists(kCrossSectionWindow));
+  EXPECT_EQ(platform::GetWindowTitle(kCrossSectionWindow), "Querschnittsprogramm");
   EXPECT_FALSE(platform::WindowEnabled(W));
   EXPECT_TRUE(test_support::ShowsPicture(W, kSystemImage, platform::GetImageHandle(kBlankPicture)));
 }
@@ -158,7 +159,7 @@ TEST_F(AccessBoxTest, UntickingAfterTheTestRunEmptiesTheElementChoices) {
   EXPECT_EQ(platform::GetState(W, kOwnSectionCheck), 1);
   EXPECT_EQ(AppState.SectionMode, 0);
 
-  platform::SetState(W, 8, 3);
+  platform::SetState(W, kElementModelCombo, 3);
   ClickBox();
   EXPECT_EQ(platform::GetState(W, kOwnSectionCheck), 0);
   for (int combo : {9, 10, 11, 12}) {
@@ -168,14 +169,14 @@ TEST_F(AccessBoxTest, UntickingAfterTheTestRunEmptiesTheElementChoices) {
   }
   EXPECT_EQ(ElementSelection.HeightText, "Bitte auswählen");
   EXPECT_EQ(ElementSelection.LayerText, "Bitte auswählen");
-  EXPECT_EQ(platform::GetState(W, 8), 0);
-  EXPECT_FALSE(platform::IsEnabled(W, 14));
+  EXPECT_EQ(platform::GetState(W, kElementModelCombo), 0);
+  EXPECT_FALSE(platform::IsEnabled(W, kFireClassCombo));
 }
 
 TEST_F(AccessBoxTest, UntickingReturnsToTheCatalogueWithTheNormEn) {
   ClickBox("Q-Morva");
-  platform::SetState(W, 316, 1);
-  platform::SetState(W, 317, 0);
+  platform::SetState(W, kNormDinOption, 1);
+  platform::SetState(W, kNormEnOption, 0);
   ShowResults();
   ClickBox();
 
@@ -183,12 +184,12 @@ TEST_F(AccessBoxTest, UntickingReturnsToTheCatalogueWithTheNormEn) {
   EXPECT_EQ(AppState.InternalUse, 0);
   EXPECT_FALSE(platform::IsEnabled(W, kOpenEditorButton));
   for (int combo : kElementChoices) EXPECT_TRUE(platform::IsShown(W, combo)) << combo;
-  EXPECT_TRUE(platform::ToolBarButtonEnabled(W, kMainToolBar, 272));
-  EXPECT_TRUE(platform::ToolBarButtonEnabled(W, kMainToolBar, 273));
-  EXPECT_EQ(platform::GetState(W, 316), 0);
-  EXPECT_EQ(platform::GetState(W, 317), 1);
-  EXPECT_FALSE(platform::IsEnabled(W, 316));
-  EXPECT_FALSE(platform::IsEnabled(W, 317));
+  EXPECT_TRUE(platform::ToolBarButtonEnabled(W, kMainToolBar, kOpenProjectButton));
+  EXPECT_TRUE(platform::ToolBarButtonEnabled(W, kMainToolBar, kSaveProjectButton));
+  EXPECT_EQ(platform::GetState(W, kNormDinOption), 0);
+  EXPECT_EQ(platform::GetState(W, kNormEnOption), 1);
+  EXPECT_FALSE(platform::IsEnabled(W, kNormDinOption));
+  EXPECT_FALSE(platform::IsEnabled(W, kNormEnOption));
   EXPECT_TRUE(test_support::ShowsPicture(W, kSystemImage, platform::GetImageHandle(kBlankPicture)));
   ExpectResultsDiscarded();
 }

@@ -94,7 +94,7 @@ TEST_F(ElementChoiceTest, ChosenElementsOfEveryFireClassLoad) {
 TEST_F(ElementChoiceTest, RepeatedChoiceDoesNothing) {
   UserChooseElement(kRippeA0150);
   dialogs_->Clear();
-  for (int list : {kModel, kSurface, kLayerVariant, kProfile, kHeight, kFireClass}) {
+  for (int list : {kElementModelCombo, kSurfaceCombo, kLayerVariantCombo, kProfileCombo, kElementHeightCombo, kFireClassCombo}) {
     SCOPED_TRACE(list);
     ProjectState.Saved = 1;
     const platform::ImageHandle section = CrossSectionDrawing.SectionImageHandle;
@@ -107,11 +107,11 @@ TEST_F(ElementChoiceTest, RepeatedChoiceDoesNothing) {
 }
 
 TEST_F(ElementChoiceTest, CascadeRaisesNoEvents) {
-  for (auto [list, text] : std::vector<std::pair<int, std::string>>{{kModel, "SARVO Rippe K5"},
-                                                                      {kSurface, "Sichtbar (12mm)"},
-                                                                      {kLayerVariant, "_z0_p0"},
-                                                                      {kProfile, "geschlossen"},
-                                                                      {kHeight, "150"}}) {
+  for (auto [list, text] : std::vector<std::pair<int, std::string>>{{kElementModelCombo, "SARVO Rippe K5"},
+                                                                      {kSurfaceCombo, "Sichtbar (12mm)"},
+                                                                      {kLayerVariantCombo, "_z0_p0"},
+                                                                      {kProfileCombo, "geschlossen"},
+                                                                      {kElementHeightCombo, "150"}}) {
     Select(list, text);
     EXPECT_TRUE(test_support::TakeAllEvents().empty()) << list;
   }
@@ -123,18 +123,18 @@ TEST_F(ElementChoiceTest, CascadeRaisesNoEvents) {
 TEST_F(ElementChoiceTest, EarlierChoiceChosenAgainAfterARefillReloads) {
   UserChooseElement({"SARVO Rippe K5", "Sichtbar (12mm)", "_z26_p0", "geschlossen", "150", "R-30"});
   EXPECT_EQ(CurrentElement.Code, "RippeK5 z26 p0 a0 150 R30");
-  UserChoose(kLayerVariant, "_z26_p26");
-  EXPECT_EQ(platform::GetText(W, kFireClass), "R-0");
-  UserChoose(kProfile, "geschlossen");
-  UserChoose(kHeight, "150");
+  UserChoose(kLayerVariantCombo, "_z26_p26");
+  EXPECT_EQ(platform::GetText(W, kFireClassCombo), "R-0");
+  UserChoose(kProfileCombo, "geschlossen");
+  UserChoose(kElementHeightCombo, "150");
   EXPECT_EQ(CurrentElement.Code, "RippeK5 z26 p26 a0 150");
-  UserChoose(kFireClass, "R-30");
+  UserChoose(kFireClassCombo, "R-30");
   EXPECT_EQ(CurrentElement.Code, "RippeK5 z26 p26 a0 150 R30");
   EXPECT_EQ(CurrentElement.SectionLoaded, 1);
 
-  UserChoose(kProfile, "Akustik");
-  EXPECT_EQ(platform::GetText(W, kHeight), "Bitte auswählen");
-  UserChoose(kHeight, "150");
+  UserChoose(kProfileCombo, "Akustik");
+  EXPECT_EQ(platform::GetText(W, kElementHeightCombo), "Bitte auswählen");
+  UserChoose(kElementHeightCombo, "150");
   EXPECT_EQ(CurrentElement.Code, "RippeK5 z26 p26 a50g Akustik 150 R30");
 }
 
@@ -157,11 +157,11 @@ TEST_F(ElementChoiceTest, AcousticFillWarningOnlyForAnOpenSoffitWithoutTopLayer)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.model) + c.variant + c.profile);
-    UserChoose(kModel, c.model);
-    UserChoose(kSurface, c.surface);
-    UserChoose(kLayerVariant, c.variant);
+    UserChoose(kElementModelCombo, c.model);
+    UserChoose(kSurfaceCombo, c.surface);
+    UserChoose(kLayerVariantCombo, c.variant);
     dialogs_->Clear();
-    UserChoose(kProfile, c.profile);
+    UserChoose(kProfileCombo, c.profile);
     if (!c.warns) {
       EXPECT_TRUE(dialogs_->Shown().empty());
       continue;
@@ -177,18 +177,18 @@ TEST_F(ElementChoiceTest, AcousticFillWarningOnlyForAnOpenSoffitWithoutTopLayer)
 
 TEST_F(ElementChoiceTest, FireClassNotes) {
   // Before the element is complete: a reminder to choose it first.
-  UserChoose(kModel, "SARVO Rippe K5");
-  UserChoose(kSurface, "Sichtbar (12mm)");
-  UserChoose(kLayerVariant, "_z80_p0");
-  UserChoose(kFireClass, "R-30");
+  UserChoose(kElementModelCombo, "SARVO Rippe K5");
+  UserChoose(kSurfaceCombo, "Sichtbar (12mm)");
+  UserChoose(kLayerVariantCombo, "_z80_p0");
+  UserChoose(kFireClassCombo, "R-30");
   ASSERT_EQ(dialogs_->Shown().size(), 1u);
   EXPECT_EQ(dialogs_->Last().title, "Element auswählen");
   EXPECT_EQ(dialogs_->Last().text, "Bitte wählen Sie zunächst ein Element aus.");
 
-  UserChoose(kProfile, "geschlossen");
-  UserChoose(kHeight, "190");
+  UserChoose(kProfileCombo, "geschlossen");
+  UserChoose(kElementHeightCombo, "190");
   dialogs_->Clear();
-  UserChoose(kFireClass, "R-60");
+  UserChoose(kFireClassCombo, "R-60");
   ASSERT_EQ(dialogs_->Shown().size(), 1u);
   EXPECT_EQ(dialogs_->Last().title, kResidualNoteTitle);
   EXPECT_EQ(dialogs_->Last().text,
@@ -198,7 +198,7 @@ TEST_F(ElementChoiceTest, FireClassNotes) {
 
   // The cold design needs no note.
   dialogs_->Clear();
-  UserChoose(kFireClass, "R-0");
+  UserChoose(kFireClassCombo, "R-0");
   EXPECT_TRUE(dialogs_->Shown().empty());
   EXPECT_EQ(CurrentElement.Code, "RippeK5 z80 p0 a0 190");
 }
@@ -234,7 +234,7 @@ TEST_F(ElementChoiceTest, HeightChoiceTakesTheDescriptionParts) {
     EXPECT_EQ(ElementSelection.LayerPart, c.layerPart);
     EXPECT_EQ(ElementSelection.SurfacePart, c.surfacePart);
     EXPECT_EQ(ElementSelection.LayerText, c.element.variant);
-    EXPECT_EQ(ElementSelection.HeightItem, ItemOf(kHeight, c.element.height));
+    EXPECT_EQ(ElementSelection.HeightItem, ItemOf(kElementHeightCombo, c.element.height));
   }
 }
 
@@ -285,10 +285,10 @@ TEST_F(ElementLoadFailure, IsToldAndLeavesTheMainWindowUsable) {
     SetUp();
     UserChooseElement(kRippeA0150);
     ASSERT_EQ(CurrentElement.SectionLoaded, 1);
-    UserChoose(kHeight, "170");
+    UserChoose(kElementHeightCombo, "170");
     breakElement();
     dialogs_->Clear();
-    UserChoose(kHeight, "150");
+    UserChoose(kElementHeightCombo, "150");
 
     EXPECT_EQ(dialogs_->Last().title, "Achtung");
     EXPECT_EQ(dialogs_->Last().text, "Das Element konnte nicht geladen werden.");
@@ -301,7 +301,7 @@ TEST_F(ElementLoadFailure, IsToldAndLeavesTheMainWindowUsable) {
     // Mended, the element loads again: the window still answers the user.
     ElementCatalogue = saved_;
     ScreenLayout.DesignWidth = 1000.0f;
-    UserChoose(kHeight, "170");
+    UserChoose(kElementHeightCombo, "170");
     EXPECT_EQ(CurrentElement.Code, "RippeK5 z0 p0 a0 170");
     EXPECT_EQ(CurrentElement.SectionLoaded, 1);
   }

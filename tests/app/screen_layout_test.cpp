@@ -44,7 +44,6 @@ TEST(ScreenLayout, DesktopGivesLargeScreenScaleAndEditorFont) {
 }
 
 TEST(ScreenLayout, UiScaleValuesWorkedOutByHand) {
-  ResetProgramState();
   platform::SetDesktopSizeOverride(1024, 768);
   ReadDesktopSize();
   ComputeUiScale();

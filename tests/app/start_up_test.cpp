@@ -15,6 +15,7 @@
 #include "report/preview_state.h"
 #include "results/result_panel_state.h"
 #include "section/cross_section_model.h"
+#include "serviceability/vibration_verdict.h"
 #include "support/fake_instance_guard.h"
 #include "support/scripted_dialogs.h"
 
@@ -62,43 +63,43 @@ TEST_F(StartUpTest, FirstCopyStartsInGermanWithTheStartStates) {
   EXPECT_EQ(TextTables.Language, 1);
 
   EXPECT_EQ(platform::GetState(W, kInputTabPanel), 0);
-  EXPECT_EQ(platform::GetState(W, 317), 1);  // EC
-  EXPECT_EQ(platform::GetState(W, 316), 0);  // DIN
-  EXPECT_FALSE(platform::IsEnabled(W, 316));
-  EXPECT_FALSE(platform::IsEnabled(W, 317));
-  EXPECT_EQ(platform::GetState(W, 323), 1);  // short report
-  EXPECT_EQ(platform::GetState(W, 324), 0);
-  EXPECT_FALSE(platform::IsEnabled(W, 323));
-  EXPECT_FALSE(platform::IsEnabled(W, 324));
-  EXPECT_FALSE(platform::IsEnabled(W, 242));  // calculate
-  EXPECT_FALSE(platform::ToolBarButtonEnabled(W, kMainToolBar, 274));
-  EXPECT_FALSE(platform::ToolBarButtonEnabled(W, kMainToolBar, 275));
-  EXPECT_TRUE(platform::ToolBarButtonEnabled(W, kMainToolBar, 272));
+  EXPECT_EQ(platform::GetState(W, kNormEnOption), 1);
+  EXPECT_EQ(platform::GetState(W, kNormDinOption), 0);
+  EXPECT_FALSE(platform::IsEnabled(W, kNormDinOption));
+  EXPECT_FALSE(platform::IsEnabled(W, kNormEnOption));
+  EXPECT_EQ(platform::GetState(W, kShortReportOption), 1);
+  EXPECT_EQ(platform::GetState(W, kLongReportOption), 0);
+  EXPECT_FALSE(platform::IsEnabled(W, kShortReportOption));
+  EXPECT_FALSE(platform::IsEnabled(W, kLongReportOption));
+  EXPECT_FALSE(platform::IsEnabled(W, kCalculateButton));
+  EXPECT_FALSE(platform::ToolBarButtonEnabled(W, kMainToolBar, kPrintReportButton));
+  EXPECT_FALSE(platform::ToolBarButtonEnabled(W, kMainToolBar, kPreviewReportButton));
+  EXPECT_TRUE(platform::ToolBarButtonEnabled(W, kMainToolBar, kOpenProjectButton));
 
   // Three spans without cantilevers: the span fields 1 to 3 open, the rest closed.
-  EXPECT_EQ(platform::GetText(W, 3), "3");
+  EXPECT_EQ(platform::GetText(W, kSpanCountCombo), "3");
   EXPECT_FLOAT_EQ(StaticSystem.SpanCount, 3.0f);
-  EXPECT_EQ(platform::GetState(W, 17), 0);
-  EXPECT_EQ(platform::GetState(W, 18), 0);
+  EXPECT_EQ(platform::GetState(W, kLeftCantileverCheck), 0);
+  EXPECT_EQ(platform::GetState(W, kRightCantileverCheck), 0);
   for (int column = 0; column <= 6; ++column) {
     const bool open = column >= 1 && column <= 3;
-    EXPECT_EQ(platform::IsEnabled(W, 46 + column), open) << "span field " << column;
-    EXPECT_EQ(platform::IsEnabled(W, 55 + column), open) << "dead load field " << column;
-    EXPECT_EQ(platform::IsEnabled(W, 69 + column), open) << "point load field " << column;
-    EXPECT_FALSE(platform::IsEnabled(W, 62 + column)) << "imposed load field " << column;
+    EXPECT_EQ(platform::IsEnabled(W, kSpanLengthField + column), open) << "span field " << column;
+    EXPECT_EQ(platform::IsEnabled(W, kDeadLoadField + column), open) << "dead load field " << column;
+    EXPECT_EQ(platform::IsEnabled(W, kPointDeadLoadField + column), open) << "point load field " << column;
+    EXPECT_FALSE(platform::IsEnabled(W, kImposedLoadField + column)) << "imposed load field " << column;
   }
 
   // Imposed load by use category, on "keine".
-  EXPECT_EQ(platform::GetState(W, 22), 1);
-  EXPECT_EQ(platform::GetState(W, 4), 0);
-  EXPECT_EQ(platform::GetText(W, 4), TextTables.Message[879]);
-  EXPECT_EQ(platform::ItemCount(W, 4), 14);
+  EXPECT_EQ(platform::GetState(W, kUseCategoryCheck), 1);
+  EXPECT_EQ(platform::GetState(W, kUseCategoryCombo), 0);
+  EXPECT_EQ(platform::GetText(W, kUseCategoryCombo), TextTables.Message[879]);
+  EXPECT_EQ(platform::ItemCount(W, kUseCategoryCombo), 14);
   EXPECT_EQ(LoadInput.ImposedLoadMode, 0);
   EXPECT_EQ(LoadInput.ImposedDurationClass, 2);
   EXPECT_FLOAT_EQ(LoadInput.ImposedPsi0, 0.7f);
   EXPECT_FLOAT_EQ(LoadInput.ImposedPsi2, 0.3f);
-  EXPECT_EQ(platform::GetState(W, 24), 1);
-  EXPECT_EQ(platform::GetText(W, 174), "0,7 / 0,3");
+  EXPECT_EQ(platform::GetState(W, kPartitionNoneOption), 1);
+  EXPECT_EQ(platform::GetText(W, kPsiLabel), "0,7 / 0,3");
   EXPECT_EQ(LoadInput.SnowDurationClass, 2);
   EXPECT_FLOAT_EQ(LoadInput.SnowPsi0, 0.5f);
   EXPECT_FLOAT_EQ(LoadInput.SnowPsi2, 0.0f);
@@ -109,8 +110,11 @@ TEST_F(StartUpTest, FirstCopyStartsInGermanWithTheStartStates) {
 
   // The result rows hidden, the banner shown.
   EXPECT_EQ(ResultPanelState.Valid, 0);
-  EXPECT_TRUE(platform::IsShown(W, 251));
-  for (int c : {38, 97, 98, 151, 208, 257, 258, 270, 297, 300}) EXPECT_FALSE(platform::IsShown(W, c)) << c;
+  EXPECT_TRUE(platform::IsShown(W, kElementPictureImage));
+  for (int c : {kPositiveMomentPanel, kPositiveMomentUtilisationField, kPositiveMomentField, kFirstResultCaptionLabel,
+                kVibrationStatusLabel, kFirstResultMarkerImage, kFirstResultMarkerImage + 1, kVibrationFailMark,
+                kDeflectionInfoImage[0], kVibrationInfoImage})
+    EXPECT_FALSE(platform::IsShown(W, c)) << c;
 
   EXPECT_EQ(ElementSelection.ModelText, "Bitte auswählen");
   EXPECT_EQ(ElementSelection.LayerText, "keine Zusatzlage");

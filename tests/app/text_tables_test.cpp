@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
 #include "common/text_tables.h"
 
 namespace {
@@ -34,7 +33,6 @@ TEST(TextTableParsing, RowsCountByLinePosition) {
 }
 
 TEST(TextTables, BuiltInTablesStartInGerman) {
-  ResetProgramState();
   EXPECT_EQ(TextTables.Language, 1);
   EXPECT_EQ(TextTables.LabelRowCapacity, 200);
   EXPECT_EQ(TextTables.MessageRowCapacity, 1200);
@@ -52,7 +50,6 @@ TEST(TextTables, BuiltInTablesStartInGerman) {
 }
 
 TEST(TextTables, LanguageColumnIsCopiedWhole) {
-  ResetProgramState();
   CopyLanguageColumn(4);
   EXPECT_EQ(TextTables.Label[1], "new");
   EXPECT_EQ(TextTables.Message[6], "Please select");

@@ -83,11 +83,11 @@ void ExpectLineOfWidth(int y0, int y1, int width) {
 class ElementBannerTest : public ElementTabFixture {
  protected:
   static void SelectElement(const ElementChoice& choice) {
-    Select(kModel, choice.model);
-    Select(kSurface, choice.surface);
-    Select(kLayerVariant, choice.variant);
-    Select(kProfile, choice.profile);
-    Select(kHeight, choice.height);
+    Select(kElementModelCombo, choice.model);
+    Select(kSurfaceCombo, choice.surface);
+    Select(kLayerVariantCombo, choice.variant);
+    Select(kProfileCombo, choice.profile);
+    Select(kElementHeightCombo, choice.height);
   }
 };
 
@@ -132,13 +132,13 @@ TEST_F(ElementBannerTest, IncompleteElementShowsTheLogoOfTheLanguage) {
   for (int language = 1; language <= 4; ++language) {
     SCOPED_TRACE(language);
     UseLanguage(language);
-    Select(kModel, TextTables.Label[174]);
-    Select(kSurface, TextTables.Label[12]);
-    Select(kLayerVariant, "_z0_p0");
-    Select(kProfile, TextTables.Message[482]);
-    Select(kHeight, "150");
+    Select(kElementModelCombo, TextTables.Label[174]);
+    Select(kSurfaceCombo, TextTables.Label[12]);
+    Select(kLayerVariantCombo, "_z0_p0");
+    Select(kProfileCombo, TextTables.Message[482]);
+    Select(kElementHeightCombo, "150");
     ASSERT_EQ(CurrentElement.SectionLoaded, 1);
-    Select(kHeight, TextTables.Label[15]);
+    Select(kElementHeightCombo, TextTables.Label[15]);
     EXPECT_TRUE(
         test_support::ShowsPicture(W, kElementPictureImage, platform::GetImageHandle(kLogoBanner[language - 1])));
     EXPECT_TRUE(test_support::ShowsPicture(W, kSystemImage, platform::GetImageHandle(kBlankPicture)));

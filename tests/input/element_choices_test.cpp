@@ -41,67 +41,67 @@ std::vector<std::string> FireClassesUpTo(size_t count) {
 }
 
 TEST_F(ElementChoicesTest, ListsOfferWhatTheEarlierChoicesAdmit) {
-  const Steps rippeVisible = {{kModel, "SARVO Rippe K5"}, {kSurface, "Sichtbar (12mm)"}};
-  const Steps r50Visible = {{kModel, "SARVO Rippe K5-r50"}, {kSurface, "Sichtbar (12mm)"}};
-  const Steps rippeNsi = {{kModel, "SARVO Rippe K5"}, {kSurface, "NSI (38,5mm)"}, {kLayerVariant, "_z0_p0"}};
-  const Steps acousticK5 = {{kModel, "SARVO Akustik K5 klassik"}};
+  const Steps rippeVisible = {{kElementModelCombo, "SARVO Rippe K5"}, {kSurfaceCombo, "Sichtbar (12mm)"}};
+  const Steps r50Visible = {{kElementModelCombo, "SARVO Rippe K5-r50"}, {kSurfaceCombo, "Sichtbar (12mm)"}};
+  const Steps rippeNsi = {{kElementModelCombo, "SARVO Rippe K5"}, {kSurfaceCombo, "NSI (38,5mm)"}, {kLayerVariantCombo, "_z0_p0"}};
+  const Steps acousticK5 = {{kElementModelCombo, "SARVO Akustik K5 klassik"}};
   const auto with = [](Steps steps, int list, const std::string& text) {
     steps.emplace_back(list, text);
     return steps;
   };
   const std::vector<OfferCase> cases = {
-      {"models", {}, kModel,
+      {"models", {}, kElementModelCombo,
        {kPlease, "SARVO Rippe K5", "SARVO Rippe K5-r25", "SARVO Rippe K5-r50", "SARVO Block K", "SARVO Block K5",
         "SARVO Akustik K klassik", "SARVO Akustik K5 klassik"},
        true},
-      {"soffits", {{kModel, "SARVO Block K5"}}, kSurface, {kPlease, "Sichtbar (12mm)", "NSI (38,5mm)"}, true},
-      {"r50 without _z80_p53", r50Visible, kLayerVariant,
+      {"soffits", {{kElementModelCombo, "SARVO Block K5"}}, kSurfaceCombo, {kPlease, "Sichtbar (12mm)", "NSI (38,5mm)"}, true},
+      {"r50 without _z80_p53", r50Visible, kLayerVariantCombo,
        {kPlease, "_z0_p0", "_z26_p0", "_z26_p26", "_z26_p26m", "_z26_p53", "_z53_p0", "_z53_p26", "_z53_p53",
         "_z80_p0", "_z80_p26"},
        true},
-      {"K5 with _z80_p53", rippeVisible, kLayerVariant,
+      {"K5 with _z80_p53", rippeVisible, kLayerVariantCombo,
        {kPlease, "_z0_p0", "_z26_p0", "_z26_p26", "_z26_p26m", "_z26_p53", "_z53_p0", "_z53_p26", "_z53_p53",
         "_z80_p0", "_z80_p26", "_z80_p53"},
        true},
-      {"Block K visible", {{kModel, "SARVO Block K"}, {kSurface, "Sichtbar (12mm)"}}, kLayerVariant,
+      {"Block K visible", {{kElementModelCombo, "SARVO Block K"}, {kSurfaceCombo, "Sichtbar (12mm)"}}, kLayerVariantCombo,
        {kPlease, "_z0_p0"}, true},
-      {"NSI variant", {{kModel, "SARVO Rippe K5"}, {kSurface, "NSI (38,5mm)"}}, kLayerVariant, {kPlease, "_z0_p0"},
+      {"NSI variant", {{kElementModelCombo, "SARVO Rippe K5"}, {kSurfaceCombo, "NSI (38,5mm)"}}, kLayerVariantCombo, {kPlease, "_z0_p0"},
        true},
-      {"NSI profile", rippeNsi, kProfile, {kPlease, "geschlossen"}, true},
-      {"NSI fire classes", rippeNsi, kFireClass, FireClassesUpTo(3), true},
-      {"visible _z0_p0 fire classes", with(rippeVisible, kLayerVariant, "_z0_p0"), kFireClass, FireClassesUpTo(1),
+      {"NSI profile", rippeNsi, kProfileCombo, {kPlease, "geschlossen"}, true},
+      {"NSI fire classes", rippeNsi, kFireClassCombo, FireClassesUpTo(3), true},
+      {"visible _z0_p0 fire classes", with(rippeVisible, kLayerVariantCombo, "_z0_p0"), kFireClassCombo, FireClassesUpTo(1),
        true},
-      {"_z80_p0 fire classes", with(rippeVisible, kLayerVariant, "_z80_p0"), kFireClass, FireClassesUpTo(4), true},
-      {"visible profiles", with(rippeVisible, kLayerVariant, "_z26_p26m"), kProfile,
+      {"_z80_p0 fire classes", with(rippeVisible, kLayerVariantCombo, "_z80_p0"), kFireClassCombo, FireClassesUpTo(4), true},
+      {"visible profiles", with(rippeVisible, kLayerVariantCombo, "_z26_p26m"), kProfileCombo,
        {kPlease, "Akustik", "gering absorbierend", "geschlossen"}, true},
       {"r50 _z53_p26 heights from 210",
-       with(with(r50Visible, kLayerVariant, "_z53_p26"), kProfile, "Akustik"), kHeight,
+       with(with(r50Visible, kLayerVariantCombo, "_z53_p26"), kProfileCombo, "Akustik"), kElementHeightCombo,
        {kPlease, "210", "230", "250", "270", "290"}, true},
-      {"Block K NSI heights", {{kModel, "SARVO Block K"}, {kSurface, "NSI (38,5mm)"}, {kLayerVariant, "_z0_p0"},
-                               {kProfile, "geschlossen"}},
-       kHeight, {kPlease, "110", "130"}, true},
-      {"acoustic soffit fixed", acousticK5, kSurface, {"keine Auswahl möglich"}, false},
-      {"acoustic variants", acousticK5, kLayerVariant,
+      {"Block K NSI heights", {{kElementModelCombo, "SARVO Block K"}, {kSurfaceCombo, "NSI (38,5mm)"}, {kLayerVariantCombo, "_z0_p0"},
+                               {kProfileCombo, "geschlossen"}},
+       kElementHeightCombo, {kPlease, "110", "130"}, true},
+      {"acoustic soffit fixed", acousticK5, kSurfaceCombo, {"keine Auswahl möglich"}, false},
+      {"acoustic variants", acousticK5, kLayerVariantCombo,
        {kPlease, "ohne Z-Lage", "Querlage gedämmt", "Querlage gedämmt+ Z Lage"}, true},
-      {"acoustic profiles", with(acousticK5, kLayerVariant, "ohne Z-Lage"), kProfile,
+      {"acoustic profiles", with(acousticK5, kLayerVariantCombo, "ohne Z-Lage"), kProfileCombo,
        {kPlease, "625-105-20", "625-95-30", "625-54-8"}, true},
-      {"insulated K fire classes", {{kModel, "SARVO Akustik K klassik"}, {kLayerVariant, "Querlage gedämmt"}},
-       kFireClass, FireClassesUpTo(2), true},
-      {"insulated K5 fire classes", with(acousticK5, kLayerVariant, "Querlage gedämmt"), kFireClass,
+      {"insulated K fire classes", {{kElementModelCombo, "SARVO Akustik K klassik"}, {kLayerVariantCombo, "Querlage gedämmt"}},
+       kFireClassCombo, FireClassesUpTo(2), true},
+      {"insulated K5 fire classes", with(acousticK5, kLayerVariantCombo, "Querlage gedämmt"), kFireClassCombo,
        FireClassesUpTo(2), true},
       {"K5 acoustic heights with top layer",
-       with(with(acousticK5, kLayerVariant, "Querlage gedämmt+ Z Lage"), kProfile, "625-54-8"), kHeight,
+       with(with(acousticK5, kLayerVariantCombo, "Querlage gedämmt+ Z Lage"), kProfileCombo, "625-54-8"), kElementHeightCombo,
        {kPlease, "150", "170", "190", "210", "230", "250", "270", "290", "310bv", "330bv", "350bv", "370bv",
         "390bv", "410bv", "430bv", "450bv"},
        true},
       // Back to please-choose: the lists behind empty, the fire class back
       // on "R-0" alone and locked.
-      {"variant reset empties profiles", with(with(rippeVisible, kLayerVariant, "_z80_p0"), kLayerVariant, kPlease),
-       kProfile, {kPlease}, false},
-      {"variant reset empties heights", with(with(rippeVisible, kLayerVariant, "_z80_p0"), kLayerVariant, kPlease),
-       kHeight, {kPlease}, false},
-      {"variant reset leaves R-0 alone", with(with(rippeVisible, kLayerVariant, "_z80_p0"), kLayerVariant, kPlease),
-       kFireClass, {"R-0"}, false},
+      {"variant reset empties profiles", with(with(rippeVisible, kLayerVariantCombo, "_z80_p0"), kLayerVariantCombo, kPlease),
+       kProfileCombo, {kPlease}, false},
+      {"variant reset empties heights", with(with(rippeVisible, kLayerVariantCombo, "_z80_p0"), kLayerVariantCombo, kPlease),
+       kElementHeightCombo, {kPlease}, false},
+      {"variant reset leaves R-0 alone", with(with(rippeVisible, kLayerVariantCombo, "_z80_p0"), kLayerVariantCombo, kPlease),
+       kFireClassCombo, {"R-0"}, false},
   };
   for (const OfferCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,12 +114,12 @@ TEST_F(ElementChoicesTest, ListsOfferWhatTheEarlierChoicesAdmit) {
 }
 
 TEST_F(ElementChoicesTest, MaxFireClassFollowsTheVariant) {
-  Select(kModel, "SARVO Rippe K5");
-  Select(kSurface, "Sichtbar (12mm)");
+  Select(kElementModelCombo, "SARVO Rippe K5");
+  Select(kSurfaceCombo, "Sichtbar (12mm)");
   const std::pair<const char*, int> cases[] = {{"_z0_p0", 0},   {"_z26_p0", 1},   {"_z26_p26m", 2},
                                                 {"_z53_p53", 2}, {"_z80_p53", 3},  {"Bitte auswählen", -1}};
   for (const auto& [variant, max] : cases) {
-    Select(kLayerVariant, variant);
+    Select(kLayerVariantCombo, variant);
     EXPECT_EQ(ElementSelection.MaxFireClass, max) << variant;
   }
 }
@@ -127,14 +127,14 @@ TEST_F(ElementChoicesTest, MaxFireClassFollowsTheVariant) {
 // A new model locks the fire class until a variant is chosen, but leaves the
 // class it showed.
 TEST_F(ElementChoicesTest, AnotherModelLocksTheFireClassShowingItsLastClass) {
-  Select(kModel, "SARVO Rippe K5");
-  Select(kSurface, "Sichtbar (12mm)");
-  Select(kLayerVariant, "_z80_p0");
-  Select(kFireClass, "R-90");
-  Select(kModel, "SARVO Block K5");
-  EXPECT_EQ(platform::GetText(W, kFireClass), "R-90");
-  EXPECT_FALSE(platform::IsEnabled(W, kFireClass));
-  for (int list : {kLayerVariant, kProfile, kHeight}) {
+  Select(kElementModelCombo, "SARVO Rippe K5");
+  Select(kSurfaceCombo, "Sichtbar (12mm)");
+  Select(kLayerVariantCombo, "_z80_p0");
+  Select(kFireClassCombo, "R-90");
+  Select(kElementModelCombo, "SARVO Block K5");
+  EXPECT_EQ(platform::GetText(W, kFireClassCombo), "R-90");
+  EXPECT_FALSE(platform::IsEnabled(W, kFireClassCombo));
+  for (int list : {kLayerVariantCombo, kProfileCombo, kElementHeightCombo}) {
     EXPECT_EQ(Items(list), std::vector<std::string>{kPlease}) << list;
     EXPECT_FALSE(platform::IsEnabled(W, list)) << list;
   }
@@ -158,10 +158,10 @@ class AdmissibleKeys : public ElementChoicesTest, public ::testing::WithParamInt
   }
 
   void LookUpHeights() {
-    for (int height : Choosable(kHeight)) {
-      platform::SetState(W, kHeight, height);
-      for (int fireClass = 0; fireClass < platform::ItemCount(W, kFireClass); ++fireClass) {
-        platform::SetState(W, kFireClass, fireClass);
+    for (int height : Choosable(kElementHeightCombo)) {
+      platform::SetState(W, kElementHeightCombo, height);
+      for (int fireClass = 0; fireClass < platform::ItemCount(W, kFireClassCombo); ++fireClass) {
+        platform::SetState(W, kFireClassCombo, fireClass);
         CurrentElement.Found = 0;
         LookUpCatalogueOfFireClass();
         EXPECT_EQ(CurrentElement.Found, 1) << CurrentElement.Code;
@@ -177,14 +177,14 @@ class AdmissibleKeys : public ElementChoicesTest, public ::testing::WithParamInt
 
 TEST_P(AdmissibleKeys, AreExactlyTheCatalogueRows) {
   UseLanguage(GetParam());
-  for (int model : Choosable(kModel)) {
-    SelectItem(kModel, model);
-    for (int surface : Choosable(kSurface)) {
-      if (platform::IsEnabled(W, kSurface)) SelectItem(kSurface, surface);
-      for (int variant : Choosable(kLayerVariant)) {
-        SelectItem(kLayerVariant, variant);
-        for (int profile : Choosable(kProfile)) {
-          SelectItem(kProfile, profile);
+  for (int model : Choosable(kElementModelCombo)) {
+    SelectItem(kElementModelCombo, model);
+    for (int surface : Choosable(kSurfaceCombo)) {
+      if (platform::IsEnabled(W, kSurfaceCombo)) SelectItem(kSurfaceCombo, surface);
+      for (int variant : Choosable(kLayerVariantCombo)) {
+        SelectItem(kLayerVariantCombo, variant);
+        for (int profile : Choosable(kProfileCombo)) {
+          SelectItem(kProfileCombo, profile);
           LookUpHeights();
         }
       }
@@ -203,14 +203,14 @@ INSTANTIATE_TEST_SUITE_P(Languages, AdmissibleKeys, ::testing::Values(1, 2, 3, 4
 // offers no "_z80_p53" either, and NSI stays closed.
 TEST_F(ElementChoicesTest, DecidesByTheRowsOfTheCurrentLanguage) {
   UseLanguage(2);
-  Select(kModel, "SARVO Dalle R K5-r53");
-  Select(kSurface, "apparente (12mm)");
-  EXPECT_EQ(Items(kLayerVariant).back(), "_z80_p26");
-  Select(kModel, "SARVO Dalle R K5");
-  Select(kSurface, "à revêtir (38,5mm)");
-  Select(kLayerVariant, "_z0_p0");
-  EXPECT_EQ(Items(kProfile), (std::vector<std::string>{"Veuillez choisir", "fermé"}));
-  EXPECT_EQ(Items(kFireClass), FireClassesUpTo(3));
+  Select(kElementModelCombo, "SARVO Dalle R K5-r53");
+  Select(kSurfaceCombo, "apparente (12mm)");
+  EXPECT_EQ(Items(kLayerVariantCombo).back(), "_z80_p26");
+  Select(kElementModelCombo, "SARVO Dalle R K5");
+  Select(kSurfaceCombo, "à revêtir (38,5mm)");
+  Select(kLayerVariantCombo, "_z0_p0");
+  EXPECT_EQ(Items(kProfileCombo), (std::vector<std::string>{"Veuillez choisir", "fermé"}));
+  EXPECT_EQ(Items(kFireClassCombo), FireClassesUpTo(3));
 }
 
 }  // namespace

@@ -24,12 +24,6 @@ namespace element_test {
 namespace {
 
 constexpr int W = kMainWindow;
-constexpr int kOwnSectionCheck = 247;
-constexpr int kVibrationCombo = 15;
-constexpr int kGraphicsCheck = 23;
-constexpr int kFillCheck = 21;
-constexpr int kFillDensityCombo = 54;
-constexpr int kFillDensityUnit = 123;
 
 const ElementChoice kRippeA0150{"SARVO Rippe K5", "Sichtbar (12mm)", "_z0_p0", "geschlossen", "150", "R-0"};
 
@@ -43,12 +37,12 @@ bool HasBlackPixel(int image, int x0, int y0, int x1, int y1) {
 class ElementLoadingTest : public ElementTabFixture {
  protected:
   static void SelectElement(const ElementChoice& choice) {
-    Select(kModel, choice.model);
-    if (!choice.surface.empty()) Select(kSurface, choice.surface);
-    Select(kLayerVariant, choice.variant);
-    Select(kProfile, choice.profile);
-    Select(kHeight, choice.height);
-    if (choice.fireClass != "R-0") Select(kFireClass, choice.fireClass);
+    Select(kElementModelCombo, choice.model);
+    if (!choice.surface.empty()) Select(kSurfaceCombo, choice.surface);
+    Select(kLayerVariantCombo, choice.variant);
+    Select(kProfileCombo, choice.profile);
+    Select(kElementHeightCombo, choice.height);
+    if (choice.fireClass != "R-0") Select(kFireClassCombo, choice.fireClass);
   }
 };
 
@@ -78,12 +72,12 @@ TEST_F(ElementLoadingTest, ChosenElementIsLoadedAnalysedAndShown) {
 // The editor leaves its error flag set after a failed check; the next load
 // must not inherit it.
 TEST_F(ElementLoadingTest, ErrorLeftByTheEditorDoesNotFailTheLoad) {
-  Select(kModel, kRippeA0150.model);
-  Select(kSurface, kRippeA0150.surface);
-  Select(kLayerVariant, kRippeA0150.variant);
-  Select(kProfile, kRippeA0150.profile);
+  Select(kElementModelCombo, kRippeA0150.model);
+  Select(kSurfaceCombo, kRippeA0150.surface);
+  Select(kLayerVariantCombo, kRippeA0150.variant);
+  Select(kProfileCombo, kRippeA0150.profile);
   CrossSectionInputError = 1;
-  Select(kHeight, kRippeA0150.height);
+  Select(kElementHeightCombo, kRippeA0150.height);
   EXPECT_EQ(CrossSectionInputError, 0);
   EXPECT_EQ(CurrentElement.SectionLoaded, 1);
 }
@@ -99,9 +93,9 @@ TEST_F(ElementLoadingTest, FireClassLocksTheColdDesignOutputs) {
   };
   for (const Case& c : {Case{"R-0", true, 1, 1}, Case{"R-30", false, 0, 0}, Case{"R-90", false, 0, 0}}) {
     SCOPED_TRACE(c.fireClass);
-    platform::ClearItems(W, kFireClass);
-    platform::AddItem(W, kFireClass, c.fireClass);
-    platform::SetState(W, kFireClass, 0);
+    platform::ClearItems(W, kFireClassCombo);
+    platform::AddItem(W, kFireClassCombo, c.fireClass);
+    platform::SetState(W, kFireClassCombo, 0);
     platform::SetState(W, kVibrationCombo, 1);
     platform::SetState(W, kGraphicsCheck, 1);
     for (int control : {kOwnSectionCheck, kVibrationCombo, kGraphicsCheck}) platform::Enable(W, control, !c.enabled);
@@ -140,7 +134,7 @@ TEST_F(ElementLoadingTest, FillKindSetsUpTheFillInputs) {
     ProjectState.LoadPhase = c.loadPhase;
     platform::CreateCheckBox(W, kFillCheck, 0, 0, 10, 10, "old");
     platform::SetState(W, kFillCheck, 1);
-    for (int control : {kFillDensityCombo, kFillDensityUnit}) platform::Enable(W, control, true);
+    for (int control : {kFillDensityCombo, kFillDensityUnitCaption}) platform::Enable(W, control, true);
     platform::SetText(W, kFillDensityCombo, "600");
 
     ApplyFillKind();
@@ -155,7 +149,7 @@ TEST_F(ElementLoadingTest, FillKindSetsUpTheFillInputs) {
       EXPECT_EQ(rect.width, c.width);
     }
     EXPECT_EQ(platform::IsEnabled(W, kFillDensityCombo), c.densityKept);
-    EXPECT_EQ(platform::IsEnabled(W, kFillDensityUnit), c.densityKept);
+    EXPECT_EQ(platform::IsEnabled(W, kFillDensityUnitCaption), c.densityKept);
     EXPECT_EQ(platform::GetText(W, kFillDensityCombo), c.densityKept ? "600" : "");
   }
 }
@@ -164,10 +158,10 @@ TEST_F(ElementLoadingTest, FillKindSetsUpTheFillInputs) {
 // constants come back from the section still in the records.
 TEST_F(ElementLoadingTest, NoModelClearsTheElementInputs) {
   SelectElement(kRippeA0150);
-  for (int field : {69, 75, 83, 96}) platform::SetText(W, field, "5");
+  for (int field : {kPointDeadLoadField, kPointDeadLoadField + 6, kPointImposedLoadField, kPointImposedPosField + 6}) platform::SetText(W, field, "5");
   CrossSectionModel.FillArea = 0.03f;
   CrossSectionModel.FillKind = 1;
-  Select(kModel, "Bitte auswählen");
+  Select(kElementModelCombo, "Bitte auswählen");
   for (int field = 69; field <= 96; ++field) EXPECT_EQ(platform::GetText(W, field), "") << field;
   EXPECT_EQ(CrossSectionModel.FillArea, 0.0f);
   EXPECT_EQ(CrossSectionModel.FillKind, 0);
@@ -181,12 +175,12 @@ TEST_F(ElementLoadingTest, NoModelClearsTheElementInputs) {
 TEST_F(ElementLoadingTest, WaitingBannerShowsWhileAnElementLoads) {
   constexpr int kElementWait = 920;
   constexpr int kProjectWait = 921;
-  Select(kModel, kRippeA0150.model);
-  Select(kSurface, kRippeA0150.surface);
-  Select(kLayerVariant, kRippeA0150.variant);
-  Select(kProfile, kRippeA0150.profile);
+  Select(kElementModelCombo, kRippeA0150.model);
+  Select(kSurfaceCombo, kRippeA0150.surface);
+  Select(kLayerVariantCombo, kRippeA0150.variant);
+  Select(kProfileCombo, kRippeA0150.profile);
   EXPECT_FALSE(platform::ImageExists(kElementWait));
-  Select(kHeight, kRippeA0150.height);
+  Select(kElementHeightCombo, kRippeA0150.height);
   ASSERT_TRUE(platform::ImageExists(kElementWait));
   EXPECT_EQ(platform::ImageWidth(kElementWait), 976);
   EXPECT_EQ(platform::ImagePixel(kElementWait, 0, 0), 0xD2D2C8);
@@ -197,7 +191,7 @@ TEST_F(ElementLoadingTest, WaitingBannerShowsWhileAnElementLoads) {
   EXPECT_TRUE(HasBlackPixel(kElementWait, 300, 180, 700, 210));
 
   ProjectState.LoadPhase = 1;
-  Select(kModel, "Bitte auswählen");
+  Select(kElementModelCombo, "Bitte auswählen");
   ASSERT_TRUE(platform::ImageExists(kProjectWait));
   EXPECT_EQ(platform::ImagePixel(kProjectWait, 0, 0), 0xD2D2C8);
   EXPECT_TRUE(HasBlackPixel(kProjectWait, 415, 140, 560, 170));

@@ -58,12 +58,12 @@ void ElementTabFixture::UserChoose(int combo, const std::string& text) {
 }
 
 void ElementTabFixture::UserChooseElement(const ElementChoice& choice) {
-  UserChoose(kModel, choice.model);
-  if (!choice.surface.empty()) UserChoose(kSurface, choice.surface);
-  UserChoose(kLayerVariant, choice.variant);
-  UserChoose(kProfile, choice.profile);
-  UserChoose(kHeight, choice.height);
-  UserChoose(kFireClass, choice.fireClass);
+  UserChoose(kElementModelCombo, choice.model);
+  if (!choice.surface.empty()) UserChoose(kSurfaceCombo, choice.surface);
+  UserChoose(kLayerVariantCombo, choice.variant);
+  UserChoose(kProfileCombo, choice.profile);
+  UserChoose(kElementHeightCombo, choice.height);
+  UserChoose(kFireClassCombo, choice.fireClass);
 }
 
 void ElementTabFixture::Select(int combo, const std::string& text) {
@@ -75,10 +75,10 @@ void ElementTabFixture::Select(int combo, const std::string& text) {
 void ElementTabFixture::UseLanguage(int language) {
   CopyLanguageColumn(language);
   TextTables.Language = std::uint8_t(language);
-  platform::ClearItems(kMainWindow, kModel);
-  platform::AddItem(kMainWindow, kModel, TextTables.Label[15]);
-  for (int row = 174; row <= 180; ++row) platform::AddItem(kMainWindow, kModel, TextTables.Label[row]);
-  platform::SetState(kMainWindow, kModel, 0);
+  platform::ClearItems(kMainWindow, kElementModelCombo);
+  platform::AddItem(kMainWindow, kElementModelCombo, TextTables.Label[15]);
+  for (int row = 174; row <= 180; ++row) platform::AddItem(kMainWindow, kElementModelCombo, TextTables.Label[row]);
+  platform::SetState(kMainWindow, kElementModelCombo, 0);
   ElementSelection.ModelText = TextTables.Label[15];
 }
 

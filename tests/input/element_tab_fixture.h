@@ -9,16 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "common/main_window_controls.h"
 #include "support/scripted_dialogs.h"
 
 namespace element_test {
-
-constexpr int kModel = 8;
-constexpr int kHeight = 9;
-constexpr int kSurface = 10;
-constexpr int kProfile = 11;
-constexpr int kLayerVariant = 12;
-constexpr int kFireClass = 14;
 
 // One element as the user picks it: the texts of model, soffit (empty for
 // the acoustic models, whose soffit is fixed), layer variant, profile,

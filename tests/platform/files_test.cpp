@@ -1,7 +1,6 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <bit>
 #include <climits>
@@ -11,6 +10,8 @@
 #include <iterator>
 #include <limits>
 #include <string>
+
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -22,9 +23,8 @@ constexpr int kFile = 1;
 class FilesTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kvt-files-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    folder_ = test_support::MakeTemporaryFolder("kvt-files");
+    ASSERT_FALSE(folder_.empty());
   }
   void TearDown() override {
     platform::SetFileFaultHook({});

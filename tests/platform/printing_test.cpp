@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/dialogs.h"
@@ -9,6 +9,7 @@
 #include "platform/printing.h"
 #include "platform/qt_bridge.h"
 #include "support/scripted_dialogs.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -43,16 +44,18 @@ std::string PdfInfo(const std::string& pdf, const std::string& field) {
 class PrintingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    pdf_ = folder_.filePath("report.pdf").toStdString();
+    folder_ = test_support::MakeTemporaryFolder("kvt-print");
+    ASSERT_FALSE(folder_.empty());
+    pdf_ = (folder_ / "report.pdf").string();
     AnswerPrintDialog(pdf_);
     ASSERT_TRUE(platform::ChoosePrinter());
   }
   void TearDown() override {
     platform::StopDrawing();
     platform::EndPrintJob();
+    std::filesystem::remove_all(folder_);
   }
-  QTemporaryDir folder_;
+  std::filesystem::path folder_;
   std::string pdf_;
 };
 
@@ -112,7 +115,7 @@ TEST_F(PrintingTest, CancelledDialogKeepsTheEarlierChoice) {
 }
 
 TEST_F(PrintingTest, UnwritablePdfFailsToStart) {
-  AnswerPrintDialog(folder_.filePath("no/such/folder/x.pdf").toStdString());
+  AnswerPrintDialog((folder_ / "no/such/folder/x.pdf").string());
   ASSERT_TRUE(platform::ChoosePrinter());
   EXPECT_FALSE(platform::StartPrintJob("nirgends"));
   EXPECT_EQ(platform::CurrentPrinterDevice(), nullptr);

@@ -21,7 +21,7 @@ using platform::ControlKind;
 using section_test::EditorFixture;
 using section_test::Pad14;
 
-constexpr int W = 11;
+constexpr int W = kCrossSectionWindow;
 
 std::tuple<int, int, int, int> RectOf(int window, int control) {
   const platform::Rect r = platform::ControlRect(window, control);
@@ -68,26 +68,26 @@ TEST_F(CrossSectionEditorTest, OpeningShowsANewThreeLayerSection) {
   EXPECT_EQ(AppState.SectionMode, 1);
 
   EXPECT_EQ(CrossSectionModel.LayerCount, 3);
-  EXPECT_EQ(platform::GetText(W, 6002), "3");
-  EXPECT_EQ(platform::GetText(W, 5031), Pad14("17.0"));
-  EXPECT_EQ(platform::GetText(W, 5032), Pad14("20.0"));
-  EXPECT_EQ(platform::GetText(W, 5033), Pad14("26.5"));
+  EXPECT_EQ(platform::GetText(W, kLayerCountCombo), "3");
+  EXPECT_EQ(platform::GetText(W, kThicknessField + 1), Pad14("17.0"));
+  EXPECT_EQ(platform::GetText(W, kThicknessField + 2), Pad14("20.0"));
+  EXPECT_EQ(platform::GetText(W, kThicknessField + 3), Pad14("26.5"));
   EXPECT_FLOAT_EQ(CrossSectionModel.Thickness[1], 17);
   EXPECT_EQ(CrossSectionModel.MaterialIndex[2], 0);
-  EXPECT_EQ(platform::GetText(W, 5022), "C24");
-  EXPECT_EQ(platform::GetText(W, 6007), Pad14("625"));
-  EXPECT_EQ(platform::GetText(W, 6009), Pad14("0.00"));
-  EXPECT_EQ(platform::GetState(W, 6004), 1);
-  EXPECT_EQ(platform::GetState(W, 8043), 1);
-  EXPECT_EQ(platform::GetState(W, 8044), 1);
-  EXPECT_EQ(platform::GetState(W, 6667), 0);
-  EXPECT_EQ(platform::GetState(W, 6668), 1);
-  EXPECT_EQ(platform::GetText(W, 5401), "      63.5 ");
-  EXPECT_EQ(platform::GetState(W, 5291), 1);
-  EXPECT_EQ(platform::GetState(W, 5190), 1);
-  EXPECT_EQ(platform::GetText(W, 7004), "nein");
-  EXPECT_FALSE(platform::IsEnabled(W, 7006));
-  EXPECT_FALSE(platform::IsEnabled(W, 7007));
+  EXPECT_EQ(platform::GetText(W, kMaterialCombo + 2), "C24");
+  EXPECT_EQ(platform::GetText(W, kElementWidthField), Pad14("625"));
+  EXPECT_EQ(platform::GetText(W, kExtraDeadLoadField), Pad14("0.00"));
+  EXPECT_EQ(platform::GetState(W, kBoardDetailCheck), 1);
+  EXPECT_EQ(platform::GetState(W, kFingerJointBottomCheck), 1);
+  EXPECT_EQ(platform::GetState(W, kFingerJointTopCheck), 1);
+  EXPECT_EQ(platform::GetState(W, kDinOption), 0);
+  EXPECT_EQ(platform::GetState(W, kEcOption), 1);
+  EXPECT_EQ(platform::GetText(W, kTotalThicknessText), "      63.5 ");
+  EXPECT_EQ(platform::GetState(W, kGlulamOption + 1), 1);
+  EXPECT_EQ(platform::GetState(W, kBlockJointOption), 1);
+  EXPECT_EQ(platform::GetText(W, kFillKindCombo), "nein");
+  EXPECT_FALSE(platform::IsEnabled(W, kAutoFillAreaCheck));
+  EXPECT_FALSE(platform::IsEnabled(W, kFillAreaField));
   EXPECT_EQ(CrossSectionModel.IsNewSection, 1);
   EXPECT_EQ(CrossSectionFileName, "neu.vdq");
 
@@ -109,24 +109,24 @@ TEST_F(CrossSectionEditorTest, RowRulesOfANewSection) {
   for (int control : {5012, 5042, 7042, 9042, 5202, 5203}) EXPECT_TRUE(platform::IsShown(W, control)) << control;
   for (int control : {5042, 7042, 9042}) EXPECT_FALSE(platform::IsEnabled(W, control)) << control;
   // Detail mode: boards and joints open, f7 never, net and contact closed.
-  for (int j = 0; j <= 11; ++j) EXPECT_TRUE(platform::IsEnabled(W, 5052 + 10 * j)) << j;
+  for (int j = 0; j <= 11; ++j) EXPECT_TRUE(platform::IsEnabled(W, BoardWidthField(2, j))) << j;
   for (int control : {5172, 5182, 5202}) EXPECT_FALSE(platform::IsEnabled(W, control)) << control;
-  EXPECT_EQ(platform::GetText(W, 5182), Pad14("0"));
-  EXPECT_EQ(platform::GetText(W, 5052), Pad14("0"));
+  EXPECT_EQ(platform::GetText(W, kNetWidthField + 2), Pad14("0"));
+  EXPECT_EQ(platform::GetText(W, BoardWidthField(2, 0)), Pad14("0"));
   // Both detail blocks are built hidden.
   for (int control : {5010, 5030, 5039, 5060, 9049, 7049, 6010, 6030, 6049, 6070, 9040, 7040}) {
     EXPECT_FALSE(platform::IsShown(W, control)) << control;
   }
-  EXPECT_EQ(platform::GetText(W, 5030), Pad14("0"));
-  EXPECT_EQ(platform::GetText(W, 6060), Pad14("100"));
+  EXPECT_EQ(platform::GetText(W, kThicknessField), Pad14("0"));
+  EXPECT_EQ(platform::GetText(W, kBottomBlockShareField), Pad14("100"));
   EXPECT_EQ(CrossSectionModel.ThicknessText[0], "0");
 }
 
 TEST_F(CrossSectionEditorTest, EveryOpeningStartsFromANewSection) {
   ASSERT_TRUE(OpenCrossSectionEditor());
   RebuildRows(6);
-  platform::SetState(W, 6668, 0);
-  platform::SetState(W, 6667, 1);
+  platform::SetState(W, kEcOption, 0);
+  platform::SetState(W, kDinOption, 1);
   CrossSectionModel.AcousticScaled = 1;
   CrossSectionModel.FirstBearingLayer = 3;
   CrossSectionModel.CrossLayerMarkCount = 2;
@@ -136,7 +136,7 @@ TEST_F(CrossSectionEditorTest, EveryOpeningStartsFromANewSection) {
 
   ASSERT_TRUE(OpenCrossSectionEditor());
   EXPECT_EQ(CrossSectionModel.LayerCount, 3);
-  EXPECT_EQ(platform::GetState(W, 6668), 1);
+  EXPECT_EQ(platform::GetState(W, kEcOption), 1);
   EXPECT_FLOAT_EQ(MaterialTable.Value[2][kTensionStrength90], 0.6f);
   // An own section must not be analysed as an acoustically scaled one.
   EXPECT_EQ(CrossSectionModel.AcousticScaled, 0);
@@ -233,9 +233,9 @@ TEST_F(CrossSectionEditorTest, GeometryIsScaledAndRoundedHalfToEven) {
 TEST_F(CrossSectionEditorTest, CombosArePlacedAtTheirScaledPosition) {
   ScreenLayout.UiScale = 0.75f;
   ASSERT_TRUE(OpenCrossSectionEditor());
-  const platform::Rect count = platform::ControlRect(W, 6002);
+  const platform::Rect count = platform::ControlRect(W, kLayerCountCombo);
   EXPECT_EQ(std::make_tuple(count.x, count.y, count.width), std::make_tuple(105, 11, 38));
-  const platform::Rect material = platform::ControlRect(W, 5021);
+  const platform::Rect material = platform::ControlRect(W, kMaterialCombo + 1);
   EXPECT_EQ(std::make_tuple(material.x, material.y, material.width), std::make_tuple(98, 195, 45));
 }
 
@@ -258,15 +258,15 @@ TEST_F(CrossSectionEditorTest, OneLayer) {
   ASSERT_TRUE(OpenCrossSectionEditor());
   RebuildRows(1);
   EXPECT_EQ(CrossSectionModel.LayerCount, 1);
-  EXPECT_EQ(platform::ControlRect(W, 5031).y, 160);
+  EXPECT_EQ(platform::ControlRect(W, kThicknessField + 1).y, 160);
   for (int control : {5011, 5041, 7041, 9041, 5201, 5292, 5191}) {
     EXPECT_FALSE(platform::IsShown(W, control)) << control;
   }
-  EXPECT_EQ(platform::KindOf(W, 5291), ControlKind::Option);
-  EXPECT_EQ(platform::KindOf(W, 5190), ControlKind::Option);
-  EXPECT_TRUE(platform::IsShown(W, 5291));
-  EXPECT_TRUE(platform::IsShown(W, 5190));
-  EXPECT_EQ(platform::ItemCount(W, 5021), 3);
+  EXPECT_EQ(platform::KindOf(W, kGlulamOption + 1), ControlKind::Option);
+  EXPECT_EQ(platform::KindOf(W, kBlockJointOption), ControlKind::Option);
+  EXPECT_TRUE(platform::IsShown(W, kGlulamOption + 1));
+  EXPECT_TRUE(platform::IsShown(W, kBlockJointOption));
+  EXPECT_EQ(platform::ItemCount(W, kMaterialCombo + 1), 3);
   EXPECT_EQ(RectOf(W, 7308), std::make_tuple(29, 135, 637, 64));
   EXPECT_EQ(RectOf(W, 7309), std::make_tuple(124, 191, 132, 47));
 }
@@ -274,14 +274,14 @@ TEST_F(CrossSectionEditorTest, OneLayer) {
 TEST_F(CrossSectionEditorTest, TwoLayers) {
   ASSERT_TRUE(OpenCrossSectionEditor());
   RebuildRows(2);
-  EXPECT_TRUE(platform::IsShown(W, 5191));
-  EXPECT_EQ(platform::KindOf(W, 5191), ControlKind::CheckBox);
-  EXPECT_FALSE(platform::IsShown(W, 5192));
-  EXPECT_FALSE(platform::IsShown(W, 5292));
-  EXPECT_TRUE(platform::IsShown(W, 5291));
-  EXPECT_TRUE(platform::IsShown(W, 5190));
-  EXPECT_EQ(platform::ItemCount(W, 5021), 3);
-  EXPECT_EQ(platform::ItemCount(W, 5022), 3);
+  EXPECT_TRUE(platform::IsShown(W, kBlockJointOption + 1));
+  EXPECT_EQ(platform::KindOf(W, kBlockJointOption + 1), ControlKind::CheckBox);
+  EXPECT_FALSE(platform::IsShown(W, kBlockJointOption + 2));
+  EXPECT_FALSE(platform::IsShown(W, kGlulamOption + 2));
+  EXPECT_TRUE(platform::IsShown(W, kGlulamOption + 1));
+  EXPECT_TRUE(platform::IsShown(W, kBlockJointOption));
+  EXPECT_EQ(platform::ItemCount(W, kMaterialCombo + 1), 3);
+  EXPECT_EQ(platform::ItemCount(W, kMaterialCombo + 2), 3);
 }
 
 TEST_F(CrossSectionEditorTest, FromThreeLayersOnLayerOneOffersTheAcousticLayer) {
@@ -289,22 +289,22 @@ TEST_F(CrossSectionEditorTest, FromThreeLayersOnLayerOneOffersTheAcousticLayer) 
   for (int layers : {3, 5, 8}) {
     SCOPED_TRACE(layers);
     RebuildRows(layers);
-    ASSERT_EQ(platform::ItemCount(W, 5021), 4);
-    EXPECT_EQ(platform::GetItemText(W, 5021, 3), "Akustik WT");
-    EXPECT_EQ(platform::ItemCount(W, 5020 + layers), 3);
-    for (int i = 2; i <= layers - 1; ++i) EXPECT_TRUE(platform::IsShown(W, 5290 + i)) << i;
-    for (int i = 1; i <= layers - 1; ++i) EXPECT_TRUE(platform::IsShown(W, 5190 + i)) << i;
+    ASSERT_EQ(platform::ItemCount(W, kMaterialCombo + 1), 4);
+    EXPECT_EQ(platform::GetItemText(W, kMaterialCombo + 1, 3), "Akustik WT");
+    EXPECT_EQ(platform::ItemCount(W, kMaterialCombo + layers), 3);
+    for (int i = 2; i <= layers - 1; ++i) EXPECT_TRUE(platform::IsShown(W, kGlulamOption + i)) << i;
+    for (int i = 1; i <= layers - 1; ++i) EXPECT_TRUE(platform::IsShown(W, kBlockJointOption + i)) << i;
   }
 }
 
 TEST_F(CrossSectionEditorTest, FewerLayersHideTheRowsAbove) {
   ASSERT_TRUE(OpenCrossSectionEditor());
   RebuildRows(8);
-  platform::SetState(W, 8043, 0);
-  platform::Enable(W, 8043, false);
+  platform::SetState(W, kFingerJointBottomCheck, 0);
+  platform::Enable(W, kFingerJointBottomCheck, false);
   RebuildRows(3);
-  EXPECT_EQ(platform::GetState(W, 8043), 1);
-  EXPECT_TRUE(platform::IsEnabled(W, 8043));
+  EXPECT_EQ(platform::GetState(W, kFingerJointBottomCheck), 1);
+  EXPECT_TRUE(platform::IsEnabled(W, kFingerJointBottomCheck));
   for (int i = 4; i <= 8; ++i) {
     for (int base : {5000, 5010, 5020, 5030, 5040, 5050, 5170, 5180, 5200, 7040, 9040}) {
       EXPECT_NE(platform::KindOf(W, base + i), ControlKind::None) << base + i;
@@ -312,9 +312,9 @@ TEST_F(CrossSectionEditorTest, FewerLayersHideTheRowsAbove) {
     }
   }
   for (int control : {5293, 5297, 5193, 5197, 7315, 7316}) EXPECT_FALSE(platform::IsShown(W, control)) << control;
-  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(platform::IsShown(W, 5030 + i)) << i;
-  EXPECT_EQ(platform::ControlRect(W, 5033).y, 160);
-  EXPECT_EQ(platform::ControlRect(W, 5031).y, 260);
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(platform::IsShown(W, kThicknessField + i)) << i;
+  EXPECT_EQ(platform::ControlRect(W, kThicknessField + 3).y, 160);
+  EXPECT_EQ(platform::ControlRect(W, kThicknessField + 1).y, 260);
 }
 
 // Every form control has the number and kind of its place in the form; the
@@ -344,13 +344,13 @@ TEST_F(CrossSectionEditorTest, NoTwoControlsShareANumber) {
 TEST_F(CrossSectionEditorTest, HiddenWindowHoldsTheSameFormWithoutButtonsOrShortcuts) {
   NormOptionTransfer = {1, 0};
   ASSERT_TRUE(OpenHiddenCrossSectionEditor());
-  constexpr int H = 12;
+  constexpr int H = kHiddenCrossSectionWindow;
   EXPECT_FALSE(platform::WindowExists(W));
   EXPECT_NE(platform::ActiveWindow(), H);
   const platform::Size inner = platform::WindowClientSize(H);
   EXPECT_EQ(std::make_tuple(inner.width, inner.height), std::make_tuple(1000, 955));
-  EXPECT_EQ(platform::GetState(H, 6667), 1);
-  EXPECT_EQ(platform::GetState(H, 6668), 0);
+  EXPECT_EQ(platform::GetState(H, kDinOption), 1);
+  EXPECT_EQ(platform::GetState(H, kEcOption), 0);
   EXPECT_FLOAT_EQ(MaterialTable.Value[2][kTensionStrength90], 0.4f);  // DIN
   EXPECT_EQ(CrossSectionDrawing.SectionImageHandle, platform::GetImageHandle(1));
   EXPECT_EQ(platform::ImageWidth(1), 976);
@@ -366,14 +366,14 @@ TEST_F(CrossSectionEditorTest, HiddenWindowHoldsTheSameFormWithoutButtonsOrShort
   }
 
   // Reads and writes go to the hidden window.
-  platform::SetText(H, 5038, "30,5");
-  platform::SetState(H, 5014, 1);
+  platform::SetText(H, kThicknessField + 8, "30,5");
+  platform::SetState(H, kCrossLayerCheck + 4, 1);
   RecomputeLayerThicknesses();
   ReadCrossLayerChecks();
   EXPECT_FLOAT_EQ(CrossSectionModel.Thickness[8], 30.5f);
   EXPECT_EQ(CrossSectionModel.IsCrossLayer[4], 1);
   // 17 + 20 + 5 x 26.5 + 30.5
-  EXPECT_EQ(platform::GetText(H, 5401), platform::RightAlign("200.0 ", 11));
+  EXPECT_EQ(platform::GetText(H, kTotalThicknessText), platform::RightAlign("200.0 ", 11));
 }
 
 }  // namespace

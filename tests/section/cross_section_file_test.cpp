@@ -26,6 +26,7 @@
 #include "section/editor_session.h"
 #include "section/editor_snapshot.h"
 #include "support/scripted_dialogs.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -46,9 +47,8 @@ class CrossSectionFileTest : public section_test::EditorFixture {
  protected:
   void SetUp() override {
     EditorFixture::SetUp();
-    std::string pattern = (fs::temp_directory_path() / "kvt-vdq-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    folder_ = test_support::MakeTemporaryFolder("kvt-vdq");
+    ASSERT_FALSE(folder_.empty());
     dialogs_ = &test_support::InstallScriptedDialogs();
     ASSERT_TRUE(OpenCrossSectionEditor());
   }
@@ -530,9 +530,8 @@ class CrossSectionFileSessionTest : public section_test::EditorSession {
  protected:
   void SetUp() override {
     EditorSession::SetUp();
-    std::string pattern = (fs::temp_directory_path() / "kvt-session-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    folder_ = test_support::MakeTemporaryFolder("kvt-session");
+    ASSERT_FALSE(folder_.empty());
   }
   void TearDown() override {
     fs::remove_all(folder_);

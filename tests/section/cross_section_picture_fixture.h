@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/program_state.h"
 #include "platform/controls.h"
 #include "platform/images.h"
 #include "platform/windows.h"
 #include "section/cross_section_drawing.h"
 #include "section/cross_section_model.h"
+#include "section/editor_controls.h"
 #include "support/user_actions.h"
 
 namespace test_support {
@@ -40,20 +40,16 @@ struct LayerSpec {
 
 class CrossSectionPictureTest : public ::testing::Test {
  protected:
-  static constexpr int kEditorWindow = 11;
-  static constexpr int kHiddenEditorWindow = 12;
-  static constexpr int kBoardDetailCheck = 6004;
 
   void SetUp() override {
-    ResetProgramState();
-    OpenEditor(kEditorWindow);
+    OpenEditor(kCrossSectionWindow);
     SetPictureSize(830, 260);
     Check(kBoardDetailCheck, true);
   }
 
   void TearDown() override {
-    platform::CloseWindow(kEditorWindow);
-    platform::CloseWindow(kHiddenEditorWindow);
+    platform::CloseWindow(kCrossSectionWindow);
+    platform::CloseWindow(kHiddenCrossSectionWindow);
     platform::FreeImage(1);
     TakeAllEvents();
   }
@@ -116,7 +112,7 @@ class CrossSectionPictureTest : public ::testing::Test {
 
   static int Pixel(int x, int y) { return platform::ImagePixel(1, x, y); }
 
-  int window_ = kEditorWindow;
+  int window_ = kCrossSectionWindow;
 };
 
 }  // namespace test_support

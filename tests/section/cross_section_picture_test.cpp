@@ -403,8 +403,8 @@ TEST_F(CrossSectionPictureTest, HighestCrossLayerOfARangeIsDimensioned) {
 // The element loader builds the editor invisibly as window 12; the picture
 // then reads its controls there and shows itself in its picture control.
 TEST_F(CrossSectionPictureTest, ReadsTheHiddenEditorWhenTheEditorIsClosed) {
-  platform::CloseWindow(kEditorWindow);
-  OpenEditor(kHiddenEditorWindow);
+  platform::CloseWindow(kCrossSectionWindow);
+  OpenEditor(kHiddenCrossSectionWindow);
   Check(kBoardDetailCheck, true);
   BuildSection(400, {
                         {.thickness = 20, .jointsAndBoards = {{50, 300}}},
@@ -412,8 +412,8 @@ TEST_F(CrossSectionPictureTest, ReadsTheHiddenEditorWhenTheEditorIsClosed) {
                     });
   DrawCrossSection();
   ExpectProbes({{99, 60, kDarkGreen}, {98, 60, kWhite}});
-  EXPECT_EQ(platform::KindOf(kHiddenEditorWindow, 0), platform::ControlKind::Image);
-  EXPECT_EQ(platform::ControlRect(kHiddenEditorWindow, 0).y, 600);
+  EXPECT_EQ(platform::KindOf(kHiddenCrossSectionWindow, 0), platform::ControlKind::Image);
+  EXPECT_EQ(platform::ControlRect(kHiddenCrossSectionWindow, 0).y, 600);
 }
 
 // Stored values the editor would refuse still give a picture in bounded

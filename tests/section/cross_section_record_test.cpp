@@ -22,6 +22,7 @@
 #include "section/editor_fixture.h"
 #include "section/editor_snapshot.h"
 #include "support/scripted_dialogs.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -261,9 +262,8 @@ class CrossSectionFileFuzzTest : public section_test::EditorFixture {
  protected:
   void SetUp() override {
     EditorFixture::SetUp();
-    std::string pattern = (fs::temp_directory_path() / "kvt-fuzz-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    folder_ = test_support::MakeTemporaryFolder("kvt-fuzz");
+    ASSERT_FALSE(folder_.empty());
     dialogs_ = &test_support::InstallScriptedDialogs();
   }
   void TearDown() override {

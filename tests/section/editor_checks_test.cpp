@@ -103,7 +103,7 @@ TEST_P(EditorCheckTest, MessageResetFocusAndFlag) {
     EXPECT_EQ(dialogs_->Last().buttons, platform::Buttons::Ok);
   }
   EXPECT_EQ(Text(c.field), Pad14(c.fieldAfter));
-  EXPECT_EQ(platform::FocusedControl(kEditor), c.focused);
+  EXPECT_EQ(platform::FocusedControl(kCrossSectionWindow), c.focused);
   if (c.otherField != 0) {
     EXPECT_EQ(Text(c.otherField), Pad14(c.otherText));
   }
@@ -130,7 +130,7 @@ TEST_F(EditorChecks, RefusedShareStaysInTheModelUntilReadAgain) {
 TEST_F(EditorChecks, ShareOfALongitudinalLayerIsNotChecked) {
   OpenEditorFromMainWindow();
   ChooseLayerCount(5);
-  platform::SetText(kEditor, 5043, "150");
+  platform::SetText(kCrossSectionWindow, kCrossLayerShareField + 3, "150");
   Click(kCrossLayerCheck + 2);
   EXPECT_TRUE(dialogs_->Shown().empty()) << dialogs_->Last().text;
   EXPECT_EQ(CrossSectionModel.CrossLayerShare[3], 150);
@@ -156,8 +156,8 @@ TEST_F(EditorChecks, OneMessagePerFailingContactJoint) {
   OpenEditorFromMainWindow();
   Click(kBoardDetailCheck);
   for (int i = 1; i <= 3; ++i) Enter(kNetWidthField + i, "500", kExtraDeadLoadField);
-  platform::SetText(kEditor, 5202, "510");
-  platform::SetText(kEditor, 5203, "520");
+  platform::SetText(kCrossSectionWindow, kContactJointField + 2, "510");
+  platform::SetText(kCrossSectionWindow, kContactJointField + 3, "520");
   Enter(5202, "510", kExtraDeadLoadField);
   ASSERT_EQ(dialogs_->Shown().size(), 2u);
   EXPECT_EQ(dialogs_->Shown()[0].text, "Die Breite der 1. Kontaktfuge ist größer als die Nettobreite der 2. Lage.");

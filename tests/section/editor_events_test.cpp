@@ -26,7 +26,7 @@ class EditorEventsTest : public EditorSession {
   // Apply was refused: the editor is still open, nothing was analysed and
   // the main window stays disabled.
   void ExpectStillEditing() {
-    EXPECT_TRUE(platform::WindowExists(kEditor));
+    EXPECT_TRUE(platform::WindowExists(kCrossSectionWindow));
     EXPECT_TRUE(analysed_.empty());
     EXPECT_FALSE(platform::WindowEnabled(kMainWindow));
     EXPECT_EQ(AppState.SectionMode, 1);
@@ -35,13 +35,13 @@ class EditorEventsTest : public EditorSession {
 
 TEST_F(EditorEventsTest, LeavingAThicknessFieldRunsItsStepsEnteringDoesNot) {
   OpenEditorFromMainWindow();
-  platform::SetText(kEditor, kThicknessField + 2, "45");
-  test_support::Focus(kEditor, kThicknessField + 2);
+  platform::SetText(kCrossSectionWindow, kThicknessField + 2, "45");
+  test_support::Focus(kCrossSectionWindow, kThicknessField + 2);
   Pump();
   EXPECT_FLOAT_EQ(CrossSectionModel.Thickness[2], 20.0f);
   EXPECT_TRUE(Enabled(kGlulamOption + 2));
 
-  test_support::Focus(kEditor, kExtraDeadLoadField);
+  test_support::Focus(kCrossSectionWindow, kExtraDeadLoadField);
   Pump();
   EXPECT_FLOAT_EQ(CrossSectionModel.Thickness[2], 45.0f);
   EXPECT_FALSE(Enabled(kGlulamOption + 2));
@@ -54,10 +54,10 @@ TEST_F(EditorEventsTest, LeavingAThicknessFieldRunsItsStepsEnteringDoesNot) {
 TEST_F(EditorEventsTest, ApplyRightAfterARefusedFieldDoesNothing) {
   OpenEditorFromMainWindow();
   MakeSolidSection();
-  test_support::Focus(kEditor, kNetWidthField + 1);
+  test_support::Focus(kCrossSectionWindow, kNetWidthField + 1);
   Pump();
-  platform::SelectAllText(kEditor, kNetWidthField + 1);
-  test_support::Type(kEditor, kNetWidthField + 1, "626");
+  platform::SelectAllText(kCrossSectionWindow, kNetWidthField + 1);
+  test_support::Type(kCrossSectionWindow, kNetWidthField + 1, "626");
   Click(kApplyButton);
   ASSERT_EQ(dialogs_->Shown().size(), 1u);
   EXPECT_EQ(dialogs_->Last().text, "Die Nettobreite der 1. Lage ist größer als die Elementbreite.");
@@ -65,7 +65,7 @@ TEST_F(EditorEventsTest, ApplyRightAfterARefusedFieldDoesNothing) {
   EXPECT_EQ(CrossSectionInputError, 0);
 
   Click(kApplyButton);
-  EXPECT_FALSE(platform::WindowExists(kEditor));
+  EXPECT_FALSE(platform::WindowExists(kCrossSectionWindow));
   EXPECT_EQ(analysed_.size(), 1u);
 }
 
@@ -116,7 +116,7 @@ TEST_P(UnanalysableSection, IsRefusedWithAMessage) {
   EXPECT_EQ(dialogs_->Last().title, "ACHTUNG !");
   EXPECT_EQ(dialogs_->Last().text, kNotAnalysable);
   EXPECT_EQ(CrossSectionInputError, 1);
-  EXPECT_TRUE(platform::WindowExists(kEditor));
+  EXPECT_TRUE(platform::WindowExists(kCrossSectionWindow));
   EXPECT_EQ(analysed_.size(), u.analysisCalled ? 1u : 0u);
   EXPECT_EQ(AppState.SectionMode, 1);
 }
@@ -154,10 +154,10 @@ TEST_F(EditorEventsTest, ApplyHandsTheSectionToTheMainWindow) {
   ASSERT_EQ(analysed_.size(), 1u);
   EXPECT_EQ(analysed_[0].layerCount, 3);
   EXPECT_TRUE(analysed_[0].crossLayers.empty());
-  EXPECT_FALSE(platform::WindowExists(kEditor));
+  EXPECT_FALSE(platform::WindowExists(kCrossSectionWindow));
   EXPECT_TRUE(platform::WindowEnabled(kMainWindow));
-  EXPECT_EQ(platform::GetState(kMainWindow, 316), 1);
-  EXPECT_EQ(platform::GetState(kMainWindow, 317), 0);
+  EXPECT_EQ(platform::GetState(kMainWindow, kNormDinOption), 1);
+  EXPECT_EQ(platform::GetState(kMainWindow, kNormEnOption), 0);
   EXPECT_EQ(AppState.SectionMode, 2);
   EXPECT_EQ(CrossSectionModel.FingerJointBottom, 1);
   EXPECT_EQ(CrossSectionModel.FingerJointTop, 0);
@@ -174,10 +174,10 @@ TEST_F(EditorEventsTest, CloseHandsOnlyTheNormChoiceBack) {
   Click(kDinOption);
   Click(kCloseEditorButton);
   EXPECT_TRUE(analysed_.empty());
-  EXPECT_FALSE(platform::WindowExists(kEditor));
+  EXPECT_FALSE(platform::WindowExists(kCrossSectionWindow));
   EXPECT_TRUE(platform::WindowEnabled(kMainWindow));
-  EXPECT_EQ(platform::GetState(kMainWindow, 316), 1);
-  EXPECT_EQ(platform::GetState(kMainWindow, 317), 0);
+  EXPECT_EQ(platform::GetState(kMainWindow, kNormDinOption), 1);
+  EXPECT_EQ(platform::GetState(kMainWindow, kNormEnOption), 0);
   EXPECT_EQ(AppState.SectionMode, 1);
   EXPECT_TRUE(test_support::ShowsPicture(kMainWindow, kSystemImage, platform::GetImageHandle(kBlankPicture)));
 }
@@ -189,9 +189,9 @@ TEST_F(EditorEventsTest, ReopeningShowsANewThreeLayerSection) {
   Click(kCrossLayerCheck + 3);
   Click(kCloseEditorButton);
 
-  test_support::Click(kMainWindow, 245);
+  test_support::Click(kMainWindow, kOpenEditorButton);
   Pump();
-  ASSERT_TRUE(platform::WindowExists(kEditor));
+  ASSERT_TRUE(platform::WindowExists(kCrossSectionWindow));
   EXPECT_EQ(CrossSectionModel.LayerCount, 3);
   EXPECT_EQ(Text(kLayerCountCombo), "3");
   EXPECT_EQ(Text(kElementWidthField), Pad14("625"));

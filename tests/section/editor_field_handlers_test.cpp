@@ -145,16 +145,16 @@ TEST_F(EditorFieldHandlers, DetailBlockCrossBoardWidthKeepsTheFocus) {
   TopBlockInUse();
   Enter(kTopCrossBoardWidthField, "0", kExtraDeadLoadField);
   EXPECT_EQ(CrossSectionModel.CrossBoardWidth[kTopBlockRow], 62);
-  EXPECT_EQ(platform::FocusedControl(kEditor), kTopCrossBoardWidthField);
+  EXPECT_EQ(platform::FocusedControl(kCrossSectionWindow), kTopCrossBoardWidthField);
   Enter(kTopCrossBoardWidthField, "80", kExtraDeadLoadField);
   EXPECT_EQ(CrossSectionModel.CrossBoardWidth[kTopBlockRow], 80);
 }
 
 TEST_F(EditorFieldHandlers, EveryNumberFieldIsRightAligned) {
   OpenEditorFromMainWindow();
-  platform::SetText(kEditor, kThicknessField + 1, "  18.0");
-  platform::SetText(kEditor, BoardWidthField(2, 3), "7");
-  platform::SetText(kEditor, kTopBlockShareField, "55");
+  platform::SetText(kCrossSectionWindow, kThicknessField + 1, "  18.0");
+  platform::SetText(kCrossSectionWindow, BoardWidthField(2, 3), "7");
+  platform::SetText(kCrossSectionWindow, kTopBlockShareField, "55");
   FormatEditorNumberFields();
   EXPECT_EQ(Text(kThicknessField + 1), Pad14("18.0"));
   EXPECT_EQ(Text(BoardWidthField(2, 3)), Pad14("7"));

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "app/program_state.h"
 #include "app/screen_layout.h"
 #include "common/app_state.h"
 #include "platform/controls.h"
@@ -25,7 +24,6 @@ inline std::string Pad14(const std::string& text) { return platform::RightAlign(
 class EditorFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
     LoadEditorFonts();
     test_support::TakeAllEvents();
   }

@@ -17,7 +17,7 @@ using List = std::vector<std::int32_t>;
 
 class EditorNavigationTest : public EditorSession {
  protected:
-  static int Focused() { return platform::FocusedControl(kEditor); }
+  static int Focused() { return platform::FocusedControl(kCrossSectionWindow); }
 };
 
 // The orders worked out by hand from the table: rows from the top layer
@@ -79,7 +79,7 @@ TEST_P(EditorMove, GoesToItsNeighbourInTheOrder) {
   if (m.from == 6002) {
     Choose(kLayerCountCombo, 2);
   } else if (m.from != 0) {
-    test_support::Focus(kEditor, m.from);
+    test_support::Focus(kCrossSectionWindow, m.from);
     Pump();
   }
   Press(m.key);
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, EditorMove, ::testing::ValuesIn(kMoves),
 // went, so the next Tab goes on from there.
 TEST_F(EditorNavigationTest, TabGoesOnFromAComboItReached) {
   OpenEditorFromMainWindow();
-  test_support::Focus(kEditor, kElementWidthField);
+  test_support::Focus(kCrossSectionWindow, kElementWidthField);
   Pump();
   Press(platform::Key::Tab);
   ASSERT_EQ(Focused(), 5023);
@@ -124,18 +124,18 @@ TEST_F(EditorNavigationTest, TogglingACrossLayerRebuildsTheOrdersAndTabGoesToThe
 // focus, not the caret.
 TEST_F(EditorNavigationTest, ReturnDoesNothingAndArrowsMoveNoCaret) {
   OpenEditorFromMainWindow();
-  test_support::Focus(kEditor, 5033);
+  test_support::Focus(kCrossSectionWindow, kThicknessField + 3);
   Pump();
-  platform::SelectEditText(kEditor, 5033, 12, 12);
+  platform::SelectEditText(kCrossSectionWindow, kThicknessField + 3, 12, 12);
   const std::string text = Text(5033);
 
   Press(platform::Key::Return);
   EXPECT_EQ(Focused(), 5033);
   EXPECT_EQ(Text(5033), text);
-  EXPECT_EQ(platform::GetCaretColumn(kEditor, 5033), 13);
+  EXPECT_EQ(platform::GetCaretColumn(kCrossSectionWindow, kThicknessField + 3), 13);
 
-  test_support::PressKey(kEditor, platform::Key::Left);
-  EXPECT_EQ(platform::GetCaretColumn(kEditor, 5033), 13);
+  test_support::PressKey(kCrossSectionWindow, platform::Key::Left);
+  EXPECT_EQ(platform::GetCaretColumn(kCrossSectionWindow, kThicknessField + 3), 13);
   Pump();
   EXPECT_EQ(Focused(), 5023);
   EXPECT_EQ(Text(5033), text);

@@ -71,7 +71,7 @@ TEST_F(EditorRefreshTest, AcousticLayerBesideTwoCrossLayersIsRefused) {
 
   // The flag as the choice leaves it, before the events of the rule's own
   // rewrites clear it.
-  test_support::Choose(kEditor, kMaterialCombo + 1, kAcousticItem);
+  test_support::Choose(kCrossSectionWindow, kMaterialCombo + 1, kAcousticItem);
   for (platform::Event event = platform::TakeEvent(); event.kind != platform::EventKind::None;
        event = platform::TakeEvent()) {
     RunEventPass(event);
@@ -97,7 +97,7 @@ TEST_F(EditorRefreshTest, AcousticLayerBesideTwoCrossLayersIsRefused) {
   ASSERT_EQ(analysed_.size(), 1u);
   EXPECT_EQ(analysed_[0].crossLayers, (std::vector<int>{4, 6}));
   EXPECT_EQ(analysed_[0].layer1Material, 0);
-  EXPECT_FALSE(platform::WindowExists(kEditor));
+  EXPECT_FALSE(platform::WindowExists(kCrossSectionWindow));
 }
 
 // A file can hold three cross layers. Replayed through the rules, with
@@ -106,8 +106,8 @@ TEST_F(EditorRefreshTest, AcousticLayerBesideTwoCrossLayersIsRefused) {
 TEST_F(EditorRefreshTest, ThirdCrossLayerFromAFileGoesOff) {
   OpenEditorFromMainWindow();
   ChooseLayerCount(8);
-  platform::SetState(kEditor, kMaterialCombo + 1, 2);
-  for (int i : {3, 5, 7}) platform::SetState(kEditor, kCrossLayerCheck + i, 1);
+  platform::SetState(kCrossSectionWindow, kMaterialCombo + 1, 2);
+  for (int i : {3, 5, 7}) platform::SetState(kCrossSectionWindow, kCrossLayerCheck + i, 1);
   for (int i = 1; i <= 8; ++i) ApplyCrossLayerRules(i);
 
   ASSERT_EQ(dialogs_->Shown().size(), 1u);
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AcousticLayerRule,
 TEST_F(EditorRefreshTest, TwoLayersOfferNoAcousticLayer) {
   OpenEditorFromMainWindow();
   ChooseLayerCount(2);
-  EXPECT_EQ(platform::ItemCount(kEditor, kMaterialCombo + 1), 3);
+  EXPECT_EQ(platform::ItemCount(kCrossSectionWindow, kMaterialCombo + 1), 3);
   Choose(kMaterialCombo + 1, 2);
   EXPECT_EQ(State(kFingerJointBottomCheck), 1);
   EXPECT_TRUE(Enabled(kFingerJointBottomCheck));

@@ -51,7 +51,7 @@ void EditorSession::OpenEditorFromMainWindow() {
   Pump();
   test_support::Click(kMainWindow, kOpenEditorButton);
   Pump();
-  ASSERT_TRUE(platform::WindowExists(kEditor));
+  ASSERT_TRUE(platform::WindowExists(kCrossSectionWindow));
   dialogs_->Clear();
 }
 
@@ -62,15 +62,15 @@ namespace {
 // A user selects what the field holds and types over it; an empty text
 // deletes it.
 void TypeOver(int field, const std::string& text, int next) {
-  test_support::Focus(kEditor, field);
+  test_support::Focus(kCrossSectionWindow, field);
   EditorSession::Pump();
-  platform::SelectAllText(kEditor, field);
+  platform::SelectAllText(kCrossSectionWindow, field);
   if (text.empty()) {
-    test_support::Paste(kEditor, field, "");
+    test_support::Paste(kCrossSectionWindow, field, "");
   } else {
-    test_support::Type(kEditor, field, text);
+    test_support::Type(kCrossSectionWindow, field, text);
   }
-  test_support::Focus(kEditor, next);
+  test_support::Focus(kCrossSectionWindow, next);
 }
 
 }  // namespace
@@ -94,24 +94,24 @@ int EditorSession::EnterAndLeave(int field, const std::string& text, int next) {
 }
 
 void EditorSession::Click(int control) {
-  test_support::Click(kEditor, control);
+  test_support::Click(kCrossSectionWindow, control);
   Pump();
 }
 
 void EditorSession::Choose(int combo, int item) {
-  test_support::Choose(kEditor, combo, item);
+  test_support::Choose(kCrossSectionWindow, combo, item);
   Pump();
 }
 
 void EditorSession::Press(platform::Key key) {
-  test_support::PressKey(kEditor, key);
+  test_support::PressKey(kCrossSectionWindow, key);
   Pump();
 }
 
-std::string EditorSession::Text(int control) { return platform::GetText(kEditor, control); }
-int EditorSession::State(int control) { return platform::GetState(kEditor, control); }
-bool EditorSession::Enabled(int control) { return platform::IsEnabled(kEditor, control); }
-bool EditorSession::Shown(int control) { return platform::IsShown(kEditor, control); }
+std::string EditorSession::Text(int control) { return platform::GetText(kCrossSectionWindow, control); }
+int EditorSession::State(int control) { return platform::GetState(kCrossSectionWindow, control); }
+bool EditorSession::Enabled(int control) { return platform::IsEnabled(kCrossSectionWindow, control); }
+bool EditorSession::Shown(int control) { return platform::IsShown(kCrossSectionWindow, control); }
 
 void EditorSession::ChooseLayerCount(int layers) { Choose(kLayerCountCombo, layers - 1); }
 

@@ -12,8 +12,6 @@
 
 namespace section_test {
 
-constexpr int kEditor = 11;
-
 // What the stand-in analysis saw of the model when Apply called it.
 struct AnalysedSection {
   int layerCount = 0;

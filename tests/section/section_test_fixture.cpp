@@ -6,6 +6,7 @@
 #include "platform/windows.h"
 #include "section/cross_section_model.h"
 #include "section/cross_section_properties.h"
+#include "section/editor_controls.h"
 #include "section/material_table.h"
 #include "section/section_analysis.h"
 #include "support/scripted_dialogs.h"
@@ -15,14 +16,13 @@ namespace section_test {
 
 namespace {
 
-constexpr int kWindow = 12;
 
 void Check(int control, bool on) {
-  platform::CreateCheckBox(kWindow, control, 0, 0, 20, 20, "");
-  platform::SetState(kWindow, control, on ? 1 : 0);
+  platform::CreateCheckBox(kHiddenCrossSectionWindow, control, 0, 0, 20, 20, "");
+  platform::SetState(kHiddenCrossSectionWindow, control, on ? 1 : 0);
 }
 
-void Field(int control, const std::string& text) { platform::CreateEditField(kWindow, control, 0, 0, 40, 20, text); }
+void Field(int control, const std::string& text) { platform::CreateEditField(kHiddenCrossSectionWindow, control, 0, 0, 40, 20, text); }
 
 }  // namespace
 
@@ -52,12 +52,12 @@ void SectionFixture::StartAfresh() {
 void SectionFixture::SetUp() {
   StartAfresh();
   test_support::ScriptedDialogs().Clear();
-  ASSERT_TRUE(platform::OpenWindow(kWindow, 0, 0, 1000, 955, "", platform::WindowStyle::Invisible));
+  ASSERT_TRUE(platform::OpenWindow(kHiddenCrossSectionWindow, 0, 0, 1000, 955, "", platform::WindowStyle::Invisible));
   SetFingerJoints(false, false);
 }
 
 void SectionFixture::TearDown() {
-  platform::CloseWindow(kWindow);
+  platform::CloseWindow(kHiddenCrossSectionWindow);
   test_support::TakeAllEvents();
   test_support::ScriptedDialogs().Clear();
 }
@@ -66,8 +66,8 @@ void SectionFixture::Describe(const std::vector<LayerInput>& layers) {
   CrossSectionModelRecord& m = CrossSectionModel;
   const int n = int(layers.size());
   m.LayerCount = std::uint8_t(n);
-  platform::CreateOption(kWindow, 5190, 0, 0, 20, 20, "keine Blockfuge");
-  platform::SetState(kWindow, 5190, 1);
+  platform::CreateOption(kHiddenCrossSectionWindow, kBlockJointOption, 0, 0, 20, 20, "keine Blockfuge");
+  platform::SetState(kHiddenCrossSectionWindow, kBlockJointOption, 1);
   for (int i = 1; i <= n; ++i) {
     const LayerInput& layer = layers[std::size_t(i - 1)];
     m.Thickness[i] = layer.thickness;
@@ -78,13 +78,13 @@ void SectionFixture::Describe(const std::vector<LayerInput>& layers) {
     m.ContactJointWidth[i] = i == 1 ? 0 : layer.contactJointBelow;
 
     const int combo = 5020 + i;
-    platform::CreateComboList(kWindow, combo, 0, 0, 60, 80);
+    platform::CreateComboList(kHiddenCrossSectionWindow, combo, 0, 0, 60, 80);
     const std::array<const char*, 3> items =
         layer.glulam ? std::array<const char*, 3>{"BSSH 640", "BSSH 640/C30", "BSSH 1320"}
                      : std::array<const char*, 3>{"C24", "C30", "GL24h"};
-    for (const char* item : items) platform::AddItem(kWindow, combo, item);
-    if (i == 1 && n > 2) platform::AddItem(kWindow, combo, "Akustik WT");
-    platform::SetState(kWindow, combo, layer.material);
+    for (const char* item : items) platform::AddItem(kHiddenCrossSectionWindow, combo, item);
+    if (i == 1 && n > 2) platform::AddItem(kHiddenCrossSectionWindow, combo, "Akustik WT");
+    platform::SetState(kHiddenCrossSectionWindow, combo, layer.material);
     Check(5010 + i, layer.cross);
     if (i > 1) Check(5190 + i - 1, layer.blockJointBelow);
   }
@@ -112,9 +112,9 @@ void SectionFixture::SetBottomBlock(const BlockInput& block) {
 }
 
 void SectionFixture::SetFill(int kind, const std::string& areaCm2) {
-  platform::CreateComboList(kWindow, 7004, 0, 0, 70, 60);
-  for (const char* item : {"nein", "Schüttung", "Dämmung"}) platform::AddItem(kWindow, 7004, item);
-  platform::SetState(kWindow, 7004, kind);
+  platform::CreateComboList(kHiddenCrossSectionWindow, kFillKindCombo, 0, 0, 70, 60);
+  for (const char* item : {"nein", "Schüttung", "Dämmung"}) platform::AddItem(kHiddenCrossSectionWindow, kFillKindCombo, item);
+  platform::SetState(kHiddenCrossSectionWindow, kFillKindCombo, kind);
   Field(7007, areaCm2);
 }
 

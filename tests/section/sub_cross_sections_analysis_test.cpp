@@ -11,6 +11,7 @@
 #include "platform/windows.h"
 #include "section/cross_section_model.h"
 #include "section/cross_section_properties.h"
+#include "section/editor_controls.h"
 #include "section/material_table.h"
 #include "section/section_expect.h"
 #include "section/section_test_fixture.h"
@@ -242,11 +243,11 @@ TEST_F(SubCrossSectionsTest, PreparationCopiesTheEditorAndForgetsTheLastSection)
 TEST_F(SubCrossSectionsTest, TheOpenEditorWindowIsReadBeforeTheHiddenOne) {
   Describe({{100, 625}});
   SetFingerJoints(false, false);
-  ASSERT_TRUE(platform::OpenWindow(11, 0, 0, 200, 200, "", platform::WindowStyle::Invisible));
-  platform::CreateCheckBox(11, 8043, 0, 0, 20, 20, "");
-  platform::SetState(11, 8043, 1);
+  ASSERT_TRUE(platform::OpenWindow(kCrossSectionWindow, 0, 0, 200, 200, "", platform::WindowStyle::Invisible));
+  platform::CreateCheckBox(kCrossSectionWindow, kFingerJointBottomCheck, 0, 0, 20, 20, "");
+  platform::SetState(kCrossSectionWindow, kFingerJointBottomCheck, 1);
   PrepareSubCrossSections();
-  platform::CloseWindow(11);
+  platform::CloseWindow(kCrossSectionWindow);
   EXPECT_EQ(CrossSectionProperties.FingerJointBottomActive, 1);
 }
 

@@ -111,8 +111,8 @@ TEST_F(DeflectionEnvelopeTest, RightCantileverUnderTipLoadTurnsWithTheSpan) {
   SetStaticSystem(1, {0, 5000, 0, 0, 0, 0, 1500});
   BeamModel.BendingStiffness.fill(2e12f);
   BeamModel.BendingStiffness[6] = 1e12f;
-  Field(ts::kPointDeadLoadField + 6, 4.0);
-  Field(ts::kPointDeadPosField + 6, 1500.0);
+  Field(kPointDeadLoadField + 6, 4.0);
+  Field(kPointDeadPosField + 6, 1500.0);
   Run();
   const double F = 4000, c = 1500, L = 5000, EIs = 2e12, EIc = 1e12;
   for (int j : {0, 200, 461}) {
@@ -135,7 +135,7 @@ TEST_F(DeflectionEnvelopeTest, LeftCantileverImposedLoadDeflectsItsTipAndLiftsTh
   SetStaticSystem(1, {1000, 4000, 0, 0, 0, 0, 0});
   BeamModel.BendingStiffness.fill(2e12f);
   BeamModel.BendingStiffness[0] = 1e12f;
-  Field(ts::kImposedLoadField + 0, 2.0);
+  Field(kImposedLoadField + 0, 2.0);
   Run();
   const double tip = 0.25 + 2.0 * 1e9 * 4000 / (6 * 2e12);
   const struct {
@@ -159,8 +159,8 @@ TEST_F(DeflectionEnvelopeTest, ImposedLoadOnOneSpanEntersOnlyTheSideItIncreasesA
   // the mid-point of span 2.
   SetStaticSystem(2, {0, 4000, 4000, 0, 0, 0, 0});
   BeamModel.BendingStiffness.fill(1.5e12f);
-  Field(ts::kImposedLoadField + 1, 3.0);
-  Field(ts::kSnowLoadField, 1.0);
+  Field(kImposedLoadField + 1, 3.0);
+  Field(kSnowLoadField, 1.0);
   Run();
   const double snow = 0.5 * 0.888889, imposed = 4.666667, lift = -2.0;
   EXPECT_NEAR(Max(2, 500), snow + imposed, 2e-5);
@@ -207,8 +207,8 @@ TEST_F(DeflectionEnvelopeTest, ContinuousBeamWithCantileversMatchesTheIntegrated
   ts::StiffnessBeam beam(800, spans, 1200);
   for (int e : {0, 1, 2, 3, 6}) beam.AddLineLoad(e, 1.5);
   for (const auto& p : points) {
-    Field(ts::kPointDeadLoadField + p.element, p.kN);
-    Field(ts::kPointDeadPosField + p.element, p.position);
+    Field(kPointDeadLoadField + p.element, p.kN);
+    Field(kPointDeadPosField + p.element, p.position);
     beam.AddPointLoad(p.element, 1000 * p.kN, p.position);
   }
   beam.Solve();
@@ -238,8 +238,8 @@ TEST_F(DeflectionEnvelopeTest, ElementExtremesComeFromEachElementsOwnPoints) {
   // (lifted or not) and span 1 are told apart from span 2 by position.
   SetStaticSystem(2, {500, 3000, 1000, 0, 0, 0, 0});
   BeamModel.BendingStiffness.fill(1e12f);
-  Field(ts::kPointDeadLoadField + 2, 10.0);
-  Field(ts::kPointDeadPosField + 2, 500.0);
+  Field(kPointDeadLoadField + 2, 10.0);
+  Field(kPointDeadPosField + 2, 500.0);
   Run();
   const std::vector<int> counts = PointCounts({500, 3000, 1000}, 2.25);
   ASSERT_EQ(counts, (std::vector<int>{223, 1334, 445}));
@@ -261,7 +261,7 @@ TEST_F(DeflectionEnvelopeTest, WithoutServiceClassKdefStartsAtZeroInEveryPass) {
   // chosen, DIN variants 3 and 4 hold no permanent load and variant 5 takes
   // it once.
   platform::SetState(kMainWindow, kNormDinOption, 1);
-  platform::ClearItems(kMainWindow, ts::kServiceClassCombo);
+  platform::ClearItems(kMainWindow, kServiceClassCombo);
   DesignFactors.Kdef = 0.8f;
   SetStaticSystem(1, {0, 5000, 0, 0, 0, 0, 0});
   BeamModel.BendingStiffness.fill(2e12f);

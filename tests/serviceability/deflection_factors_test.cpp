@@ -13,18 +13,18 @@ namespace ts = test_support;
 using DeflectionFactorsTest = ts::AnalysisTest;
 
 TEST_F(DeflectionFactorsTest, KdefFollowsTheServiceClassAndKeepsItsValueOtherwise) {
-  platform::AddItem(kMainWindow, ts::kServiceClassCombo, "3");
+  platform::AddItem(kMainWindow, kServiceClassCombo, "3");
   const struct {
     const char* serviceClass;
     float kdef;
   } cases[] = {{"1", 0.6f}, {"2", 0.8f}, {"3", 2.0f}};
   for (const auto& c : cases) {
     DesignFactors.Kdef = 0.25f;
-    platform::SetText(kMainWindow, ts::kServiceClassCombo, c.serviceClass);
+    platform::SetText(kMainWindow, kServiceClassCombo, c.serviceClass);
     LookupKdef();
     EXPECT_EQ(DesignFactors.Kdef, c.kdef) << c.serviceClass;
   }
-  platform::ClearItems(kMainWindow, ts::kServiceClassCombo);
+  platform::ClearItems(kMainWindow, kServiceClassCombo);
   DesignFactors.Kdef = 0.25f;
   LookupKdef();
   EXPECT_EQ(DesignFactors.Kdef, 0.25f);

@@ -83,14 +83,14 @@ TEST_F(ServiceabilityInvariants, HoldOnRandomValidInputs) {
     for (int j = 1; j <= spans; ++j) BeamModel.SpanBendingStiffness[j] = static_cast<float>(uniform(0.5e12, 5e12));
     CurrentElement.SelfWeightLine = static_cast<float>(uniform(0.2, 1.5));
     LoadInput.SnowPsi2 = static_cast<float>(uniform(0, 0.5));
-    ts::Field(ts::kSnowLoadField, uniform(0, 3));
+    ts::Field(kSnowLoadField, uniform(0, 3));
     for (int e = 0; e <= 6; ++e) {
-      ts::Field(ts::kDeadLoadField + e, uniform(0, 2));
-      if (e <= 5) ts::Field(ts::kImposedLoadField + e, uniform(0, 5));
-      ts::Field(ts::kPointDeadLoadField + e, uniform(-5, 10));
-      ts::Field(ts::kPointDeadPosField + e, uniform(0, 1) * lengths[e]);
-      ts::Field(ts::kPointImposedLoadField + e, uniform(0, 10));
-      ts::Field(ts::kPointImposedPosField + e, uniform(0, 1) * lengths[e]);
+      ts::Field(kDeadLoadField + e, uniform(0, 2));
+      if (e <= 5) ts::Field(kImposedLoadField + e, uniform(0, 5));
+      ts::Field(kPointDeadLoadField + e, uniform(-5, 10));
+      ts::Field(kPointDeadPosField + e, uniform(0, 1) * lengths[e]);
+      ts::Field(kPointImposedLoadField + e, uniform(0, 10));
+      ts::Field(kPointImposedPosField + e, uniform(0, 1) * lengths[e]);
     }
 
     SolveContinuousBeam();

@@ -197,8 +197,8 @@ TEST_F(VibrationEnTest, MassTakesTheTypedDeadLoadOfEachSpan) {
   BeamModel.BendingStiffness.fill(2e12f);
   CurrentElement.WidthCm = 62.5f;
   CurrentElement.SelfWeightLine = 0.9f;
-  ts::Field(ts::kDeadLoadField + 1, 2.0);
-  ts::Field(ts::kDeadLoadField + 2, 1.2);
+  ts::Field(kDeadLoadField + 1, 2.0);
+  ts::Field(kDeadLoadField + 2, 1.2);
   SolveContinuousBeam();
   CheckVibrationEn();
   EXPECT_NEAR(VibrationResults.Mass[1], 215.0f, 1e-4f);

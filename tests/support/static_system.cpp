@@ -14,8 +14,8 @@ void SetStaticSystem(int spanCount, const std::array<float, 7>& lengths) {
   float total = 0;
   for (float length : lengths) total += length;
   StaticSystem.TotalLength = total;
-  platform::SetState(kMainWindow, 17, lengths[0] > 0 ? 1 : 0);  // LeftCantileverCheck
-  platform::SetState(kMainWindow, 18, lengths[6] > 0 ? 1 : 0);  // RightCantileverCheck
+  platform::SetState(kMainWindow, kLeftCantileverCheck, lengths[0] > 0 ? 1 : 0);
+  platform::SetState(kMainWindow, kRightCantileverCheck, lengths[6] > 0 ? 1 : 0);
 }
 
 }  // namespace test_support

@@ -1,25 +1,35 @@
 // One process runs every test: the toolkit application is created once,
-// offscreen, with a private runtime folder and a fixed desktop.
+// offscreen, with a private runtime folder and a fixed desktop, and every
+// test starts from the program's start values.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "app/program_state.h"
 #include "platform/system.h"
 #include "platform/windows.h"
 #include "support/scripted_dialogs.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+// Runs before each test's fixture is built, so no test sees what an earlier
+// one left in the program-wide records.
+class FreshProgramState : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { ResetProgramState(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  char runtimeDir[] = "/tmp/kvt-test-runtime-XXXXXX";
-  if (mkdtemp(runtimeDir)) {
-    chmod(runtimeDir, 0700);
-    setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
-  }
+  const std::string runtimeDir = test_support::MakeTemporaryFolder("kvt-test-runtime");
+  if (!runtimeDir.empty()) setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
   ::testing::InitGoogleTest(&argc, argv);
   platform::StartPlatform(argc, argv);
   platform::SetDesktopSizeOverride(1280, 1024);
   test_support::InstallScriptedDialogs();
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramState);
   return RUN_ALL_TESTS();
 }
