@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/program_state.h"
 #include "input/design_input.h"
+#include "input/design_input_reading.h"
 #include "platform/windows.h"
 
 namespace {
@@ -31,6 +32,7 @@ void UltimateLimitStateDesign(benchmark::State& state) {
   SetFiveSpansWithLoads();
   for (auto _ : state) {
     StaticSystem.Length = kBenchLengths;
+    ReadDesignInput();
     SolveContinuousBeam();
     ComputeMomentEnvelope();
     ClearMomentEnvelope();
@@ -49,6 +51,7 @@ void ContinuousBeamLoadCases(benchmark::State& state) {
   SetFiveSpansWithLoads();
   for (auto _ : state) {
     StaticSystem.Length = kBenchLengths;
+    ReadDesignInput();
     SolveContinuousBeam();
   }
   platform::CloseWindow(kMainWindow);

@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/program_state.h"
 #include "input/design_input.h"
+#include "input/design_input_reading.h"
 #include "platform/windows.h"
 #include "serviceability/deflection_envelope.h"
 #include "serviceability/vibration_din.h"
@@ -21,6 +22,7 @@ void SetFiveSpansWithLoads() {
   SetUpFiveSpanBeam();
   BeamModel.BendingStiffness.fill(2.4e12f);
   BeamModel.SpanBendingStiffness.fill(2.3e12f);
+  ReadDesignInput();
   SolveContinuousBeam();
 }
 

@@ -8,7 +8,6 @@
 #include "analysis/design_results.h"
 #include "analysis/load_case_results.h"
 #include "input/design_input.h"
-#include "input/main_window_fields.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "analysis/design_combinations.h"
 #include "analysis/design_envelope.h"
 #include "input/design_input.h"
-#include "input/main_window_fields.h"
 #include "serviceability/deflection_checks.h"
 #include "serviceability/deflection_factors.h"
 #include "serviceability/deflection_lines.h"

@@ -12,6 +12,7 @@
 #include "analysis/moment_envelope.h"
 #include "analysis/reaction_envelope.h"
 #include "analysis/shear_envelope.h"
+#include "input/design_input_reading.h"
 #include "support/static_system.h"
 
 namespace {
@@ -63,6 +64,8 @@ TEST_F(EnvelopeInvariants, HoldOnRandomValidInputs) {
       ts::Field(ts::kPointImposedPosField + e, uniform(0, 1) * lengths[e]);
     }
     LoadInput.ImposedLoad[6] = static_cast<float>(uniform(0, 5));
+
+    ReadDesignInput();
 
     SolveContinuousBeam();
     ComputeMomentEnvelope();

@@ -9,9 +9,11 @@
 #include "analysis/analysis_fixture.h"
 #include "analysis/beam_solver.h"
 #include "analysis/design_results.h"
+#include "input/design_input.h"
+#include "input/design_input_reading.h"
+#include "results/vibration_row.h"
 #include "serviceability/deflection_envelope.h"
 #include "serviceability/serviceability_results.h"
-#include "serviceability/verification_format.h"
 #include "serviceability/vibration_din.h"
 #include "serviceability/vibration_en.h"
 #include "serviceability/vibration_verdict.h"
@@ -93,12 +95,16 @@ TEST_F(ServiceabilityInvariants, HoldOnRandomValidInputs) {
       ts::Field(ts::kPointImposedPosField + e, uniform(0, 1) * lengths[e]);
     }
 
+    ReadDesignInput();
+
     SolveContinuousBeam();
     ComputeDeflectionEnvelope();
     ExpectDeflectionResultsConsistent();
     platform::SetText(kMainWindow, kVibrationStatusLabel, "");
     CheckVibrationDin();
+    ShowVibrationRow();
     CheckVibrationEn();
+    ShowVibrationRow();
     ExpectVibrationResultsFinite();
   }
 }
