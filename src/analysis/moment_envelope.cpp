@@ -82,10 +82,7 @@ EnvelopePoint EnvelopeAt(int e, float x) {
     RightCantileverMoments(x, m);
   else
     SpanMoments(e, x, m);
-  EnvelopePoint point;
-  for (int c = 1; c <= 3; ++c) point.AddToBoth(StoredDesignTerm(m[c], c));
-  for (int c = 4; c <= 17; ++c) point.AddWhereIncreasing(StoredDesignTerm(m[c], c));
-  return point;
+  return SuperposeLoadCases([&m](int c) { return StoredDesignTerm(m[c], c); });
 }
 
 // Points at x = 0, d, 2d, ... below the element's length; the element's end

@@ -21,14 +21,12 @@ void SuperposeSupport(int k, int i) {
     for (int m = 1; m <= 6; ++m) reaction += selector[m] * static_cast<double>(LoadCaseResults.Case[c].Reaction[m - 1]);
     term[c] = StoredDesignTerm(reaction, c);
   }
+  // Starting from 0, the sum (g1 + g2) + s equals ((0 + g1) + g2) + s of the
+  // shared superposition to the last bit.
+  const EnvelopePoint point = SuperposeLoadCases([&term](int c) { return term[c]; });
   const float permanent = term[1] + term[2];
-  EnvelopePoint point;
-  point.AddToBoth(permanent + term[3]);
   EnvelopePoint imposed;
-  for (int c = 4; c <= 17; ++c) {
-    point.AddWhereIncreasing(term[c]);
-    imposed.AddWhereIncreasing(term[c]);
-  }
+  for (int c = kFirstImposedCase; c <= kLastLoadCase; ++c) imposed.AddWhereIncreasing(term[c]);
 
   const DesignFactorsRecord& f = DesignFactors;
   auto characteristic = [&f](float stored, float factor) {

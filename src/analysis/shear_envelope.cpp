@@ -41,10 +41,7 @@ double CaseShear(int c, int e, float x) {
 }
 
 EnvelopePoint EnvelopeAt(int e, float x) {
-  EnvelopePoint point;
-  for (int c = 1; c <= 3; ++c) point.AddToBoth(StoredDesignTerm(CaseShear(c, e, x), c));
-  for (int c = 4; c <= 17; ++c) point.AddWhereIncreasing(StoredDesignTerm(CaseShear(c, e, x), c));
-  return point;
+  return SuperposeLoadCases([e, x](int c) { return StoredDesignTerm(CaseShear(c, e, x), c); });
 }
 
 // Points at x = 0, d, 2d, ... below the element's length; none at its right
