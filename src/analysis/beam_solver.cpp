@@ -61,7 +61,7 @@ CaseLoads LoadsOfCase(int k) {
     vector[e].Force = LoadInput.PointImposed[e];
     vector[e].Position = platform::NearestInt(LoadInput.PointImposedPos[e]);
     loads.pointLoads = true;
-    for (int i = 0; i <= 6; ++i) {
+    for (int i = kLeftCantilever; i <= kRightCantilever; ++i) {
       loads.force[i] = vector[i].Force;
       loads.position[i] = static_cast<float>(vector[i].Position);
     }
@@ -203,7 +203,7 @@ void SolveContinuousBeam() {
   for (float& length : StaticSystem.Length)
     if (length == 0.0f) length = kZeroLengthSubstitute;
   SetPermanentLineLoads();
-  for (int k = 1; k <= 17; ++k) {
+  for (int k = kFirstLoadCase; k <= kLastLoadCase; ++k) {
     LoadCaseResult& result = LoadCaseResults.Case[k];
     const CaseLoads loads = LoadsOfCase(k);
     const CantileverMoments cantilever = CantileverMomentsOf(loads);

@@ -16,7 +16,7 @@ void SuperposeSupport(int k, int i) {
   auto& selector = DesignEnvelope.ReactionSelector;
   for (int m = 1; m <= 6; ++m) selector[m] = m == i ? 1 : 0;
   std::array<float, 18> term{};
-  for (int c = 1; c <= 17; ++c) {
+  for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) {
     double reaction = 0;
     for (int m = 1; m <= 6; ++m) reaction += selector[m] * static_cast<double>(LoadCaseResults.Case[c].Reaction[m - 1]);
     term[c] = StoredDesignTerm(reaction, c);
@@ -42,7 +42,7 @@ void SuperposeSupport(int k, int i) {
 }
 
 void ComputeExtremesAndScales() {
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     EnvelopeExtremes& extremes = DesignEnvelope.ReactionExtremes[k];
     extremes = {};
     for (float value : DesignEnvelope.ReactionMax[k])
@@ -57,17 +57,17 @@ void ComputeExtremesAndScales() {
 
 void ComputeReactionEnvelope() {
   DesignFactors.Kmod = 0;
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignFactors.CombinationIndex = k;
     PrepareCombination(k, DesignEnvelope.ReactionMax[k], DesignEnvelope.ReactionMin[k], FireFactors::AllOne);
     for (int i = 1; i <= 6; ++i) SuperposeSupport(k, i);
   }
-  DesignFactors.CombinationIndex = 6;
+  DesignFactors.CombinationIndex = kLastCombination + 1;
   ComputeExtremesAndScales();
 }
 
 void ClearReactionEnvelope() {
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignEnvelope.ReactionMax[k].clear();
     DesignEnvelope.ReactionMin[k].clear();
   }
