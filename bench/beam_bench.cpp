@@ -14,6 +14,7 @@
 #include "app/program_state.h"
 #include "common/main_window_controls.h"
 #include "input/design_input.h"
+#include "input/design_input_reading.h"
 #include "platform/windows.h"
 
 namespace {
@@ -32,6 +33,7 @@ void UltimateLimitStateDesign(benchmark::State& state) {
   SetFiveSpansWithLoads();
   for (auto _ : state) {
     StaticSystem.Length = kBenchLengths;
+    ReadDesignInput();
     SolveContinuousBeam();
     ComputeMomentEnvelope();
     ClearMomentEnvelope();
@@ -50,6 +52,7 @@ void ContinuousBeamLoadCases(benchmark::State& state) {
   SetFiveSpansWithLoads();
   for (auto _ : state) {
     StaticSystem.Length = kBenchLengths;
+    ReadDesignInput();
     SolveContinuousBeam();
   }
   platform::CloseWindow(kMainWindow);

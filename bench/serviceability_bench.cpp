@@ -11,6 +11,7 @@
 #include "app/program_state.h"
 #include "common/main_window_controls.h"
 #include "input/design_input.h"
+#include "input/design_input_reading.h"
 #include "platform/windows.h"
 #include "serviceability/deflection_envelope.h"
 #include "serviceability/vibration_din.h"
@@ -22,6 +23,7 @@ void SetFiveSpansWithLoads() {
   SetUpFiveSpanBeam();
   BeamModel.BendingStiffness.fill(2.4e12f);
   BeamModel.SpanBendingStiffness.fill(2.3e12f);
+  ReadDesignInput();
   SolveContinuousBeam();
 }
 

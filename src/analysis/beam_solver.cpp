@@ -2,11 +2,8 @@
 
 #include "analysis/linear_solver.h"
 #include "analysis/load_case_results.h"
-#include "common/main_window_controls.h"
 #include "input/design_input.h"
-#include "input/main_window_fields.h"
 #include "platform/text.h"
-#include "section/cross_section_model.h"
 
 namespace {
 
@@ -29,27 +26,11 @@ struct CaseLoads {
   std::array<float, 7> position{};  // mm
 };
 
-// Area load (kN/m²) on one element strip as a line load (kN/m = N/mm).
-float AreaToLineLoad(int control) {
-  return static_cast<float>(FieldNumber(control) * CurrentElement.WidthCm / 100.0);
-}
-
-void ReadLoads() {
-  LoadInput.FillDensity = static_cast<float>(FieldNumber(kFillDensityCombo));
-  LoadInput.FillLoad = static_cast<float>(CrossSectionModel.FillArea * 9.81 * LoadInput.FillDensity / 1000.0);
-  for (int e = 0; e <= 6; ++e) {
-    const float deadLoad = AreaToLineLoad(kDeadLoadField + e);
-    LoadInput.DeadLoad[e] = deadLoad;
-    LoadCaseResults.PermanentLineLoad[e] =
-        static_cast<float>(static_cast<double>(CurrentElement.SelfWeightLine) + LoadInput.FillLoad + deadLoad);
-    LoadInput.PointDead[e] = static_cast<float>(FieldNumber(kPointDeadLoadField + e) * 1000.0);
-    LoadInput.PointDeadPos[e] = static_cast<float>(FieldNumber(kPointDeadPosField + e));
-    LoadInput.PointImposed[e] = static_cast<float>(FieldNumber(kPointImposedLoadField + e) * 1000.0);
-    LoadInput.PointImposedPos[e] = static_cast<float>(FieldNumber(kPointImposedPosField + e));
-  }
-  LoadInput.SnowLoad = AreaToLineLoad(kSnowLoadField);
-  // The right cantilever's imposed load keeps the value the load drawing read.
-  for (int e = 0; e <= 5; ++e) LoadInput.ImposedLoad[e] = AreaToLineLoad(kImposedLoadField + e);
+// Case 1: g_e = self weight + fill + dead load of element e, N/mm.
+void SetPermanentLineLoads() {
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
+    LoadCaseResults.PermanentLineLoad[e] = static_cast<float>(static_cast<double>(CurrentElement.SelfWeightLine) +
+                                                              LoadInput.FillLoad + LoadInput.DeadLoad[e]);
 }
 
 // Writes the load vector of case k (4..17) in full and returns the loads of
@@ -80,7 +61,7 @@ CaseLoads LoadsOfCase(int k) {
     vector[e].Force = LoadInput.PointImposed[e];
     vector[e].Position = platform::NearestInt(LoadInput.PointImposedPos[e]);
     loads.pointLoads = true;
-    for (int i = 0; i <= 6; ++i) {
+    for (int i = kLeftCantilever; i <= kRightCantilever; ++i) {
       loads.force[i] = vector[i].Force;
       loads.position[i] = static_cast<float>(vector[i].Position);
     }
@@ -152,8 +133,8 @@ void SolveEquations(int k, LoadCaseResult& result) {
 
 void ShrinkAbsentCantilevers(int k) {
   const float length = k == 1 ? kAbsentCantileverAfterCase1 : kAbsentCantileverLater;
-  if (!LeftCantileverOn()) StaticSystem.Length[0] = length;
-  if (!RightCantileverOn()) StaticSystem.Length[6] = length;
+  if (StaticSystem.LeftCantileverOn != 1) StaticSystem.Length[kLeftCantilever] = length;
+  if (StaticSystem.RightCantileverOn != 1) StaticSystem.Length[kRightCantilever] = length;
 }
 
 // Support forces of one element as a simple beam between its end moments.
@@ -221,8 +202,8 @@ void ComputeShears(const CaseLoads& loads, LoadCaseResult& result) {
 void SolveContinuousBeam() {
   for (float& length : StaticSystem.Length)
     if (length == 0.0f) length = kZeroLengthSubstitute;
-  ReadLoads();
-  for (int k = 1; k <= 17; ++k) {
+  SetPermanentLineLoads();
+  for (int k = kFirstLoadCase; k <= kLastLoadCase; ++k) {
     LoadCaseResult& result = LoadCaseResults.Case[k];
     const CaseLoads loads = LoadsOfCase(k);
     const CantileverMoments cantilever = CantileverMomentsOf(loads);

@@ -3,7 +3,7 @@
 // stiffness in every span).
 #pragma once
 
-// Reads the loads from the main-window fields into LoadInput, replaces zero
-// element lengths by tiny ones in StaticSystem.Length, and fills
-// LoadCaseResults completely.
+// Replaces zero element lengths by tiny ones in StaticSystem.Length and
+// fills LoadCaseResults completely from StaticSystem, LoadInput and
+// CurrentElement as ReadDesignInput left them.
 void SolveContinuousBeam();

@@ -1,10 +1,6 @@
 #include "analysis/design_combinations.h"
 
-#include "common/main_window_controls.h"
 #include "input/design_input.h"
-#include "input/main_window_fields.h"
-#include "platform/controls.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -44,11 +40,11 @@ int DurationColumn(float durationClass) {
 }  // namespace
 
 void LookupKmod() {
-  if (IsFireDesign()) {
+  if (DesignOptions.FireDesign == 1) {
     DesignFactors.Kmod = kFireKmod;
     return;
   }
-  long serviceClass = platform::WholeValue(platform::GetText(kMainWindow, kServiceClassCombo));
+  long serviceClass = DesignOptions.ServiceClass;
   if (serviceClass < 1 || serviceClass > 3) serviceClass = 1;
   DesignFactors.Kmod = KmodTable[serviceClass][DurationColumn(DesignFactors.DurationClass)];
 }
@@ -59,7 +55,7 @@ void PrepareCombination(int k, EnvelopeList& maxList, EnvelopeList& minList, Fir
   const UlsCombination& row = UlsCombinationTable[k];
   DesignFactors.DurationClass = DurationOf(row.Duration);
   LookupKmod();
-  if (!IsFireDesign()) {
+  if (DesignOptions.FireDesign != 1) {
     DesignFactors.GammaG = Evaluate(row.NormalG);
     DesignFactors.GammaQ = Evaluate(row.NormalQ);
     DesignFactors.GammaS = Evaluate(row.NormalS);

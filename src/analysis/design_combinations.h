@@ -9,6 +9,10 @@
 
 #include "analysis/design_envelope.h"
 
+// The load combinations 1..5 of the ultimate limit state.
+inline constexpr int kFirstCombination = 1;
+inline constexpr int kLastCombination = 5;
+
 struct DesignFactorsRecord {
   std::int32_t CombinationIndex = 0;  // 1..5 while an envelope runs, 6 afterwards
   float DurationClass = 0;            // 1 instantaneous .. 5 permanent

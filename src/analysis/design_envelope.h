@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "analysis/load_case_results.h"
+
 // Values appended at the end and read in list order by 0-based index.
 using EnvelopeList = std::vector<float>;
 
@@ -58,3 +60,14 @@ struct EnvelopePoint {
   void AddToBoth(float term);
   void AddWhereIncreasing(float term);
 };
+
+// The point of all seventeen load cases, term(c) giving the stored value of
+// case c: cases 1 to 3 enter both sides, 4 to 17 the side they increase,
+// each in case order.
+template <typename CaseTerm>
+EnvelopePoint SuperposeLoadCases(CaseTerm term) {
+  EnvelopePoint point;
+  for (int c = kFirstLoadCase; c <= kSnowCase; ++c) point.AddToBoth(term(c));
+  for (int c = kFirstImposedCase; c <= kLastLoadCase; ++c) point.AddWhereIncreasing(term(c));
+  return point;
+}

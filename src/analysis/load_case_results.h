@@ -9,6 +9,14 @@
 #include <array>
 #include <cstdint>
 
+// The load cases by kind, numbered as above.
+inline constexpr int kFirstLoadCase = 1;
+inline constexpr int kLastPermanentCase = 2;
+inline constexpr int kSnowCase = 3;
+inline constexpr int kFirstImposedCase = 4;
+inline constexpr int kFirstImposedPointCase = 11;
+inline constexpr int kLastLoadCase = 17;
+
 struct LoadCaseResult {
   float Scratch = 0;                      // read-back of the solved system; equals SupportMoment[3]
   std::array<float, 4> SupportMoment{};   // N·mm at B..E; 0 for an absent support

@@ -8,7 +8,6 @@
 #include "analysis/design_results.h"
 #include "analysis/load_case_results.h"
 #include "input/design_input.h"
-#include "input/main_window_fields.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ double PointTerm(double F, double a, double L, double x) {
 // of the loads on the span itself.
 void SpanMoments(int j, double x, CaseMoments& m) {
   const double L = StaticSystem.Length[j];
-  for (int c = 1; c <= 17; ++c) {
+  for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) {
     const LoadCaseResult& result = LoadCaseResults.Case[c];
     const double left = j == 1 ? result.CantileverMomentLeft : result.SupportMoment[j - 2];
     double right = StaticSystem.SpanCountIs[j] * static_cast<double>(result.CantileverMomentRight);
@@ -83,10 +82,7 @@ EnvelopePoint EnvelopeAt(int e, float x) {
     RightCantileverMoments(x, m);
   else
     SpanMoments(e, x, m);
-  EnvelopePoint point;
-  for (int c = 1; c <= 3; ++c) point.AddToBoth(StoredDesignTerm(m[c], c));
-  for (int c = 4; c <= 17; ++c) point.AddWhereIncreasing(StoredDesignTerm(m[c], c));
-  return point;
+  return SuperposeLoadCases([&m](int c) { return StoredDesignTerm(m[c], c); });
 }
 
 // Points at x = 0, d, 2d, ... below the element's length; the element's end
@@ -152,15 +148,15 @@ void EvaluatePoint(int k, int e, float Mx, float Mn) {
 
 void Evaluate() {
   ResetResults();
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     const EnvelopeList& maxList = DesignEnvelope.MomentMax[k];
     const EnvelopeList& minList = DesignEnvelope.MomentMin[k];
-    for (int e = 0; e <= 6; ++e) {
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
       const int first = e == 0 ? 0 : DesignEnvelope.ElementEndPoint[e - 1];
       for (int i = first; i <= DesignEnvelope.ElementEndPoint[e]; ++i) EvaluatePoint(k, e, maxList[i], minList[i]);
     }
   }
-  for (int k = 1; k <= 5; ++k) DesignEnvelope.MomentScale[k] = DiagramScale(DesignEnvelope.MomentExtremes[k]);
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) DesignEnvelope.MomentScale[k] = DiagramScale(DesignEnvelope.MomentExtremes[k]);
 }
 
 }  // namespace
@@ -168,19 +164,19 @@ void Evaluate() {
 void ComputeMomentEnvelope() {
   DesignEnvelope.StepCount = kStepCount;
   DesignFactors.Kmod = 0;
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignFactors.CombinationIndex = k;
     PrepareCombination(k, DesignEnvelope.MomentMax[k], DesignEnvelope.MomentMin[k]);
-    for (int e = 0; e <= 6; ++e) {
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
       if (IsElementWalked(e))
         WalkElement(k, e);
       else
         DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter;
     }
   }
-  DesignFactors.CombinationIndex = 6;
+  DesignFactors.CombinationIndex = kLastCombination + 1;
   // The closing 0 stands for the right end of the beam.
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignEnvelope.MomentMax[k].push_back(0.0f);
     DesignEnvelope.MomentMin[k].push_back(0.0f);
   }
@@ -188,7 +184,7 @@ void ComputeMomentEnvelope() {
 }
 
 void ClearMomentEnvelope() {
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignEnvelope.MomentMax[k].clear();
     DesignEnvelope.MomentMin[k].clear();
   }

@@ -16,19 +16,17 @@ void SuperposeSupport(int k, int i) {
   auto& selector = DesignEnvelope.ReactionSelector;
   for (int m = 1; m <= 6; ++m) selector[m] = m == i ? 1 : 0;
   std::array<float, 18> term{};
-  for (int c = 1; c <= 17; ++c) {
+  for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) {
     double reaction = 0;
     for (int m = 1; m <= 6; ++m) reaction += selector[m] * static_cast<double>(LoadCaseResults.Case[c].Reaction[m - 1]);
     term[c] = StoredDesignTerm(reaction, c);
   }
+  // Starting from 0, the sum (g1 + g2) + s equals ((0 + g1) + g2) + s of the
+  // shared superposition to the last bit.
+  const EnvelopePoint point = SuperposeLoadCases([&term](int c) { return term[c]; });
   const float permanent = term[1] + term[2];
-  EnvelopePoint point;
-  point.AddToBoth(permanent + term[3]);
   EnvelopePoint imposed;
-  for (int c = 4; c <= 17; ++c) {
-    point.AddWhereIncreasing(term[c]);
-    imposed.AddWhereIncreasing(term[c]);
-  }
+  for (int c = kFirstImposedCase; c <= kLastLoadCase; ++c) imposed.AddWhereIncreasing(term[c]);
 
   const DesignFactorsRecord& f = DesignFactors;
   auto characteristic = [&f](float stored, float factor) {
@@ -44,7 +42,7 @@ void SuperposeSupport(int k, int i) {
 }
 
 void ComputeExtremesAndScales() {
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     EnvelopeExtremes& extremes = DesignEnvelope.ReactionExtremes[k];
     extremes = {};
     for (float value : DesignEnvelope.ReactionMax[k])
@@ -59,17 +57,17 @@ void ComputeExtremesAndScales() {
 
 void ComputeReactionEnvelope() {
   DesignFactors.Kmod = 0;
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignFactors.CombinationIndex = k;
     PrepareCombination(k, DesignEnvelope.ReactionMax[k], DesignEnvelope.ReactionMin[k], FireFactors::AllOne);
     for (int i = 1; i <= 6; ++i) SuperposeSupport(k, i);
   }
-  DesignFactors.CombinationIndex = 6;
+  DesignFactors.CombinationIndex = kLastCombination + 1;
   ComputeExtremesAndScales();
 }
 
 void ClearReactionEnvelope() {
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignEnvelope.ReactionMax[k].clear();
     DesignEnvelope.ReactionMin[k].clear();
   }

@@ -6,7 +6,6 @@
 #include "analysis/design_results.h"
 #include "analysis/load_case_results.h"
 #include "input/design_input.h"
-#include "input/main_window_fields.h"
 
 namespace {
 
@@ -42,10 +41,7 @@ double CaseShear(int c, int e, float x) {
 }
 
 EnvelopePoint EnvelopeAt(int e, float x) {
-  EnvelopePoint point;
-  for (int c = 1; c <= 3; ++c) point.AddToBoth(StoredDesignTerm(CaseShear(c, e, x), c));
-  for (int c = 4; c <= 17; ++c) point.AddWhereIncreasing(StoredDesignTerm(CaseShear(c, e, x), c));
-  return point;
+  return SuperposeLoadCases([e, x](int c) { return StoredDesignTerm(CaseShear(c, e, x), c); });
 }
 
 // Points at x = 0, d, 2d, ... below the element's length; none at its right
@@ -111,15 +107,15 @@ void EvaluatePoint(int k, int e, float vmax, float vmin) {
 
 void Evaluate() {
   ResetResults();
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     const EnvelopeList& maxList = DesignEnvelope.ShearMax[k];
     const EnvelopeList& minList = DesignEnvelope.ShearMin[k];
-    for (int e = 0; e <= 6; ++e) {
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
       const int first = e == 0 ? 0 : DesignEnvelope.ElementEndPoint[e - 1] + 1;
       for (int i = first; i <= DesignEnvelope.ElementEndPoint[e]; ++i) EvaluatePoint(k, e, maxList[i], minList[i]);
     }
   }
-  for (int k = 1; k <= 5; ++k) DesignEnvelope.ShearScale[k] = DiagramScale(DesignEnvelope.ShearExtremes[k]);
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) DesignEnvelope.ShearScale[k] = DiagramScale(DesignEnvelope.ShearExtremes[k]);
 }
 
 }  // namespace
@@ -127,22 +123,22 @@ void Evaluate() {
 void ComputeShearEnvelope() {
   DesignEnvelope.ShearStepCount = kShearStepCount;
   DesignFactors.Kmod = 0;
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignFactors.CombinationIndex = k;
     PrepareCombination(k, DesignEnvelope.ShearMax[k], DesignEnvelope.ShearMin[k]);
-    for (int e = 0; e <= 6; ++e) {
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
       if (IsElementWalked(e))
         WalkElement(k, e);
       else
         DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter - 1;
     }
   }
-  DesignFactors.CombinationIndex = 6;
+  DesignFactors.CombinationIndex = kLastCombination + 1;
   Evaluate();
 }
 
 void ClearShearEnvelope() {
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignEnvelope.ShearMax[k].clear();
     DesignEnvelope.ShearMin[k].clear();
   }

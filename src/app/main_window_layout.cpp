@@ -3,7 +3,6 @@
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
-#include "serviceability/vibration_verdict.h"
 
 std::string Resolve(const LayoutText& text) {
   return text.labelRow > 0 ? TextTables.Label[text.labelRow] : std::string(text.fixed);

@@ -29,6 +29,7 @@ void ZeroRecords() {
   EventState = {};
   StaticSystem = {};
   LoadInput = {};
+  DesignOptions = {};
   CurrentElement = {};
   ElementSelection = {};
   ElementBanner = {};

@@ -87,8 +87,7 @@ constexpr int kLastHelpIcon = 307;
 
 // The result bar: a sunken frame with the banner over it, and seven rows,
 // each a frame with captions, read-only fields and a pass and a fail mark on
-// the same spot. The vibration row's label, marks and info image are named
-// in serviceability/vibration_verdict.h beside the step that writes them.
+// the same spot.
 constexpr int kResultPanel = 37;
 constexpr int kElementPictureImage = 251;
 constexpr int kPositiveMomentPanel = 38;
@@ -114,6 +113,10 @@ constexpr int kInstantDeflectionSpanLabel = 180;
 constexpr int kCreepDeflectionSpanLabel = 188;
 constexpr int kFinalDeflectionSpanLabel = 196;
 constexpr int kDeflectionInfoImage[3] = {297, 298, 299};  // deflection checks 1 to 3
+constexpr int kVibrationStatusLabel = 208;
+constexpr int kVibrationPassMark = 269;
+constexpr int kVibrationFailMark = 270;
+constexpr int kVibrationInfoImage = 300;
 // The captions of the rows lie in this range, among numbers of tab controls.
 constexpr int kFirstResultCaptionLabel = 151;
 constexpr int kLastResultCaptionLabel = 207;

@@ -11,14 +11,27 @@
 #include "catalogue/current_element.h"
 #include "platform/images.h"
 
+// The seven columns of the per-element arrays, in beam order.
+inline constexpr int kLeftCantilever = 0;
+inline constexpr int kFirstSpan = 1;
+inline constexpr int kLastSpan = 5;
+inline constexpr int kRightCantilever = 6;
+inline constexpr int kElementCount = 7;
+
 struct StaticSystemRecord {
   float SpanCount = 0;                   // 1.0 .. 5.0
   std::array<float, 5> InnerSupport{};   // [1..4]: 1.0 where inner support k exists
   std::array<float, 6> SpanCountIs{};    // [1..5]: one-hot at SpanCount
   std::array<float, 7> Length{};         // mm
   float TotalLength = 0;                 // mm
+  std::int32_t LeftCantileverOn = 0;     // 1 while the left cantilever's check is ticked
+  std::int32_t RightCantileverOn = 0;    // 1 while the right cantilever's check is ticked
 };
 inline StaticSystemRecord StaticSystem;
+
+// Whether the envelopes walk element e: a cantilever while it is on, span j
+// while the span count is j or more.
+bool IsElementWalked(int e);
 
 struct LoadInputRecord {
   std::array<float, 7> DeadLoad{};        // kN/m
@@ -49,6 +62,19 @@ struct LoadInputRecord {
   std::int32_t FillChecked = 0;
 };
 inline LoadInputRecord LoadInput;
+
+// The verification format chosen by the norm options: DIN 1052, or EN
+// 1995-1-1 with the German national annex.
+enum class VerificationFormat { None, Din, Ec };
+
+// The design settings of the main window as the calculation reads them.
+struct DesignOptionsRecord {
+  long ServiceClass = 0;            // the service-class text as a whole number
+  std::int32_t FireDesign = 0;      // 1 whenever the fire class is not "R-0"
+  std::int32_t VibrationCheck = 0;  // 1 when the floor-vibration check is chosen
+  VerificationFormat Format = VerificationFormat::None;  // DIN wins when both options are on
+};
+inline DesignOptionsRecord DesignOptions;
 
 struct ElementSelectionRecord {
   std::string ModelText;

@@ -2,7 +2,6 @@
 
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
-#include "input/design_input.h"
 #include "platform/controls.h"
 #include "platform/text.h"
 
@@ -15,13 +14,3 @@ constexpr int kNoFireClassRow = 189;  // "R-0"
 double FieldNumber(int control) { return platform::DecimalValue(platform::GetText(kMainWindow, control)); }
 
 bool IsFireDesign() { return platform::GetText(kMainWindow, kFireClassCombo) != TextTables.Label[kNoFireClassRow]; }
-
-bool LeftCantileverOn() { return platform::GetState(kMainWindow, kLeftCantileverCheck) == 1; }
-
-bool RightCantileverOn() { return platform::GetState(kMainWindow, kRightCantileverCheck) == 1; }
-
-bool IsElementWalked(int e) {
-  if (e == 0) return LeftCantileverOn();
-  if (e == 6) return RightCantileverOn();
-  return StaticSystem.SpanCount >= static_cast<float>(e);
-}

@@ -4,7 +4,6 @@
 #include "analysis/design_results.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
-#include "input/main_window_fields.h"
 #include "serviceability/deflection_factors.h"
 #include "serviceability/serviceability_results.h"
 
@@ -15,8 +14,8 @@ namespace {
 constexpr float kShortestCheckedSpan = 1.0f;  // mm
 
 bool IsElementChecked(int e) {
-  if (e == 0) return LeftCantileverOn();
-  if (e == 6) return RightCantileverOn();
+  if (e == kLeftCantilever) return StaticSystem.LeftCantileverOn == 1;
+  if (e == kRightCantilever) return StaticSystem.RightCantileverOn == 1;
   return StaticSystem.Length[e] > kShortestCheckedSpan;
 }
 
@@ -34,7 +33,7 @@ void SetCheckValues() {
 // first keeps the check.
 void FindGoverningElements() {
   auto& r = ServiceabilityResults;
-  const VerificationFormat format = ChosenFormat();
+  const VerificationFormat format = DesignOptions.Format;
   for (int e = 0; e <= 6; ++e) {
     if (!IsElementChecked(e)) continue;
     const float length = StaticSystem.Length[e];
@@ -59,7 +58,7 @@ void RunDeflectionChecks() {
   auto& r = ServiceabilityResults;
   r.ElementCheckW = {};
   r.MaxCheckW = {};
-  const bool coldDesign = !IsFireDesign();
+  const bool coldDesign = DesignOptions.FireDesign != 1;
   if (coldDesign) SetCheckValues();
   for (int c = 1; c <= 3; ++c) {
     UtilisationSummary.Deflection[c] = 0.0f;

@@ -5,7 +5,6 @@
 #include "analysis/design_combinations.h"
 #include "analysis/design_envelope.h"
 #include "input/design_input.h"
-#include "input/main_window_fields.h"
 #include "serviceability/deflection_checks.h"
 #include "serviceability/deflection_factors.h"
 #include "serviceability/deflection_lines.h"
@@ -17,13 +16,9 @@ constexpr std::int32_t kStepCount = 2000;
 
 using PointCounts = std::array<int, 7>;
 
-// Permanent loads and snow enter both sides; each imposed case only the side
-// it increases.
+// w(x) = Σ γ_k·w_k(x) over the cases superposed as the design envelopes do, mm.
 EnvelopePoint EnvelopeAt(int e, float x) {
-  EnvelopePoint point;
-  for (int k = 1; k <= 3; ++k) point.AddToBoth(CaseDeflection(k, e, x, LoadCaseFactor(k)));
-  for (int k = 4; k <= 17; ++k) point.AddWhereIncreasing(CaseDeflection(k, e, x, LoadCaseFactor(k)));
-  return point;
+  return SuperposeLoadCases([e, x](int k) { return CaseDeflection(k, e, x, LoadCaseFactor(k)); });
 }
 
 // Points at x = 0, d, 2d, ... below the element's length, none at its end;

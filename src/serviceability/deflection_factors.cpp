@@ -1,16 +1,11 @@
 #include "serviceability/deflection_factors.h"
 
 #include "analysis/design_combinations.h"
-#include "common/main_window_controls.h"
 #include "input/design_input.h"
-#include "input/main_window_fields.h"
-#include "platform/controls.h"
-#include "platform/text.h"
 
 void LookupKdef() {
-  const long serviceClass = platform::WholeValue(platform::GetText(kMainWindow, kServiceClassCombo));
   for (const KdefRow& row : KdefTable)
-    if (row.ServiceClass == serviceClass) DesignFactors.Kdef = row.Kdef;
+    if (row.ServiceClass == DesignOptions.ServiceClass) DesignFactors.Kdef = row.Kdef;
 }
 
 VariantFactors VariantFactorsOf(int v, VerificationFormat format) {
@@ -35,7 +30,7 @@ VariantFactors VariantFactorsOf(int v, VerificationFormat format) {
 }
 
 void SetVariantFactors(int v) {
-  const VariantFactors factors = VariantFactorsOf(v, ChosenFormat());
+  const VariantFactors factors = VariantFactorsOf(v, DesignOptions.Format);
   DesignFactors.CombinationIndex = v;
   DesignFactors.GammaG = factors.G;
   DesignFactors.GammaQ = factors.Q;

@@ -6,18 +6,18 @@
 
 #include <cstdint>
 
-#include "serviceability/verification_format.h"
+#include "input/design_input.h"
 
-// Service class 3 is in the table although the service-class combo offers
-// only "1" and "2".
+// Service class 3 is in the table although the main window offers only
+// classes 1 and 2.
 struct KdefRow {
   long ServiceClass;
   float Kdef;
 };
 inline constexpr KdefRow KdefTable[] = {{1, 0.6f}, {2, 0.8f}, {3, 2.0f}};
 
-// Sets DesignFactors.Kdef from the text of the service-class combo read as a
-// whole number; any other class leaves it unchanged.
+// Sets DesignFactors.Kdef from DesignOptions.ServiceClass; any other class
+// leaves it unchanged.
 void LookupKdef();
 
 // Factors of a variant on the permanent cases (1, 2), the imposed cases
@@ -33,7 +33,7 @@ struct VariantFactors {
 // EC rows apply, as for a new project.
 VariantFactors VariantFactorsOf(int v, VerificationFormat format);
 // Stores v and its factors in DesignFactors (CombinationIndex, GammaG,
-// GammaQ, GammaS) for the chosen format.
+// GammaQ, GammaS) for DesignOptions.Format.
 void SetVariantFactors(int v);
 
 // A check's limit is the element length over its divisor.

@@ -68,5 +68,7 @@ struct VibrationResultsRecord {
   // value, so it keeps its start value 0 and the criterion always holds.
   std::int32_t UnitLoadCheck = 0;
   std::int32_t Verdict = 0;  // 0 passed, 2 failed
+  std::string VerdictText;   // in the current language; empty without a check
+  std::int32_t CheckRun = 0; // 1 once a check set the verdict, 0 when cleared
 };
 inline VibrationResultsRecord VibrationResults;

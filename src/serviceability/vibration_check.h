@@ -1,7 +1,7 @@
 // The floor-vibration check of a calculation, in the verification format of
-// the main window's norm options.
+// DesignOptions.
 #pragma once
 
-// The 6,0 mm rule while the DIN option is on, else the check after
-// EN 1995-1-1 while the EC option is on; with neither on it does nothing.
+// The 6,0 mm rule in the DIN format, the check after EN 1995-1-1 in the EC
+// format; without a format it does nothing.
 void CheckVibration();

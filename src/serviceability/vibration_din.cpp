@@ -95,5 +95,5 @@ void CheckVibrationDin() {
     if (r.MidspanW[i] > r.GoverningMidspanW) r.GoverningMidspanW = r.MidspanW[i];
     if (MidspanDeflectionFails(r.MidspanW[i])) failed = true;
   }
-  ShowVibrationVerdict(!failed, DinVerdictText(failed, r.GoverningMidspanW));
+  SetVibrationVerdict(!failed, DinVerdictText(failed, r.GoverningMidspanW));
 }

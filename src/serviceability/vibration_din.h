@@ -4,6 +4,5 @@
 // 6,0 mm. Cantilevers take no part; the beam's end supports carry no moment.
 #pragma once
 
-// Writes SupportMoment6mm, MidspanW, GoverningMidspanW and the verdict, and
-// the vibration row of the result panel.
+// Writes SupportMoment6mm, MidspanW, GoverningMidspanW and the verdict.
 void CheckVibrationDin();

@@ -123,5 +123,5 @@ void CheckVibrationEn() {
   // this check does not evaluate.
   const EnVerdictRow row = DecideEnVerdict(r.MinFrequency, r.GoverningVelocity.Velocity,
                                            r.GoverningVelocity.Limit, r.UnitLoadCheck);
-  ShowVibrationVerdict(row == EnVerdictRow::Met, EnVerdictText(row, r.MinFrequency));
+  SetVibrationVerdict(row == EnVerdictRow::Met, EnVerdictText(row, r.MinFrequency));
 }

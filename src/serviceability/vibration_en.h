@@ -9,5 +9,5 @@ float BLimitOf(float a);
 
 // Runs the unit-load deflections first, then writes the limits b, masses,
 // frequency factor, frequencies, velocities, the governing span and the
-// verdict of VibrationResults, and the vibration row of the result panel.
+// verdict of VibrationResults.
 void CheckVibrationEn();

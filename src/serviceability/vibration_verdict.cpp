@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "common/main_window_controls.h"
 #include "common/text_tables.h"
-#include "platform/controls.h"
 #include "platform/text.h"
 #include "serviceability/serviceability_results.h"
 
@@ -45,17 +43,14 @@ std::string DinVerdictText(bool failed, float governingW) {
   return TextTables.Message[431] + w + " mm < 6,0 mm)";
 }
 
-void ShowVibrationVerdict(bool passed, const std::string& text) {
+void SetVibrationVerdict(bool passed, const std::string& text) {
   VibrationResults.Verdict = passed ? kVibrationPassed : kVibrationFailed;
-  platform::SetText(kMainWindow, kVibrationStatusLabel, text);
-  platform::Show(kMainWindow, kVibrationPassMark, passed);
-  platform::Show(kMainWindow, kVibrationFailMark, !passed);
-  // A window without the info image ignores the call.
-  platform::Show(kMainWindow, kVibrationInfoImage, true);
+  VibrationResults.VerdictText = text;
+  VibrationResults.CheckRun = 1;
 }
 
 void ClearVibrationVerdict() {
   VibrationResults.Verdict = kVibrationPassed;
-  platform::SetText(kMainWindow, kVibrationStatusLabel, "");
-  platform::Show(kMainWindow, kVibrationInfoImage, false);
+  VibrationResults.VerdictText.clear();
+  VibrationResults.CheckRun = 0;
 }

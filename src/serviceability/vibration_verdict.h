@@ -1,16 +1,10 @@
-// The verdicts of the floor-vibration check and the one place that writes
-// them into the vibration row of the main window's result panel. The result
-// panel and the report decide the EN verdict with the same function.
+// The verdicts of the floor-vibration check and the one place that stores
+// them in VibrationResults. The result panel and the report decide the EN
+// verdict with the same function.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-// Main-window controls of the vibration row.
-inline constexpr int kVibrationStatusLabel = 208;
-inline constexpr int kVibrationPassMark = 269;
-inline constexpr int kVibrationFailMark = 270;
-inline constexpr int kVibrationInfoImage = 300;
 
 inline constexpr std::int32_t kVibrationPassed = 0;
 inline constexpr std::int32_t kVibrationFailed = 2;
@@ -41,9 +35,8 @@ bool MidspanDeflectionFails(float w);
 // The rule's text in the current language with the governing deflection.
 std::string DinVerdictText(bool failed, float governingW);
 
-// Stores the verdict in VibrationResults.Verdict, writes the text into the
-// status label, shows the pass or the fail mark and shows the info image.
-void ShowVibrationVerdict(bool passed, const std::string& text);
-// The vibration row of a calculation without the check: no text, no info
-// image, and a verdict that passes.
+// Stores the verdict, its text and that the check ran in VibrationResults.
+void SetVibrationVerdict(bool passed, const std::string& text);
+// A calculation without the check: no text, the check not run, and a verdict
+// that passes.
 void ClearVibrationVerdict();

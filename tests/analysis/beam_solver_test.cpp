@@ -12,6 +12,7 @@
 #include "analysis/analysis_fixture.h"
 #include "analysis/load_case_results.h"
 #include "analysis/stiffness_beam.h"
+#include "input/design_input_reading.h"
 #include "section/cross_section_model.h"
 #include "support/static_system.h"
 
@@ -35,6 +36,7 @@ TEST_F(BeamSolverTest, OneSpanCarriesTheSubstituteCantileversTinyLoad) {
   // the 0.005·w that the substitute cantilever lengths leave behind.
   SetStaticSystem(1, {0, 5000, 0, 0, 0, 0, 0});
   DeadLoadEverywhere(2.0);
+  ReadDesignInput();
   SolveContinuousBeam();
   const LoadCaseResult& r = LoadCaseResults.Case[1];
   for (float m : r.SupportMoment) EXPECT_EQ(m, 0.0f);
@@ -52,6 +54,7 @@ TEST_F(BeamSolverTest, TwoEqualSpansUnderSnowGiveTheTextbookValues) {
   const double L = 4000;
   SetStaticSystem(2, {0, 4000, 4000, 0, 0, 0, 0});
   Field(kSnowLoadField, w);
+  ReadDesignInput();
   SolveContinuousBeam();
   const LoadCaseResult& r = LoadCaseResults.Case[3];
   const double tolerance = 1e-3 * w;
@@ -70,6 +73,7 @@ TEST_F(BeamSolverTest, ImposedLoadOnOneSpanLiftsTheFarSupport) {
   const double L = 5000;
   SetStaticSystem(2, {0, 5000, 5000, 0, 0, 0, 0});
   Field(kImposedLoadField + 1, q);
+  ReadDesignInput();
   SolveContinuousBeam();
   const LoadCaseResult& r = LoadCaseResults.Case[5];
   const double tolerance = 1e-6 * q * L;
@@ -86,6 +90,7 @@ TEST_F(BeamSolverTest, PointLoadAtMidSpanGivesThreeSixteenthsOfAHalf) {
   SetStaticSystem(2, {0, 4000, 4000, 0, 0, 0, 0});
   Field(kPointImposedLoadField + 1, 10.0);  // kN
   Field(kPointImposedPosField + 1, 2000.0);
+  ReadDesignInput();
   SolveContinuousBeam();
   EXPECT_NEAR(LoadCaseResults.Case[12].SupportMoment[0], -3 * 10000.0 * L / 32, 1.0);
 }
@@ -110,6 +115,7 @@ TEST_P(EqualSpans, UnderUniformLoadMatchTheTextbookCoefficients) {
   for (int j = 1; j <= c.spans; ++j) lengths[j] = 4500;
   SetStaticSystem(c.spans, lengths);
   DeadLoadEverywhere(w);
+  ReadDesignInput();
   SolveContinuousBeam();
   const LoadCaseResult& r = LoadCaseResults.Case[1];
   const double moment = w * L * L;
@@ -140,6 +146,7 @@ TEST_F(BeamSolverTest, ThreeSpansLeaveTheAbsentSupportsAtZeroInEveryCase) {
     Field(kPointImposedLoadField + e, 4.0);
     Field(kPointImposedPosField + e, 500.0);
   }
+  ReadDesignInput();
   SolveContinuousBeam();
   for (int k = 1; k <= 17; ++k) {
     const LoadCaseResult& r = LoadCaseResults.Case[k];
@@ -163,6 +170,7 @@ TEST_F(BeamSolverTest, LeftCantileverLoadHangsOnTheFirstSupport) {
   const double c = 1200;
   SetStaticSystem(2, {1200, 4000, 4000, 0, 0, 0, 0});
   Field(kImposedLoadField + 0, q);
+  ReadDesignInput();
   SolveContinuousBeam();
   const LoadCaseResult& r = LoadCaseResults.Case[4];
   EXPECT_NEAR(r.CantileverMomentLeft, -q * c * c / 2, 1e-6 * q * c * c);
@@ -239,6 +247,7 @@ StiffnessBeam ReferenceFor(const BeamInput& in, int k) {
 
 void ExpectEveryCaseMatchesTheStiffnessMethod(const BeamInput& in) {
   TypeInput(in);
+  ReadDesignInput();
   SolveContinuousBeam();
   double total = 0;
   for (int e = 0; e <= 6; ++e) total += in.lengths[e];
@@ -296,6 +305,7 @@ TEST_F(BeamSolverTest, RightCantileverPointLoadActsThroughTheLastInnerSupportOnl
   in.pointImposed[6] = 5.0;
   in.pointImposedPos[6] = 1000;
   TypeInput(in);
+  ReadDesignInput();
   SolveContinuousBeam();
   EXPECT_NEAR(LoadCaseResults.Case[17].CantileverMomentRight, -5000.0 * 1000, 0.5);
   ExpectCaseMatches(17, ReferenceFor(in, 17), 3, 5000, 5000 * 13500.0);
@@ -309,6 +319,7 @@ TEST_F(BeamSolverTest, ImposedPointPositionsRoundToWholeMillimetresButPermanentO
   Field(kPointImposedPosField + 2, "1251.5");
   Field(kPointDeadLoadField + 1, 10.0);
   Field(kPointDeadPosField + 1, "1250.5");
+  ReadDesignInput();
   SolveContinuousBeam();
   EXPECT_EQ(LoadCaseResults.PointLoadVector[12][1].Position, 1250);
   EXPECT_EQ(LoadCaseResults.PointLoadVector[13][2].Position, 1252);
@@ -329,6 +340,7 @@ TEST_F(BeamSolverTest, ImposedPointPositionsRoundToWholeMillimetresButPermanentO
 
 TEST_F(BeamSolverTest, AbsentElementsKeepTinyLengthsAfterTheCalculation) {
   SetStaticSystem(2, {0, 4000, 4000, 0, 0, 0, 0});
+  ReadDesignInput();
   SolveContinuousBeam();
   EXPECT_EQ(StaticSystem.Length[0], 1e-8f);
   EXPECT_EQ(StaticSystem.Length[6], 1e-8f);
@@ -336,6 +348,7 @@ TEST_F(BeamSolverTest, AbsentElementsKeepTinyLengthsAfterTheCalculation) {
   EXPECT_EQ(StaticSystem.Length[1], 4000.0f);
 
   SetStaticSystem(2, {700, 4000, 4000, 0, 0, 0, 900});
+  ReadDesignInput();
   SolveContinuousBeam();
   EXPECT_EQ(StaticSystem.Length[0], 700.0f);
   EXPECT_EQ(StaticSystem.Length[6], 900.0f);
@@ -357,6 +370,7 @@ TEST_F(BeamSolverTest, ReadsTheLoadsFromTheFieldsOnTheElementStrip) {
   LoadInput.CategoryLoad = 0.5f;
   LoadInput.PartitionLoad = 0.125f;
   Field(kPointDeadLoadField + 1, "4.5");
+  ReadDesignInput();
   SolveContinuousBeam();
 
   const double fill = 0.01 * 9.81 * 1500 / 1000;  // 0.14715 kN/m

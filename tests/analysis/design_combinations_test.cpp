@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_fixture.h"
 #include "analysis/design_envelope.h"
+#include "input/design_input_reading.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ TEST_F(DesignCombinationsTest, ServiceClassesOneAndTwoShareKmodAndThreeIsLower) 
     platform::SetText(kMainWindow, kServiceClassCombo, serviceClass);
     for (int duration = 1; duration <= 5; ++duration) {
       DesignFactors.DurationClass = static_cast<float>(duration);
+      ReadDesignInput();
       LookupKmod();
       const float expected = serviceClass[0] == '3' ? classThree[duration] : classOneAndTwo[duration];
       EXPECT_FLOAT_EQ(DesignFactors.Kmod, expected) << "class " << serviceClass << ", duration " << duration;
@@ -87,11 +89,13 @@ TEST_F(DesignCombinationsTest, UnreadableServiceClassOrDurationNeverLeavesKmodAt
   platform::ClearItems(kMainWindow, kServiceClassCombo);
   DesignFactors.Kmod = 0;
   DesignFactors.DurationClass = 2.0f;
+  ReadDesignInput();
   LookupKmod();
   EXPECT_FLOAT_EQ(DesignFactors.Kmod, 0.9f);
 
   DesignFactors.Kmod = 0;
   DesignFactors.DurationClass = 0.0f;
+  ReadDesignInput();
   LookupKmod();
   EXPECT_FLOAT_EQ(DesignFactors.Kmod, 0.6f);
 }
@@ -100,6 +104,7 @@ TEST_F(DesignCombinationsTest, FireDesignUsesPsiTwoKmodOneFifteenAndNoMaterialFa
   // Accidental combination: every variable action with psi2; combination 5
   // coincides with combination 4.
   ts::ChooseFireClass();
+  ReadDesignInput();
   LoadInput.ImposedPsi2 = 0.3f;
   LoadInput.SnowPsi2 = 0.2f;
   const float expected[6][3] = {{}, {1, 0, 0}, {1, 0, 0.2f}, {1, 0.3f, 0}, {1, 0.3f, 0.2f}, {1, 0.3f, 0.2f}};

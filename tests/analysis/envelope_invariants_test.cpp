@@ -12,7 +12,8 @@
 #include "analysis/moment_envelope.h"
 #include "analysis/reaction_envelope.h"
 #include "analysis/shear_envelope.h"
-#include "support/static_system.h"
+#include "input/design_input_reading.h"
+#include "support/random_beam.h"
 
 namespace {
 
@@ -41,29 +42,16 @@ void ExpectConsistentLists(const std::array<EnvelopeList, 6>& maxLists, const st
 TEST_F(EnvelopeInvariants, HoldOnRandomValidInputs) {
   ts::UniformResistances(40e6f, -30e6f, 40e3f);
   std::mt19937 random(7);
-  auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
   for (int trial = 0; trial < 20; ++trial) {
     SCOPED_TRACE(trial);
-    const int spans = 1 + static_cast<int>(random() % 5);
-    std::array<float, 7> lengths{};
-    for (int j = 1; j <= spans; ++j) lengths[j] = static_cast<float>(std::round(uniform(1000, 7000)));
-    if (random() % 2) lengths[0] = static_cast<float>(std::round(uniform(200, 2000)));
-    if (random() % 2) lengths[6] = static_cast<float>(std::round(uniform(200, 2000)));
-    ts::SetStaticSystem(spans, lengths);
+    const std::array<float, 7> lengths = ts::SetRandomStaticSystem(random);
     LoadInput.ImposedDurationClass = 1 + static_cast<int>(random() % 4);
     LoadInput.SnowDurationClass = 2 + static_cast<int>(random() % 2);
-    CurrentElement.SelfWeightLine = static_cast<float>(uniform(0.2, 1.5));
-    ts::Field(kSnowLoadField, uniform(0, 3));
-    for (int e = 0; e <= 6; ++e) {
-      ts::Field(kDeadLoadField + e, uniform(0, 2));
-      if (e <= 5) ts::Field(kImposedLoadField + e, uniform(0, 5));
-      ts::Field(kPointDeadLoadField + e, uniform(0, 10));
-      ts::Field(kPointDeadPosField + e, uniform(0, 1) * lengths[e]);
-      ts::Field(kPointImposedLoadField + e, uniform(0, 10));
-      ts::Field(kPointImposedPosField + e, uniform(0, 1) * lengths[e]);
-    }
-    LoadInput.ImposedLoad[6] = static_cast<float>(uniform(0, 5));
+    CurrentElement.SelfWeightLine = static_cast<float>(ts::Uniform(random, 0.2, 1.5));
+    ts::TypeRandomLoads(random, lengths, 0);
+    LoadInput.ImposedLoad[kRightCantilever] = static_cast<float>(ts::Uniform(random, 0, 5));
 
+    ReadDesignInput();
     SolveContinuousBeam();
     ComputeMomentEnvelope();
     ExpectConsistentLists(DesignEnvelope.MomentMax, DesignEnvelope.MomentMin, DesignEnvelope.MomentExtremes, "moment");

@@ -8,6 +8,7 @@
 #include "analysis/design_envelope.h"
 #include "analysis/design_results.h"
 #include "analysis/stiffness_beam.h"
+#include "input/design_input_reading.h"
 #include "support/static_system.h"
 
 namespace {
@@ -24,6 +25,7 @@ class MomentEnvelopeTest : public ts::AnalysisTest {
     ts::UniformResistances(50e6f, -40e6f, 50e3f);
   }
   static void Run() {
+    ReadDesignInput();
     SolveContinuousBeam();
     ComputeMomentEnvelope();
   }

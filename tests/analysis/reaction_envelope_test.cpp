@@ -7,6 +7,7 @@
 #include "analysis/design_combinations.h"
 #include "analysis/design_envelope.h"
 #include "analysis/design_results.h"
+#include "input/design_input_reading.h"
 #include "support/static_system.h"
 
 namespace {
@@ -32,6 +33,7 @@ class ReactionEnvelopeTest : public ts::AnalysisTest {
     Field(kSnowLoadField, s);
     Field(kImposedLoadField + 1, q);
     Field(kImposedLoadField + 2, q);
+    ReadDesignInput();
     SolveContinuousBeam();
     ComputeReactionEnvelope();
   }
@@ -107,6 +109,7 @@ TEST_F(ReactionEnvelopeTest, FireDesignTakesEveryLoadOnceAtKmodOneFifteen) {
 
 TEST_F(ReactionEnvelopeTest, WithoutLoadsScalesAreOneAndClearingEmptiesTheLists) {
   SetStaticSystem(1, {0, 4000, 0, 0, 0, 0, 0});
+  ReadDesignInput();
   SolveContinuousBeam();
   ComputeReactionEnvelope();
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(DesignEnvelope.ReactionScale[k], 1.0f);

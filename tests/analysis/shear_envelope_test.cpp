@@ -7,6 +7,7 @@
 #include "analysis/design_combinations.h"
 #include "analysis/design_envelope.h"
 #include "analysis/design_results.h"
+#include "input/design_input_reading.h"
 #include "support/static_system.h"
 
 namespace {
@@ -26,6 +27,7 @@ class ShearEnvelopeTest : public ts::AnalysisTest {
     ts::UniformResistances(50e6f, -40e6f, 20e3f);
   }
   static void Run() {
+    ReadDesignInput();
     SolveContinuousBeam();
     ComputeShearEnvelope();
   }

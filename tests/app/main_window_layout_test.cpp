@@ -20,7 +20,6 @@
 #include "common/text_tables.h"
 #include "platform/controls.h"
 #include "platform/windows.h"
-#include "serviceability/vibration_verdict.h"
 
 namespace {
 

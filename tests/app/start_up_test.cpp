@@ -15,7 +15,6 @@
 #include "report/preview_state.h"
 #include "results/result_panel_state.h"
 #include "section/cross_section_model.h"
-#include "serviceability/vibration_verdict.h"
 #include "support/fake_instance_guard.h"
 #include "support/scripted_dialogs.h"
 

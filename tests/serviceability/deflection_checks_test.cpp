@@ -5,8 +5,8 @@
 #include "analysis/analysis_fixture.h"
 #include "analysis/design_results.h"
 #include "common/text_tables.h"
+#include "input/design_input_reading.h"
 #include "serviceability/serviceability_results.h"
-#include "serviceability/verification_format.h"
 #include "support/static_system.h"
 
 namespace {
@@ -36,6 +36,7 @@ TEST_F(DeflectionChecksTest, OnEqualRatiosTheElementVisitedFirstGoverns) {
   Extreme(1, 10.0f);
   Extreme(2, 6.0f);
   Extreme(3, 10.0f);
+  ReadDesignInput();
   RunDeflectionChecks();
   EXPECT_FLOAT_EQ(UtilisationSummary.Deflection[1], 0.75f);
   EXPECT_EQ(ServiceabilityResults.GoverningElementText[1], Phrase(406));
@@ -70,6 +71,7 @@ TEST_F(DeflectionChecksTest, WhichElementsTheChecksVisit) {
     ServiceabilityResults.ElementExtremes = {};
     Extreme(1, 0.4f);
     Extreme(c.element, 0.001f);
+    ReadDesignInput();
     RunDeflectionChecks();
     EXPECT_NEAR(UtilisationSummary.Deflection[1], c.expectedRatio, 1e-6f);
     EXPECT_EQ(ServiceabilityResults.GoverningElementText[1], Phrase(c.expectedRow));
@@ -78,6 +80,7 @@ TEST_F(DeflectionChecksTest, WhichElementsTheChecksVisit) {
   SetStaticSystem(1, {0, 4000, 0, 0, 0, 0, 0});
   Extreme(1, 0.4f);
   Extreme(0, 5.0f);
+  ReadDesignInput();
   RunDeflectionChecks();
   EXPECT_EQ(ServiceabilityResults.GoverningElementText[1], Phrase(406));
   EXPECT_EQ(ServiceabilityResults.MaxCheckW[1], 5.0f);
@@ -90,6 +93,7 @@ TEST_F(DeflectionChecksTest, EachCheckTakesTheLargerOfItsVariantsPerElement) {
   auto& X = ServiceabilityResults.ElementExtremes;
   X[1] = {0, 8, 3, 1, 4, 2};
   X[2] = {0, 2, 9, 5, 1, 3};
+  ReadDesignInput();
   RunDeflectionChecks();
   const auto& CW = ServiceabilityResults.ElementCheckW;
   EXPECT_EQ(CW[1][1], 8.0f);
@@ -116,6 +120,7 @@ TEST_F(DeflectionChecksTest, TheFormatsDifferOnlyInCheckThree) {
     SetStaticSystem(1, {0, 5000, 0, 0, 0, 0, 1500});
     Extreme(1, 10.0f);
     Extreme(6, 5.0f);
+    ReadDesignInput();
     RunDeflectionChecks();
     EXPECT_FLOAT_EQ(UtilisationSummary.Deflection[1], 0.6f) << f.option;
     EXPECT_FLOAT_EQ(UtilisationSummary.Deflection[2], 0.4f) << f.option;
@@ -126,8 +131,10 @@ TEST_F(DeflectionChecksTest, TheFormatsDifferOnlyInCheckThree) {
 TEST_F(DeflectionChecksTest, FireDesignZeroesEveryCheckAndKeepsTheEarlierPhrases) {
   SetStaticSystem(1, {0, 5000, 0, 0, 0, 0, 0});
   Extreme(1, 10.0f);
+  ReadDesignInput();
   RunDeflectionChecks();
   ts::ChooseFireClass();
+  ReadDesignInput();
   RunDeflectionChecks();
   for (int c = 1; c <= 3; ++c) {
     EXPECT_EQ(UtilisationSummary.Deflection[c], 0.0f) << c;
@@ -144,6 +151,7 @@ TEST_F(DeflectionChecksTest, PhrasesComeFromTheCurrentLanguage) {
   CopyLanguageColumn(4);
   SetStaticSystem(1, {0, 5000, 0, 0, 0, 0, 1500});
   Extreme(6, 5.0f);
+  ReadDesignInput();
   RunDeflectionChecks();
   EXPECT_EQ(ServiceabilityResults.GoverningElementText[2], "right cantilever");
 }

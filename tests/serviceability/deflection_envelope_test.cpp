@@ -12,9 +12,10 @@
 #include "analysis/design_results.h"
 #include "analysis/stiffness_beam.h"
 #include "common/text_tables.h"
+#include "input/design_input.h"
+#include "input/design_input_reading.h"
 #include "serviceability/integrated_deflection.h"
 #include "serviceability/serviceability_results.h"
-#include "serviceability/verification_format.h"
 #include "support/static_system.h"
 
 namespace {
@@ -30,6 +31,7 @@ class DeflectionEnvelopeTest : public ts::AnalysisTest {
     platform::SetState(kMainWindow, kNormEnOption, 1);
   }
   static void Run() {
+    ReadDesignInput();
     SolveContinuousBeam();
     ComputeDeflectionEnvelope();
   }

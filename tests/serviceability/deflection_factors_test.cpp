@@ -5,6 +5,7 @@
 #include "analysis/analysis_fixture.h"
 #include "analysis/design_combinations.h"
 #include "input/design_input.h"
+#include "input/design_input_reading.h"
 
 namespace {
 
@@ -21,11 +22,13 @@ TEST_F(DeflectionFactorsTest, KdefFollowsTheServiceClassAndKeepsItsValueOtherwis
   for (const auto& c : cases) {
     DesignFactors.Kdef = 0.25f;
     platform::SetText(kMainWindow, kServiceClassCombo, c.serviceClass);
+    ReadDesignInput();
     LookupKdef();
     EXPECT_EQ(DesignFactors.Kdef, c.kdef) << c.serviceClass;
   }
   platform::ClearItems(kMainWindow, kServiceClassCombo);
   DesignFactors.Kdef = 0.25f;
+  ReadDesignInput();
   LookupKdef();
   EXPECT_EQ(DesignFactors.Kdef, 0.25f);
 }
@@ -74,11 +77,13 @@ TEST_F(DeflectionFactorsTest, SettingAVariantStoresItsNumberAndFactorsForTheChos
   LoadInput.ImposedPsi2 = 0.3f;
   DesignFactors.Kdef = 0.6f;
   platform::SetState(kMainWindow, kNormDinOption, 1);
+  ReadDesignInput();
   SetVariantFactors(3);
   EXPECT_EQ(DesignFactors.CombinationIndex, 3);
   EXPECT_EQ(DesignFactors.GammaG, 0.6f);
   EXPECT_NEAR(DesignFactors.GammaQ, 0.88f, 1e-6f);
   platform::SetState(kMainWindow, kNormEnOption, 1);
+  ReadDesignInput();
   SetVariantFactors(3);
   EXPECT_FLOAT_EQ(DesignFactors.GammaG, 1.6f);
 }

@@ -9,13 +9,15 @@
 #include "analysis/analysis_fixture.h"
 #include "analysis/beam_solver.h"
 #include "analysis/design_results.h"
+#include "input/design_input.h"
+#include "input/design_input_reading.h"
+#include "results/vibration_row.h"
 #include "serviceability/deflection_envelope.h"
 #include "serviceability/serviceability_results.h"
-#include "serviceability/verification_format.h"
 #include "serviceability/vibration_din.h"
 #include "serviceability/vibration_en.h"
 #include "serviceability/vibration_verdict.h"
-#include "support/static_system.h"
+#include "support/random_beam.h"
 
 namespace {
 
@@ -66,39 +68,31 @@ void ExpectVibrationResultsFinite() {
 
 TEST_F(ServiceabilityInvariants, HoldOnRandomValidInputs) {
   std::mt19937 random(11);
-  auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
   for (int trial = 0; trial < 16; ++trial) {
     SCOPED_TRACE(trial);
     platform::SetState(kMainWindow, trial % 2 ? kNormDinOption : kNormEnOption, 1);
-    const int spans = 1 + static_cast<int>(random() % 5);
-    std::array<float, 7> lengths{};
-    for (int j = 1; j <= spans; ++j) lengths[j] = static_cast<float>(std::round(uniform(1000, 7000)));
-    if (random() % 2) lengths[0] = static_cast<float>(std::round(uniform(200, 2000)));
-    if (random() % 2) lengths[6] = static_cast<float>(std::round(uniform(200, 2000)));
-    ts::SetStaticSystem(spans, lengths);
+    const std::array<float, 7> lengths = ts::SetRandomStaticSystem(random);
+    const int spans = static_cast<int>(StaticSystem.SpanCount);
     BeamModel.BendingStiffness.fill(1e12f);
     BeamModel.SpanBendingStiffness.fill(1e12f);
-    for (int e = 0; e <= 6; ++e)
-      if (lengths[e] > 0) BeamModel.BendingStiffness[e] = static_cast<float>(uniform(0.5e12, 5e12));
-    for (int j = 1; j <= spans; ++j) BeamModel.SpanBendingStiffness[j] = static_cast<float>(uniform(0.5e12, 5e12));
-    CurrentElement.SelfWeightLine = static_cast<float>(uniform(0.2, 1.5));
-    LoadInput.SnowPsi2 = static_cast<float>(uniform(0, 0.5));
-    ts::Field(kSnowLoadField, uniform(0, 3));
-    for (int e = 0; e <= 6; ++e) {
-      ts::Field(kDeadLoadField + e, uniform(0, 2));
-      if (e <= 5) ts::Field(kImposedLoadField + e, uniform(0, 5));
-      ts::Field(kPointDeadLoadField + e, uniform(-5, 10));
-      ts::Field(kPointDeadPosField + e, uniform(0, 1) * lengths[e]);
-      ts::Field(kPointImposedLoadField + e, uniform(0, 10));
-      ts::Field(kPointImposedPosField + e, uniform(0, 1) * lengths[e]);
-    }
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
+      if (lengths[e] > 0) BeamModel.BendingStiffness[e] = static_cast<float>(ts::Uniform(random, 0.5e12, 5e12));
+    for (int j = kFirstSpan; j <= spans; ++j)
+      BeamModel.SpanBendingStiffness[j] = static_cast<float>(ts::Uniform(random, 0.5e12, 5e12));
+    CurrentElement.SelfWeightLine = static_cast<float>(ts::Uniform(random, 0.2, 1.5));
+    LoadInput.SnowPsi2 = static_cast<float>(ts::Uniform(random, 0, 0.5));
+    // Negative permanent point loads too: uplift must not break the checks.
+    ts::TypeRandomLoads(random, lengths, -5);
 
+    ReadDesignInput();
     SolveContinuousBeam();
     ComputeDeflectionEnvelope();
     ExpectDeflectionResultsConsistent();
     platform::SetText(kMainWindow, kVibrationStatusLabel, "");
     CheckVibrationDin();
+    ShowVibrationRow();
     CheckVibrationEn();
+    ShowVibrationRow();
     ExpectVibrationResultsFinite();
   }
 }

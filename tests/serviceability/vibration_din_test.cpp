@@ -9,6 +9,7 @@
 #include "analysis/load_case_results.h"
 #include "analysis/stiffness_beam.h"
 #include "common/text_tables.h"
+#include "results/vibration_row.h"
 #include "serviceability/integrated_deflection.h"
 #include "serviceability/serviceability_results.h"
 #include "serviceability/vibration_verdict.h"
@@ -46,6 +47,7 @@ TEST_F(VibrationDinTest, SingleSpanPassesWithTheSimpleSpanDeflection) {
   // 5·q·L⁴/(384·EI) with q 1 N/mm, L 5000 mm, EI 1.95e12: 4.1734 mm.
   Spans({5000}, 1.95e12f, {1.0f});
   CheckVibrationDin();
+  ShowVibrationRow();
   for (int s = 1; s <= 8; ++s) EXPECT_EQ(Slot()[s], 0.0f) << s;
   EXPECT_NEAR(W()[1], 4.17334, 1e-4);
   for (int i = 2; i <= 5; ++i) EXPECT_EQ(W()[i], 0.0f) << i;
@@ -61,6 +63,7 @@ TEST_F(VibrationDinTest, ExactlySixMillimetresFails) {
   const float factor = 5.0f / 384.0f;
   Spans({4096}, static_cast<float>(factor * std::pow(4096.0, 4)), {6.0f});
   CheckVibrationDin();
+  ShowVibrationRow();
   EXPECT_EQ(W()[1], 6.0f);
   EXPECT_EQ(VibrationResults.Verdict, kVibrationFailed);
   EXPECT_EQ(StatusText(), "Der Träger ist in einem der Innenfelder schwingungsanfällig (w = 6.0 mm > 6,0 mm)");
@@ -73,6 +76,7 @@ TEST_F(VibrationDinTest, EndSpanMomentsFollowTheStiffnessOfTheNeighbour) {
   // EI −q·L²/16 = −2e6 N·mm and w = 7·q·L⁴/(768·EI) = 0.7778 mm (EI 3e12).
   Spans({4000, 4000}, 3e12f, {2.0f, 2.0f});
   CheckVibrationDin();
+  ShowVibrationRow();
   EXPECT_NEAR(Slot()[1], -2e6, 1.0);
   EXPECT_NEAR(Slot()[2], -2e6, 1.0);
   for (int s = 3; s <= 8; ++s) EXPECT_EQ(Slot()[s], 0.0f) << s;
@@ -82,6 +86,7 @@ TEST_F(VibrationDinTest, EndSpanMomentsFollowTheStiffnessOfTheNeighbour) {
   // span 2 loaded alone gets 1/4 of it at its own end.
   BeamModel.SpanBendingStiffness[2] = 9e12f;
   CheckVibrationDin();
+  ShowVibrationRow();
   EXPECT_NEAR(Slot()[1], -3e6, 1.0);
   EXPECT_NEAR(Slot()[2], -1e6, 1.0);
 }
@@ -93,6 +98,7 @@ TEST_F(VibrationDinTest, ThreeEqualSpansLoadedOneAtATime) {
   const double q = 1.5, L = 4500, EI = 2.5e12;
   Spans({4500, 4500, 4500}, 2.5e12f, {1.5f, 1.5f, 1.5f});
   CheckVibrationDin();
+  ShowVibrationRow();
   EXPECT_NEAR(Slot()[1], -q * L * L / 16, 1.0);
   EXPECT_NEAR(Slot()[2], -q * L * L / 20, 1.0);
   EXPECT_NEAR(Slot()[3], -q * L * L / 20, 1.0);
@@ -111,6 +117,7 @@ TEST_F(VibrationDinTest, UnequalSpansMatchTheReducedSystemsOfTheStiffnessSolutio
   const double EI = 2e12;
   Spans({3000, 5000, 4000}, 2e12f, {1.0f, 2.0f, 1.5f});
   CheckVibrationDin();
+  ShowVibrationRow();
   struct Reduced {
     std::vector<double> spans;
     int loaded;
@@ -143,6 +150,7 @@ TEST_F(VibrationDinTest, QuasiPermanentLoadTakesPsiTwoOfSnowAndImposedLoad) {
   LoadInput.ImposedPsi2 = 0.3f;
   LoadCaseResults.LoadVector[5][1] = 3.0f;
   CheckVibrationDin();
+  ShowVibrationRow();
   EXPECT_NEAR(W()[1], 5 * 2.9 * std::pow(5000.0, 4) / (384 * 2e12), 1e-5);
 }
 
@@ -150,6 +158,7 @@ TEST_F(VibrationDinTest, AnUpliftedBeamPassesShowingTheLargestValue) {
   // Negative net load: w_1 < 0; spans 2 to 5 are 0 and the largest.
   Spans({5000}, 2e12f, {-1.0f});
   CheckVibrationDin();
+  ShowVibrationRow();
   EXPECT_LT(W()[1], 0.0f);
   EXPECT_EQ(VibrationResults.GoverningMidspanW, 0.0f);
   EXPECT_EQ(VibrationResults.Verdict, kVibrationPassed);
@@ -160,6 +169,7 @@ TEST_F(VibrationDinTest, TextsFollowTheLanguageAndKeepTheirClosingTexts) {
   CopyLanguageColumn(4);
   Spans({5000}, 1e12f, {2.0f});
   CheckVibrationDin();
+  ShowVibrationRow();
   EXPECT_EQ(StatusText(), TextTables.Message[430] + "16.3 mm > 6,0 mm)");
 }
 

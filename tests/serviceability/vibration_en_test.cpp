@@ -8,6 +8,8 @@
 #include "analysis/analysis_fixture.h"
 #include "analysis/beam_solver.h"
 #include "common/text_tables.h"
+#include "input/design_input_reading.h"
+#include "results/vibration_row.h"
 #include "serviceability/frequency_factor.h"
 #include "serviceability/serviceability_results.h"
 #include "serviceability/vibration_verdict.h"
@@ -45,6 +47,7 @@ TEST_F(VibrationEnTest, OneSpanWorkedByHand) {
   // 0.0117842.
   Spans({5000}, 4e12f, 1.0f, 0.5f);
   CheckVibrationEn();
+  ShowVibrationRow();
   const auto& r = VibrationResults;
   EXPECT_NEAR(r.UnitLoadW[1], 0.651042, 1e-6);
   EXPECT_NEAR(r.BLimit[1], 140.9375, 1e-4);
@@ -76,6 +79,7 @@ TEST_F(VibrationEnTest, LowFrequencyFailsWithItsText) {
   // EI 2e6 N·m²: f = π/50·√(2e6/150) = 7.2552 Hz.
   Spans({5000}, 2e12f, 1.0f, 0.5f);
   CheckVibrationEn();
+  ShowVibrationRow();
   EXPECT_NEAR(VibrationResults.MinFrequency, 7.255197, 1e-5);
   EXPECT_EQ(VibrationResults.Verdict, kVibrationFailed);
   EXPECT_EQ(StatusText(), "Schwingungsnachweis nach EN 1995-1-1 nicht möglich (min f = 7.26 Hz < 8 Hz)");
@@ -89,6 +93,7 @@ TEST_F(VibrationEnTest, AboveFortyHertzNoModesCountAndTheVerdictStillFollows) {
   // and the limit 150^(0.641275 − 1) = 0.165723.
   Spans({2000}, 4e12f, 1.0f, 0.5f);
   CheckVibrationEn();
+  ShowVibrationRow();
   const auto& r = VibrationResults;
   EXPECT_NEAR(r.MinFrequency, 64.127492, 1e-4);
   EXPECT_EQ(r.SpanVelocity[1].ModesTo40Hz, 0.0f);
@@ -104,6 +109,7 @@ TEST_F(VibrationEnTest, BelowFortyHertzTheModesCount) {
   // v = 4·(0.4 + 0.6·n40)/(150·0.625·2.7 + 200) = 0.00692125.
   Spans({2700}, 4e12f, 1.0f, 0.5f);
   CheckVibrationEn();
+  ShowVibrationRow();
   const auto& r = VibrationResults;
   EXPECT_NEAR(r.MinFrequency, 35.186552, 1e-4);
   EXPECT_NEAR(r.GoverningVelocity.ModesTo40Hz, 0.640080, 1e-6);
@@ -120,6 +126,7 @@ TEST_F(VibrationEnTest, OfEqualFrequenciesTheLastSpanGoverns) {
   BeamModel.BendingStiffness[2] = 2e12f;
   LoadInput.DeadLoad[2] = -0.25f;
   CheckVibrationEn();
+  ShowVibrationRow();
   const auto& r = VibrationResults;
   EXPECT_EQ(r.FrequencyFactor, 1.0f);
   EXPECT_EQ(r.Frequency[1], r.Frequency[2]);
@@ -146,6 +153,7 @@ TEST_F(VibrationEnTest, FrequencyFactorOfTheLongestSpan) {
   for (const auto& c : cases) {
     Spans(c.spans, 4e12f, 1.0f, 0.5f);
     CheckVibrationEn();
+    ShowVibrationRow();
     EXPECT_EQ(VibrationResults.FrequencyFactor, c.factor) << c.spans.size() << " spans, " << c.spans[1];
   }
 }
@@ -180,6 +188,7 @@ TEST_F(VibrationEnTest, GoverningValuesEnterAsWholeNumbers) {
   for (const auto& c : cases) {
     Spans({5000.4f}, 8e12f, c.selfWeight, c.deadLoad);
     CheckVibrationEn();
+    ShowVibrationRow();
     const auto& r = VibrationResults;
     ASSERT_EQ(r.Mass[1], c.mass);
     ASSERT_GT(r.MinFrequency, 40.0f);
@@ -199,8 +208,10 @@ TEST_F(VibrationEnTest, MassTakesTheTypedDeadLoadOfEachSpan) {
   CurrentElement.SelfWeightLine = 0.9f;
   ts::Field(kDeadLoadField + 1, 2.0);
   ts::Field(kDeadLoadField + 2, 1.2);
+  ReadDesignInput();
   SolveContinuousBeam();
   CheckVibrationEn();
+  ShowVibrationRow();
   EXPECT_NEAR(VibrationResults.Mass[1], 215.0f, 1e-4f);
   EXPECT_NEAR(VibrationResults.Mass[2], 165.0f, 1e-4f);
 }
@@ -210,9 +221,11 @@ TEST_F(VibrationEnTest, NegativeMassGivesTheFailingRowAndReplacesTheEarlierVerdi
   // is not a number and no check is possible.
   Spans({5000}, 4e12f, 1.0f, 0.5f);
   CheckVibrationEn();
+  ShowVibrationRow();
   ASSERT_EQ(VibrationResults.Verdict, kVibrationPassed);
   Spans({5000}, 4e12f, 1.0f, -2.0f);
   CheckVibrationEn();
+  ShowVibrationRow();
   EXPECT_TRUE(std::isnan(VibrationResults.MinFrequency));
   EXPECT_EQ(VibrationResults.GoverningSpan.Length, 0);
   EXPECT_EQ(VibrationResults.GoverningVelocity.Velocity, 0.0f);
@@ -228,6 +241,7 @@ TEST_F(VibrationEnTest, TheVerdictReadsTheStiffnessCriterionThatNothingWrites) {
   Spans({5000}, 4e12f, 1.0f, 0.5f);
   VibrationResults.UnitLoadCheck = 5;
   CheckVibrationEn();
+  ShowVibrationRow();
   EXPECT_EQ(VibrationResults.UnitLoadCheck, 5);
   EXPECT_EQ(VibrationResults.Verdict, kVibrationFailed);
   EXPECT_EQ(StatusText(), TextTables.Message[433]);

@@ -7,8 +7,9 @@
 #include "analysis/analysis_fixture.h"
 #include "analysis/load_case_results.h"
 #include "common/text_tables.h"
+#include "input/design_input_reading.h"
+#include "results/vibration_row.h"
 #include "serviceability/serviceability_results.h"
-#include "serviceability/verification_format.h"
 #include "serviceability/vibration_check.h"
 #include "support/static_system.h"
 
@@ -76,25 +77,33 @@ TEST_F(VibrationVerdictTest, TheCheckFollowsTheNormOptions) {
   CurrentElement.SelfWeightLine = 1.0f;
 
   platform::SetState(kMainWindow, kNormDinOption, 1);
+  ReadDesignInput();
   CheckVibration();
+  ShowVibrationRow();
   EXPECT_NEAR(VibrationResults.MidspanW[1], 4.069, 1e-3);
   EXPECT_EQ(VibrationResults.MinFrequency, 0.0f);
 
   platform::SetState(kMainWindow, kNormEnOption, 1);
+  ReadDesignInput();
   CheckVibration();
+  ShowVibrationRow();
   EXPECT_NEAR(VibrationResults.MinFrequency, 8.8858, 1e-3);
   const std::string shown = platform::GetText(kMainWindow, kVibrationStatusLabel);
 
   platform::SetState(kMainWindow, kNormEnOption, 0);
   VibrationResults.Verdict = 1;
+  ReadDesignInput();
   CheckVibration();
+  ShowVibrationRow();
   EXPECT_EQ(VibrationResults.Verdict, 1);
   EXPECT_EQ(platform::GetText(kMainWindow, kVibrationStatusLabel), shown);
 }
 
 TEST_F(VibrationVerdictTest, WithoutTheCheckTheRowIsEmptiedAndPasses) {
-  ShowVibrationVerdict(false, "earlier");
+  SetVibrationVerdict(false, "earlier");
+  ShowVibrationRow();
   ClearVibrationVerdict();
+  ShowVibrationRow();
   EXPECT_EQ(VibrationResults.Verdict, kVibrationPassed);
   EXPECT_EQ(platform::GetText(kMainWindow, kVibrationStatusLabel), "");
   EXPECT_FALSE(platform::IsShown(kMainWindow, kVibrationInfoImage));

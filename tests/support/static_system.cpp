@@ -14,8 +14,10 @@ void SetStaticSystem(int spanCount, const std::array<float, 7>& lengths) {
   float total = 0;
   for (float length : lengths) total += length;
   StaticSystem.TotalLength = total;
-  platform::SetState(kMainWindow, kLeftCantileverCheck, lengths[0] > 0 ? 1 : 0);
-  platform::SetState(kMainWindow, kRightCantileverCheck, lengths[6] > 0 ? 1 : 0);
+  StaticSystem.LeftCantileverOn = lengths[kLeftCantilever] > 0 ? 1 : 0;
+  StaticSystem.RightCantileverOn = lengths[kRightCantilever] > 0 ? 1 : 0;
+  platform::SetState(kMainWindow, kLeftCantileverCheck, StaticSystem.LeftCantileverOn);
+  platform::SetState(kMainWindow, kRightCantileverCheck, StaticSystem.RightCantileverOn);
 }
 
 }  // namespace test_support

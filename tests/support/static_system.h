@@ -8,8 +8,8 @@ namespace test_support {
 
 // Sets StaticSystem.SpanCount with InnerSupport and SpanCountIs to match,
 // the seven lengths (mm; 0 for an absent span or cantilever) with their
-// total, and the main window's cantilever checks: on where the cantilever
-// has a length.
+// total, and the cantilevers, in the record and in the main window's checks:
+// on where the cantilever has a length.
 void SetStaticSystem(int spanCount, const std::array<float, 7>& lengths);
 
 }  // namespace test_support
