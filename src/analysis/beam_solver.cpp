@@ -6,7 +6,7 @@
 #include "input/design_input.h"
 #include "input/main_window_fields.h"
 #include "platform/text.h"
-#include "section/cross_section_model.h"
+#include "section/model/cross_section_model.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "common/app_state.h"
 #include "platform/controls.h"
 #include "platform/system.h"
-#include "section/editor_controls.h"
-#include "section/editor_events.h"
-#include "section/editor_navigation.h"
+#include "section/editor/editor_controls.h"
+#include "section/editor/editor_events.h"
+#include "section/editor/editor_navigation.h"
 
 namespace {
 

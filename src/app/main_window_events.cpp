@@ -16,8 +16,8 @@
 #include "report/preview_state.h"
 #include "results/result_panel.h"
 #include "results/result_panel_state.h"
-#include "section/cross_section_drawing.h"
-#include "section/cross_section_editor.h"
+#include "section/editor/cross_section_editor.h"
+#include "section/picture/cross_section_drawing.h"
 
 namespace {
 

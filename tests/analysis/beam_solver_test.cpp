@@ -12,7 +12,7 @@
 #include "analysis/analysis_fixture.h"
 #include "analysis/load_case_results.h"
 #include "analysis/stiffness_beam.h"
-#include "section/cross_section_model.h"
+#include "section/model/cross_section_model.h"
 #include "support/static_system.h"
 
 namespace {

@@ -22,22 +22,22 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/windows.h"
-#include "section/cross_section_editor.h"
-#include "section/cross_section_editor_state.h"
-#include "section/cross_section_model.h"
-#include "section/cross_section_properties.h"
-#include "section/cross_section_record.h"
-#include "section/editor_controls.h"
-#include "section/editor_field_handlers.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/analysis/section_analysis.h"
+#include "section/editor/cross_section_editor.h"
+#include "section/editor/cross_section_editor_state.h"
+#include "section/editor/editor_controls.h"
+#include "section/editor/editor_field_handlers.h"
 #include "section/editor_fixture.h"
 #include "section/editor_snapshot.h"
-#include "section/section_analysis.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/cross_section_record.h"
+#include "section/model/material_table.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
 
 constexpr int kHidden = kHiddenCrossSectionWindow;
-constexpr int kAcousticBoardItem = 3;
 constexpr int kElementCount = 1530 + 1317 + 867 + 291;
 // Effective lengths of the span analyses, m, all in the column of span 1.
 constexpr int kShortestSpan = 1;

@@ -1,4 +1,4 @@
-#include "section/cross_section_editor.h"
+#include "section/editor/cross_section_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "section/cross_section_drawing.h"
-#include "section/cross_section_editor_state.h"
-#include "section/cross_section_model.h"
+#include "section/editor/cross_section_editor_state.h"
 #include "section/editor_fixture.h"
-#include "section/material_table.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/material_table.h"
+#include "section/picture/cross_section_drawing.h"
 
 namespace {
 
