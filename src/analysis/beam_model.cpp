@@ -5,8 +5,8 @@
 #include "input/design_input.h"
 #include "platform/text.h"
 #include "section/analysis/cross_section_properties.h"
+#include "section/analysis/gamma_method.h"
 #include "section/analysis/section_analysis.h"
-#include "section/analysis/sub_cross_sections.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/material_table.h"
 

@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/windows.h"
 #include "section/analysis/cross_section_properties.h"
+#include "section/analysis/gamma_method.h"
 #include "section/analysis/sub_cross_sections.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/material_table.h"

@@ -101,6 +101,55 @@ void SavePassValues() {
   }
 }
 
+// Slip modulus K and gamma of the outer parts from the current cross-layer
+// values and effective length; part 2 is the reference part with gamma 1.
+void ComputeConnections() {
+  CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  const double length = 1000.0 * CrossSectionModel.EffectiveLength;  // mm
+  for (int part = 1; part <= p.PartCount; ++part) {
+    if (part == 2) {
+      p.CurrentPartGamma[2] = p.CurrentPartArea[2] == 0 ? 0.0f : 1.0f;
+      continue;
+    }
+    const int c = part == 1 ? 1 : 2;
+    // K = GRoll * b * share / d of the cross layer; a cross layer without
+    // thickness gives no connection (the editor refuses it).
+    const double k = QuotientOrZero(double(p.CurrentCrossLayerRollingShearModulus[c]) *
+                                        p.CurrentCrossLayerMinContact[c] * p.CurrentCrossLayerShare[c],
+                                    p.CurrentCrossLayerThickness[c]);
+    p.SlipModulus[part] = float(k);
+    const double spring = double(p.SlipModulus[part]) * length * length;
+    // No length or no connection: the part acts alone (gamma 0), as the
+    // limit of the formula says; a part without area has no gamma either.
+    const double ea = double(p.CurrentPartModulus[part]) * p.CurrentPartArea[part];
+    p.CurrentPartGamma[part] = p.CurrentPartArea[part] == 0 || spring == 0
+                                   ? 0.0f
+                                   : float(1.0 / (1.0 + section_arithmetic::kPi * section_arithmetic::kPi * ea / spring));
+    StoreAtColumn(p.PartRollingShearModulus, c, p.CurrentCrossLayerRollingShearModulus[c]);
+    StoreAtColumn(p.PartMinContactJoint, c, p.CurrentCrossLayerMinContact[c]);
+    StoreAtColumn(p.PartCrossLayerShare, c, p.CurrentCrossLayerShare[c]);
+    StoreAtColumn(p.PartCrossLayerThickness, c, p.CurrentCrossLayerThickness[c]);
+  }
+}
+
+// a_2, the neutral axis below the centroid of part 2, with small negative
+// values taken as 0.
+void ComputeNeutralAxisOffset() {
+  CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  const ByPart& h = p.CurrentPartHeight;
+  const ByPart& zs = p.CurrentPartCentroid;
+  const ByCrossLayer& dQL = p.CurrentCrossLayerThickness;
+  double weighted[4] = {};
+  for (int part = 1; part <= 3; ++part) {
+    weighted[part] = double(p.CurrentPartGamma[part]) * p.CurrentPartModulus[part] * p.CurrentPartArea[part];
+  }
+  const double lower = weighted[1] * (double(h[1]) + dQL[1] + zs[2] - zs[1]);
+  const double upper = weighted[3] * (double(h[2]) + dQL[2] + zs[3] - zs[2]);
+  float a2 = float(QuotientOrZero(lower - upper, weighted[1] + weighted[2] + weighted[3]));
+  if (a2 > kNeutralAxisTolerance && a2 < 0) a2 = 0.0f;
+  p.CurrentPartDistance[2] = a2;
+}
+
 // The neutral axis must lie in part 2: not above its centroid, and not
 // below it by more than half its height plus the first cross layer.
 bool NeutralAxisOutsidePart2() {
@@ -270,47 +319,64 @@ void PrepareSecondGammaPass() {
   ComputeGammaMethodPass();
 }
 
-void ComputeConnections() {
+void FlipCrossSection() {
+  CrossSectionModelRecord& m = CrossSectionModel;
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
-  const double length = 1000.0 * CrossSectionModel.EffectiveLength;  // mm
-  for (int part = 1; part <= p.PartCount; ++part) {
-    if (part == 2) {
-      p.CurrentPartGamma[2] = p.CurrentPartArea[2] == 0 ? 0.0f : 1.0f;
-      continue;
-    }
-    const int c = part == 1 ? 1 : 2;
-    // K = GRoll * b * share / d of the cross layer; a cross layer without
-    // thickness gives no connection (the editor refuses it).
-    const double k = QuotientOrZero(double(p.CurrentCrossLayerRollingShearModulus[c]) *
-                                        p.CurrentCrossLayerMinContact[c] * p.CurrentCrossLayerShare[c],
-                                    p.CurrentCrossLayerThickness[c]);
-    p.SlipModulus[part] = float(k);
-    const double spring = double(p.SlipModulus[part]) * length * length;
-    // No length or no connection: the part acts alone (gamma 0), as the
-    // limit of the formula says; a part without area has no gamma either.
-    const double ea = double(p.CurrentPartModulus[part]) * p.CurrentPartArea[part];
-    p.CurrentPartGamma[part] = p.CurrentPartArea[part] == 0 || spring == 0
-                                   ? 0.0f
-                                   : float(1.0 / (1.0 + section_arithmetic::kPi * section_arithmetic::kPi * ea / spring));
-    StoreAtColumn(p.PartRollingShearModulus, c, p.CurrentCrossLayerRollingShearModulus[c]);
-    StoreAtColumn(p.PartMinContactJoint, c, p.CurrentCrossLayerMinContact[c]);
-    StoreAtColumn(p.PartCrossLayerShare, c, p.CurrentCrossLayerShare[c]);
-    StoreAtColumn(p.PartCrossLayerThickness, c, p.CurrentCrossLayerThickness[c]);
-  }
-}
+  m.Flipped = 1;
+  const bool secondPass = m.AcousticBottomLayer == 2;
+  m.BottomSkipLayers = secondPass ? 2 : 0;
+  m.BottomSkipOffset = secondPass ? 1 : 0;
 
-void ComputeNeutralAxisOffset() {
-  CrossSectionPropertiesRecord& p = CrossSectionProperties;
-  const ByPart& h = p.CurrentPartHeight;
-  const ByPart& zs = p.CurrentPartCentroid;
-  const ByCrossLayer& dQL = p.CurrentCrossLayerThickness;
-  double weighted[4] = {};
-  for (int part = 1; part <= 3; ++part) {
-    weighted[part] = double(p.CurrentPartGamma[part]) * p.CurrentPartModulus[part] * p.CurrentPartArea[part];
+  const int n = section_arithmetic::AnalysedLayerCount();
+  const int s = m.BottomSkipLayers;
+  const int mirror = n + s + 1;  // layer i takes the place mirror - i
+  if (p.PartCount == 3) {
+    const int lower = p.CrossLayerPosition[1];
+    p.CrossLayerPosition[1] = std::uint8_t(mirror - p.CrossLayerPosition[2]);
+    p.CrossLayerPosition[2] = std::uint8_t(mirror - lower);
+  } else if (p.PartCount == 2) {
+    p.CrossLayerPosition[1] = std::uint8_t(mirror - p.CrossLayerPosition[1]);
   }
-  const double lower = weighted[1] * (double(h[1]) + dQL[1] + zs[2] - zs[1]);
-  const double upper = weighted[3] * (double(h[2]) + dQL[2] + zs[3] - zs[2]);
-  float a2 = float(QuotientOrZero(lower - upper, weighted[1] + weighted[2] + weighted[3]));
-  if (a2 > kNeutralAxisTolerance && a2 < 0) a2 = 0.0f;
-  p.CurrentPartDistance[2] = a2;
+
+  const ByLayer areas = p.LayerArea;
+  const auto thicknesses = m.Thickness;
+  const auto netWidths = m.NetWidth;
+  const auto contactJoints = m.ContactJointWidth;
+  for (int i = s + 1; i <= n; ++i) {
+    p.LayerArea[i] = areas[mirror - i];
+    m.Thickness[i] = thicknesses[mirror - i];
+    m.NetWidth[i] = netWidths[mirror - i];
+    // The joint below a layer becomes the joint above it; the joint below
+    // the lowest bearing layer stays.
+    if (i > s + 1) m.ContactJointWidth[i] = contactJoints[mirror + 1 - i];
+  }
+
+  const int parts = p.PartCount;
+  const auto layerCounts = p.PartLayerCount;
+  for (int part = 1; part <= parts; ++part) {
+    p.PartLayerCount[part] = layerCounts[parts + 1 - part];
+    const PartValues& saved = p.PartValueCopy[parts + 1 - part];
+    p.CurrentPartHeight[part] = saved.Height;
+    p.CurrentPartArea[part] = saved.Area;
+    p.CurrentPartModulus[part] = saved.Modulus;
+    p.CurrentPartInertia[part] = saved.Inertia;
+    p.PartBendingStrength[part] = saved.BendingStrength;
+    p.PartTensionStrength[part] = saved.TensionStrength;
+    p.PartCompressionStrength[part] = saved.CompressionStrength;
+    p.PartShearStrength[part] = saved.ShearStrength;
+    p.PartRollingShearStrength[part] = saved.RollingShearStrength;
+    p.CurrentPartCentroid[part] = float(double(saved.Height) - saved.Centroid);
+  }
+  const int crossLayers = p.CrossLayerCount;
+  for (int c = 1; c <= crossLayers; ++c) {
+    const CrossLayerValues& saved = p.CrossLayerValueCopy[crossLayers + 1 - c];
+    p.CurrentCrossLayerMinContact[c] = saved.MinContact;
+    p.CurrentCrossLayerRollingShearModulus[c] = saved.RollingShearModulus;
+    p.RollingShearStrength[c] = saved.RollingShearStrength;
+    p.CurrentCrossLayerShare[c] = saved.Share;
+    p.CurrentCrossLayerThickness[c] = saved.Thickness;
+  }
+
+  ComputeConnections();
+  ComputeNeutralAxisOffset();
 }

@@ -16,10 +16,7 @@ void ComputeGammaMethodPass();
 // Keeps the first pass and runs the second one without layers 1 and 2.
 void PrepareSecondGammaPass();
 
-// Slip modulus K and gamma of the outer parts from the current cross-layer
-// values and effective length; part 2 is the reference part with gamma 1.
-void ComputeConnections();
-
-// a_2, the neutral axis below the centroid of part 2, with small negative
-// values taken as 0.
-void ComputeNeutralAxisOffset();
+// Turns the section upside down (or back): layer arrays, cross-layer
+// positions and layer counts mirror; part and cross-layer values come from
+// the copy the pass saved, turned; connections and neutral axis follow.
+void FlipCrossSection();

@@ -7,7 +7,6 @@
 #include "platform/text.h"
 #include "platform/windows.h"
 #include "section/analysis/cross_section_properties.h"
-#include "section/analysis/gamma_method.h"
 #include "section/analysis/section_arithmetic.h"
 #include "section/editor/editor_controls.h"
 #include "section/model/cross_section_model.h"
@@ -180,66 +179,4 @@ void LoadCrossLayerValues(int crossLayer, int rowBelow) {
   // The narrower of the contact joints below and above the cross layer.
   p.CurrentCrossLayerMinContact[crossLayer] =
       float(m.ContactJointWidth[k + 1] < m.ContactJointWidth[k] ? m.ContactJointWidth[k + 1] : m.ContactJointWidth[k]);
-}
-
-void FlipCrossSection() {
-  CrossSectionModelRecord& m = CrossSectionModel;
-  CrossSectionPropertiesRecord& p = CrossSectionProperties;
-  m.Flipped = 1;
-  const bool secondPass = m.AcousticBottomLayer == 2;
-  m.BottomSkipLayers = secondPass ? 2 : 0;
-  m.BottomSkipOffset = secondPass ? 1 : 0;
-
-  const int n = section_arithmetic::AnalysedLayerCount();
-  const int s = m.BottomSkipLayers;
-  const int mirror = n + s + 1;  // layer i takes the place mirror - i
-  if (p.PartCount == 3) {
-    const int lower = p.CrossLayerPosition[1];
-    p.CrossLayerPosition[1] = std::uint8_t(mirror - p.CrossLayerPosition[2]);
-    p.CrossLayerPosition[2] = std::uint8_t(mirror - lower);
-  } else if (p.PartCount == 2) {
-    p.CrossLayerPosition[1] = std::uint8_t(mirror - p.CrossLayerPosition[1]);
-  }
-
-  const ByLayer areas = p.LayerArea;
-  const auto thicknesses = m.Thickness;
-  const auto netWidths = m.NetWidth;
-  const auto contactJoints = m.ContactJointWidth;
-  for (int i = s + 1; i <= n; ++i) {
-    p.LayerArea[i] = areas[mirror - i];
-    m.Thickness[i] = thicknesses[mirror - i];
-    m.NetWidth[i] = netWidths[mirror - i];
-    // The joint below a layer becomes the joint above it; the joint below
-    // the lowest bearing layer stays.
-    if (i > s + 1) m.ContactJointWidth[i] = contactJoints[mirror + 1 - i];
-  }
-
-  const int parts = p.PartCount;
-  const auto layerCounts = p.PartLayerCount;
-  for (int part = 1; part <= parts; ++part) {
-    p.PartLayerCount[part] = layerCounts[parts + 1 - part];
-    const PartValues& saved = p.PartValueCopy[parts + 1 - part];
-    p.CurrentPartHeight[part] = saved.Height;
-    p.CurrentPartArea[part] = saved.Area;
-    p.CurrentPartModulus[part] = saved.Modulus;
-    p.CurrentPartInertia[part] = saved.Inertia;
-    p.PartBendingStrength[part] = saved.BendingStrength;
-    p.PartTensionStrength[part] = saved.TensionStrength;
-    p.PartCompressionStrength[part] = saved.CompressionStrength;
-    p.PartShearStrength[part] = saved.ShearStrength;
-    p.PartRollingShearStrength[part] = saved.RollingShearStrength;
-    p.CurrentPartCentroid[part] = float(double(saved.Height) - saved.Centroid);
-  }
-  const int crossLayers = p.CrossLayerCount;
-  for (int c = 1; c <= crossLayers; ++c) {
-    const CrossLayerValues& saved = p.CrossLayerValueCopy[crossLayers + 1 - c];
-    p.CurrentCrossLayerMinContact[c] = saved.MinContact;
-    p.CurrentCrossLayerRollingShearModulus[c] = saved.RollingShearModulus;
-    p.RollingShearStrength[c] = saved.RollingShearStrength;
-    p.CurrentCrossLayerShare[c] = saved.Share;
-    p.CurrentCrossLayerThickness[c] = saved.Thickness;
-  }
-
-  ComputeConnections();
-  ComputeNeutralAxisOffset();
 }

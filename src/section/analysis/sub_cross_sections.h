@@ -1,7 +1,6 @@
 // The layered section as up to three sub-cross-sections (parts) joined by
 // the cross layers between them: the copy of the editor's choices, the
-// grouping of a pass, the materials of parts and cross layers, and the
-// turning over of the section.
+// grouping of a pass and the materials of parts and cross layers.
 #pragma once
 
 // Clears every result of an earlier section and copies the editor's
@@ -32,7 +31,3 @@ int LoadPartMaterial(int part, LayerRange layers);
 // material row of that part (its rolling shear modulus acts).
 void LoadCrossLayerValues(int crossLayer, int rowBelow);
 
-// Turns the section upside down (or back): layer arrays, cross-layer
-// positions and layer counts mirror; part and cross-layer values come from
-// the copy the pass saved, turned; connections and neutral axis follow.
-void FlipCrossSection();
