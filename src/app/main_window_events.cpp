@@ -6,6 +6,7 @@
 #include "app/event_loop.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
+#include "app/section_editor_shell.h"
 #include "common/app_state.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
@@ -16,7 +17,6 @@
 #include "report/preview_state.h"
 #include "results/result_panel.h"
 #include "results/result_panel_state.h"
-#include "section/editor/cross_section_editor.h"
 #include "section/picture/cross_section_drawing.h"
 
 namespace {
@@ -104,7 +104,7 @@ void OnPositionField() { LimitProjectText(109, 15, 289, 290); }
 void OnProjectNameField() { LimitProjectText(110, 40, 291, 292); }
 
 // The editor disables the main window while it is open.
-void OnOpenEditorButton() { OpenCrossSectionEditor(); }
+void OnOpenEditorButton() { OpenSectionEditorFromMainWindow(); }
 
 struct ControlHandler {
   int control;

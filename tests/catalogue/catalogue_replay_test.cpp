@@ -27,7 +27,6 @@
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/cross_section_editor_state.h"
 #include "section/editor/editor_controls.h"
-#include "section/editor/editor_field_handlers.h"
 #include "section/editor_fixture.h"
 #include "section/editor_snapshot.h"
 #include "section/model/cross_section_model.h"
@@ -94,29 +93,13 @@ SpanValues CurrentSpanValues() {
 
 // The hidden editor, open from the last element, made ready for the next
 // record as the element loader makes a newly opened one ready: its queued
-// events go as with the closing of the window, the fill inputs are those of
-// a new form, the analysis's bottom settings and the cross-layer marks are
-// cleared, the model is reset and the rows are hidden. A test below shows
-// that this loads every sampled element exactly as a newly opened window
-// does.
+// events go as with the closing of the window, and the form is prepared for
+// the replay as the opening prepares it. A test below shows that this loads
+// every sampled element exactly as a newly opened window does.
 void PrepareHiddenEditorForRecord() {
-  CrossSectionModelRecord& m = CrossSectionModel;
   platform::DiscardEvents();
   CrossSectionInputError = 0;
-  platform::SetState(kHidden, kFillKindCombo, 0);
-  platform::SetText(kHidden, kFillAreaField, "");
-  platform::SetState(kHidden, kAutoFillAreaCheck, 0);
-  HandleFillKindCombo();
-  m.CrossLayerMarkCount = 0;
-  m.CrossLayerMarks[1] = 0;
-  m.CrossLayerMarks[2] = 0;
-  m.FirstBearingLayer = 1;
-  m.BottomSkipLayers = 0;
-  m.BottomSkipOffset = 0;
-  m.AcousticBottomLayer = 0;
-  ResetCrossSectionModel();
-  UpdateLayerRowVisibility();
-  m.AcousticScaled = 0;
+  PrepareEditorForReplay();
 }
 
 std::optional<CrossSectionRecord> RecordAt(std::int32_t start) {

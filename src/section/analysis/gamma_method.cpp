@@ -47,7 +47,9 @@ void ClearPassWorkFields() {
 }
 
 // Height, area, material and cross-layer values of every part, then the
-// centroid and the own second moment of each, measured from its bottom edge.
+// centroid and the own second moment of each, measured from its bottom edge:
+// h = Σ d_i, A = Σ A_i, z_s = Σ z_i·A_i / A, I = Σ (b_i·d_i³/12 + (z_i − z_s)²·A_i),
+// mm, mm², mm⁴.
 void ComputePartGeometry() {
   const CrossSectionModelRecord& m = CrossSectionModel;
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
@@ -102,7 +104,8 @@ void SavePassValues() {
 }
 
 // Slip modulus K and gamma of the outer parts from the current cross-layer
-// values and effective length; part 2 is the reference part with gamma 1.
+// values and effective length; part 2 is the reference part with gamma 1:
+// K = G_R·b_min·share / d_QL, N/mm²; γ = 1/(1 + π²·E·A/(K·l²)), l in mm.
 void ComputeConnections() {
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
   const double length = 1000.0 * CrossSectionModel.EffectiveLength;  // mm
@@ -133,7 +136,7 @@ void ComputeConnections() {
 }
 
 // a_2, the neutral axis below the centroid of part 2, with small negative
-// values taken as 0.
+// values taken as 0: a_2 = (γ1E1A1·(h1 + d_QL1 + z2 − z1) − γ3E3A3·(h2 + d_QL2 + z3 − z2)) / Σ γEA, mm.
 void ComputeNeutralAxisOffset() {
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
   const ByPart& h = p.CurrentPartHeight;
@@ -158,6 +161,8 @@ bool NeutralAxisOutsidePart2() {
   return a2 < 0 || a2 > double(p.CurrentPartHeight[2]) / 2.0 + CrossSectionModel.Thickness[p.CrossLayerPosition[1]];
 }
 
+// a_1 = h1 + d_QL1 + z2 − z1 − a_2, a_3 = h2 + d_QL2 + z3 − z2 + a_2 (mm);
+// EIef = Σ (E·I + γ·E·A·a²), N·mm².
 void ComputeSeveralParts() {
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
   ComputePartGeometry();
@@ -201,6 +206,7 @@ void ComputeSeveralParts() {
   StoreAtColumn(p.EffectiveStiffnessByColumn, p.EffectiveStiffness);
 }
 
+// One part, no connection: z = Σ z_i·A_i / A (mm), EI = E·Σ (b_i·d_i³/12 + (z_i − z)²·A_i), N·mm².
 void ComputeSinglePart() {
   const CrossSectionModelRecord& m = CrossSectionModel;
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
@@ -246,7 +252,8 @@ void ComputeSinglePart() {
 }
 
 // Weight of the whole build-up, layers 1 and 2 of an acoustic section
-// included; a cross layer counts with its share of timber.
+// included; a cross layer counts with its share of timber:
+// g = Σ d·b·5.09684e-4 (× share) + blocks + extra dead load, kg/m.
 void ComputeSelfWeight() {
   const CrossSectionModelRecord& m = CrossSectionModel;
   CrossSectionPropertiesRecord& p = CrossSectionProperties;

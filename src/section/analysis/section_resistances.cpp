@@ -17,12 +17,13 @@ constexpr double kUnboundedResistance = 1e10;
 constexpr double kNoStrengthFactor = 1e10;
 
 // The strength a check uses: the characteristic value with the strength
-// factors and the material divisor.
+// factors and the material divisor: f = f_k·k_A·k_B / divisor, N/mm².
 double DesignStrength(double strength) {
   const CrossSectionModelRecord& m = CrossSectionModel;
   return QuotientOrZero(strength * m.StrengthFactorA * m.StrengthFactorB, m.MaterialDivisor);
 }
 
+// η = |σ| / f, dimensionless; a stress without strength fails outright.
 double Factor(double stress, double strength) {
   if (stress == 0) return 0.0;
   return strength > 0 ? std::fabs(stress) / strength : kNoStrengthFactor;
@@ -121,6 +122,7 @@ void ComputeJointFactors() {
 
 double Largest(double current, double candidate) { return candidate > current ? candidate : current; }
 
+// R_k = |reference load| / max η, kNm or kN like the load.
 double Resistance(double load, double largestFactor) {
   return largestFactor == 0 ? kUnboundedResistance : std::fabs(load) / largestFactor;
 }

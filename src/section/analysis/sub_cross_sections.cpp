@@ -76,6 +76,7 @@ void PrepareSubCrossSections() {
   CrossSectionModel.FillArea = float(platform::DecimalValue(platform::GetText(w, kFillAreaField)) / 10000.0);
 }
 
+// b_1 = 0.747·b_1 and the contact joint above it alike, mm.
 void ApplyAcousticWidthReduction() {
   CrossSectionModelRecord& m = CrossSectionModel;
   if (CrossSectionProperties.Layer1Material != kAcousticBoardItem || m.AcousticScaled != 0) return;

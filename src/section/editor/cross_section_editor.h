@@ -2,6 +2,9 @@
 // window 12 (never shown, for the element loader), and the sequences that
 // build it, reset it to a new section and open it. Every operation acts on
 // the editor window that exists.
+//
+// Defined in editor_header.cpp (the header block), editor_layer_rows.cpp (the
+// rows and their visibility) and editor_window.cpp (everything else).
 #pragma once
 
 // Header block above the layer table: layer count, extra dead load, element
@@ -33,11 +36,20 @@ void StartNewSection();
 // Image 1 at 976 x 336 px, the picture the main window shows for a loaded or
 // applied section.
 void CreateSectionPicture();
+// The fill inputs of a new form: no fill kind, no area, no automatic area.
+void ClearFillInputs();
+// What a new section keeps of the analysis state: no cross-layer marks or
+// bottom settings, no acoustic scaling of layer 1.
+void ForgetSectionAnalysisState();
+// The form a file or a catalogue record is replayed into: the analysis state
+// forgotten, the model reset, the rows hidden and the fill inputs cleared.
+// Open, the element loader and the catalogue verifier share it.
+void PrepareEditorForReplay();
 // The rows' fields refreshed, read into the model and checked, as a rebuild
 // of the rows or a change of board-detail mode needs it.
 void RefreshAndCheckLayerRows();
 
-// Opens the editor from the main window: window 11 with its buttons, picture
+// Opens the editor over the main window: window 11 with its buttons, picture
 // image, shortcuts and norm options, built and reset to a new section. The
 // main window is disabled while the editor is open; false (with the main
 // window enabled again) when the window could not be opened.

@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include "common/app_state.h"
 #include "common/main_window_controls.h"
-#include "common/picture_numbers.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/images.h"
 #include "platform/windows.h"
 #include "section/analysis/cross_section_properties.h"
 #include "section/analysis/section_analysis.h"
@@ -15,7 +12,6 @@
 #include "section/editor/cross_section_editor_state.h"
 #include "section/editor/editor_controls.h"
 #include "section/model/cross_section_model.h"
-#include "section/picture/cross_section_drawing.h"
 #include "section/picture/cross_section_picture.h"
 
 namespace {
@@ -79,32 +75,31 @@ void LeaveEditor() {
 
 }  // namespace
 
-void ApplyCrossSection() {
+bool ApplyCrossSection() {
   CrossSectionModelRecord& m = CrossSectionModel;
   m.BoardDetailMode = std::uint8_t(On(kBoardDetailCheck));
   if (AnyContactJointZero()) CrossSectionInputError = 1;
-  if (CrossSectionInputError != 0) return;
+  if (CrossSectionInputError != 0) return false;
   if (!CrossLayersArranged()) {
     RefuseApply("Achtung", "Maximal 2 Querlagen möglich!");
-    return;
+    return false;
   }
   constexpr const char* kNotAnalysable =
       "Der Querschnitt kann nicht berechnet werden: Lagendicke, Nettobreite und Elementbreite müssen größer 0 sein.";
   if (!SectionHasBearingArea()) {
     RefuseApply("ACHTUNG !", kNotAnalysable);
-    return;
+    return false;
   }
   m.FingerJointBottom = std::uint8_t(On(kFingerJointBottomCheck));
   m.FingerJointTop = std::uint8_t(On(kFingerJointTopCheck));
   if (!ApplyAnalysisStep()) {
     RefuseApply("ACHTUNG !", kNotAnalysable);
-    return;
+    return false;
   }
   CreateSectionPicture();
   DrawCrossSection();
   LeaveEditor();
-  platform::SetControlImage(kMainWindow, kSystemImage, CrossSectionDrawing.SectionImageHandle);
-  AppState.SectionMode = 2;
+  return true;
 }
 
 bool AnalyseEditorSection() {
@@ -112,8 +107,7 @@ bool AnalyseEditorSection() {
   return CrossSectionProperties.EffectiveStiffness > 0;
 }
 
-void CloseCrossSectionEditor() {
+bool CloseCrossSectionEditor() {
   LeaveEditor();
-  platform::SetControlImage(kMainWindow, kSystemImage, platform::GetImageHandle(kBlankPicture));
-  AppState.SectionMode = 1;
+  return true;
 }

@@ -14,7 +14,7 @@ inline bool (*ApplyAnalysisStep)() = AnalyseEditorSection;
 // or a contact joint is 0; refused with a message for more than two or two
 // adjacent cross layers and for a section without thickness or bearing
 // width. Otherwise the section is analysed and drawn for the main window,
-// the editor closes and the own section counts as applied.
-void ApplyCrossSection();
-// Closes the editor; the section counts as not applied.
-void CloseCrossSectionEditor();
+// the editor hands over the norm choice and closes. True when it closed.
+bool ApplyCrossSection();
+// Hands over the norm choice and closes the editor; true, it always leaves.
+bool CloseCrossSectionEditor();

@@ -368,26 +368,32 @@ const Reaction kReactions[] = {
 // clang-format on
 
 // The buttons each end the event's reactions: Apply and Close may have
-// closed the window.
-bool RunButton(int control) {
+// closed the window, as `exit` tells.
+bool RunButton(int control, EditorExit& exit) {
   switch (control) {
     case kNewButton: StartNewSection(); return true;
     case kOpenButton: OnOpenButton(); return true;
     case kSaveButton: OnSaveButton(); return true;
-    case kApplyButton: ApplyCrossSection(); return true;
-    case kCloseEditorButton: CloseCrossSectionEditor(); return true;
+    case kApplyButton:
+      if (ApplyCrossSection()) exit = EditorExit::Applied;
+      return true;
+    case kCloseEditorButton:
+      if (CloseCrossSectionEditor()) exit = EditorExit::Closed;
+      return true;
     default: return false;
   }
 }
 
 }  // namespace
 
-void RunCrossSectionEditorReactions(int control, int subtype) {
-  if (RunButton(control)) return;
+EditorExit RunCrossSectionEditorReactions(int control, int subtype) {
+  EditorExit exit = EditorExit::Stayed;
+  if (RunButton(control, exit)) return exit;
   const bool leaving = subtype == platform::kSubtypeFocusLost;
   for (const Reaction& reaction : kReactions) {
     if (!reaction.matches(control)) continue;
     if (reaction.clearsError) CrossSectionInputError = 0;
     if (!reaction.onLeaveOnly || leaving) reaction.run(control);
   }
+  return exit;
 }

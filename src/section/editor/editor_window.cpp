@@ -1,8 +1,6 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/main_window_controls.h"
-#include "common/picture_numbers.h"
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/images.h"
@@ -81,14 +79,6 @@ void CreateNormOptions(int dinState, int ecState) {
   platform::SetState(window, kEcOption, ecState);
 }
 
-// What a new section leaves of the analysis state.
-void ResetSectionMarks() {
-  ClearSectionMarks();
-  // A section scaled for its acoustic layer 1 is no longer in the model; an
-  // own section would otherwise be analysed and saved as if it were.
-  CrossSectionModel.AcousticScaled = 0;
-}
-
 // The defaults of a new three-layer section and the first reads of its
 // rows, shared by the reset after opening and by New.
 void ResetEditorRows() {
@@ -113,7 +103,7 @@ void FinishNewSection() {
   SetUpEditorControls();
   BuildEditorFocusLists();
   CrossSectionFileName = "neu.vdq";
-  ResetSectionMarks();
+  ForgetSectionAnalysisState();
 }
 
 }  // namespace
@@ -145,6 +135,29 @@ void SetUpEditorControls() {
        {kCrossBoardWidthField, kTopCrossBoardWidthField, kAbsorberField, kDimensionLineFieldA, kDimensionLineFieldB}) {
     platform::SelectAllText(window, field);
   }
+}
+
+void ClearFillInputs() {
+  const int window = EditorWindow();
+  platform::SetState(window, kFillKindCombo, 0);
+  platform::SetText(window, kFillAreaField, "");
+  platform::SetState(window, kAutoFillAreaCheck, 0);
+  CrossSectionModel.FillKind = 0;
+  HandleFillKindCombo();
+}
+
+void ForgetSectionAnalysisState() {
+  ClearSectionMarks();
+  // A section scaled for its acoustic layer 1 is no longer in the model; an
+  // own section would otherwise be analysed and saved as if it were.
+  CrossSectionModel.AcousticScaled = 0;
+}
+
+void PrepareEditorForReplay() {
+  ForgetSectionAnalysisState();
+  ResetCrossSectionModel();
+  UpdateLayerRowVisibility();
+  ClearFillInputs();
 }
 
 void RefreshAndCheckLayerRows() {
@@ -183,15 +196,11 @@ void ResetEditorToNewSection() {
   FinishNewSection();
 }
 
+// The analysis state is forgotten last: the refresh of the rows counts the
+// cross layers into the marks anew.
 void StartNewSection() {
-  CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = EditorWindow();
   ResetEditorRows();
-  platform::SetState(window, kFillKindCombo, 0);
-  platform::SetText(window, kFillAreaField, "");
-  platform::SetState(window, kAutoFillAreaCheck, 0);
-  m.FillKind = 0;
-  HandleFillKindCombo();
+  ClearFillInputs();
   HandleFillAreaInput();
   UpdateAbsorberFields();
   NormaliseAbsorberFields();
@@ -200,11 +209,6 @@ void StartNewSection() {
 }
 
 bool OpenCrossSectionEditor() {
-  // First the main window's norm, snow and imposed-load inputs are brought up
-  // to date here: ApplyNormInputs, ApplySnowInputs, ApplySnowComputeMode
-  // (while ComputeSnowCheck is on), ComputeSnowLoad, ApplyImposedLoadMode,
-  // ApplyUseCategory.
-  platform::SetControlImage(kMainWindow, kSystemImage, platform::GetImageHandle(kBlankPicture));
   platform::EnableWindow(kMainWindow, false);
   if (!OpenEditorWindow(kCrossSectionWindow, platform::WindowStyle::Secondary)) {
     platform::EnableWindow(kMainWindow, true);
@@ -216,7 +220,6 @@ bool OpenCrossSectionEditor() {
   RegisterEditorShortcuts();
   CreateNormOptions(0, 1);  // every opening starts on EC
   RunEditorBuildSequence();
-  AppState.SectionMode = 1;
   ResetEditorToNewSection();
   return true;
 }
@@ -231,8 +234,6 @@ bool OpenHiddenCrossSectionEditor() {
   CreateNormOptions(NormOptionTransfer.DinState, NormOptionTransfer.EcState);
   RunEditorBuildSequence();
   ResetEditorToNewSection();
-  // The record is replayed into an empty model with the rows hidden.
-  ResetCrossSectionModel();
-  UpdateLayerRowVisibility();
+  PrepareEditorForReplay();
   return true;
 }

@@ -52,18 +52,6 @@ bool WriteBytes(const std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
-// The reset model and empty fill inputs the file is read into.
-void PrepareEditorForFile() {
-  const int window = EditorWindow();
-  ResetCrossSectionModel();
-  UpdateLayerRowVisibility();
-  platform::SetState(window, kFillKindCombo, 0);
-  platform::SetText(window, kFillAreaField, "");
-  platform::SetState(window, kAutoFillAreaCheck, 0);
-  CrossSectionModel.FillKind = 0;
-  HandleFillKindCombo();
-}
-
 // The replay has emptied the net widths of cross layers without board
 // detail already.
 void TidyEditorAfterOpen() {
@@ -132,11 +120,9 @@ void OnOpenButton() {
   }
   const std::optional<CrossSectionRecord> record = ReadCrossSectionFile();
   if (!record) return;
-  ClearSectionMarks();
   // The file holds unscaled widths: the analysis scales an acoustic layer 1
   // of the opened section afresh.
-  CrossSectionModel.AcousticScaled = 0;
-  PrepareEditorForFile();
+  PrepareEditorForReplay();
   LoadCrossSectionFile(*record);
   TidyEditorAfterOpen();
 }

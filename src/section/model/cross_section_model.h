@@ -77,7 +77,8 @@ inline std::string CrossSectionFileName;
 // new section or an opened file starts.
 void ClearSectionMarks();
 
-// Gives the model its program start values.
+// Gives the model and the editor's records their program start values
+// (cross_section_start_values.cpp).
 void SetCrossSectionStartValues();
 
 // The operations below read and write the controls of the editor window

@@ -6,6 +6,9 @@
 // Size: 87 n + 45 bytes; in board-detail mode 14 + 5 max(n - 2, 0) more, 21
 // more with the top cross-layer block and 26 more with the acoustic bottom
 // block. A record whose marker is not 9 ends at the marker.
+//
+// Defined in cross_section_record.cpp (the byte layout),
+// cross_section_record_capture.cpp and cross_section_record_replay.cpp.
 #pragma once
 
 #include <array>

@@ -1,6 +1,7 @@
 // The timber grades of the analysis: four grades, each a name and ten
 // strength and stiffness values, in a DIN and an EC version. The table is
 // parsed from one of two built-in texts, chosen by the editor's norm options.
+// Defined in material_tables.cpp.
 #pragma once
 
 #include <array>

@@ -16,7 +16,8 @@
 void DrawCrossSection();
 
 // ---------------------------------------------------------------------------
-// Steps of the drawing, shared by its source files.
+// Steps of the drawing, shared by its source files: cross_section_picture.cpp
+// unless named below.
 
 // Loops over boards, gaps, slots and marks stop after this many pieces: far
 // more than any section the editor admits (at most 8800 cross boards in a
@@ -91,10 +92,12 @@ struct DetailedPictureFrame {
   float y = 0;            // Y, top of the part being drawn, px
 };
 
+// Defined in cross_section_picture_pattern.cpp.
 // Gaps of the cross-board rows (CrossSectionModel.DrawValueA) for the shares
 // in CrossSectionModel.CrossLayerShare, and the strip length W they call for.
 float ComputeCrossBoardGaps();
 
+// Defined in cross_section_picture_chains.cpp.
 enum class ChainSide { Upper, Lower };
 void DrawChainMark(const DetailedPictureFrame& frame, ChainSide side, double x);
 void DrawChainFigure(const DetailedPictureFrame& frame, ChainSide side, double centre, double value);
@@ -106,14 +109,19 @@ struct ChainFlags {
   bool upper = false;
   bool lower = false;
 };
+// Defined in cross_section_picture_pattern.cpp.
 // Cross boards of row `row` in the strip, in a band from y of height h;
 // records the row's board and gap counts and rest.
 void DrawCrossBoardPattern(const DetailedPictureFrame& frame, int row, double y, double h,
                            const CrossBoardColours& colours, ChainFlags chains);
 
+// Defined in cross_section_picture_blocks.cpp.
 void DrawTopCrossLayerBlock(DetailedPictureFrame& frame);
-void DrawDetailedLayers(DetailedPictureFrame& frame);
 void DrawAcousticBottomBlock(DetailedPictureFrame& frame, float netSum);
+// Defined in cross_section_picture_layers.cpp.
+void DrawDetailedLayers(DetailedPictureFrame& frame);
 
+// Defined in cross_section_picture_detailed.cpp and
+// cross_section_picture_simplified.cpp.
 void DrawDetailedCrossSection();
 void DrawSimplifiedCrossSection();

@@ -10,7 +10,6 @@
 #include "common/text_tables.h"
 #include "platform/drawing.h"
 #include "platform/text.h"
-#include "section/editor/editor_controls.h"
 #include "section/model/cross_section_model.h"
 #include "section/picture/cross_section_drawing.h"
 #include "section/picture/cross_section_picture.h"
