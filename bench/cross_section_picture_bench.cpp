@@ -8,9 +8,9 @@
 #include "platform/controls.h"
 #include "platform/images.h"
 #include "platform/windows.h"
-#include "section/cross_section_drawing.h"
-#include "section/cross_section_model.h"
-#include "section/cross_section_picture.h"
+#include "section/model/cross_section_model.h"
+#include "section/picture/cross_section_drawing.h"
+#include "section/picture/cross_section_picture.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <vector>
 
-#include "section/cross_section_model.h"
-#include "section/cross_section_properties.h"
-#include "section/material_table.h"
-#include "section/section_analysis.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/analysis/section_analysis.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/material_table.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/windows.h"
-#include "section/cross_section_editor.h"
-#include "section/editor_controls.h"
+#include "section/editor/cross_section_editor.h"
+#include "section/editor/editor_controls.h"
 
 namespace {
 

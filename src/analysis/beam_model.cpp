@@ -4,17 +4,17 @@
 
 #include "input/design_input.h"
 #include "platform/text.h"
-#include "section/cross_section_model.h"
-#include "section/cross_section_properties.h"
-#include "section/section_analysis.h"
-#include "section/sub_cross_sections.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/analysis/gamma_method.h"
+#include "section/analysis/section_analysis.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/material_table.h"
 
 namespace {
 
 constexpr SectionAnalysis kCrossSectionAnalysis{RunColumnAnalysis, FlipCrossSection};
 SectionAnalysis BoundAnalysis = kCrossSectionAnalysis;
 
-constexpr std::int32_t kAcousticBoardMaterial = 3;
 constexpr std::int32_t kShortestPresentLength = 100;  // mm
 
 // Int(factor × length / 100) × 100, formed in double before truncating.
@@ -42,8 +42,8 @@ void AnalyseColumn() {
 
 // An acoustic board as layer 1 takes the stiffness of the second pass.
 float AnalysedStiffness() {
-  return CrossSectionProperties.Layer1Material == kAcousticBoardMaterial ? CrossSectionProperties.SecondPassStiffness
-                                                                         : CrossSectionProperties.EffectiveStiffness;
+  return CrossSectionProperties.Layer1Material == kAcousticBoardItem ? CrossSectionProperties.SecondPassStiffness
+                                                                     : CrossSectionProperties.EffectiveStiffness;
 }
 
 void ComputeLengths() {

@@ -12,7 +12,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/images.h"
-#include "section/cross_section_drawing.h"
+#include "section/picture/cross_section_drawing.h"
 
 namespace {
 

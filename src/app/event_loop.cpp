@@ -4,12 +4,12 @@
 
 #include "app/main_window_events.h"
 #include "app/run_application.h"
+#include "app/section_editor_shell.h"
 #include "common/app_state.h"
 #include "common/window_numbers.h"
 #include "platform/controls.h"
 #include "platform/system.h"
-#include "section/editor_events.h"
-#include "section/editor_navigation.h"
+#include "section/editor/editor_navigation.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void RunEventPass(const platform::Event& event) {
 
   if (event.kind == platform::EventKind::Control && event.window == 0) DispatchMainWindowControl();
   if (event.kind == platform::EventKind::Control && event.window == kCrossSectionWindow) {
-    RunCrossSectionEditorReactions(EventState.Control, EventState.Type);
+    DispatchSectionEditorControl(EventState.Control, EventState.Type);
   }
 
   RecordEditorFocus(EventState.Control, EventState.Type);

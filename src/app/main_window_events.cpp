@@ -4,6 +4,7 @@
 #include "app/access_box.h"
 #include "app/element_choice_events.h"
 #include "app/event_loop.h"
+#include "app/section_editor_shell.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
@@ -16,8 +17,7 @@
 #include "report/preview_state.h"
 #include "results/result_panel.h"
 #include "results/result_panel_state.h"
-#include "section/cross_section_drawing.h"
-#include "section/cross_section_editor.h"
+#include "section/picture/cross_section_drawing.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ void OnPositionField() { LimitProjectText(109, 15, 289, 290); }
 void OnProjectNameField() { LimitProjectText(110, 40, 291, 292); }
 
 // The editor disables the main window while it is open.
-void OnOpenEditorButton() { OpenCrossSectionEditor(); }
+void OnOpenEditorButton() { OpenSectionEditorFromMainWindow(); }
 
 struct ControlHandler {
   int control;

@@ -16,8 +16,8 @@
 #include "platform/images.h"
 #include "report/preview_state.h"
 #include "results/result_panel_state.h"
-#include "section/cross_section_model.h"
-#include "section/cross_section_properties.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/model/cross_section_model.h"
 #include "serviceability/serviceability_results.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "catalogue/element_catalogue.h"
-#include "section/cross_section_editor.h"
-#include "section/cross_section_model.h"
-#include "section/cross_section_record.h"
-#include "section/editor_field_handlers.h"
-#include "section/editor_navigation.h"
-#include "section/editor_refresh.h"
+#include "section/editor/cross_section_editor.h"
+#include "section/editor/editor_field_handlers.h"
+#include "section/editor/editor_navigation.h"
+#include "section/editor/editor_refresh.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/cross_section_record.h"
 
 // The steps after the last field are those of the element loader; a record
 // without its marker skips the absorber fields with the rest.

@@ -12,7 +12,7 @@
 #include "platform/controls.h"
 #include "platform/drawing.h"
 #include "platform/fonts.h"
-#include "section/cross_section_drawing.h"
+#include "section/picture/cross_section_drawing.h"
 
 namespace {
 

@@ -19,14 +19,14 @@
 #include "platform/images.h"
 #include "platform/system.h"
 #include "platform/windows.h"
-#include "section/cross_section_drawing.h"
-#include "section/cross_section_editor.h"
-#include "section/cross_section_editor_state.h"
-#include "section/cross_section_model.h"
-#include "section/cross_section_picture.h"
-#include "section/cross_section_properties.h"
-#include "section/editor_controls.h"
-#include "section/section_analysis.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/analysis/section_analysis.h"
+#include "section/editor/cross_section_editor.h"
+#include "section/editor/cross_section_editor_state.h"
+#include "section/editor/editor_controls.h"
+#include "section/model/cross_section_model.h"
+#include "section/picture/cross_section_drawing.h"
+#include "section/picture/cross_section_picture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "common/main_window_controls.h"
 #include "input/design_input.h"
 #include "input/main_window_fields.h"
-#include "section/cross_section_model.h"
+#include "section/model/cross_section_model.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "input/design_input.h"
-#include "section/cross_section_model.h"
-#include "section/cross_section_properties.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/model/cross_section_model.h"
 #include "support/static_system.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "analysis/load_case_results.h"
 #include "analysis/stiffness_beam.h"
 #include "input/design_input_reading.h"
-#include "section/cross_section_model.h"
+#include "section/model/cross_section_model.h"
 #include "support/static_system.h"
 
 namespace {

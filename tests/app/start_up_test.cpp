@@ -14,7 +14,7 @@
 #include "platform/windows.h"
 #include "report/preview_state.h"
 #include "results/result_panel_state.h"
-#include "section/cross_section_model.h"
+#include "section/model/cross_section_model.h"
 #include "support/fake_instance_guard.h"
 #include "support/scripted_dialogs.h"
 

@@ -9,7 +9,7 @@
 #include "catalogue/catalogue_block.h"
 #include "catalogue/catalogue_test_records.h"
 #include "catalogue/element_catalogue.h"
-#include "section/cross_section_record.h"
+#include "section/model/cross_section_record.h"
 
 namespace {
 

@@ -24,22 +24,21 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/windows.h"
-#include "section/cross_section_editor.h"
-#include "section/cross_section_editor_state.h"
-#include "section/cross_section_model.h"
-#include "section/cross_section_properties.h"
-#include "section/cross_section_record.h"
-#include "section/editor_controls.h"
-#include "section/editor_field_handlers.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/analysis/section_analysis.h"
+#include "section/editor/cross_section_editor.h"
+#include "section/editor/cross_section_editor_state.h"
+#include "section/editor/editor_controls.h"
 #include "section/editor_fixture.h"
 #include "section/editor_snapshot.h"
-#include "section/section_analysis.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/cross_section_record.h"
+#include "section/model/material_table.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
 
 constexpr int kHidden = kHiddenCrossSectionWindow;
-constexpr int kAcousticBoardItem = 3;
 constexpr int kElementCount = 1530 + 1317 + 867 + 291;
 // Effective lengths of the span analyses, m, all in the column of span 1.
 constexpr int kShortestSpan = 1;
@@ -96,29 +95,13 @@ SpanValues CurrentSpanValues() {
 
 // The hidden editor, open from the last element, made ready for the next
 // record as the element loader makes a newly opened one ready: its queued
-// events go as with the closing of the window, the fill inputs are those of
-// a new form, the analysis's bottom settings and the cross-layer marks are
-// cleared, the model is reset and the rows are hidden. A test below shows
-// that this loads every sampled element exactly as a newly opened window
-// does.
+// events go as with the closing of the window, and the form is prepared for
+// the replay as the opening prepares it. A test below shows that this loads
+// every sampled element exactly as a newly opened window does.
 void PrepareHiddenEditorForRecord() {
-  CrossSectionModelRecord& m = CrossSectionModel;
   platform::DiscardEvents();
   CrossSectionInputError = 0;
-  platform::SetState(kHidden, kFillKindCombo, 0);
-  platform::SetText(kHidden, kFillAreaField, "");
-  platform::SetState(kHidden, kAutoFillAreaCheck, 0);
-  HandleFillKindCombo();
-  m.CrossLayerMarkCount = 0;
-  m.CrossLayerMarks[1] = 0;
-  m.CrossLayerMarks[2] = 0;
-  m.FirstBearingLayer = 1;
-  m.BottomSkipLayers = 0;
-  m.BottomSkipOffset = 0;
-  m.AcousticBottomLayer = 0;
-  ResetCrossSectionModel();
-  UpdateLayerRowVisibility();
-  m.AcousticScaled = 0;
+  PrepareEditorForReplay();
 }
 
 std::optional<CrossSectionRecord> RecordAt(std::int32_t start) {

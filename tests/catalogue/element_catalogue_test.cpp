@@ -15,12 +15,12 @@
 #include "input/main_window_fields.h"
 #include "platform/controls.h"
 #include "platform/windows.h"
-#include "section/cross_section_editor.h"
-#include "section/cross_section_editor_state.h"
-#include "section/cross_section_model.h"
-#include "section/cross_section_record.h"
-#include "section/editor_controls.h"
+#include "section/editor/cross_section_editor.h"
+#include "section/editor/cross_section_editor_state.h"
+#include "section/editor/editor_controls.h"
 #include "section/editor_fixture.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/cross_section_record.h"
 
 namespace {
 

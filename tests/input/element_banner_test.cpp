@@ -13,7 +13,7 @@
 #include "platform/drawing.h"
 #include "platform/fonts.h"
 #include "platform/images.h"
-#include "section/cross_section_drawing.h"
+#include "section/picture/cross_section_drawing.h"
 #include "support/shown_pictures.h"
 #include "support/user_actions.h"
 

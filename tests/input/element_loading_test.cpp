@@ -13,11 +13,11 @@
 #include "platform/controls.h"
 #include "platform/images.h"
 #include "platform/windows.h"
-#include "section/cross_section_drawing.h"
-#include "section/cross_section_editor_state.h"
-#include "section/cross_section_model.h"
-#include "section/cross_section_properties.h"
-#include "section/editor_controls.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/editor/cross_section_editor_state.h"
+#include "section/editor/editor_controls.h"
+#include "section/model/cross_section_model.h"
+#include "section/picture/cross_section_drawing.h"
 #include "support/shown_pictures.h"
 
 namespace element_test {

@@ -1,4 +1,4 @@
-#include "section/cross_section_editor.h"
+#include "section/editor/cross_section_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/section_editor_shell.h"
 #include "common/main_window_controls.h"
-#include "section/cross_section_drawing.h"
-#include "section/cross_section_editor_state.h"
-#include "section/cross_section_model.h"
+#include "section/editor/cross_section_editor_state.h"
 #include "section/editor_fixture.h"
-#include "section/material_table.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/material_table.h"
+#include "section/picture/cross_section_drawing.h"
+#include "section/picture/cross_section_drawing.h"
 
 namespace {
 
@@ -61,7 +64,7 @@ class CrossSectionEditorTest : public EditorFixture {};
 TEST_F(CrossSectionEditorTest, OpeningShowsANewThreeLayerSection) {
   CrossSectionModel.Thickness[1] = 99;
   CrossSectionModel.MaterialIndex[2] = 2;
-  ASSERT_TRUE(OpenCrossSectionEditor());
+  ASSERT_TRUE(OpenSectionEditorFromMainWindow());
   EXPECT_EQ(platform::GetWindowTitle(W), "Querschnittsprogramm");
   const platform::Size inner = platform::WindowClientSize(W);
   EXPECT_EQ(std::make_tuple(inner.width, inner.height), std::make_tuple(1000, 955));

@@ -1,4 +1,4 @@
-#include "section/cross_section_file.h"
+#include "section/model/cross_section_file.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,14 @@
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "section/cross_section_editor.h"
-#include "section/cross_section_editor_state.h"
-#include "section/cross_section_model.h"
-#include "section/cross_section_record.h"
-#include "section/editor_controls.h"
+#include "section/editor/cross_section_editor.h"
+#include "section/editor/cross_section_editor_state.h"
+#include "section/editor/editor_controls.h"
 #include "section/editor_fixture.h"
 #include "section/editor_session.h"
 #include "section/editor_snapshot.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/cross_section_record.h"
 #include "support/scripted_dialogs.h"
 #include "support/temporary_folder.h"
 

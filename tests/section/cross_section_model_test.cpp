@@ -1,11 +1,11 @@
-#include "section/cross_section_model.h"
+#include "section/model/cross_section_model.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "section/cross_section_editor.h"
+#include "section/editor/cross_section_editor.h"
 #include "section/editor_fixture.h"
 
 namespace {

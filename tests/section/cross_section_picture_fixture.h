@@ -13,9 +13,9 @@
 #include "platform/controls.h"
 #include "platform/images.h"
 #include "platform/windows.h"
-#include "section/cross_section_drawing.h"
-#include "section/cross_section_model.h"
-#include "section/editor_controls.h"
+#include "section/editor/editor_controls.h"
+#include "section/model/cross_section_model.h"
+#include "section/picture/cross_section_drawing.h"
 #include "support/user_actions.h"
 
 namespace test_support {

@@ -1,4 +1,4 @@
-#include "section/cross_section_picture.h"
+#include "section/picture/cross_section_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include "platform/controls.h"
 #include "platform/images.h"
 #include "platform/windows.h"
-#include "section/cross_section_drawing.h"
-#include "section/cross_section_model.h"
 #include "section/cross_section_picture_fixture.h"
+#include "section/model/cross_section_model.h"
+#include "section/picture/cross_section_drawing.h"
 
 namespace {
 

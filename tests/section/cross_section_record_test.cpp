@@ -1,4 +1,4 @@
-#include "section/cross_section_record.h"
+#include "section/model/cross_section_record.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,11 +16,11 @@
 
 #include "catalogue/catalogue_test_records.h"
 #include "platform/controls.h"
-#include "section/cross_section_editor.h"
-#include "section/cross_section_file.h"
-#include "section/cross_section_model.h"
+#include "section/editor/cross_section_editor.h"
 #include "section/editor_fixture.h"
 #include "section/editor_snapshot.h"
+#include "section/model/cross_section_file.h"
+#include "section/model/cross_section_model.h"
 #include "support/scripted_dialogs.h"
 #include "support/temporary_folder.h"
 

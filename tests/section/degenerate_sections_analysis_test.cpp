@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "section/cross_section_model.h"
-#include "section/cross_section_properties.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/model/cross_section_model.h"
 #include "section/section_test_fixture.h"
 
 namespace {

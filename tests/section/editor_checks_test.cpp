@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "section/cross_section_editor_state.h"
-#include "section/cross_section_model.h"
+#include "section/editor/cross_section_editor_state.h"
 #include "section/editor_session.h"
+#include "section/model/cross_section_model.h"
 
 namespace section_test {
 namespace {

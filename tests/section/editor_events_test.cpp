@@ -1,4 +1,4 @@
-#include "section/editor_events.h"
+#include "section/editor/editor_events.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
 #include "platform/windows.h"
-#include "section/cross_section_drawing.h"
-#include "section/cross_section_editor_state.h"
-#include "section/cross_section_model.h"
+#include "section/editor/cross_section_editor_state.h"
 #include "section/editor_session.h"
-#include "section/material_table.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/material_table.h"
+#include "section/picture/cross_section_drawing.h"
 #include "support/shown_pictures.h"
 
 namespace section_test {

@@ -1,12 +1,12 @@
-#include "section/editor_field_handlers.h"
+#include "section/editor/editor_field_handlers.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "section/cross_section_model.h"
 #include "section/editor_session.h"
+#include "section/model/cross_section_model.h"
 
 namespace section_test {
 namespace {

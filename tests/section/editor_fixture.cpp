@@ -1,6 +1,6 @@
 #include "section/editor_fixture.h"
 
-#include "section/cross_section_editor.h"
+#include "section/editor/cross_section_editor.h"
 
 namespace section_test {
 

@@ -1,4 +1,4 @@
-#include "section/editor_navigation.h"
+#include "section/editor/editor_navigation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "section/cross_section_editor_state.h"
+#include "section/editor/cross_section_editor_state.h"
 #include "section/editor_session.h"
 
 namespace section_test {

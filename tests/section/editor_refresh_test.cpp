@@ -1,4 +1,4 @@
-#include "section/editor_refresh.h"
+#include "section/editor/editor_refresh.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,13 @@
 #include <string>
 
 #include "app/event_loop.h"
-#include "section/cross_section_editor_state.h"
-#include "section/cross_section_model.h"
+#include "section/editor/cross_section_editor_state.h"
 #include "section/editor_session.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/material_table.h"
 
 namespace section_test {
 namespace {
-
-constexpr int kAcousticItem = 3;
 
 class EditorRefreshTest : public EditorSession {
  protected:
@@ -71,7 +70,7 @@ TEST_F(EditorRefreshTest, AcousticLayerBesideTwoCrossLayersIsRefused) {
 
   // The flag as the choice leaves it, before the events of the rule's own
   // rewrites clear it.
-  test_support::Choose(kCrossSectionWindow, kMaterialCombo + 1, kAcousticItem);
+  test_support::Choose(kCrossSectionWindow, kMaterialCombo + 1, kAcousticBoardItem);
   for (platform::Event event = platform::TakeEvent(); event.kind != platform::EventKind::None;
        event = platform::TakeEvent()) {
     RunEventPass(event);
@@ -138,7 +137,7 @@ TEST_P(AcousticLayerRule, LocksLayerTwoAndTheBottomFingerJoint) {
   ChooseLayerCount(c.layers);
   if (!c.boardDetail) Click(kBoardDetailCheck);
 
-  Choose(kMaterialCombo + 1, kAcousticItem);
+  Choose(kMaterialCombo + 1, kAcousticBoardItem);
   EXPECT_TRUE(dialogs_->Shown().empty()) << dialogs_->Last().text;
   EXPECT_EQ(State(kCrossLayerCheck + 2), 1);
   EXPECT_FALSE(Enabled(kCrossLayerCheck + 2));

@@ -5,9 +5,9 @@
 #include "app/start_states.h"
 #include "common/main_window_controls.h"
 #include "platform/system.h"
-#include "section/cross_section_editor_state.h"
-#include "section/cross_section_model.h"
-#include "section/editor_apply.h"
+#include "section/editor/cross_section_editor_state.h"
+#include "section/editor/editor_apply.h"
+#include "section/model/cross_section_model.h"
 
 namespace section_test {
 

@@ -1,7 +1,7 @@
 #include "section/editor_snapshot.h"
 
 #include "platform/controls.h"
-#include "section/editor_controls.h"
+#include "section/editor/editor_controls.h"
 
 namespace section_test {
 

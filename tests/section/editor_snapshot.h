@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "section/cross_section_model.h"
+#include "section/model/cross_section_model.h"
 
 namespace section_test {
 

@@ -8,8 +8,8 @@
 
 #include <cmath>
 
-#include "section/cross_section_model.h"
-#include "section/cross_section_properties.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/model/cross_section_model.h"
 #include "section/section_expect.h"
 #include "section/section_test_fixture.h"
 #include "support/scripted_dialogs.h"

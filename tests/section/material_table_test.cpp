@@ -1,11 +1,11 @@
-#include "section/material_table.h"
+#include "section/model/material_table.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "section/cross_section_editor.h"
+#include "section/editor/cross_section_editor.h"
 #include "section/editor_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The order in which the report lists the build-up, from the model as it is.
 #include <gtest/gtest.h>
 
-#include "section/cross_section_model.h"
-#include "section/cross_section_properties.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/model/cross_section_model.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // profile of each part over the area below a height, apart from the program.
 #include <gtest/gtest.h>
 
-#include "section/cross_section_model.h"
-#include "section/cross_section_properties.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/model/cross_section_model.h"
 #include "section/section_expect.h"
 #include "section/section_test_fixture.h"
 

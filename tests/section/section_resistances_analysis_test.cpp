@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "section/cross_section_model.h"
-#include "section/cross_section_properties.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/analysis/section_resistances.h"
+#include "section/model/cross_section_model.h"
 #include "section/section_expect.h"
-#include "section/section_resistances.h"
 #include "section/section_test_fixture.h"
 
 namespace {

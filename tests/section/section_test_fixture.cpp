@@ -4,11 +4,11 @@
 
 #include "platform/controls.h"
 #include "platform/windows.h"
-#include "section/cross_section_model.h"
-#include "section/cross_section_properties.h"
-#include "section/editor_controls.h"
-#include "section/material_table.h"
-#include "section/section_analysis.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/analysis/section_analysis.h"
+#include "section/editor/editor_controls.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/material_table.h"
 #include "support/scripted_dialogs.h"
 #include "support/user_actions.h"
 

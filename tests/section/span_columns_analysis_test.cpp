@@ -8,8 +8,9 @@
 #include <array>
 #include <cmath>
 
-#include "section/cross_section_model.h"
-#include "section/cross_section_properties.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/material_table.h"
 #include "section/section_expect.h"
 #include "section/section_test_fixture.h"
 
@@ -40,7 +41,7 @@ class SpanColumnsTest : public section_test::SectionFixture {
       if (lengthMm / 1000 < 0.1f) return;
       AnalyseColumn(column, lengthMm / 1000);
       const CrossSectionPropertiesRecord& p = CrossSectionProperties;
-      results[std::size_t(column)] = {p.Layer1Material == 3 ? p.SecondPassStiffness : p.EffectiveStiffness,
+      results[std::size_t(column)] = {p.Layer1Material == kAcousticBoardItem ? p.SecondPassStiffness : p.EffectiveStiffness,
                                       p.PositiveMomentResistance, p.NegativeMomentResistance, p.ShearResistance};
       EXPECT_EQ(CrossSectionModel.Flipped, 0) << column;
     };

@@ -9,13 +9,14 @@
 
 #include "platform/controls.h"
 #include "platform/windows.h"
-#include "section/cross_section_model.h"
-#include "section/cross_section_properties.h"
-#include "section/editor_controls.h"
-#include "section/material_table.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/analysis/gamma_method.h"
+#include "section/analysis/sub_cross_sections.h"
+#include "section/editor/editor_controls.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/material_table.h"
 #include "section/section_expect.h"
 #include "section/section_test_fixture.h"
-#include "section/sub_cross_sections.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "section/cross_section_record.h"
+#include "section/model/cross_section_record.h"
 
 namespace {
 

@@ -1,0 +1,22 @@
+// Effective bending stiffness of the layered section by the gamma method of
+// mechanically jointed beams: the parts act together through the rolling
+// shear of the cross layers between them. One pass works for the span
+// column and effective length the caller set.
+#pragma once
+
+// First pass over all layers; a section whose layer 1 is the acoustic board
+// gets a second pass without its two bottom layers.
+void RunGammaMethod();
+
+// One pass over the bearing layers: grouping, gamma factors, neutral axis
+// (turning the section over when it does not lie in part 2), EIef, the
+// reference stresses and, in the first pass, the self weight.
+void ComputeGammaMethodPass();
+
+// Keeps the first pass and runs the second one without layers 1 and 2.
+void PrepareSecondGammaPass();
+
+// Turns the section upside down (or back): layer arrays, cross-layer
+// positions and layer counts mirror; part and cross-layer values come from
+// the copy the pass saved, turned; connections and neutral axis follow.
+void FlipCrossSection();

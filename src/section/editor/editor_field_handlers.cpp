@@ -1,0 +1,197 @@
+#include "section/editor/editor_field_handlers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "section/editor/editor_controls.h"
+#include "section/model/cross_section_model.h"
+
+namespace {
+
+int Window() { return EditorWindow(); }
+bool On(int control) { return platform::GetState(Window(), control) == 1; }
+long FieldValue(int field) { return platform::WholeValue(platform::GetText(Window(), field)); }
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string WithDecimalPoints(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  return text;
+}
+
+// A thickness of a detail block: decimal point, and never below 0.
+void NormaliseBlockThickness(int field) {
+  const int window = Window();
+  platform::SetText(window, field, WithDecimalPoints(platform::GetText(window, field)));
+  if (platform::DecimalValue(platform::GetText(window, field)) < 0) platform::SetText(window, field, NumberText("0"));
+}
+
+struct DetailBlockFields {
+  int check;
+  int offsetField;  // "f = "
+  int widthField;   // "b = "
+  std::vector<int> thicknessFields;
+  int shareField;  // "QL = "
+  int crossBoardField;
+  int crossBoardRow;
+};
+
+void HandleDetailBlock(const DetailBlockFields& block) {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  const int window = Window();
+  if (!On(block.check)) return;
+  if (FieldValue(block.offsetField) + FieldValue(block.widthField) > platform::NearestInt(m.ElementWidth)) {
+    platform::SetText(window, block.offsetField, NumberText("0"));
+    platform::SetText(window, block.widthField, NumberText("0"));
+  }
+  for (int field : block.thicknessFields) NormaliseBlockThickness(field);
+  const long share = FieldValue(block.shareField);
+  if (share > 100 || share < 30) platform::SetText(window, block.shareField, NumberText("100"));
+  const long width = FieldValue(block.crossBoardField);
+  m.CrossBoardWidth[block.crossBoardRow] = std::int32_t(width);
+  if (width > 240 || width < 1) {
+    m.CrossBoardWidth[block.crossBoardRow] = 62;
+    platform::SetText(window, block.crossBoardField, NumberText("62"));
+    platform::SetFocus(window, block.crossBoardField);
+  }
+}
+
+// The dimension-line layer of a field, 0 (and the field blank) outside 1..n.
+std::int32_t DimensionLineLayer(int field) {
+  const long layer = FieldValue(field);
+  if (layer >= 1 && layer <= CrossSectionModel.LayerCount) return std::int32_t(layer);
+  platform::SetText(Window(), field, NumberText(""));
+  return 0;
+}
+
+// Each digit 1..n at most once, no 0, no digit above n, at most n digits.
+bool ValidAbsorberText(const std::string& text, long n) {
+  if (long(text.size()) > n) return false;
+  for (char digit = '1'; digit <= '8'; ++digit) {
+    const long count = std::count(text.begin(), text.end(), digit);
+    if (digit - '0' <= n ? count > 1 : count > 0) return false;
+  }
+  return text.find('0') == std::string::npos;
+}
+
+}  // namespace
+
+void HandleTopCrossLayerField() {
+  HandleDetailBlock({kTopCrossLayerCheck, kTopBlockOffsetField, kTopBlockWidthField, {kTopThicknessField},
+                     kTopBlockShareField, kTopCrossBoardWidthField, kTopBlockRow});
+}
+
+void HandleAcousticBottomField() {
+  HandleDetailBlock({kAcousticBottomCheck, kBottomBlockOffsetField, kBottomBlockWidthField,
+                     {kBottomThicknessLowField, kBottomThicknessHighField}, kBottomBlockShareField,
+                     kCrossBoardWidthField, kBottomBlockRow});
+}
+
+void NormaliseAbsorberFields() {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  const int window = Window();
+  m.DimensionLineLayerA = DimensionLineLayer(kDimensionLineFieldA);
+  m.DimensionLineLayerB = DimensionLineLayer(kDimensionLineFieldB);
+  if (FieldValue(kDimensionLineFieldA) == FieldValue(kDimensionLineFieldB)) {
+    platform::SetText(window, kDimensionLineFieldA, NumberText(""));
+    platform::SetText(window, kDimensionLineFieldB, NumberText(""));
+    m.DimensionLineLayerA = 0;
+    m.DimensionLineLayerB = 0;
+  }
+  const long layers = FieldValue(kLayerCountCombo);
+  if (!ValidAbsorberText(Trimmed(platform::GetText(window, kAbsorberField)), layers)) {
+    platform::SetText(window, kAbsorberField, NumberText(""));
+  }
+  const std::string absorbers = Trimmed(platform::GetText(window, kAbsorberField));
+  for (int i = 1; i <= m.LayerCount; ++i) {
+    m.DrawFlag[i] = absorbers.find(char('0' + i)) != std::string::npos ? 1 : 0;
+  }
+}
+
+void HandleFillKindCombo() {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  const int window = Window();
+  if (On(kBoardDetailCheck)) {
+    platform::Enable(window, kFillKindCombo, true);
+  } else {
+    platform::SetState(window, kFillKindCombo, 0);
+    platform::Enable(window, kFillKindCombo, false);
+    m.FillKind = 0;
+  }
+  const int item = platform::GetState(window, kFillKindCombo);
+  if (item >= 0 && item <= 2) m.FillKind = std::uint8_t(item);
+  m.FillArea = 0;
+  if (m.FillKind == 0) {
+    platform::SetState(window, kAutoFillAreaCheck, 0);
+    platform::Enable(window, kAutoFillAreaCheck, false);
+    platform::SetText(window, kFillAreaField, "");
+    platform::Enable(window, kFillAreaField, false);
+  } else {
+    platform::SetText(window, kFillAreaField, "0");
+    platform::Enable(window, kFillAreaField, true);
+  }
+}
+
+void HandleFillAreaInput() {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  const int window = Window();
+  m.FillKind = std::uint8_t(std::max(platform::GetState(window, kFillKindCombo), 0));
+  if (m.FillKind > 0) {
+    const bool automatic = On(kAutoFillAreaCheck);
+    if (automatic) platform::SetText(window, kFillAreaField, "");
+    platform::Enable(window, kFillAreaField, !automatic);
+  }
+  const std::string text = WithDecimalPoints(Trimmed(platform::GetText(window, kFillAreaField)));
+  if (!text.empty()) {
+    platform::SetText(window, kFillAreaField, platform::FormatFixed(platform::DecimalValue(text), 2));
+    platform::SelectAllText(window, kFillAreaField);
+  }
+  m.FillKind = std::uint8_t(std::max(platform::GetState(window, kFillKindCombo), 0));
+  // The field is in cm², the model in m².
+  m.FillArea = float(platform::DecimalValue(platform::GetText(window, kFillAreaField)) / 10000);
+}
+
+void ReadExtraDeadLoadField() {
+  const int window = Window();
+  const std::string text = WithDecimalPoints(platform::GetText(window, kExtraDeadLoadField));
+  platform::SetText(window, kExtraDeadLoadField, text);
+  const float load = float(platform::DecimalValue(text));
+  CrossSectionModel.ExtraDeadLoad = load;
+  if (!text.empty()) platform::SetText(window, kExtraDeadLoadField, NumberText(platform::FormatFixed(load, 2)));
+  platform::SelectAllText(window, kExtraDeadLoadField);
+}
+
+void FormatEditorNumberFields() {
+  const int window = Window();
+  const int n = CrossSectionModel.LayerCount;
+  const auto format = [window](int field) {
+    if (platform::Exists(window, field)) {
+      platform::SetText(window, field, NumberText(Trimmed(platform::GetText(window, field))));
+    }
+  };
+  for (int i = 1; i <= n; ++i) {
+    format(kThicknessField + i);
+    format(kCrossLayerShareField + i);
+    for (int j = 0; j <= 12; ++j) format(BoardWidthField(i, j));
+    format(kNetWidthField + i);
+    if (n > 1) format(kContactJointField + i);
+  }
+  for (int field : {kTopThicknessField, kTopBlockOffsetField, kTopBlockShareField, kTopBlockWidthField,
+                    kBottomThicknessLowField, kBottomThicknessHighField, kBottomBlockOffsetField,
+                    kBottomBlockShareField, kBottomBlockWidthField}) {
+    format(field);
+  }
+  for (int i = 2; i <= n - 1; ++i) format(kCrossBoardWidthField + i);
+  for (int field :
+       {kCrossBoardWidthField, kTopCrossBoardWidthField, kAbsorberField, kDimensionLineFieldA, kDimensionLineFieldB}) {
+    format(field);
+  }
+}

@@ -1,0 +1,116 @@
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "section/editor/cross_section_editor.h"
+#include "section/editor/editor_controls.h"
+#include "section/model/cross_section_model.h"
+
+namespace {
+
+using platform::RightAlign;
+
+// Decoration of the column headers. Their numbers are the program's own
+// choice, in a block that no other control of the editor uses.
+constexpr int kHeaderCaption = 7100;   // 7101..7105 the first five columns
+constexpr int kBoardCaption = 7110;    // + j, "b" of board j
+constexpr int kBoardSubscript = 7120;  // + j
+constexpr int kJointCaption = 7130;    // + j, "f" of joint j
+constexpr int kJointSubscript = 7140;  // + j
+constexpr int kNetCaption = 7151;      // "b", then "netto" at 7152
+constexpr int kContactCaption = 7153;  // "b", then "kontakt" at 7154
+constexpr int kHeaderBand = 7200;      // frame around the whole header band
+constexpr int kHeaderFrame = 7200;     // + 1..5 the first five columns
+constexpr int kBoardFrame = 7210;      // + j
+constexpr int kJointFrame = 7220;      // + j
+constexpr int kNetFrame = 7231;
+
+struct ColumnHeader {
+  const char* caption;
+  int font;
+  double captionX, captionWidth;
+  double frameX, frameWidth;
+};
+
+// Captions at y 88 (h 40), frames at y 78 (h 52).
+const ColumnHeader kColumns[] = {
+    {"Lage", kEditorSmallFont, 30, 40, 29, 42},
+    {"Querlage", kEditorSmallFont, 70, 55, 69, 57},
+    {"Holzgüte", kEditorSmallFont, 134, 55, 124, 72},
+    {"Lagendicke [mm]", kDefaultFont, 197, 60, 194, 62},
+    {"Anteil Querlage [%]", kDefaultFont, 260, 50, 254, 62},
+};
+
+void BuildColumnHeaders() {
+  int column = 1;
+  for (const ColumnHeader& c : kColumns) {
+    CreateEditorLabel(kHeaderCaption + column, EditorScaledRect(c.captionX, 88, c.captionWidth, 40), c.caption, c.font,
+                      platform::kCentred);
+    CreateEditorFrame(kHeaderFrame + column, EditorScaledRect(c.frameX, 78, c.frameWidth, 52));
+    ++column;
+  }
+  for (int j = 1; j <= 6; ++j) {
+    const std::string index = std::to_string(j);
+    CreateEditorLabel(kBoardCaption + j, EditorScaledRect(307 + 40 * j, 88, 20, 20), "b", kDefaultFont,
+                      platform::kCentred);
+    CreateEditorLabel(kBoardSubscript + j, EditorScaledRect(321 + 40 * j, 93, 15, 15), index, kDefaultFont,
+                      platform::kCentred);
+    CreateEditorFrame(kBoardFrame + j, EditorScaledRect(301 + 40 * j, 78, 42, 30));
+  }
+  for (int j = 1; j <= 7; ++j) {
+    const std::string index = std::to_string(j);
+    CreateEditorLabel(kJointCaption + j, EditorScaledRect(284 + 40 * j, 110, 20, 20), "f", kDefaultFont,
+                      platform::kCentred);
+    CreateEditorLabel(kJointSubscript + j, EditorScaledRect(296 + 40 * j, 115, 19, 15), index, kDefaultFont,
+                      platform::kCentred);
+    CreateEditorFrame(kJointFrame + j, EditorScaledRect(281 + 40 * j, 100, 42, 30));
+  }
+  CreateEditorLabel(kNetCaption, EditorScaledRect(623, 100, 40, 40), "b", kDefaultFont);
+  CreateEditorLabel(kNetCaption + 1, EditorScaledRect(631, 105, 40, 40), "netto", kDefaultFont);
+  CreateEditorFrame(kNetFrame, EditorScaledRect(609, 78, 57, 52));
+  CreateEditorLabel(kContactCaption, EditorScaledRect(674, 100, 42, 40), "b", kDefaultFont);
+  CreateEditorLabel(kContactCaption + 1, EditorScaledRect(682, 105, 42, 40), "kontakt", kDefaultFont);
+  CreateEditorFrame(kHeaderBand, EditorScaledRect(29, 78, 692, 52));
+}
+
+}  // namespace
+
+void BuildCrossSectionEditorHeader() {
+  const int window = EditorWindow();
+  CrossSectionModelRecord& m = CrossSectionModel;
+
+  CreateEditorLabel(6001, EditorScaledRect(30, 18, 150, 20), "Anzahl der Lagen", kEditorSmallFont);
+  CreateEditorCombo(kLayerCountCombo, EditorScaledRect(140, 15, 50, 120), kEditorSmallFont);
+  for (int count = 1; count <= 8; ++count) platform::AddItem(window, kLayerCountCombo, std::to_string(count));
+  platform::SetState(window, kLayerCountCombo, m.LayerCount - 1);
+
+  CreateEditorLabel(6088, EditorScaledRect(240, 18, 190, 20), "Zusätzliches Eigengewicht [kg/m]", kEditorSmallFont);
+  CreateEditorEdit(kExtraDeadLoadField, EditorScaledRect(410, 15, 50, 20),
+                   RightAlign(platform::FormatFixed(m.ExtraDeadLoad, 2), kNumberWidth), kEditorSmallFont);
+  CreateEditorLabel(6006, EditorScaledRect(30, 48, 150, 20), "Elementbreite [mm]", kEditorSmallFont);
+  CreateEditorEdit(kElementWidthField, EditorScaledRect(140, 45, 50, 20),
+                   RightAlign(std::to_string(platform::NearestInt(m.ElementWidth)), kNumberWidth), kEditorSmallFont);
+  CreateEditorLabel(6003, EditorScaledRect(240, 48, 170, 20), "Eingabe der Einzelbrettbreiten", kEditorSmallFont);
+  CreateEditorCheck(kBoardDetailCheck, EditorScaledRect(410, 45, 40, 20), "", kEditorSmallFont,
+                    platform::kCheckWithoutText);
+  platform::SetState(window, kBoardDetailCheck, 1);
+
+  CreateEditorLabel(7003, EditorScaledRect(490, 18, 160, 20), "Schüttung/Dämmung möglich?", kEditorSmallFont);
+  CreateEditorCombo(kFillKindCombo, EditorScaledRect(650, 15, 70, 60), kEditorSmallFont);
+  for (const char* kind : {"nein", "Schüttung", "Dämmung"}) platform::AddItem(window, kFillKindCombo, kind);
+  platform::SetState(window, kFillKindCombo, 0);
+  CreateEditorLabel(7005, EditorScaledRect(490, 48, 120, 20), "Schüttfläche automatisch", kEditorSmallFont);
+  CreateEditorCheck(kAutoFillAreaCheck, EditorScaledRect(615, 45, 35, 20), "mit", kEditorSmallFont);
+  platform::Enable(window, kAutoFillAreaCheck, false);
+  CreateEditorEdit(kFillAreaField, EditorScaledRect(650, 45, 56, 20), "", kEditorSmallFont);
+  platform::Enable(window, kFillAreaField, false);
+  CreateEditorLabel(7008, EditorScaledRect(710, 48, 15, 20), "cm", kEditorSmallFont);
+  CreateEditorLabel(7009, EditorScaledRect(725, 43, 10, 15), "2", kEditorSmallFont);  // the exponent of cm²
+  m.FillKind = 0;
+  m.FillArea = 0;
+
+  BuildColumnHeaders();
+
+  platform::SelectAllText(window, kElementWidthField);
+  platform::SelectAllText(window, kExtraDeadLoadField);
+}

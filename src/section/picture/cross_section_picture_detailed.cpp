@@ -1,0 +1,63 @@
+// The detailed picture: its scale and strip, the parts from the top block
+// down to the acoustic bottom block, the height ruler and the totals.
+#include <algorithm>
+#include <string>
+
+#include "platform/drawing.h"
+#include "platform/text.h"
+#include "section/editor/editor_controls.h"
+#include "section/model/cross_section_model.h"
+#include "section/picture/cross_section_drawing.h"
+#include "section/picture/cross_section_picture.h"
+
+namespace {
+
+
+// Blocks count with their thicknesses whether or not they are wide enough to
+// be drawn, as in the total height the editor shows.
+float DrawnHeight() {
+  float height = CrossSectionModel.TotalThickness;
+  if (EditorCheckOn(kTopCrossLayerCheck)) height = static_cast<float>(height + EditorDecimalValue(kTopThicknessField));
+  if (EditorCheckOn(kAcousticBottomCheck)) {
+    height = static_cast<float>(height + EditorDecimalValue(kBottomThicknessLowField));
+    height = static_cast<float>(height + EditorDecimalValue(kBottomThicknessHighField));
+  }
+  return height;
+}
+
+float NetWidthSum() {
+  float sum = 0;
+  for (int i = 1; i <= std::min<int>(CrossSectionModel.LayerCount, 8); ++i) sum += CrossSectionModel.NetWidth[i];
+  return sum;
+}
+
+// The ruler runs from y = 25 to 5 px below the section, its end not drawn.
+void DrawRulerAndTotals(const DetailedPictureFrame& frame) {
+  SetPictureColour(kPictureBlack);
+  platform::DrawLine(32, 25, 0, frame.y - 20);
+  CrossSectionDrawing.TotalHeight = platform::NearestInt(frame.height);
+  DrawSmallText(2, frame.y + 5.0, "h = " + std::to_string(CrossSectionDrawing.TotalHeight) + " mm");
+  DrawSmallText(2, frame.y + 15.0,
+                "b = " + std::to_string(platform::NearestInt(CrossSectionModel.ElementWidth)) + " mm");
+}
+
+}  // namespace
+
+void DrawDetailedCrossSection() {
+  const float netSum = NetWidthSum();
+  DetailedPictureFrame frame;
+  frame.height = DrawnHeight();
+  frame.stripLength = ComputeCrossBoardGaps();
+  const float width = CrossSectionModel.ElementWidth;
+  const float scaleX = (CrossSectionDrawing.Width - 80) / (width + frame.stripLength + 50);
+  const float scaleY = (CrossSectionDrawing.Height - 60) / frame.height;
+  frame.scale = std::min(scaleX, scaleY);
+  frame.stripLeft = frame.scale * width + 100;
+  frame.lowerChainY = 35 + frame.scale * frame.height;
+  frame.y = 30;
+
+  DrawTopCrossLayerBlock(frame);
+  DrawDetailedLayers(frame);
+  DrawAcousticBottomBlock(frame, netSum);
+  if (netSum > 0) DrawRulerAndTotals(frame);
+}
