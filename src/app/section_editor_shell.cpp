@@ -18,18 +18,14 @@ void ShowBlankSystemPicture() {
 }  // namespace
 
 bool OpenSectionEditorFromMainWindow() {
-  // First the main window's norm, snow and imposed-load inputs are brought up
-  // to date here: ApplyNormInputs, ApplySnowInputs, ApplySnowComputeMode
-  // (while ComputeSnowCheck is on), ComputeSnowLoad, ApplyImposedLoadMode,
-  // ApplyUseCategory.
   ShowBlankSystemPicture();
   if (!OpenCrossSectionEditor()) return false;
   AppState.SectionMode = 1;
   return true;
 }
 
-// The main window's norm, fill, snow and imposed-load steps and the load
-// sketch replay after either exit, before the system picture.
+// The editor's own reactions run first; the main window's side follows only
+// once Apply or "Beenden" has closed the editor.
 void DispatchSectionEditorControl(int control, int subtype) {
   switch (RunCrossSectionEditorReactions(control, subtype)) {
     case EditorExit::Applied:
