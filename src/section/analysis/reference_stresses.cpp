@@ -15,7 +15,7 @@ double ReferenceMoment() { return double(CrossSectionModel.UnitMoment) * 1e6; } 
 double ReferenceShear() { return double(CrossSectionModel.UnitShear) * 1000.0; }  // N
 
 // Centroid and top heights of the bearing layers, from the bottom of the
-// first bearing layer.
+// first bearing layer: z_i = z_(i−1) + d_(i−1)/2 + d_i/2, top_i = Σ d_k, mm.
 void ComputeLayerHeights() {
   const CrossSectionModelRecord& m = CrossSectionModel;
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
@@ -31,7 +31,8 @@ void ComputeLayerHeights() {
   }
 }
 
-// Joint shear stresses from the joint static moments: tau = Q S / (EI b).
+// Joint shear stresses from the E-weighted joint static moments:
+// τ_j = V·S_j/(EI_ef·b_j), N/mm² with V in N, S in N·mm, EI in N·mm², b in mm.
 void ComputeJointShearStresses() {
   const CrossSectionModelRecord& m = CrossSectionModel;
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
@@ -58,6 +59,7 @@ int WidthAtHeight(double height, bool boundaryBelongsBelow) {
   return n >= 1 ? platform::NearestInt(m.NetWidth[n]) : 0;
 }
 
+// Shear stress at the zero line of a part: τ = V·S/(EI_ef·b), N/mm².
 void StorePartShear(int part, double staticMoment, int width) {
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
   p.CurrentPartStaticMoment[part] = float(staticMoment);
@@ -73,6 +75,7 @@ void StorePartShear(int part, double staticMoment, int width) {
 // Edge and centroid stresses of part p with its own modulus; the normal
 // force part is gamma * a from the neutral axis, the bending part is about
 // the part's own centroid. A part without area carries no stress.
+// σ = k·E_p·(±γ_p·a_p ± z), k = M/EI_ef; N/mm² with M in N·mm.
 void ComputeEdgeStresses(double k) {
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
   for (int part = 1; part <= p.PartCount; ++part) {
@@ -111,9 +114,9 @@ bool HasZeroLine(int part) {
   return (bottom > 0 && top < 0) || (bottom < 0 && top > 0);
 }
 
-// E-weighted static moment below the zero line of part p: the joint value
-// below the layer that holds the zero line plus the piece of that layer
-// under it. Part 2 (gamma 1) has its zero line at the neutral axis and
+// E-weighted static moment below the zero line of part p, S = Σ E·A·z
+// (N·mm): the joint value below the layer that holds the zero line plus the
+// piece of that layer under it. Part 2 (gamma 1) has its zero line at the neutral axis and
 // starts from the resultant R of part 1 at the first cross layer.
 double PartStaticMoment(int part) {
   const CrossSectionModelRecord& m = CrossSectionModel;

@@ -63,6 +63,9 @@ double TopFingerJointFactor() {
   return FingerJointFactor(CrossSectionModel.Thickness[layer]);
 }
 
+// Utilisations of every part under the reference loads: η = σ/f_d for the
+// edges (f_m, reduced by the finger joint at the bottom of part 1), the
+// centroid (f_t,0 or f_c,0) and η = τ/f_v for shear.
 void ComputePartFactors() {
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
   for (int part = 1; part <= p.PartCount; ++part) {
@@ -85,8 +88,8 @@ void ComputePartFactors() {
   }
 }
 
-// Joints next to a cross layer are checked for rolling shear over the
-// cross layer's share of timber; the others for shear, block joints with
+// η = τ/f_d at every joint. Joints next to a cross layer are checked for
+// rolling shear over the cross layer's share of timber (τ·100/share); the others for shear, block joints with
 // 80 % of the shear strength. The joints are grouped by the part they
 // belong to: region r runs up to the cross layer above part r, counted in
 // layer numbers of the bearing section.

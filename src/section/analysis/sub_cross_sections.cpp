@@ -136,10 +136,11 @@ LayerRange PartLayers(int part) {
   return {f + offset, std::min(s + offset + p.PartLayerCount[part], section_arithmetic::AnalysedLayerCount())};
 }
 
+// E_0,mean, f_m, f_t,0, f_c,0, f_v and f_r of the part's governing grade,
+// N/mm²: any glulam layer makes the part glulam; else any C24 layer makes it
+// C24; else it is C30 (the acoustic board has the values of C30).
 int LoadPartMaterial(int part, LayerRange layers) {
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
-  // Any glulam layer makes the part glulam; else any C24 layer makes it
-  // C24; else it is C30 (the acoustic board has the values of C30).
   int score = 0;
   for (int i = layers.first; i <= layers.last; ++i) {
     switch (p.LayerKindCode[i]) {
