@@ -25,7 +25,7 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/windows.h"
-#include "section/editor/editor_controls.h"
+#include "section/model/editor_form_numbers.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "section/analysis/cross_section_properties.h"
 #include "section/analysis/section_analysis.h"
+#include "section/editor/cross_section_editor_state.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/material_table.h"
 

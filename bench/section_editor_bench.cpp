@@ -10,7 +10,7 @@
 #include "platform/events.h"
 #include "platform/windows.h"
 #include "section/editor/cross_section_editor.h"
-#include "section/editor/editor_controls.h"
+#include "section/model/editor_form_numbers.h"
 
 namespace {
 

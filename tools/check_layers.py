@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """Checks the #include lines of src/ against the program's layers.
 
-Usage: check_layers.py SRC_DIR [--records-only FOLDER,...] LAYER...
+Usage: check_layers.py SRC_DIR [--records-only FOLDER,...]
+                       [--sublayers LAYER=SUB,...]... LAYER...
 
 LAYERS are the folders of SRC_DIR, lowest first: a file in one folder may
 include headers of its own folder and of the folders before it, never of one
 after it. Files directly in SRC_DIR (main.cpp) stand above every layer. The
 --records-only folders compute on records: they include no header of the
-platform's windows, controls, events or dialogs. Prints every offending line
-and exits 1 when there is one.
+platform's windows, controls, events or dialogs. --sublayers orders the
+sub-folders of a layer the same way, lowest first: a file in one may include
+headers of its own sub-folder and of those before it; files directly in the
+layer's folder stand above its sub-folders, and every sub-folder of it must
+be named. Prints every offending line and exits 1 when there is one.
 """
 import pathlib
 import re
@@ -18,13 +22,29 @@ WINDOW_HEADERS = {"platform/controls.h", "platform/windows.h", "platform/events.
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
+def sub_of(parts, subs):
+    """The sub-folder a path of a layer with sub-layers lies in; None for a
+    file directly in the layer's folder or a layer without sub-layers."""
+    return parts[1] if subs and len(parts) > 2 else None
+
+
+def sub_position(sub, subs):
+    """Files directly in the layer's folder stand above every sub-layer."""
+    return len(subs) if sub is None else subs.get(sub, len(subs))
+
+
 def main(argv):
     src = pathlib.Path(argv[1])
     args = argv[2:]
     records_only = set()
-    if args[:1] == ["--records-only"]:
-        records_only = set(args[1].split(","))
-        args = args[2:]
+    sub_rank = {}
+    while args[:1] in (["--records-only"], ["--sublayers"]):
+        option, value, args = args[0], args[1], args[2:]
+        if option == "--records-only":
+            records_only = set(value.split(","))
+        else:
+            layer, subs = value.split("=")
+            sub_rank[layer] = {sub: position for position, sub in enumerate(subs.split(","))}
     rank = {layer: position for position, layer in enumerate(args)}
     faults = []
     for path in sorted(src.rglob("*")):
@@ -37,6 +57,11 @@ def main(argv):
         if folder not in rank:
             faults.append(f"{relative}: folder '{folder}' is not among the layers")
             continue
+        subs = sub_rank.get(folder)
+        sub = sub_of(relative.parts, subs)
+        if sub is not None and sub not in subs:
+            faults.append(f"{relative}: sub-folder '{sub}' is not among the sub-layers of {folder}/")
+            continue
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             match = INCLUDE.match(line)
             if not match:
@@ -46,6 +71,11 @@ def main(argv):
             where = f"{relative}:{number}: includes {header}"
             if target in rank and rank[target] > rank[folder]:
                 faults.append(f"{where}, but {target}/ stands above {folder}/")
+            if target == folder and subs:
+                target_sub = sub_of(header.split("/"), subs)
+                if sub_position(target_sub, subs) > sub_position(sub, subs):
+                    above = f"{folder}/{target_sub}/" if target_sub else f"{folder}/"
+                    faults.append(f"{where}, but {above} stands above {folder}/{sub}/")
             if folder in records_only and header in WINDOW_HEADERS:
                 faults.append(f"{where}, but {folder}/ computes on records only")
     for fault in faults:

@@ -8,6 +8,7 @@ import unittest
 
 CHECK = pathlib.Path(__file__).with_name("check_layers.py")
 LAYERS = ["platform", "common", "section", "input", "analysis"]
+SECTION_ORDER = ["--sublayers", "section=model,analysis,picture,editor"]
 
 
 def run(files, *options):
@@ -44,6 +45,42 @@ class LayerCheck(unittest.TestCase):
         code, out = run(files, "--records-only", "analysis")
         self.assertEqual(code, 1)
         self.assertIn("computes on records only", out)
+
+    def test_sub_folders_include_only_their_own_and_those_before(self):
+        cases = [
+            # file, its text, the fault expected (None: passes)
+            ("section/editor/e.cpp", '#include "section/editor/f.h"\n#include "section/picture/p.h"\n'
+                                     '#include "section/model/m.h"\n#include "common/c.h"\n', None),
+            ("section/picture/p.cpp", '#include "section/analysis/a.h"\n', None),
+            ("section/model/m.cpp", '#include "section/model/n.h"\n', None),
+            ("section/s.cpp", '#include "section/editor/e.h"\n', None),
+            ("section/model/m.cpp", '// x\n#include "section/editor/e.h"\n',
+             "section/model/m.cpp:2: includes section/editor/e.h, but section/editor/ stands above section/model/"),
+            ("section/analysis/a.cpp", '#include "section/picture/p.h"\n',
+             "section/picture/ stands above section/analysis/"),
+            ("section/picture/p.cpp", '#include "section/s.h"\n', "section/ stands above section/picture/"),
+            ("section/extra/x.cpp", '#include "section/model/m.h"\n',
+             "sub-folder 'extra' is not among the sub-layers of section/"),
+        ]
+        for name, text, fault in cases:
+            with self.subTest(file=name, text=text):
+                code, out = run({name: text}, *SECTION_ORDER)
+                if fault is None:
+                    self.assertEqual((code, out), (0, ""))
+                else:
+                    self.assertEqual(code, 1)
+                    self.assertIn(fault, out)
+
+    def test_sub_folders_are_free_without_their_order(self):
+        self.assertEqual(run({"section/model/m.cpp": '#include "section/editor/e.h"\n'})[0], 0)
+
+    def test_sub_layer_order_keeps_the_records_only_check(self):
+        code, out = run({"analysis/beam.cpp": '#include "platform/controls.h"\n',
+                         "section/model/m.cpp": '#include "section/editor/e.h"\n'},
+                        *SECTION_ORDER, "--records-only", "analysis")
+        self.assertEqual(code, 1)
+        self.assertIn("computes on records only", out)
+        self.assertIn("section/editor/ stands above section/model/", out)
 
 
 if __name__ == "__main__":

@@ -17,7 +17,7 @@
 #include "report/preview_state.h"
 #include "results/result_panel_state.h"
 #include "section/analysis/cross_section_properties.h"
-#include "section/model/cross_section_model.h"
+#include "section/editor/cross_section_editor_state.h"
 #include "serviceability/serviceability_results.h"
 
 namespace {

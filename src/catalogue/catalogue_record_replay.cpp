@@ -10,6 +10,7 @@
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/editor_field_handlers.h"
 #include "section/editor/editor_navigation.h"
+#include "section/editor/editor_record.h"
 #include "section/editor/editor_refresh.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/cross_section_record.h"

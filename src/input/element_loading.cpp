@@ -23,8 +23,8 @@
 #include "section/analysis/section_analysis.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/cross_section_editor_state.h"
-#include "section/editor/editor_controls.h"
 #include "section/model/cross_section_model.h"
+#include "section/model/editor_form_numbers.h"
 #include "section/picture/cross_section_drawing.h"
 #include "section/picture/cross_section_picture.h"
 

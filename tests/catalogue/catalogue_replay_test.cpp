@@ -28,11 +28,11 @@
 #include "section/analysis/section_analysis.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/cross_section_editor_state.h"
-#include "section/editor/editor_controls.h"
 #include "section/editor_fixture.h"
 #include "section/editor_snapshot.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/cross_section_record.h"
+#include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
 #include "support/scripted_dialogs.h"
 

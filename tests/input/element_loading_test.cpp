@@ -15,8 +15,8 @@
 #include "platform/windows.h"
 #include "section/analysis/cross_section_properties.h"
 #include "section/editor/cross_section_editor_state.h"
-#include "section/editor/editor_controls.h"
 #include "section/model/cross_section_model.h"
+#include "section/model/editor_form_numbers.h"
 #include "section/picture/cross_section_drawing.h"
 #include "support/shown_pictures.h"
 

@@ -10,7 +10,7 @@
 #include "platform/images.h"
 #include "platform/system.h"
 #include "platform/windows.h"
-#include "section/editor/editor_controls.h"
+#include "section/model/editor_form_numbers.h"
 #include "support/started_main_window.h"
 #include "support/user_actions.h"
 

@@ -1,4 +1,4 @@
-#include "section/model/cross_section_file.h"
+#include "section/editor/cross_section_file.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,12 @@
 #include "platform/text.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/cross_section_editor_state.h"
-#include "section/editor/editor_controls.h"
 #include "section/editor_fixture.h"
 #include "section/editor_session.h"
 #include "section/editor_snapshot.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/cross_section_record.h"
+#include "section/model/editor_form_numbers.h"
 #include "support/scripted_dialogs.h"
 #include "support/temporary_folder.h"
 

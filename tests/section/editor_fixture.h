@@ -14,7 +14,7 @@
 #include "platform/images.h"
 #include "platform/text.h"
 #include "platform/windows.h"
-#include "section/editor/editor_controls.h"
+#include "section/model/editor_form_numbers.h"
 #include "support/user_actions.h"
 
 namespace section_test {

@@ -1,7 +1,7 @@
 #include "section/editor_snapshot.h"
 
 #include "platform/controls.h"
-#include "section/editor/editor_controls.h"
+#include "section/model/editor_form_numbers.h"
 
 namespace section_test {
 

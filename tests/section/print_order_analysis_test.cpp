@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "section/analysis/cross_section_properties.h"
+#include "section/editor/cross_section_editor_state.h"
 #include "section/model/cross_section_model.h"
 
 namespace {

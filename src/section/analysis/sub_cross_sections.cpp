@@ -8,8 +8,8 @@
 #include "platform/windows.h"
 #include "section/analysis/cross_section_properties.h"
 #include "section/analysis/section_arithmetic.h"
-#include "section/editor/editor_controls.h"
 #include "section/model/cross_section_model.h"
+#include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
 
 namespace {

@@ -31,3 +31,7 @@ inline NormOptionTransferRecord NormOptionTransfer;
 // 1 when a check of the editor has failed since the current editor event
 // began; Apply and the element loader analyse only while it is 0.
 inline std::int32_t CrossSectionInputError = 0;
+
+// Gives the model, the picture and the editor's records their program start
+// values (cross_section_start_values.cpp).
+void SetCrossSectionStartValues();

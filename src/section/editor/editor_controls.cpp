@@ -3,12 +3,7 @@
 #include "common/app_state.h"
 #include "platform/controls.h"
 #include "platform/text.h"
-#include "platform/windows.h"
 #include "section/model/cross_section_model.h"
-
-int EditorWindow() {
-  return platform::WindowExists(kCrossSectionWindow) ? kCrossSectionWindow : kHiddenCrossSectionWindow;
-}
 
 int EditorScaled(double k) { return platform::NearestInt(k * double(ScreenLayout.UiScale)); }
 

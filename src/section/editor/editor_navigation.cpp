@@ -7,8 +7,8 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "section/editor/cross_section_editor_state.h"
-#include "section/editor/editor_controls.h"
 #include "section/model/cross_section_model.h"
+#include "section/model/editor_form_numbers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/controls.h"
 #include "platform/text.h"
-#include "section/editor/editor_controls.h"
+#include "section/model/editor_form_numbers.h"
 
 namespace {
 

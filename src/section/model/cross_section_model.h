@@ -77,9 +77,9 @@ inline std::string CrossSectionFileName;
 // new section or an opened file starts.
 void ClearSectionMarks();
 
-// Gives the model and the editor's records their program start values
-// (cross_section_start_values.cpp).
-void SetCrossSectionStartValues();
+// Gives the model, the material table and the file name their program start
+// values (cross_section_model_start_values.cpp).
+void SetCrossSectionModelStartValues();
 
 // The operations below read and write the controls of the editor window
 // that exists (11, or the hidden 12); n = LayerCount.

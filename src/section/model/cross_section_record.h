@@ -6,9 +6,7 @@
 // Size: 87 n + 45 bytes; in board-detail mode 14 + 5 max(n - 2, 0) more, 21
 // more with the top cross-layer block and 26 more with the acoustic bottom
 // block. A record whose marker is not 9 ends at the marker.
-//
-// Defined in cross_section_record.cpp (the byte layout),
-// cross_section_record_capture.cpp and cross_section_record_replay.cpp.
+// The editor captures and replays a record (section/editor/editor_record.h).
 #pragma once
 
 #include <array>
@@ -126,14 +124,3 @@ std::vector<std::uint8_t> EncodeCrossSectionRecord(const CrossSectionRecord& rec
 // other than 1 read as 0.
 std::optional<DecodedCrossSectionRecord> DecodeCrossSectionRecord(std::span<const std::uint8_t> bytes,
                                                                   RecordSource source);
-
-// The editor's current cross-section: the per-layer values and the unit
-// loads and factors from the model, everything else from the controls of the
-// editor window that exists.
-CrossSectionRecord CaptureCrossSectionRecord();
-
-// Writes the record into the model and the controls of the editor window that
-// exists, whose form the caller has built and reset to a new section, and
-// runs the editor's refresh operations between the fields. The caller runs
-// the steps that follow the last field.
-void ReplayCrossSectionRecord(const CrossSectionRecord& record, RecordSource source);

@@ -4,7 +4,7 @@
 
 #include "platform/controls.h"
 #include "platform/text.h"
-#include "section/editor/editor_controls.h"
+#include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
 
 // The two texts differ only in f_t90k and in the EC text's closing note.

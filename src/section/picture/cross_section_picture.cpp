@@ -7,8 +7,8 @@
 #include "platform/drawing.h"
 #include "platform/text.h"
 #include "platform/windows.h"
-#include "section/editor/editor_controls.h"
 #include "section/model/cross_section_model.h"
+#include "section/model/editor_form_numbers.h"
 #include "section/picture/cross_section_drawing.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // cross layer and whose lower part is a slotted board.
 #include "common/text_tables.h"
 #include "platform/text.h"
-#include "section/editor/editor_controls.h"
 #include "section/model/cross_section_model.h"
+#include "section/model/editor_form_numbers.h"
 #include "section/picture/cross_section_drawing.h"
 #include "section/picture/cross_section_picture.h"
 

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "platform/text.h"
-#include "section/editor/editor_controls.h"
 #include "section/model/cross_section_model.h"
+#include "section/model/editor_form_numbers.h"
 #include "section/picture/cross_section_drawing.h"
 #include "section/picture/cross_section_picture.h"
 

@@ -1,10 +1,11 @@
+#include "section/editor/editor_record.h"
+
 #include <algorithm>
 
 #include "platform/controls.h"
 #include "platform/text.h"
-#include "section/editor/editor_controls.h"
 #include "section/model/cross_section_model.h"
-#include "section/model/cross_section_record.h"
+#include "section/model/editor_form_numbers.h"
 #include "section/picture/cross_section_picture.h"
 
 namespace {

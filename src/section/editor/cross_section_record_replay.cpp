@@ -1,16 +1,17 @@
 // Replaying a record into the editor: each field goes into the model and its
 // control, and the editor's refresh operations run between the fields, so a
 // loaded section passes through the same form as a typed one.
+#include "section/editor/editor_record.h"
+
 #include <string>
 
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "section/editor/cross_section_editor.h"
-#include "section/editor/editor_controls.h"
 #include "section/editor/editor_field_handlers.h"
 #include "section/editor/editor_refresh.h"
 #include "section/model/cross_section_model.h"
-#include "section/model/cross_section_record.h"
+#include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
 
 namespace {

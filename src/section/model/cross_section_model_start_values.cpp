@@ -1,9 +1,7 @@
-#include "section/editor/cross_section_editor_state.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/material_table.h"
-#include "section/picture/cross_section_drawing.h"
 
-void SetCrossSectionStartValues() {
+void SetCrossSectionModelStartValues() {
   CrossSectionModel = {};
   CrossSectionModelRecord& m = CrossSectionModel;
   for (int i = 1; i <= 8; ++i) {
@@ -22,12 +20,5 @@ void SetCrossSectionStartValues() {
   m.FingerJointTop = 1;
 
   MaterialTable = {};
-  CrossSectionDrawing = {};
-  CrossSectionDrawing.Width = 976.0f;
-  CrossSectionDrawing.Height = 336.0f;
-  CrossSectionEditorFocus = {};
-  CrossSectionEditorLayout = {};
-  NormOptionTransfer = {};
-  CrossSectionInputError = 0;
   CrossSectionFileName = "C:\\neu.vdq";
 }

@@ -1,4 +1,4 @@
-#include "section/model/cross_section_file.h"
+#include "section/editor/cross_section_file.h"
 
 #include <cstdint>
 #include <string>
@@ -10,11 +10,12 @@
 #include "platform/text.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/editor_checks.h"
-#include "section/editor/editor_controls.h"
 #include "section/editor/editor_field_handlers.h"
 #include "section/editor/editor_navigation.h"
+#include "section/editor/editor_record.h"
 #include "section/editor/editor_refresh.h"
 #include "section/model/cross_section_model.h"
+#include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
 #include "section/picture/cross_section_picture.h"
 
