@@ -52,23 +52,23 @@ void ComputeLengths() {
   BeamModel.DesignLength[0] = WholeHundreds(2.0, L[0]);
   BeamModel.DesignLength[6] = WholeHundreds(2.0, L[6]);
   BeamModel.DesignLength[1] = WholeHundreds(BeamModel.EffectiveLengthFactor, L[1]);
-  for (int k = 2; k <= 5; ++k) BeamModel.DesignLength[k] = WholeHundreds(0.8, L[k]);
-  for (int k = 1; k <= 5; ++k) BeamModel.TruncatedSpanLength[k] = WholeHundreds(1.0, L[k]);
+  for (int k = kFirstSpan + 1; k <= kLastSpan; ++k) BeamModel.DesignLength[k] = WholeHundreds(0.8, L[k]);
+  for (int k = kFirstSpan; k <= kLastSpan; ++k) BeamModel.TruncatedSpanLength[k] = WholeHundreds(1.0, L[k]);
 
   BeamModel.ReportLengthActual = {};
   BeamModel.ReportLengthDesign = {};
-  for (int e = 0; e <= 6; ++e) {
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     BeamModel.ReportLengthActual[e] = platform::NearestInt(L[e]);
     BeamModel.ReportLengthDesign[e] = BeamModel.DesignLength[e];
   }
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstSpan; k <= kLastSpan; ++k) {
     BeamModel.ReportLengthActual[6 + k] = BeamModel.TruncatedSpanLength[k];
     BeamModel.ReportLengthDesign[6 + k] = BeamModel.TruncatedSpanLength[k];
   }
 }
 
 void AnalyseElements() {
-  for (int e = 0; e <= 6; ++e) {
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     if (!SetAnalysisColumn(e, BeamModel.DesignLength[e])) {
       BeamModel.BendingStiffness[e] = kAbsentStiffness;
       BeamModel.MomentResistancePos[e] = kAbsentMomentResistance;
@@ -86,7 +86,7 @@ void AnalyseElements() {
 }
 
 void AnalyseTruncatedSpans() {
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstSpan; k <= kLastSpan; ++k) {
     if (!SetAnalysisColumn(k + 6, BeamModel.TruncatedSpanLength[k])) {
       BeamModel.SpanBendingStiffness[k] = kAbsentStiffness;
       continue;
@@ -111,10 +111,10 @@ float SupportValue(const std::array<float, 7>& values, int left, int right, floa
 // Entries beyond the current span count keep the values of an earlier
 // calculation; the report reads only supports 0..n.
 void ComputeReportResistances() {
-  const int n = std::clamp(static_cast<int>(StaticSystem.SpanCount), 1, 5);
+  const int n = std::clamp(static_cast<int>(StaticSystem.SpanCount), kFirstSpan, kLastSpan);
   for (int s = 0; s <= n; ++s) {
     const int left = s;
-    const int right = s == n ? 6 : s + 1;
+    const int right = s == n ? kRightCantilever : s + 1;
     auto& rr = BeamModel.ReportResistance;
     rr[3 * s] = platform::NearestInt(SupportValue(BeamModel.MomentResistancePos, left, right, PickMin));
     rr[3 * s + 1] = platform::NearestInt(SupportValue(BeamModel.MomentResistanceNeg, left, right, PickMax));

@@ -45,12 +45,12 @@ CaseLoads LoadsOfCase(int k) {
     loads.position = LoadInput.PointDeadPos;
   } else if (k == 3) {
     loads.w.fill(LoadInput.SnowLoad);
-  } else if (k <= 10) {
+  } else if (k <= kLastImposedLineCase) {
     auto& vector = LoadCaseResults.LoadVector[k];
     vector.fill(0.0f);
     const int e = k - 4;
     // Category load and partition surcharge act on the spans only.
-    vector[e] = (e == 0 || e == 6) ? LoadInput.ImposedLoad[e]
+    vector[e] = (e == kLeftCantilever || e == kRightCantilever) ? LoadInput.ImposedLoad[e]
                                    : static_cast<float>(static_cast<double>(LoadInput.ImposedLoad[e]) +
                                                         LoadInput.CategoryLoad + LoadInput.PartitionLoad);
     loads.w = vector;
@@ -109,12 +109,12 @@ void BuildEquations(int k, const CaseLoads& loads, const CantileverMoments& cant
   const auto& L = StaticSystem.Length;
   const auto& I = StaticSystem.InnerSupport;
   const auto& S = StaticSystem.SpanCountIs;
-  for (int r = 1; r <= 4; ++r) {
+  for (int r = kFirstInnerSupport; r <= kLastInnerSupport; ++r) {
     const double left = L[r];
     const double right = L[r + 1];
-    if (r >= 2) at(r - 1, r - 2) = static_cast<float>(I[r] * left);
+    if (r > kFirstInnerSupport) at(r - 1, r - 2) = static_cast<float>(I[r] * left);
     at(r - 1, r - 1) = static_cast<float>(I[r] * 2.0 * (left + right));
-    if (r <= 3) at(r - 1, r) = static_cast<float>(I[r + 1] * right);
+    if (r < kLastInnerSupport) at(r - 1, r) = static_cast<float>(I[r + 1] * right);
     double cantileverTerm = -static_cast<double>(cantilever.right) * right * S[r + 1];
     if (r == 1) cantileverTerm += -static_cast<double>(cantilever.left) * L[1];
     at(r - 1, kColumns - 1) = static_cast<float>(
@@ -125,7 +125,7 @@ void BuildEquations(int k, const CaseLoads& loads, const CantileverMoments& cant
 void SolveEquations(int k, LoadCaseResult& result) {
   auto& matrix = LoadCaseResults.SolverMatrix[k];
   SolveLinearSystem(matrix, kColumns);
-  for (int r = 1; r <= 4; ++r) {
+  for (int r = kFirstInnerSupport; r <= kLastInnerSupport; ++r) {
     result.Scratch = matrix[(kColumns - 1) * kEquations + r - 1];
     result.SupportMoment[r - 1] = result.Scratch;
   }
@@ -164,17 +164,18 @@ void ComputeReactions(const CaseLoads& loads, LoadCaseResult& result) {
   const double MZ = result.CantileverMomentRight;
   std::array<EndForces, 7> ends;
   ends[0] = ElementEndForces(loads, 0, 0.0, MA);
-  for (int j = 1; j <= 5; ++j) {
+  for (int j = kFirstSpan; j <= kLastSpan; ++j) {
     const double leftMoment = j == 1 ? MA : M[j - 2];
-    const double rightMoment = j <= 4 ? I[j] * M[j - 1] + S[j] * MZ : MZ;
+    const double rightMoment = j <= kLastInnerSupport ? I[j] * M[j - 1] + S[j] * MZ : MZ;
     ends[j] = ElementEndForces(loads, j, leftMoment, rightMoment);
   }
   ends[6] = ElementEndForces(loads, 6, MZ, 0.0);
 
   result.Reaction[0] = static_cast<float>(ends[0].right + ends[1].left);
-  for (int r = 1; r <= 4; ++r) result.Reaction[r] = static_cast<float>(I[r] * (ends[r].right + ends[r + 1].left));
+  for (int r = kFirstInnerSupport; r <= kLastInnerSupport; ++r)
+    result.Reaction[r] = static_cast<float>(I[r] * (ends[r].right + ends[r + 1].left));
   double last = ends[6].left;
-  for (int j = 1; j <= 5; ++j) last += S[j] * ends[j].right;
+  for (int j = kFirstSpan; j <= kLastSpan; ++j) last += S[j] * ends[j].right;
   result.Reaction[5] = static_cast<float>(last);
 }
 
@@ -187,12 +188,12 @@ void ComputeShears(const CaseLoads& loads, LoadCaseResult& result) {
   auto& V = result.Shear;
   V[0] = static_cast<float>(-totalLoad(0));
   V[1] = static_cast<float>(static_cast<double>(V[0]) + result.Reaction[0]);
-  for (int r = 1; r <= 4; ++r) {
+  for (int r = kFirstInnerSupport; r <= kLastInnerSupport; ++r) {
     V[2 * r] = static_cast<float>(I[r] * (V[2 * r - 1] - totalLoad(r)));
     V[2 * r + 1] = static_cast<float>(I[r] * (static_cast<double>(V[2 * r]) + result.Reaction[r]));
   }
   double last = 0;
-  for (int j = 1; j <= 5; ++j) last += S[j] * (V[2 * j - 1] - totalLoad(j));
+  for (int j = kFirstSpan; j <= kLastSpan; ++j) last += S[j] * (V[2 * j - 1] - totalLoad(j));
   V[10] = static_cast<float>(last);
   V[11] = static_cast<float>(static_cast<double>(V[10]) + result.Reaction[5]);
 }
@@ -211,7 +212,7 @@ void SolveContinuousBeam() {
     SolveEquations(k, result);
     result.CantileverMomentLeft = cantilever.left;
     result.CantileverMomentRight = cantilever.right;
-    if (k == 1 || (k >= 3 && k <= 10)) ShrinkAbsentCantilevers(k);
+    if (k == 1 || (k >= kSnowCase && k <= kLastImposedLineCase)) ShrinkAbsentCantilevers(k);
     ComputeReactions(loads, result);
     ComputeShears(loads, result);
   }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float kPermanentDuration = 5.0f;
+constexpr auto kPermanentDuration = static_cast<float>(kPermanentDurationClass);
 
 float Evaluate(const LoadFactor& factor) {
   double psi = 1.0;
@@ -32,9 +32,9 @@ float DurationOf(DurationRule rule) {
 
 // Column of KmodTable for the duration class, compared exactly.
 int DurationColumn(float durationClass) {
-  for (int column = 1; column <= 5; ++column)
+  for (int column = kFirstDurationClass; column <= kPermanentDurationClass; ++column)
     if (durationClass == static_cast<float>(column)) return column;
-  return 5;
+  return kPermanentDurationClass;
 }
 
 }  // namespace

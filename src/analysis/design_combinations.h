@@ -13,6 +13,11 @@
 inline constexpr int kFirstCombination = 1;
 inline constexpr int kLastCombination = 5;
 
+// The load-duration classes 1 instantaneous .. 5 permanent, the columns of
+// KmodTable.
+inline constexpr int kFirstDurationClass = 1;
+inline constexpr int kPermanentDurationClass = 5;
+
 struct DesignFactorsRecord {
   std::int32_t CombinationIndex = 0;  // 1..5 while an envelope runs, 6 afterwards
   float DurationClass = 0;            // 1 instantaneous .. 5 permanent

@@ -33,7 +33,8 @@ void SpanMoments(int j, double x, CaseMoments& m) {
     const LoadCaseResult& result = LoadCaseResults.Case[c];
     const double left = j == 1 ? result.CantileverMomentLeft : result.SupportMoment[j - 2];
     double right = StaticSystem.SpanCountIs[j] * static_cast<double>(result.CantileverMomentRight);
-    if (j <= 4) right += StaticSystem.InnerSupport[j] * static_cast<double>(result.SupportMoment[j - 1]);
+    if (j <= kLastInnerSupport)
+      right += StaticSystem.InnerSupport[j] * static_cast<double>(result.SupportMoment[j - 1]);
     double moment = left + (right - left) * x / L;
     if (c == 1) moment += Parabola(LoadCaseResults.PermanentLineLoad[j], L, x);
     if (c == 2) moment += PointTerm(LoadInput.PointDead[j], LoadInput.PointDeadPos[j], L, x);
@@ -76,9 +77,9 @@ void RightCantileverMoments(double x, CaseMoments& m) {
 
 EnvelopePoint EnvelopeAt(int e, float x) {
   CaseMoments m{};
-  if (e == 0)
+  if (e == kLeftCantilever)
     LeftCantileverMoments(x, m);
-  else if (e == 6)
+  else if (e == kRightCantilever)
     RightCantileverMoments(x, m);
   else
     SpanMoments(e, x, m);
@@ -152,11 +153,12 @@ void Evaluate() {
     const EnvelopeList& maxList = DesignEnvelope.MomentMax[k];
     const EnvelopeList& minList = DesignEnvelope.MomentMin[k];
     for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
-      const int first = e == 0 ? 0 : DesignEnvelope.ElementEndPoint[e - 1];
+      const int first = e == kLeftCantilever ? 0 : DesignEnvelope.ElementEndPoint[e - 1];
       for (int i = first; i <= DesignEnvelope.ElementEndPoint[e]; ++i) EvaluatePoint(k, e, maxList[i], minList[i]);
     }
   }
-  for (int k = kFirstCombination; k <= kLastCombination; ++k) DesignEnvelope.MomentScale[k] = DiagramScale(DesignEnvelope.MomentExtremes[k]);
+  for (int k = kFirstCombination; k <= kLastCombination; ++k)
+    DesignEnvelope.MomentScale[k] = DiagramScale(DesignEnvelope.MomentExtremes[k]);
 }
 
 }  // namespace

@@ -14,11 +14,12 @@ namespace {
 // they are the sums of the unfactored case reactions.
 void SuperposeSupport(int k, int i) {
   auto& selector = DesignEnvelope.ReactionSelector;
-  for (int m = 1; m <= 6; ++m) selector[m] = m == i ? 1 : 0;
+  for (int m = kFirstSupport; m <= kLastSupport; ++m) selector[m] = m == i ? 1 : 0;
   std::array<float, 18> term{};
   for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) {
     double reaction = 0;
-    for (int m = 1; m <= 6; ++m) reaction += selector[m] * static_cast<double>(LoadCaseResults.Case[c].Reaction[m - 1]);
+    for (int m = kFirstSupport; m <= kLastSupport; ++m)
+      reaction += selector[m] * static_cast<double>(LoadCaseResults.Case[c].Reaction[m - 1]);
     term[c] = StoredDesignTerm(reaction, c);
   }
   // Starting from 0, the sum (g1 + g2) + s equals ((0 + g1) + g2) + s of the
@@ -60,7 +61,7 @@ void ComputeReactionEnvelope() {
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignFactors.CombinationIndex = k;
     PrepareCombination(k, DesignEnvelope.ReactionMax[k], DesignEnvelope.ReactionMin[k], FireFactors::AllOne);
-    for (int i = 1; i <= 6; ++i) SuperposeSupport(k, i);
+    for (int i = kFirstSupport; i <= kLastSupport; ++i) SuperposeSupport(k, i);
   }
   DesignFactors.CombinationIndex = kLastCombination + 1;
   ComputeExtremesAndScales();

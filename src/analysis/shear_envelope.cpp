@@ -15,14 +15,15 @@ constexpr int kShearStepCount = 6000;
 double LineLoad(int c, int e) {
   if (c == 1) return LoadCaseResults.PermanentLineLoad[e];
   if (c == 3) return LoadInput.SnowLoad;
-  if (c >= 4 && c <= 10 && e == c - 4) return LoadCaseResults.LoadVector[c][e];
+  if (c >= kFirstImposedCase && c <= kLastImposedLineCase && e == c - kFirstImposedCase)
+    return LoadCaseResults.LoadVector[c][e];
   return 0.0;
 }
 
 // Point load of case c on element e that lies at or before x, N.
 double PassedPointLoad(int c, int e, float x) {
   if (c == 2 && LoadInput.PointDeadPos[e] <= x) return LoadInput.PointDead[e];
-  if (c >= 11 && e == c - 11) {
+  if (c >= kFirstImposedPointCase && e == c - kFirstImposedPointCase) {
     const PointLoad& load = LoadCaseResults.PointLoadVector[c][e];
     if (static_cast<float>(load.Position) <= x) return load.Force;
   }
@@ -33,7 +34,7 @@ double PassedPointLoad(int c, int e, float x) {
 // element's left support, less the loads passed. The free left cantilever
 // carries only its own loads (cases 1 to 4 and 11).
 double CaseShear(int c, int e, float x) {
-  if (e == 0) {
+  if (e == kLeftCantilever) {
     if (c != 1 && c != 2 && c != 3 && c != 4 && c != 11) return 0.0;
     return -LineLoad(c, e) * x - PassedPointLoad(c, e, x);
   }
@@ -111,11 +112,12 @@ void Evaluate() {
     const EnvelopeList& maxList = DesignEnvelope.ShearMax[k];
     const EnvelopeList& minList = DesignEnvelope.ShearMin[k];
     for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
-      const int first = e == 0 ? 0 : DesignEnvelope.ElementEndPoint[e - 1] + 1;
+      const int first = e == kLeftCantilever ? 0 : DesignEnvelope.ElementEndPoint[e - 1] + 1;
       for (int i = first; i <= DesignEnvelope.ElementEndPoint[e]; ++i) EvaluatePoint(k, e, maxList[i], minList[i]);
     }
   }
-  for (int k = kFirstCombination; k <= kLastCombination; ++k) DesignEnvelope.ShearScale[k] = DiagramScale(DesignEnvelope.ShearExtremes[k]);
+  for (int k = kFirstCombination; k <= kLastCombination; ++k)
+    DesignEnvelope.ShearScale[k] = DiagramScale(DesignEnvelope.ShearExtremes[k]);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ int WalkElement(int v, int e) {
 
 void ComputeVariantExtremes() {
   auto& r = ServiceabilityResults;
-  for (int v = 1; v <= 5; ++v) {
+  for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
     EnvelopeExtremes extremes;
     for (float value : r.DeflectionMax[v])
       if (value > extremes.Max) extremes.Max = value;
@@ -55,9 +55,9 @@ void ComputeVariantExtremes() {
 void ComputeElementExtremes(const PointCounts& counts) {
   auto& r = ServiceabilityResults;
   r.ElementExtremes = {};
-  for (int v = 1; v <= 5; ++v) {
+  for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
     std::size_t first = 0;
-    for (int e = 0; e <= 6; ++e) {
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
       float largest = 0.0f;
       for (std::size_t i = first; i < first + counts[e]; ++i) {
         if (r.DeflectionMax[v][i] > largest) largest = r.DeflectionMax[v][i];
@@ -75,12 +75,12 @@ void ComputeDeflectionEnvelope() {
   ServiceabilityResults.StepCount = kStepCount;
   DesignFactors.Kdef = 0.0f;
   PointCounts counts{};
-  for (int v = 1; v <= 5; ++v) {
+  for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
     ServiceabilityResults.DeflectionMax[v].clear();
     ServiceabilityResults.DeflectionMin[v].clear();
     LookupKdef();
     SetVariantFactors(v);
-    for (int e = 0; e <= 6; ++e)
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
       if (IsElementWalked(e)) counts[e] = WalkElement(v, e);
   }
   ComputeVariantExtremes();
@@ -89,7 +89,7 @@ void ComputeDeflectionEnvelope() {
 }
 
 void ClearDeflectionEnvelope() {
-  for (int v = 1; v <= 5; ++v) {
+  for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
     ServiceabilityResults.DeflectionMax[v].clear();
     ServiceabilityResults.DeflectionMin[v].clear();
   }

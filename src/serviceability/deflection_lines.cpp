@@ -25,7 +25,7 @@ ElementLoads LoadsOn(int k, int e) {
     loads.a = LoadInput.PointDeadPos[e];
   } else if (k == 3) {
     loads.q = LoadInput.SnowLoad;
-  } else if (k <= 10) {
+  } else if (k <= kLastImposedLineCase) {
     loads.q = LoadCaseResults.LoadVector[k][e];
   } else {
     const PointLoad& load = LoadCaseResults.PointLoadVector[k][e];
@@ -50,7 +50,7 @@ EndMoments SpanEndMoments(int k, int j) {
   EndMoments m;
   m.left = j == 1 ? result.CantileverMomentLeft : result.SupportMoment[j - 2];
   m.right = SC[j] * static_cast<double>(result.CantileverMomentRight);
-  if (j <= 4) m.right += IS[j] * static_cast<double>(result.SupportMoment[j - 1]);
+  if (j <= kLastInnerSupport) m.right += IS[j] * static_cast<double>(result.SupportMoment[j - 1]);
   return m;
 }
 
@@ -128,19 +128,19 @@ double RightCantileverCurveTimesEI(int k, double x) {
   return value;
 }
 
-int LastSpan() { return std::clamp(static_cast<int>(StaticSystem.SpanCount), 1, 5); }
+int LastSpan() { return std::clamp(static_cast<int>(StaticSystem.SpanCount), kFirstSpan, kLastSpan); }
 
 }  // namespace
 
 float CaseDeflection(int k, int e, float x, float factor) {
   const double gamma = factor;
   const double EI = BeamModel.BendingStiffness[e];
-  if (e == 0) {
+  if (e == kLeftCantilever) {
     const double u = StaticSystem.Length[0] - x;
     return static_cast<float>(-gamma * SpanEndRotation(k, 1, true) * u +
                               gamma / EI * LeftCantileverCurveTimesEI(k, x));
   }
-  if (e == 6)
+  if (e == kRightCantilever)
     return static_cast<float>(-gamma * SpanEndRotation(k, LastSpan(), false) * x +
                               gamma / EI * RightCantileverCurveTimesEI(k, x));
   return static_cast<float>(gamma / EI * SpanCurveTimesEI(k, e, x));

@@ -27,7 +27,7 @@ float InnerRule(int span) {
 float FactorOf(int s) {
   const auto& L = StaticSystem.Length;
   if (s == 1) return L[2] <= kZeroElementLength ? 1.0f : EndRule(1, 2);
-  if (s == 5) return EndRule(5, 4);
+  if (s == kLastSpan) return EndRule(kLastSpan, kLastSpan - 1);
   if (L[s + 1] > kZeroElementLength) return InnerRule(s);
   if (L[s + 1] == kZeroElementLength) return EndRule(s, s - 1);
   return 1.0f;
@@ -44,7 +44,7 @@ int RoundedTenths(float ratio) {
 
 float FrequencyFactorOfLongestSpan() {
   float factor = 1.0f;
-  for (int s = 1; s <= 5; ++s)
+  for (int s = kFirstSpan; s <= kLastSpan; ++s)
     if (platform::NearestInt(StaticSystem.Length[s]) == VibrationResults.LongestSpan) factor = FactorOf(s);
   return factor;
 }

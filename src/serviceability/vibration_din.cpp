@@ -23,7 +23,7 @@ using Spans = std::array<SpanTerms, 6>;
 
 Spans QuasiPermanentSpans() {
   Spans spans;
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = kFirstSpan; i <= kLastSpan; ++i) {
     const double L = StaticSystem.Length[i];
     const double EI = BeamModel.SpanBendingStiffness[i];
     SpanTerms& s = spans[i];
@@ -39,7 +39,7 @@ Spans QuasiPermanentSpans() {
 
 // Number of spans when the span count is one of 1..5 exactly, else 0.
 int WholeSpanCount() {
-  for (int n = 1; n <= 5; ++n)
+  for (int n = kFirstSpan; n <= kLastSpan; ++n)
     if (StaticSystem.SpanCount == static_cast<float>(n)) return n;
   return 0;
 }
@@ -66,7 +66,7 @@ void ComputeSupportMoments(const Spans& s, int n) {
 void ComputeMidspanDeflections(const Spans& s, int n) {
   const auto& slot = VibrationResults.SupportMoment6mm;
   constexpr float kSimpleSpanFactor = 5.0f / 384.0f;
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = kFirstSpan; i <= kLastSpan; ++i) {
     if (i > n) {
       VibrationResults.MidspanW[i] = 0.0f;
       continue;
@@ -91,7 +91,7 @@ void CheckVibrationDin() {
   auto& r = VibrationResults;
   r.GoverningMidspanW = r.MidspanW[1];
   bool failed = false;
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = kFirstSpan; i <= kLastSpan; ++i) {
     if (r.MidspanW[i] > r.GoverningMidspanW) r.GoverningMidspanW = r.MidspanW[i];
     if (MidspanDeflectionFails(r.MidspanW[i])) failed = true;
   }

@@ -67,8 +67,8 @@ VelocityResponse ImpulseResponse(double f, double L, double m, double b) {
 float LowestFrequency() {
   const auto& f = VibrationResults.Frequency;
   float lowest = f[1];
-  for (int k = 2; k <= 5; ++k) lowest = PickMin(lowest, f[k]);
-  for (int k = 1; k <= 5; ++k)
+  for (int k = kFirstSpan + 1; k <= kLastSpan; ++k) lowest = PickMin(lowest, f[k]);
+  for (int k = kFirstSpan; k <= kLastSpan; ++k)
     if (std::isnan(f[k])) return f[k];
   return lowest;
 }
@@ -77,7 +77,7 @@ float LowestFrequency() {
 // frequency equals the lowest (it is not a number).
 int GoverningSpanIndex(float minFrequency) {
   int governing = 0;
-  for (int k = 1; k <= 5; ++k)
+  for (int k = kFirstSpan; k <= kLastSpan; ++k)
     if (VibrationResults.Frequency[k] == minFrequency) governing = k;
   return governing;
 }
@@ -95,12 +95,12 @@ float BLimitOf(float a) {
 void CheckVibrationEn() {
   ComputeUnitLoadDeflections();
   auto& r = VibrationResults;
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstSpan; k <= kLastSpan; ++k) {
     r.BLimit[k] = BLimitOf(r.UnitLoadW[k]);
     r.Mass[k] = StripMass(k);
   }
   r.FrequencyFactor = FrequencyFactorOfLongestSpan();
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstSpan; k <= kLastSpan; ++k) {
     r.Frequency[k] = FrequencyOf(k, r.FrequencyFactor, r.Mass[k]);
     r.SpanVelocity[k] = ImpulseResponse(r.Frequency[k], StaticSystem.Length[k], r.Mass[k], r.BLimit[k]);
   }
