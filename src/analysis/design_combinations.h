@@ -99,6 +99,31 @@ enum class FireFactors { FromTable, AllOne };
 void PrepareCombination(int k, EnvelopeList& maxList, EnvelopeList& minList,
                         FireFactors fire = FireFactors::FromTable);
 
+// Runs the combinations 1..5 in order, each set up by PrepareCombination on
+// its own pair of lists before run(k). Kmod starts at 0; CombinationIndex
+// follows k and is left one past the last combination.
+template <typename Run>
+void ForEachCombination(std::array<EnvelopeList, 6>& maxLists, std::array<EnvelopeList, 6>& minLists,
+                        FireFactors fire, Run run) {
+  DesignFactors.Kmod = 0;
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
+    DesignFactors.CombinationIndex = k;
+    PrepareCombination(k, maxLists[k], minLists[k], fire);
+    run(k);
+  }
+  DesignFactors.CombinationIndex = kLastCombination + 1;
+}
+
+// The walk of the moment and shear envelopes: every combination, and in it
+// every element along the beam; walk(k, e) on the walked elements, skip(e)
+// on the others.
+template <typename Walk, typename Skip>
+void ForEachCombinationAndElement(std::array<EnvelopeList, 6>& maxLists, std::array<EnvelopeList, 6>& minLists,
+                                  Walk walk, Skip skip) {
+  ForEachCombination(maxLists, minLists, FireFactors::FromTable,
+                     [&](int k) { ForEachWalkedElement([&](int e) { walk(k, e); }, skip); });
+}
+
 // The factor of load case c (1..17) in the current combination.
 float LoadCaseFactor(int loadCase);
 // A characteristic effect of load case c as a stored value of the current

@@ -165,18 +165,10 @@ void Evaluate() {
 
 void ComputeMomentEnvelope() {
   DesignEnvelope.StepCount = kStepCount;
-  DesignFactors.Kmod = 0;
-  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
-    DesignFactors.CombinationIndex = k;
-    PrepareCombination(k, DesignEnvelope.MomentMax[k], DesignEnvelope.MomentMin[k]);
-    for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
-      if (IsElementWalked(e))
-        WalkElement(k, e);
-      else
-        DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter;
-    }
-  }
-  DesignFactors.CombinationIndex = kLastCombination + 1;
+  // A skipped element ends where the walk stands, at the next element's
+  // first point.
+  ForEachCombinationAndElement(DesignEnvelope.MomentMax, DesignEnvelope.MomentMin, WalkElement,
+                               [](int e) { DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter; });
   // The closing 0 stands for the right end of the beam.
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignEnvelope.MomentMax[k].push_back(0.0f);

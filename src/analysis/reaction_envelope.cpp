@@ -57,13 +57,9 @@ void ComputeExtremesAndScales() {
 }  // namespace
 
 void ComputeReactionEnvelope() {
-  DesignFactors.Kmod = 0;
-  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
-    DesignFactors.CombinationIndex = k;
-    PrepareCombination(k, DesignEnvelope.ReactionMax[k], DesignEnvelope.ReactionMin[k], FireFactors::AllOne);
+  ForEachCombination(DesignEnvelope.ReactionMax, DesignEnvelope.ReactionMin, FireFactors::AllOne, [](int k) {
     for (int i = kFirstSupport; i <= kLastSupport; ++i) SuperposeSupport(k, i);
-  }
-  DesignFactors.CombinationIndex = kLastCombination + 1;
+  });
   ComputeExtremesAndScales();
 }
 

@@ -124,18 +124,10 @@ void Evaluate() {
 
 void ComputeShearEnvelope() {
   DesignEnvelope.ShearStepCount = kShearStepCount;
-  DesignFactors.Kmod = 0;
-  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
-    DesignFactors.CombinationIndex = k;
-    PrepareCombination(k, DesignEnvelope.ShearMax[k], DesignEnvelope.ShearMin[k]);
-    for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
-      if (IsElementWalked(e))
-        WalkElement(k, e);
-      else
-        DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter - 1;
-    }
-  }
-  DesignFactors.CombinationIndex = kLastCombination + 1;
+  // A skipped element ends on the last point before it, so that its point
+  // range is empty.
+  ForEachCombinationAndElement(DesignEnvelope.ShearMax, DesignEnvelope.ShearMin, WalkElement,
+                               [](int e) { DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter - 1; });
   Evaluate();
 }
 

@@ -80,8 +80,7 @@ void ComputeDeflectionEnvelope() {
     ServiceabilityResults.DeflectionMin[v].clear();
     LookupKdef();
     SetVariantFactors(v);
-    for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
-      if (IsElementWalked(e)) counts[e] = WalkElement(v, e);
+    ForEachWalkedElement([&counts, v](int e) { counts[e] = WalkElement(v, e); });
   }
   ComputeVariantExtremes();
   ComputeElementExtremes(counts);
