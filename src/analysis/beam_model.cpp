@@ -46,6 +46,8 @@ float AnalysedStiffness() {
                                                                          : CrossSectionProperties.EffectiveStiffness;
 }
 
+// l_d = ⌊f·l/100⌋·100 with f = 2 on cantilevers, 0.8 on spans (1.0 on a single
+// span), f = 1 for the truncated spans; mm.
 void ComputeLengths() {
   BeamModel.EffectiveLengthFactor = StaticSystem.SpanCount == 1.0f ? 1.0f : 0.8f;
   const auto& L = StaticSystem.Length;
@@ -67,6 +69,7 @@ void ComputeLengths() {
   }
 }
 
+// Per element at l_d: EI (N·mm²), M_R = M_R[kNm]·10⁶ (N·mm), V_R = V_R[kN]·10³ (N).
 void AnalyseElements() {
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     if (!SetAnalysisColumn(e, BeamModel.DesignLength[e])) {
@@ -85,6 +88,7 @@ void AnalyseElements() {
   }
 }
 
+// Per span: EI at its truncated length, N·mm².
 void AnalyseTruncatedSpans() {
   for (int k = kFirstSpan; k <= kLastSpan; ++k) {
     if (!SetAnalysisColumn(k + 6, BeamModel.TruncatedSpanLength[k])) {
@@ -132,6 +136,7 @@ float PickMax(float a, float b) { return a >= b ? a : b; }
 
 float PickMin(float a, float b) { return a < b ? a : b; }
 
+// The lengths come first: every analysis runs at them.
 void ComputeSpanSections() {
   ComputeLengths();
   AnalyseElements();

@@ -35,6 +35,7 @@ void SetPermanentLineLoads() {
 
 // Writes the load vector of case k (4..17) in full and returns the loads of
 // case k (1..17) as its equations use them.
+// Cases 4..10: q = q_e + q_cat + q_part on a span, q_e on a cantilever, N/mm.
 CaseLoads LoadsOfCase(int k) {
   CaseLoads loads;
   if (k == 1) {
@@ -70,6 +71,7 @@ CaseLoads LoadsOfCase(int k) {
 }
 
 // Three-moment load term of span i seen from the support at its right end.
+// −q·L³/4, or −P·a·(L − a)·(L + a)/L; N·mm².
 double LeftSpanTerm(const CaseLoads& loads, int i, double L) {
   if (!loads.pointLoads) return -loads.w[i] * L * L * L / 4.0;
   const double P = loads.force[i];
@@ -78,6 +80,7 @@ double LeftSpanTerm(const CaseLoads& loads, int i, double L) {
 }
 
 // The same seen from the support at its left end.
+// −q·L³/4, or −P·a·(L − a)·(2L − a)/L; N·mm².
 double RightSpanTerm(const CaseLoads& loads, int i, double L) {
   if (!loads.pointLoads) return -loads.w[i] * L * L * L / 4.0;
   const double P = loads.force[i];
@@ -90,6 +93,7 @@ struct CantileverMoments {
   float right = 0;  // M_Z at the last support
 };
 
+// M_A = −q_0·l_0²/2 or −P_0·(l_0 − a_0); M_Z = −q_6·l_6²/2 or −P_6·a_6; N·mm.
 CantileverMoments CantileverMomentsOf(const CaseLoads& loads) {
   const double L0 = StaticSystem.Length[0];
   const double L6 = StaticSystem.Length[6];
@@ -102,6 +106,8 @@ CantileverMoments CantileverMomentsOf(const CaseLoads& loads) {
 // Equation r - 1 is the three-moment equation of inner support r (left span
 // r, right span r + 1). Absent supports give all-zero equations behind the
 // present ones, which the solver leaves at 0.
+// I_r·l_r·M_{r−1} + 2·I_r·(l_r + l_{r+1})·M_r + I_{r+1}·l_{r+1}·M_{r+1}
+//   = I_r·(T_r + T'_{r+1} − M_A·l_1·[r = 1] − M_Z·l_{r+1}·S_{r+1}), N·mm².
 void BuildEquations(int k, const CaseLoads& loads, const CantileverMoments& cantilever) {
   auto& matrix = LoadCaseResults.SolverMatrix[k];
   matrix.fill(0.0f);
@@ -122,6 +128,7 @@ void BuildEquations(int k, const CaseLoads& loads, const CantileverMoments& cant
   }
 }
 
+// M_B..M_E (N·mm) from the right-hand side the solver leaves.
 void SolveEquations(int k, LoadCaseResult& result) {
   auto& matrix = LoadCaseResults.SolverMatrix[k];
   SolveLinearSystem(matrix, kColumns);
@@ -131,6 +138,7 @@ void SolveEquations(int k, LoadCaseResult& result) {
   }
 }
 
+// l_0, l_6 of an absent cantilever: 10⁻⁶ mm after case 1, 10⁻⁸ mm after the others.
 void ShrinkAbsentCantilevers(int k) {
   const float length = k == 1 ? kAbsentCantileverAfterCase1 : kAbsentCantileverLater;
   if (StaticSystem.LeftCantileverOn != 1) StaticSystem.Length[kLeftCantilever] = length;
@@ -143,6 +151,8 @@ struct EndForces {
   double right = 0;
 };
 
+// V_l = V_l,0 + (M_r − M_l)/L, V_r = V_r,0 + (M_l − M_r)/L with V_0 = q·L/2, or P·(1 − a/L)
+// and P·a/L; N.
 EndForces ElementEndForces(const CaseLoads& loads, int e, double leftMoment, double rightMoment) {
   const double L = StaticSystem.Length[e];
   double left = 0;
@@ -156,6 +166,7 @@ EndForces ElementEndForces(const CaseLoads& loads, int e, double leftMoment, dou
   return {left + (rightMoment - leftMoment) / L, right + (leftMoment - rightMoment) / L};
 }
 
+// R_0 = V_r,0 + V_l,1, R_r = I_r·(V_r,r + V_l,r+1), R_last = V_l,6 + Σ S_j·V_r,j; N.
 void ComputeReactions(const CaseLoads& loads, LoadCaseResult& result) {
   const auto& I = StaticSystem.InnerSupport;
   const auto& S = StaticSystem.SpanCountIs;
@@ -179,6 +190,7 @@ void ComputeReactions(const CaseLoads& loads, LoadCaseResult& result) {
   result.Reaction[5] = static_cast<float>(last);
 }
 
+// V right of a support = V left of it + R; V left of the next = V right − (q·L or P); N.
 void ComputeShears(const CaseLoads& loads, LoadCaseResult& result) {
   const auto& I = StaticSystem.InnerSupport;
   const auto& S = StaticSystem.SpanCountIs;
@@ -200,6 +212,8 @@ void ComputeShears(const CaseLoads& loads, LoadCaseResult& result) {
 
 }  // namespace
 
+// Per case: its loads, the three-moment system, then reactions and shears from the
+// support moments.
 void SolveContinuousBeam() {
   for (float& length : StaticSystem.Length)
     if (length == 0.0f) length = kZeroLengthSubstitute;

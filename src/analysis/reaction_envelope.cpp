@@ -12,6 +12,7 @@ namespace {
 // Superposes support i for the current combination k and undoes the factors
 // again for the characteristic reactions: whichever combination wrote them,
 // they are the sums of the unfactored case reactions.
+// R_d = Σ_c R_c·γ_c·γ_M/kmod; R_k = R_d·kmod/γ/γ_M per load kind; N.
 void SuperposeSupport(int k, int i) {
   auto& selector = DesignEnvelope.ReactionSelector;
   for (int m = kFirstSupport; m <= kLastSupport; ++m) selector[m] = m == i ? 1 : 0;
@@ -42,6 +43,7 @@ void SuperposeSupport(int k, int i) {
   DesignEnvelope.ReactionMin[k].push_back(point.min);
 }
 
+// Largest R_max and smallest R_min per combination, N; scale 150/max, pixels per N.
 void ComputeExtremesAndScales() {
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     EnvelopeExtremes& extremes = DesignEnvelope.ReactionExtremes[k];
@@ -63,6 +65,7 @@ void ComputeReactionEnvelope() {
   ComputeExtremesAndScales();
 }
 
+// Only the diagram reads the lists.
 void ClearReactionEnvelope() {
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignEnvelope.ReactionMax[k].clear();

@@ -33,6 +33,7 @@ double PassedPointLoad(int c, int e, float x) {
 // Characteristic shear of case c at x: from the shear just right of the
 // element's left support, less the loads passed. The free left cantilever
 // carries only its own loads (cases 1 to 4 and 11).
+// V(x) = V_0 − q·x − Σ F[a ≤ x], N.
 double CaseShear(int c, int e, float x) {
   if (e == kLeftCantilever) {
     if (c != 1 && c != 2 && c != 3 && c != 4 && c != 11) return 0.0;
@@ -41,6 +42,7 @@ double CaseShear(int c, int e, float x) {
   return LoadCaseResults.Case[c].Shear[2 * e - 1] - LineLoad(c, e) * x - PassedPointLoad(c, e, x);
 }
 
+// V_d(x) = Σ_c V_c(x)·γ_c·γ_M/kmod over the superposed cases, N.
 EnvelopePoint EnvelopeAt(int e, float x) {
   return SuperposeLoadCases([e, x](int c) { return StoredDesignTerm(CaseShear(c, e, x), c); });
 }
@@ -66,6 +68,7 @@ void WalkElement(int k, int e) {
   } while (x < length && step > 0.0);
 }
 
+// Every combination only raises these, so each envelope starts them at 0.
 void ResetResults() {
   auto& u = UtilisationSummary;
   u.Shear = 0;
@@ -79,6 +82,7 @@ void ResetResults() {
 // Each point is judged once, against its own element's resistance; strict
 // comparisons keep the earlier combination, element and point, and the
 // maximum before the minimum, on ties.
+// η = max(V_max, −V_min)/V_R.
 void EvaluatePoint(int k, int e, float vmax, float vmin) {
   auto& u = UtilisationSummary;
   const auto combination = static_cast<std::uint8_t>(k);
@@ -106,6 +110,7 @@ void EvaluatePoint(int k, int e, float vmax, float vmin) {
   }
 }
 
+// The utilisation over every combination and point, then each diagram's scale.
 void Evaluate() {
   ResetResults();
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {
@@ -122,6 +127,7 @@ void Evaluate() {
 
 }  // namespace
 
+// The lists first: the evaluation reads each element's range from them.
 void ComputeShearEnvelope() {
   DesignEnvelope.ShearStepCount = kShearStepCount;
   // A skipped element ends on the last point before it, so that its point
@@ -131,6 +137,7 @@ void ComputeShearEnvelope() {
   Evaluate();
 }
 
+// The lists are large and only the diagram reads them.
 void ClearShearEnvelope() {
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignEnvelope.ShearMax[k].clear();

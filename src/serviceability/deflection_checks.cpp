@@ -19,6 +19,7 @@ bool IsElementChecked(int e) {
   return StaticSystem.Length[e] > kShortestCheckedSpan;
 }
 
+// w_1 = max(w_v1, w_v2), w_2 = max(w_v3, w_v4), w_3 = w_v5; mm.
 void SetCheckValues() {
   auto& r = ServiceabilityResults;
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
@@ -31,6 +32,7 @@ void SetCheckValues() {
 
 // Strictly larger ratios govern, so on equal ratios the element visited
 // first keeps the check.
+// η_c = w_c·divisor/l, the deflection over its limit l/divisor.
 void FindGoverningElements() {
   auto& r = ServiceabilityResults;
   const VerificationFormat format = DesignOptions.Format;
@@ -55,6 +57,7 @@ void FindGoverningElements() {
 
 }  // namespace
 
+// MaxCheckW_c = max over e of w_c,e, mm.
 void RunDeflectionChecks() {
   auto& r = ServiceabilityResults;
   r.ElementCheckW = {};

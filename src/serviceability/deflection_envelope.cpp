@@ -38,6 +38,7 @@ int WalkElement(int v, int e) {
   return count;
 }
 
+// Largest W+ and smallest W− per variant, mm; scale 150/max, pixels per mm.
 void ComputeVariantExtremes() {
   auto& r = ServiceabilityResults;
   for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
@@ -52,6 +53,7 @@ void ComputeVariantExtremes() {
 }
 
 // The points of element e follow those of the elements before it.
+// max(W+, −W−) over the element's points, mm.
 void ComputeElementExtremes(const PointCounts& counts) {
   auto& r = ServiceabilityResults;
   r.ElementExtremes = {};
@@ -71,6 +73,7 @@ void ComputeElementExtremes(const PointCounts& counts) {
 
 }  // namespace
 
+// The element extremes need the point counts of the last variant's walk.
 void ComputeDeflectionEnvelope() {
   ServiceabilityResults.StepCount = kStepCount;
   DesignFactors.Kdef = 0.0f;
@@ -87,6 +90,7 @@ void ComputeDeflectionEnvelope() {
   RunDeflectionChecks();
 }
 
+// Only the diagram reads the lists.
 void ClearDeflectionEnvelope() {
   for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
     ServiceabilityResults.DeflectionMax[v].clear();

@@ -49,6 +49,8 @@ int SpanCountAsInt() {
 
 }  // namespace
 
+// w(a) = [(M_l/3 + M_r/6)·L·a − M_l·a²/2 − (M_r − M_l)·a³/(6L) + F·b·L²/6·ξ·(1 − (b/L)² − ξ²)]/EI,
+// ξ = a/L, b = L − a; mm.
 float UnitLoadDeflectionAt(int k, std::int32_t a) {
   UnitLoadSystem matrix = BuildSystem(k, a);
   // A zero pivot is the normal end for fewer than five spans.
@@ -66,6 +68,7 @@ float UnitLoadDeflectionAt(int k, std::int32_t a) {
   return static_cast<float>((endMoments + pointLoad) / BeamModel.BendingStiffness[k]);
 }
 
+// w/F = max over a of w(a) under F = 1 kN, mm/kN.
 void ComputeUnitLoadDeflections() {
   auto& L = StaticSystem.Length;
   for (float& length : L)

@@ -21,6 +21,7 @@ struct SpanTerms {
 };
 using Spans = std::array<SpanTerms, 6>;
 
+// q = g + ψ2,s·s + ψ2,q·q_i, N/mm.
 Spans QuasiPermanentSpans() {
   Spans spans;
   for (int i = kFirstSpan; i <= kLastSpan; ++i) {
@@ -47,6 +48,8 @@ int WholeSpanCount() {
 // Support moments of each span loaded alone, its neighbours unloaded and
 // simply supported at their far ends. Slot 2i - 1 is the right end of span
 // i, slot 2i the left end of span i + 1.
+// End span: M = −A/(c_i + c_j); inner span: M_l = A·(d + c_j)/D, M_r = A·(d + c_h)/D with
+// D = d² − (c_h + c_i)·(c_i + c_j); N·mm.
 void ComputeSupportMoments(const Spans& s, int n) {
   auto& slot = VibrationResults.SupportMoment6mm;
   slot = {};
@@ -63,6 +66,7 @@ void ComputeSupportMoments(const Spans& s, int n) {
   slot[2 * n - 2] = endSpan(n, n - 1);
 }
 
+// w = (5/384·q·L⁴ + L²/16·(M_l + M_r))/EI, mm.
 void ComputeMidspanDeflections(const Spans& s, int n) {
   const auto& slot = VibrationResults.SupportMoment6mm;
   constexpr float kSimpleSpanFactor = 5.0f / 384.0f;
@@ -82,6 +86,7 @@ void ComputeMidspanDeflections(const Spans& s, int n) {
 
 }  // namespace
 
+// w_gov = max w_i; the rule fails when any w_i ≥ 6,0 mm.
 void CheckVibrationDin() {
   const Spans spans = QuasiPermanentSpans();
   const int n = WholeSpanCount();
