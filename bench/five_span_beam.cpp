@@ -8,7 +8,7 @@
 
 void SetUpFiveSpanBeam() {
   StaticSystem.SpanCount = 5.0f;
-  for (int k = 1; k <= 4; ++k) StaticSystem.InnerSupport[k] = 1.0f;
+  for (int k = kFirstInnerSupport; k <= kLastInnerSupport; ++k) StaticSystem.InnerSupport[k] = 1.0f;
   StaticSystem.SpanCountIs = {0, 0, 0, 0, 0, 1};
   StaticSystem.Length = kBenchLengths;
   StaticSystem.TotalLength = 0;
@@ -18,7 +18,7 @@ void SetUpFiveSpanBeam() {
   CurrentElement.WidthCm = 62.5f;
   CurrentElement.SelfWeightLine = 0.9f;
   platform::SetText(kMainWindow, kSnowLoadField, "1.2");
-  for (int e = 0; e <= 6; ++e) {
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     const std::string position = std::to_string(static_cast<int>(kBenchLengths[size_t(e)] / 3));
     platform::SetText(kMainWindow, kDeadLoadField + e, "1.5");
     platform::SetText(kMainWindow, kImposedLoadField + e, "2.8");

@@ -46,29 +46,32 @@ float AnalysedStiffness() {
                                                                      : CrossSectionProperties.EffectiveStiffness;
 }
 
+// l_d = ⌊f·l/100⌋·100 with f = 2 on cantilevers, 0.8 on spans (1.0 on a single
+// span), f = 1 for the truncated spans; mm.
 void ComputeLengths() {
   BeamModel.EffectiveLengthFactor = StaticSystem.SpanCount == 1.0f ? 1.0f : 0.8f;
   const auto& L = StaticSystem.Length;
   BeamModel.DesignLength[0] = WholeHundreds(2.0, L[0]);
   BeamModel.DesignLength[6] = WholeHundreds(2.0, L[6]);
   BeamModel.DesignLength[1] = WholeHundreds(BeamModel.EffectiveLengthFactor, L[1]);
-  for (int k = 2; k <= 5; ++k) BeamModel.DesignLength[k] = WholeHundreds(0.8, L[k]);
-  for (int k = 1; k <= 5; ++k) BeamModel.TruncatedSpanLength[k] = WholeHundreds(1.0, L[k]);
+  for (int k = kFirstSpan + 1; k <= kLastSpan; ++k) BeamModel.DesignLength[k] = WholeHundreds(0.8, L[k]);
+  for (int k = kFirstSpan; k <= kLastSpan; ++k) BeamModel.TruncatedSpanLength[k] = WholeHundreds(1.0, L[k]);
 
   BeamModel.ReportLengthActual = {};
   BeamModel.ReportLengthDesign = {};
-  for (int e = 0; e <= 6; ++e) {
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     BeamModel.ReportLengthActual[e] = platform::NearestInt(L[e]);
     BeamModel.ReportLengthDesign[e] = BeamModel.DesignLength[e];
   }
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstSpan; k <= kLastSpan; ++k) {
     BeamModel.ReportLengthActual[6 + k] = BeamModel.TruncatedSpanLength[k];
     BeamModel.ReportLengthDesign[6 + k] = BeamModel.TruncatedSpanLength[k];
   }
 }
 
+// Per element at l_d: EI (N·mm²), M_R = M_R[kNm]·10⁶ (N·mm), V_R = V_R[kN]·10³ (N).
 void AnalyseElements() {
-  for (int e = 0; e <= 6; ++e) {
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     if (!SetAnalysisColumn(e, BeamModel.DesignLength[e])) {
       BeamModel.BendingStiffness[e] = kAbsentStiffness;
       BeamModel.MomentResistancePos[e] = kAbsentMomentResistance;
@@ -85,8 +88,9 @@ void AnalyseElements() {
   }
 }
 
+// Per span: EI at its truncated length, N·mm².
 void AnalyseTruncatedSpans() {
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstSpan; k <= kLastSpan; ++k) {
     if (!SetAnalysisColumn(k + 6, BeamModel.TruncatedSpanLength[k])) {
       BeamModel.SpanBendingStiffness[k] = kAbsentStiffness;
       continue;
@@ -111,10 +115,10 @@ float SupportValue(const std::array<float, 7>& values, int left, int right, floa
 // Entries beyond the current span count keep the values of an earlier
 // calculation; the report reads only supports 0..n.
 void ComputeReportResistances() {
-  const int n = std::clamp(static_cast<int>(StaticSystem.SpanCount), 1, 5);
+  const int n = std::clamp(static_cast<int>(StaticSystem.SpanCount), kFirstSpan, kLastSpan);
   for (int s = 0; s <= n; ++s) {
     const int left = s;
-    const int right = s == n ? 6 : s + 1;
+    const int right = s == n ? kRightCantilever : s + 1;
     auto& rr = BeamModel.ReportResistance;
     rr[3 * s] = platform::NearestInt(SupportValue(BeamModel.MomentResistancePos, left, right, PickMin));
     rr[3 * s + 1] = platform::NearestInt(SupportValue(BeamModel.MomentResistanceNeg, left, right, PickMax));
@@ -132,6 +136,7 @@ float PickMax(float a, float b) { return a >= b ? a : b; }
 
 float PickMin(float a, float b) { return a < b ? a : b; }
 
+// The lengths come first: every analysis runs at them.
 void ComputeSpanSections() {
   ComputeLengths();
   AnalyseElements();

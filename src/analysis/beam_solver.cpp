@@ -35,6 +35,7 @@ void SetPermanentLineLoads() {
 
 // Writes the load vector of case k (4..17) in full and returns the loads of
 // case k (1..17) as its equations use them.
+// Cases 4..10: q = q_e + q_cat + q_part on a span, q_e on a cantilever, N/mm.
 CaseLoads LoadsOfCase(int k) {
   CaseLoads loads;
   if (k == 1) {
@@ -45,12 +46,12 @@ CaseLoads LoadsOfCase(int k) {
     loads.position = LoadInput.PointDeadPos;
   } else if (k == 3) {
     loads.w.fill(LoadInput.SnowLoad);
-  } else if (k <= 10) {
+  } else if (k <= kLastImposedLineCase) {
     auto& vector = LoadCaseResults.LoadVector[k];
     vector.fill(0.0f);
     const int e = k - 4;
     // Category load and partition surcharge act on the spans only.
-    vector[e] = (e == 0 || e == 6) ? LoadInput.ImposedLoad[e]
+    vector[e] = (e == kLeftCantilever || e == kRightCantilever) ? LoadInput.ImposedLoad[e]
                                    : static_cast<float>(static_cast<double>(LoadInput.ImposedLoad[e]) +
                                                         LoadInput.CategoryLoad + LoadInput.PartitionLoad);
     loads.w = vector;
@@ -70,6 +71,7 @@ CaseLoads LoadsOfCase(int k) {
 }
 
 // Three-moment load term of span i seen from the support at its right end.
+// −q·L³/4, or −P·a·(L − a)·(L + a)/L; N·mm².
 double LeftSpanTerm(const CaseLoads& loads, int i, double L) {
   if (!loads.pointLoads) return -loads.w[i] * L * L * L / 4.0;
   const double P = loads.force[i];
@@ -78,6 +80,7 @@ double LeftSpanTerm(const CaseLoads& loads, int i, double L) {
 }
 
 // The same seen from the support at its left end.
+// −q·L³/4, or −P·a·(L − a)·(2L − a)/L; N·mm².
 double RightSpanTerm(const CaseLoads& loads, int i, double L) {
   if (!loads.pointLoads) return -loads.w[i] * L * L * L / 4.0;
   const double P = loads.force[i];
@@ -90,6 +93,7 @@ struct CantileverMoments {
   float right = 0;  // M_Z at the last support
 };
 
+// M_A = −q_0·l_0²/2 or −P_0·(l_0 − a_0); M_Z = −q_6·l_6²/2 or −P_6·a_6; N·mm.
 CantileverMoments CantileverMomentsOf(const CaseLoads& loads) {
   const double L0 = StaticSystem.Length[0];
   const double L6 = StaticSystem.Length[6];
@@ -102,6 +106,8 @@ CantileverMoments CantileverMomentsOf(const CaseLoads& loads) {
 // Equation r - 1 is the three-moment equation of inner support r (left span
 // r, right span r + 1). Absent supports give all-zero equations behind the
 // present ones, which the solver leaves at 0.
+// I_r·l_r·M_{r−1} + 2·I_r·(l_r + l_{r+1})·M_r + I_{r+1}·l_{r+1}·M_{r+1}
+//   = I_r·(T_r + T'_{r+1} − M_A·l_1·[r = 1] − M_Z·l_{r+1}·S_{r+1}), N·mm².
 void BuildEquations(int k, const CaseLoads& loads, const CantileverMoments& cantilever) {
   auto& matrix = LoadCaseResults.SolverMatrix[k];
   matrix.fill(0.0f);
@@ -109,12 +115,12 @@ void BuildEquations(int k, const CaseLoads& loads, const CantileverMoments& cant
   const auto& L = StaticSystem.Length;
   const auto& I = StaticSystem.InnerSupport;
   const auto& S = StaticSystem.SpanCountIs;
-  for (int r = 1; r <= 4; ++r) {
+  for (int r = kFirstInnerSupport; r <= kLastInnerSupport; ++r) {
     const double left = L[r];
     const double right = L[r + 1];
-    if (r >= 2) at(r - 1, r - 2) = static_cast<float>(I[r] * left);
+    if (r > kFirstInnerSupport) at(r - 1, r - 2) = static_cast<float>(I[r] * left);
     at(r - 1, r - 1) = static_cast<float>(I[r] * 2.0 * (left + right));
-    if (r <= 3) at(r - 1, r) = static_cast<float>(I[r + 1] * right);
+    if (r < kLastInnerSupport) at(r - 1, r) = static_cast<float>(I[r + 1] * right);
     double cantileverTerm = -static_cast<double>(cantilever.right) * right * S[r + 1];
     if (r == 1) cantileverTerm += -static_cast<double>(cantilever.left) * L[1];
     at(r - 1, kColumns - 1) = static_cast<float>(
@@ -122,15 +128,17 @@ void BuildEquations(int k, const CaseLoads& loads, const CantileverMoments& cant
   }
 }
 
+// M_B..M_E (N·mm) from the right-hand side the solver leaves.
 void SolveEquations(int k, LoadCaseResult& result) {
   auto& matrix = LoadCaseResults.SolverMatrix[k];
   SolveLinearSystem(matrix, kColumns);
-  for (int r = 1; r <= 4; ++r) {
+  for (int r = kFirstInnerSupport; r <= kLastInnerSupport; ++r) {
     result.Scratch = matrix[(kColumns - 1) * kEquations + r - 1];
     result.SupportMoment[r - 1] = result.Scratch;
   }
 }
 
+// l_0, l_6 of an absent cantilever: 10⁻⁶ mm after case 1, 10⁻⁸ mm after the others.
 void ShrinkAbsentCantilevers(int k) {
   const float length = k == 1 ? kAbsentCantileverAfterCase1 : kAbsentCantileverLater;
   if (StaticSystem.LeftCantileverOn != 1) StaticSystem.Length[kLeftCantilever] = length;
@@ -143,6 +151,8 @@ struct EndForces {
   double right = 0;
 };
 
+// V_l = V_l,0 + (M_r − M_l)/L, V_r = V_r,0 + (M_l − M_r)/L with V_0 = q·L/2, or P·(1 − a/L)
+// and P·a/L; N.
 EndForces ElementEndForces(const CaseLoads& loads, int e, double leftMoment, double rightMoment) {
   const double L = StaticSystem.Length[e];
   double left = 0;
@@ -156,6 +166,7 @@ EndForces ElementEndForces(const CaseLoads& loads, int e, double leftMoment, dou
   return {left + (rightMoment - leftMoment) / L, right + (leftMoment - rightMoment) / L};
 }
 
+// R_0 = V_r,0 + V_l,1, R_r = I_r·(V_r,r + V_l,r+1), R_last = V_l,6 + Σ S_j·V_r,j; N.
 void ComputeReactions(const CaseLoads& loads, LoadCaseResult& result) {
   const auto& I = StaticSystem.InnerSupport;
   const auto& S = StaticSystem.SpanCountIs;
@@ -164,20 +175,22 @@ void ComputeReactions(const CaseLoads& loads, LoadCaseResult& result) {
   const double MZ = result.CantileverMomentRight;
   std::array<EndForces, 7> ends;
   ends[0] = ElementEndForces(loads, 0, 0.0, MA);
-  for (int j = 1; j <= 5; ++j) {
+  for (int j = kFirstSpan; j <= kLastSpan; ++j) {
     const double leftMoment = j == 1 ? MA : M[j - 2];
-    const double rightMoment = j <= 4 ? I[j] * M[j - 1] + S[j] * MZ : MZ;
+    const double rightMoment = j <= kLastInnerSupport ? I[j] * M[j - 1] + S[j] * MZ : MZ;
     ends[j] = ElementEndForces(loads, j, leftMoment, rightMoment);
   }
   ends[6] = ElementEndForces(loads, 6, MZ, 0.0);
 
   result.Reaction[0] = static_cast<float>(ends[0].right + ends[1].left);
-  for (int r = 1; r <= 4; ++r) result.Reaction[r] = static_cast<float>(I[r] * (ends[r].right + ends[r + 1].left));
+  for (int r = kFirstInnerSupport; r <= kLastInnerSupport; ++r)
+    result.Reaction[r] = static_cast<float>(I[r] * (ends[r].right + ends[r + 1].left));
   double last = ends[6].left;
-  for (int j = 1; j <= 5; ++j) last += S[j] * ends[j].right;
+  for (int j = kFirstSpan; j <= kLastSpan; ++j) last += S[j] * ends[j].right;
   result.Reaction[5] = static_cast<float>(last);
 }
 
+// V right of a support = V left of it + R; V left of the next = V right − (q·L or P); N.
 void ComputeShears(const CaseLoads& loads, LoadCaseResult& result) {
   const auto& I = StaticSystem.InnerSupport;
   const auto& S = StaticSystem.SpanCountIs;
@@ -187,18 +200,20 @@ void ComputeShears(const CaseLoads& loads, LoadCaseResult& result) {
   auto& V = result.Shear;
   V[0] = static_cast<float>(-totalLoad(0));
   V[1] = static_cast<float>(static_cast<double>(V[0]) + result.Reaction[0]);
-  for (int r = 1; r <= 4; ++r) {
+  for (int r = kFirstInnerSupport; r <= kLastInnerSupport; ++r) {
     V[2 * r] = static_cast<float>(I[r] * (V[2 * r - 1] - totalLoad(r)));
     V[2 * r + 1] = static_cast<float>(I[r] * (static_cast<double>(V[2 * r]) + result.Reaction[r]));
   }
   double last = 0;
-  for (int j = 1; j <= 5; ++j) last += S[j] * (V[2 * j - 1] - totalLoad(j));
+  for (int j = kFirstSpan; j <= kLastSpan; ++j) last += S[j] * (V[2 * j - 1] - totalLoad(j));
   V[10] = static_cast<float>(last);
   V[11] = static_cast<float>(static_cast<double>(V[10]) + result.Reaction[5]);
 }
 
 }  // namespace
 
+// Per case: its loads, the three-moment system, then reactions and shears from the
+// support moments.
 void SolveContinuousBeam() {
   for (float& length : StaticSystem.Length)
     if (length == 0.0f) length = kZeroLengthSubstitute;
@@ -211,7 +226,7 @@ void SolveContinuousBeam() {
     SolveEquations(k, result);
     result.CantileverMomentLeft = cantilever.left;
     result.CantileverMomentRight = cantilever.right;
-    if (k == 1 || (k >= 3 && k <= 10)) ShrinkAbsentCantilevers(k);
+    if (k == 1 || (k >= kSnowCase && k <= kLastImposedLineCase)) ShrinkAbsentCantilevers(k);
     ComputeReactions(loads, result);
     ComputeShears(loads, result);
   }

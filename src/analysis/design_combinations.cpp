@@ -4,8 +4,9 @@
 
 namespace {
 
-constexpr float kPermanentDuration = 5.0f;
+constexpr auto kPermanentDuration = static_cast<float>(kPermanentDurationClass);
 
+// γ = value·ψ, ψ = 1 without a named factor.
 float Evaluate(const LoadFactor& factor) {
   double psi = 1.0;
   switch (factor.Psi) {
@@ -18,6 +19,7 @@ float Evaluate(const LoadFactor& factor) {
   return static_cast<float>(factor.Value * psi);
 }
 
+// The shorter duration has the smaller class number.
 float DurationOf(DurationRule rule) {
   const auto snow = LoadInput.SnowDurationClass;
   const auto imposed = LoadInput.ImposedDurationClass;
@@ -32,13 +34,14 @@ float DurationOf(DurationRule rule) {
 
 // Column of KmodTable for the duration class, compared exactly.
 int DurationColumn(float durationClass) {
-  for (int column = 1; column <= 5; ++column)
+  for (int column = kFirstDurationClass; column <= kPermanentDurationClass; ++column)
     if (durationClass == static_cast<float>(column)) return column;
-  return 5;
+  return kPermanentDurationClass;
 }
 
 }  // namespace
 
+// kmod = KmodTable[service class][duration class], or 1.15 in fire design.
 void LookupKmod() {
   if (DesignOptions.FireDesign == 1) {
     DesignFactors.Kmod = kFireKmod;
@@ -49,6 +52,7 @@ void LookupKmod() {
   DesignFactors.Kmod = KmodTable[serviceClass][DurationColumn(DesignFactors.DurationClass)];
 }
 
+// γ_G, γ_Q, γ_S = value·ψ of row k, γ_M of row k.
 void PrepareCombination(int k, EnvelopeList& maxList, EnvelopeList& minList, FireFactors fire) {
   maxList.clear();
   minList.clear();
@@ -72,12 +76,14 @@ void PrepareCombination(int k, EnvelopeList& maxList, EnvelopeList& minList, Fir
   DesignFactors.KmodOfCombination[k] = DesignFactors.Kmod;
 }
 
+// γ_G for cases 1 and 2, γ_S for 3, γ_Q for 4..17.
 float LoadCaseFactor(int loadCase) {
   if (loadCase <= 2) return DesignFactors.GammaG;
   if (loadCase == 3) return DesignFactors.GammaS;
   return DesignFactors.GammaQ;
 }
 
+// E·γ_c·γ_M/kmod, in the unit of the effect (N·mm or N).
 float StoredDesignTerm(double effect, int loadCase) {
   return static_cast<float>(effect * LoadCaseFactor(loadCase) * DesignFactors.GammaM / DesignFactors.Kmod);
 }

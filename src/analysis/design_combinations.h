@@ -13,6 +13,11 @@
 inline constexpr int kFirstCombination = 1;
 inline constexpr int kLastCombination = 5;
 
+// The load-duration classes 1 instantaneous .. 5 permanent, the columns of
+// KmodTable.
+inline constexpr int kFirstDurationClass = 1;
+inline constexpr int kPermanentDurationClass = 5;
+
 struct DesignFactorsRecord {
   std::int32_t CombinationIndex = 0;  // 1..5 while an envelope runs, 6 afterwards
   float DurationClass = 0;            // 1 instantaneous .. 5 permanent
@@ -93,6 +98,31 @@ enum class FireFactors { FromTable, AllOne };
 // at 0 and records kmod for the combination.
 void PrepareCombination(int k, EnvelopeList& maxList, EnvelopeList& minList,
                         FireFactors fire = FireFactors::FromTable);
+
+// Runs the combinations 1..5 in order, each set up by PrepareCombination on
+// its own pair of lists before run(k). Kmod starts at 0; CombinationIndex
+// follows k and is left one past the last combination.
+template <typename Run>
+void ForEachCombination(std::array<EnvelopeList, 6>& maxLists, std::array<EnvelopeList, 6>& minLists,
+                        FireFactors fire, Run run) {
+  DesignFactors.Kmod = 0;
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
+    DesignFactors.CombinationIndex = k;
+    PrepareCombination(k, maxLists[k], minLists[k], fire);
+    run(k);
+  }
+  DesignFactors.CombinationIndex = kLastCombination + 1;
+}
+
+// The walk of the moment and shear envelopes: every combination, and in it
+// every element along the beam; walk(k, e) on the walked elements, skip(e)
+// on the others.
+template <typename Walk, typename Skip>
+void ForEachCombinationAndElement(std::array<EnvelopeList, 6>& maxLists, std::array<EnvelopeList, 6>& minLists,
+                                  Walk walk, Skip skip) {
+  ForEachCombination(maxLists, minLists, FireFactors::FromTable,
+                     [&](int k) { ForEachWalkedElement([&](int e) { walk(k, e); }, skip); });
+}
 
 // The factor of load case c (1..17) in the current combination.
 float LoadCaseFactor(int loadCase);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/load_case_results.h"
+#include "input/design_input.h"
 
 // Values appended at the end and read in list order by 0-based index.
 using EnvelopeList = std::vector<float>;
@@ -70,4 +71,21 @@ EnvelopePoint SuperposeLoadCases(CaseTerm term) {
   for (int c = kFirstLoadCase; c <= kSnowCase; ++c) point.AddToBoth(term(c));
   for (int c = kFirstImposedCase; c <= kLastLoadCase; ++c) point.AddWhereIncreasing(term(c));
   return point;
+}
+
+struct SkipNoElement {
+  void operator()(int) const {}
+};
+
+// One pass of an envelope along the beam, left to right: walk(e) on every
+// element the envelopes walk (IsElementWalked), skip(e) on the others, so
+// that an envelope can still mark where a skipped element's points end.
+template <typename Walk, typename Skip = SkipNoElement>
+void ForEachWalkedElement(Walk walk, Skip skip = {}) {
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
+    if (IsElementWalked(e))
+      walk(e);
+    else
+      skip(e);
+  }
 }

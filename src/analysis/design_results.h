@@ -30,6 +30,11 @@ struct UtilisationSummaryRecord {
 };
 inline UtilisationSummaryRecord UtilisationSummary;
 
+// Supports 1..6 of the reactions: 1 the first support, 2..5 the inner
+// supports B..E, 6 the last support, whatever the number of spans.
+inline constexpr int kFirstSupport = 1;
+inline constexpr int kLastSupport = 6;
+
 // Characteristic support reactions, N; indexes 1..6 used.
 struct ReactionResultsRecord {
   std::array<float, 8> Permanent{};

@@ -1,5 +1,6 @@
 #include "analysis/linear_solver.h"
 
+// Row p ← row p / a_pp, then row r ← row r − a_rp·row p for every r ≠ p.
 std::int32_t SolveLinearSystem(std::span<float> matrix, int n) {
   const int rows = n - 1;
   auto at = [&](int row, int column) -> float& { return matrix[column * rows + row]; };

@@ -14,6 +14,7 @@ inline constexpr int kFirstLoadCase = 1;
 inline constexpr int kLastPermanentCase = 2;
 inline constexpr int kSnowCase = 3;
 inline constexpr int kFirstImposedCase = 4;
+inline constexpr int kLastImposedLineCase = 10;
 inline constexpr int kFirstImposedPointCase = 11;
 inline constexpr int kLastLoadCase = 17;
 

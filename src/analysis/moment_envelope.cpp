@@ -16,9 +16,11 @@ constexpr int kStepCount = 6000;
 using CaseMoments = std::array<float, 18>;  // [1..17], N·mm
 
 // Moment of a simple span under a line load w.
+// M(x) = w·(L·x − x²)/2, N·mm.
 double Parabola(double w, double L, double x) { return 0.5 * w * (L * x - x * x); }
 
 // Moment of a simple span under a force F at a from its left support.
+// M(x) = F·(1 − a/L)·x − F·(x − a)·[x > a], N·mm.
 double PointTerm(double F, double a, double L, double x) {
   double moment = F * (1.0 - a / L) * x;
   if (x > a) moment -= F * (x - a);
@@ -27,13 +29,15 @@ double PointTerm(double F, double a, double L, double x) {
 
 // Span j: the line between its support moments plus the simple-span moment
 // of the loads on the span itself.
+// M(x) = M_l + (M_r − M_l)·x/L + M_0(x), N·mm.
 void SpanMoments(int j, double x, CaseMoments& m) {
   const double L = StaticSystem.Length[j];
   for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) {
     const LoadCaseResult& result = LoadCaseResults.Case[c];
     const double left = j == 1 ? result.CantileverMomentLeft : result.SupportMoment[j - 2];
     double right = StaticSystem.SpanCountIs[j] * static_cast<double>(result.CantileverMomentRight);
-    if (j <= 4) right += StaticSystem.InnerSupport[j] * static_cast<double>(result.SupportMoment[j - 1]);
+    if (j <= kLastInnerSupport)
+      right += StaticSystem.InnerSupport[j] * static_cast<double>(result.SupportMoment[j - 1]);
     double moment = left + (right - left) * x / L;
     if (c == 1) moment += Parabola(LoadCaseResults.PermanentLineLoad[j], L, x);
     if (c == 2) moment += PointTerm(LoadInput.PointDead[j], LoadInput.PointDeadPos[j], L, x);
@@ -50,6 +54,7 @@ void SpanMoments(int j, double x, CaseMoments& m) {
 }
 
 // Left cantilever, x from its free end.
+// M(x) = −q·x²/2 − F·(x − a)·[x > a], N·mm.
 void LeftCantileverMoments(double x, CaseMoments& m) {
   auto hanging = [x](double w) { return -0.5 * w * x * x; };
   auto pointLoad = [x](double F, double a) { return x > a ? -F * (x - a) : 0.0; };
@@ -62,6 +67,7 @@ void LeftCantileverMoments(double x, CaseMoments& m) {
 }
 
 // Right cantilever, x from the last support.
+// M(x) = −q·(l − x)²/2 − F·(a − x)·[x < a], N·mm.
 void RightCantileverMoments(double x, CaseMoments& m) {
   const double free = StaticSystem.Length[6] - x;
   auto hanging = [free](double w) { return -0.5 * w * free * free; };
@@ -74,11 +80,12 @@ void RightCantileverMoments(double x, CaseMoments& m) {
   m[17] = static_cast<float>(pointLoad(imposed.Force, imposed.Position));
 }
 
+// M_d(x) = Σ_c M_c(x)·γ_c·γ_M/kmod over the superposed cases, N·mm.
 EnvelopePoint EnvelopeAt(int e, float x) {
   CaseMoments m{};
-  if (e == 0)
+  if (e == kLeftCantilever)
     LeftCantileverMoments(x, m);
-  else if (e == 6)
+  else if (e == kRightCantilever)
     RightCantileverMoments(x, m);
   else
     SpanMoments(e, x, m);
@@ -102,6 +109,7 @@ void WalkElement(int k, int e) {
   } while (x < length && step > 0.0);
 }
 
+// Every combination only raises these, so each envelope starts them at 0.
 void ResetResults() {
   auto& u = UtilisationSummary;
   u.BendingPositive = u.BendingNegative = 0;
@@ -118,6 +126,7 @@ void ResetResults() {
 // the support at its right end: every support moment meets the resistances
 // of both elements there. Strict comparisons keep the earlier combination,
 // element and point on ties.
+// η+ = M_max/M_R+, η− = M_min/M_R−.
 void EvaluatePoint(int k, int e, float Mx, float Mn) {
   auto& u = UtilisationSummary;
   const auto combination = static_cast<std::uint8_t>(k);
@@ -146,35 +155,30 @@ void EvaluatePoint(int k, int e, float Mx, float Mn) {
   }
 }
 
+// The utilisations over every combination and point, then each diagram's scale.
 void Evaluate() {
   ResetResults();
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     const EnvelopeList& maxList = DesignEnvelope.MomentMax[k];
     const EnvelopeList& minList = DesignEnvelope.MomentMin[k];
     for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
-      const int first = e == 0 ? 0 : DesignEnvelope.ElementEndPoint[e - 1];
+      const int first = e == kLeftCantilever ? 0 : DesignEnvelope.ElementEndPoint[e - 1];
       for (int i = first; i <= DesignEnvelope.ElementEndPoint[e]; ++i) EvaluatePoint(k, e, maxList[i], minList[i]);
     }
   }
-  for (int k = kFirstCombination; k <= kLastCombination; ++k) DesignEnvelope.MomentScale[k] = DiagramScale(DesignEnvelope.MomentExtremes[k]);
+  for (int k = kFirstCombination; k <= kLastCombination; ++k)
+    DesignEnvelope.MomentScale[k] = DiagramScale(DesignEnvelope.MomentExtremes[k]);
 }
 
 }  // namespace
 
+// The lists first: the evaluation reads each element's range from them.
 void ComputeMomentEnvelope() {
   DesignEnvelope.StepCount = kStepCount;
-  DesignFactors.Kmod = 0;
-  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
-    DesignFactors.CombinationIndex = k;
-    PrepareCombination(k, DesignEnvelope.MomentMax[k], DesignEnvelope.MomentMin[k]);
-    for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
-      if (IsElementWalked(e))
-        WalkElement(k, e);
-      else
-        DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter;
-    }
-  }
-  DesignFactors.CombinationIndex = kLastCombination + 1;
+  // A skipped element ends where the walk stands, at the next element's
+  // first point.
+  ForEachCombinationAndElement(DesignEnvelope.MomentMax, DesignEnvelope.MomentMin, WalkElement,
+                               [](int e) { DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter; });
   // The closing 0 stands for the right end of the beam.
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignEnvelope.MomentMax[k].push_back(0.0f);
@@ -183,6 +187,7 @@ void ComputeMomentEnvelope() {
   Evaluate();
 }
 
+// The lists are large and only the diagram reads them.
 void ClearMomentEnvelope() {
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignEnvelope.MomentMax[k].clear();

@@ -12,13 +12,15 @@ namespace {
 // Superposes support i for the current combination k and undoes the factors
 // again for the characteristic reactions: whichever combination wrote them,
 // they are the sums of the unfactored case reactions.
+// R_d = Σ_c R_c·γ_c·γ_M/kmod; R_k = R_d·kmod/γ/γ_M per load kind; N.
 void SuperposeSupport(int k, int i) {
   auto& selector = DesignEnvelope.ReactionSelector;
-  for (int m = 1; m <= 6; ++m) selector[m] = m == i ? 1 : 0;
+  for (int m = kFirstSupport; m <= kLastSupport; ++m) selector[m] = m == i ? 1 : 0;
   std::array<float, 18> term{};
   for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) {
     double reaction = 0;
-    for (int m = 1; m <= 6; ++m) reaction += selector[m] * static_cast<double>(LoadCaseResults.Case[c].Reaction[m - 1]);
+    for (int m = kFirstSupport; m <= kLastSupport; ++m)
+      reaction += selector[m] * static_cast<double>(LoadCaseResults.Case[c].Reaction[m - 1]);
     term[c] = StoredDesignTerm(reaction, c);
   }
   // Starting from 0, the sum (g1 + g2) + s equals ((0 + g1) + g2) + s of the
@@ -41,6 +43,7 @@ void SuperposeSupport(int k, int i) {
   DesignEnvelope.ReactionMin[k].push_back(point.min);
 }
 
+// Largest R_max and smallest R_min per combination, N; scale 150/max, pixels per N.
 void ComputeExtremesAndScales() {
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     EnvelopeExtremes& extremes = DesignEnvelope.ReactionExtremes[k];
@@ -56,16 +59,13 @@ void ComputeExtremesAndScales() {
 }  // namespace
 
 void ComputeReactionEnvelope() {
-  DesignFactors.Kmod = 0;
-  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
-    DesignFactors.CombinationIndex = k;
-    PrepareCombination(k, DesignEnvelope.ReactionMax[k], DesignEnvelope.ReactionMin[k], FireFactors::AllOne);
-    for (int i = 1; i <= 6; ++i) SuperposeSupport(k, i);
-  }
-  DesignFactors.CombinationIndex = kLastCombination + 1;
+  ForEachCombination(DesignEnvelope.ReactionMax, DesignEnvelope.ReactionMin, FireFactors::AllOne, [](int k) {
+    for (int i = kFirstSupport; i <= kLastSupport; ++i) SuperposeSupport(k, i);
+  });
   ComputeExtremesAndScales();
 }
 
+// Only the diagram reads the lists.
 void ClearReactionEnvelope() {
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignEnvelope.ReactionMax[k].clear();

@@ -15,14 +15,15 @@ constexpr int kShearStepCount = 6000;
 double LineLoad(int c, int e) {
   if (c == 1) return LoadCaseResults.PermanentLineLoad[e];
   if (c == 3) return LoadInput.SnowLoad;
-  if (c >= 4 && c <= 10 && e == c - 4) return LoadCaseResults.LoadVector[c][e];
+  if (c >= kFirstImposedCase && c <= kLastImposedLineCase && e == c - kFirstImposedCase)
+    return LoadCaseResults.LoadVector[c][e];
   return 0.0;
 }
 
 // Point load of case c on element e that lies at or before x, N.
 double PassedPointLoad(int c, int e, float x) {
   if (c == 2 && LoadInput.PointDeadPos[e] <= x) return LoadInput.PointDead[e];
-  if (c >= 11 && e == c - 11) {
+  if (c >= kFirstImposedPointCase && e == c - kFirstImposedPointCase) {
     const PointLoad& load = LoadCaseResults.PointLoadVector[c][e];
     if (static_cast<float>(load.Position) <= x) return load.Force;
   }
@@ -32,14 +33,16 @@ double PassedPointLoad(int c, int e, float x) {
 // Characteristic shear of case c at x: from the shear just right of the
 // element's left support, less the loads passed. The free left cantilever
 // carries only its own loads (cases 1 to 4 and 11).
+// V(x) = V_0 − q·x − Σ F[a ≤ x], N.
 double CaseShear(int c, int e, float x) {
-  if (e == 0) {
+  if (e == kLeftCantilever) {
     if (c != 1 && c != 2 && c != 3 && c != 4 && c != 11) return 0.0;
     return -LineLoad(c, e) * x - PassedPointLoad(c, e, x);
   }
   return LoadCaseResults.Case[c].Shear[2 * e - 1] - LineLoad(c, e) * x - PassedPointLoad(c, e, x);
 }
 
+// V_d(x) = Σ_c V_c(x)·γ_c·γ_M/kmod over the superposed cases, N.
 EnvelopePoint EnvelopeAt(int e, float x) {
   return SuperposeLoadCases([e, x](int c) { return StoredDesignTerm(CaseShear(c, e, x), c); });
 }
@@ -65,6 +68,7 @@ void WalkElement(int k, int e) {
   } while (x < length && step > 0.0);
 }
 
+// Every combination only raises these, so each envelope starts them at 0.
 void ResetResults() {
   auto& u = UtilisationSummary;
   u.Shear = 0;
@@ -78,6 +82,7 @@ void ResetResults() {
 // Each point is judged once, against its own element's resistance; strict
 // comparisons keep the earlier combination, element and point, and the
 // maximum before the minimum, on ties.
+// η = max(V_max, −V_min)/V_R.
 void EvaluatePoint(int k, int e, float vmax, float vmin) {
   auto& u = UtilisationSummary;
   const auto combination = static_cast<std::uint8_t>(k);
@@ -105,38 +110,34 @@ void EvaluatePoint(int k, int e, float vmax, float vmin) {
   }
 }
 
+// The utilisation over every combination and point, then each diagram's scale.
 void Evaluate() {
   ResetResults();
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     const EnvelopeList& maxList = DesignEnvelope.ShearMax[k];
     const EnvelopeList& minList = DesignEnvelope.ShearMin[k];
     for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
-      const int first = e == 0 ? 0 : DesignEnvelope.ElementEndPoint[e - 1] + 1;
+      const int first = e == kLeftCantilever ? 0 : DesignEnvelope.ElementEndPoint[e - 1] + 1;
       for (int i = first; i <= DesignEnvelope.ElementEndPoint[e]; ++i) EvaluatePoint(k, e, maxList[i], minList[i]);
     }
   }
-  for (int k = kFirstCombination; k <= kLastCombination; ++k) DesignEnvelope.ShearScale[k] = DiagramScale(DesignEnvelope.ShearExtremes[k]);
+  for (int k = kFirstCombination; k <= kLastCombination; ++k)
+    DesignEnvelope.ShearScale[k] = DiagramScale(DesignEnvelope.ShearExtremes[k]);
 }
 
 }  // namespace
 
+// The lists first: the evaluation reads each element's range from them.
 void ComputeShearEnvelope() {
   DesignEnvelope.ShearStepCount = kShearStepCount;
-  DesignFactors.Kmod = 0;
-  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
-    DesignFactors.CombinationIndex = k;
-    PrepareCombination(k, DesignEnvelope.ShearMax[k], DesignEnvelope.ShearMin[k]);
-    for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
-      if (IsElementWalked(e))
-        WalkElement(k, e);
-      else
-        DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter - 1;
-    }
-  }
-  DesignFactors.CombinationIndex = kLastCombination + 1;
+  // A skipped element ends on the last point before it, so that its point
+  // range is empty.
+  ForEachCombinationAndElement(DesignEnvelope.ShearMax, DesignEnvelope.ShearMin, WalkElement,
+                               [](int e) { DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter - 1; });
   Evaluate();
 }
 
+// The lists are large and only the diagram reads them.
 void ClearShearEnvelope() {
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignEnvelope.ShearMax[k].clear();

@@ -18,6 +18,10 @@ inline constexpr int kLastSpan = 5;
 inline constexpr int kRightCantilever = 6;
 inline constexpr int kElementCount = 7;
 
+// Inner supports 1..4 (B..E): inner support k joins spans k and k + 1.
+inline constexpr int kFirstInnerSupport = 1;
+inline constexpr int kLastInnerSupport = 4;
+
 struct StaticSystemRecord {
   float SpanCount = 0;                   // 1.0 .. 5.0
   std::array<float, 5> InnerSupport{};   // [1..4]: 1.0 where inner support k exists

@@ -38,9 +38,10 @@ int WalkElement(int v, int e) {
   return count;
 }
 
+// Largest W+ and smallest W− per variant, mm; scale 150/max, pixels per mm.
 void ComputeVariantExtremes() {
   auto& r = ServiceabilityResults;
-  for (int v = 1; v <= 5; ++v) {
+  for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
     EnvelopeExtremes extremes;
     for (float value : r.DeflectionMax[v])
       if (value > extremes.Max) extremes.Max = value;
@@ -52,12 +53,13 @@ void ComputeVariantExtremes() {
 }
 
 // The points of element e follow those of the elements before it.
+// max(W+, −W−) over the element's points, mm.
 void ComputeElementExtremes(const PointCounts& counts) {
   auto& r = ServiceabilityResults;
   r.ElementExtremes = {};
-  for (int v = 1; v <= 5; ++v) {
+  for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
     std::size_t first = 0;
-    for (int e = 0; e <= 6; ++e) {
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
       float largest = 0.0f;
       for (std::size_t i = first; i < first + counts[e]; ++i) {
         if (r.DeflectionMax[v][i] > largest) largest = r.DeflectionMax[v][i];
@@ -71,25 +73,26 @@ void ComputeElementExtremes(const PointCounts& counts) {
 
 }  // namespace
 
+// The element extremes need the point counts of the last variant's walk.
 void ComputeDeflectionEnvelope() {
   ServiceabilityResults.StepCount = kStepCount;
   DesignFactors.Kdef = 0.0f;
   PointCounts counts{};
-  for (int v = 1; v <= 5; ++v) {
+  for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
     ServiceabilityResults.DeflectionMax[v].clear();
     ServiceabilityResults.DeflectionMin[v].clear();
     LookupKdef();
     SetVariantFactors(v);
-    for (int e = 0; e <= 6; ++e)
-      if (IsElementWalked(e)) counts[e] = WalkElement(v, e);
+    ForEachWalkedElement([&counts, v](int e) { counts[e] = WalkElement(v, e); });
   }
   ComputeVariantExtremes();
   ComputeElementExtremes(counts);
   RunDeflectionChecks();
 }
 
+// Only the diagram reads the lists.
 void ClearDeflectionEnvelope() {
-  for (int v = 1; v <= 5; ++v) {
+  for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
     ServiceabilityResults.DeflectionMax[v].clear();
     ServiceabilityResults.DeflectionMin[v].clear();
   }

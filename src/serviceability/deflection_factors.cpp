@@ -3,11 +3,13 @@
 #include "analysis/design_combinations.h"
 #include "input/design_input.h"
 
+// kdef by service class: 0.6, 0.8, 2.0.
 void LookupKdef() {
   for (const KdefRow& row : KdefTable)
     if (row.ServiceClass == DesignOptions.ServiceClass) DesignFactors.Kdef = row.Kdef;
 }
 
+// e.g. v5: γ_G = 1 + kdef, γ_Q = (1 + kdef)·ψ2,q, γ_S = (1 + kdef)·ψ2,s.
 VariantFactors VariantFactorsOf(int v, VerificationFormat format) {
   // Sums and products in 4-byte floats, as the factors are stored.
   const float kdef = DesignFactors.Kdef;
@@ -29,6 +31,7 @@ VariantFactors VariantFactorsOf(int v, VerificationFormat format) {
   }
 }
 
+// The deflection walk reads the factors where the design walks read theirs.
 void SetVariantFactors(int v) {
   const VariantFactors factors = VariantFactorsOf(v, DesignOptions.Format);
   DesignFactors.CombinationIndex = v;
@@ -37,6 +40,8 @@ void SetVariantFactors(int v) {
   DesignFactors.GammaS = factors.S;
 }
 
+// w_lim = l/divisor: check 1 l/300, check 2 l/200, check 3 l/200 (DIN) or l/300 (EC);
+// a cantilever takes half the divisor.
 LimitDivisors DeflectionLimitDivisors(int c, VerificationFormat format) {
   if (c == 1) return {300, 150};
   if (c == 2) return {200, 100};

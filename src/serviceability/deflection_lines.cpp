@@ -25,7 +25,7 @@ ElementLoads LoadsOn(int k, int e) {
     loads.a = LoadInput.PointDeadPos[e];
   } else if (k == 3) {
     loads.q = LoadInput.SnowLoad;
-  } else if (k <= 10) {
+  } else if (k <= kLastImposedLineCase) {
     loads.q = LoadCaseResults.LoadVector[k][e];
   } else {
     const PointLoad& load = LoadCaseResults.PointLoadVector[k][e];
@@ -50,12 +50,14 @@ EndMoments SpanEndMoments(int k, int j) {
   EndMoments m;
   m.left = j == 1 ? result.CantileverMomentLeft : result.SupportMoment[j - 2];
   m.right = SC[j] * static_cast<double>(result.CantileverMomentRight);
-  if (j <= 4) m.right += IS[j] * static_cast<double>(result.SupportMoment[j - 1]);
+  if (j <= kLastInnerSupport) m.right += IS[j] * static_cast<double>(result.SupportMoment[j - 1]);
   return m;
 }
 
 // Span j, x from its left support: the simple span under its end moments,
 // its line load and its point load, times EI.
+// EI·w = (M_l/3 + M_r/6)·l·x − M_l·x²/2 − (M_r − M_l)·x³/(6l) + q·l⁴/24·(ξ⁴ − 2ξ³ + ξ)
+//        + F·b·l²/6·ξ·(1 − (b/l)² − ξ²) for x ≤ a (mirrored beyond), N·mm³.
 double SpanCurveTimesEI(int k, int j, double x) {
   const double l = StaticSystem.Length[j];
   const double xi = x / l;
@@ -78,6 +80,8 @@ double SpanCurveTimesEI(int k, int j, double x) {
 // Rotation of span j's end in case k, positive where it lifts a cantilever
 // attached there: at its left end (toward the left cantilever) or at its
 // right end (toward the right cantilever). Every length is span j's own.
+// φ = l/(6EI)·(q·l²/4 + 2M_l + M_r + F·a·(l − a)·(2l − a)/l²) at the left end,
+// l/(6EI)·(q·l²/4 + M_l + 2M_r + F·a·(l − a)·(l + a)/l²) at the right end; rad.
 double SpanEndRotation(int k, int j, bool atLeftEnd) {
   const double l = StaticSystem.Length[j];
   const EndMoments m = SpanEndMoments(k, j);
@@ -93,6 +97,7 @@ double SpanEndRotation(int k, int j, bool atLeftEnd) {
 
 // Left cantilever, x from its free end: its own loads on a beam fixed at
 // support A, times EI.
+// EI·w = q·l⁴/24·(ξ⁴ − 4ξ + 3) + F·l³/6·(3u²b − u³ + c³·[x ≤ a]), N·mm³.
 double LeftCantileverCurveTimesEI(int k, double x) {
   const double l = StaticSystem.Length[0];
   const double xi = x / l;
@@ -112,6 +117,7 @@ double LeftCantileverCurveTimesEI(int k, double x) {
 }
 
 // Right cantilever, x from the last support, times EI.
+// EI·w = q·l⁴/24·(ξ⁴ − 4ξ³ + 6ξ²) + F·l³/6·(3ξ²·a/l − ξ³ + c³·[x ≥ a]), N·mm³.
 double RightCantileverCurveTimesEI(int k, double x) {
   const double l = StaticSystem.Length[6];
   const double xi = x / l;
@@ -128,19 +134,20 @@ double RightCantileverCurveTimesEI(int k, double x) {
   return value;
 }
 
-int LastSpan() { return std::clamp(static_cast<int>(StaticSystem.SpanCount), 1, 5); }
+int LastSpan() { return std::clamp(static_cast<int>(StaticSystem.SpanCount), kFirstSpan, kLastSpan); }
 
 }  // namespace
 
+// w = γ·w_span, or γ·(−φ·u + w_own) on a cantilever turning with its span; mm.
 float CaseDeflection(int k, int e, float x, float factor) {
   const double gamma = factor;
   const double EI = BeamModel.BendingStiffness[e];
-  if (e == 0) {
+  if (e == kLeftCantilever) {
     const double u = StaticSystem.Length[0] - x;
     return static_cast<float>(-gamma * SpanEndRotation(k, 1, true) * u +
                               gamma / EI * LeftCantileverCurveTimesEI(k, x));
   }
-  if (e == 6)
+  if (e == kRightCantilever)
     return static_cast<float>(-gamma * SpanEndRotation(k, LastSpan(), false) * x +
                               gamma / EI * RightCantileverCurveTimesEI(k, x));
   return static_cast<float>(gamma / EI * SpanCurveTimesEI(k, e, x));

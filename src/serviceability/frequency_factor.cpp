@@ -10,11 +10,13 @@
 
 namespace {
 
+// k_f = FrequencyFactorEndSpan[10 − n], n = rounded tenths of l_neighbour/l.
 float EndRule(int span, int neighbour) {
   const auto& L = StaticSystem.Length;
   return FrequencyFactorEndSpan[10 - RoundedTenths(L[neighbour] / L[span])];
 }
 
+// k_f = FrequencyFactorInnerSpan[10 − n_min][10 − n_max].
 float InnerRule(int span) {
   const auto& L = StaticSystem.Length;
   const float right = L[span + 1] / L[span];
@@ -24,10 +26,11 @@ float InnerRule(int span) {
   return FrequencyFactorInnerSpan[10 - smaller][10 - larger];
 }
 
+// The end rule where span s has one neighbour, the inner rule where it has two.
 float FactorOf(int s) {
   const auto& L = StaticSystem.Length;
   if (s == 1) return L[2] <= kZeroElementLength ? 1.0f : EndRule(1, 2);
-  if (s == 5) return EndRule(5, 4);
+  if (s == kLastSpan) return EndRule(kLastSpan, kLastSpan - 1);
   if (L[s + 1] > kZeroElementLength) return InnerRule(s);
   if (L[s + 1] == kZeroElementLength) return EndRule(s, s - 1);
   return 1.0f;
@@ -35,6 +38,7 @@ float FactorOf(int s) {
 
 }  // namespace
 
+// n = ⌊10·ratio + 0.5⌋ within 0..10.
 int RoundedTenths(float ratio) {
   const float tenths = 10.0f * ratio;
   if (!(tenths > 0.0f)) return 0;
@@ -44,7 +48,7 @@ int RoundedTenths(float ratio) {
 
 float FrequencyFactorOfLongestSpan() {
   float factor = 1.0f;
-  for (int s = 1; s <= 5; ++s)
+  for (int s = kFirstSpan; s <= kLastSpan; ++s)
     if (platform::NearestInt(StaticSystem.Length[s]) == VibrationResults.LongestSpan) factor = FactorOf(s);
   return factor;
 }

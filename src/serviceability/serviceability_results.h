@@ -10,6 +10,12 @@
 
 #include "analysis/design_envelope.h"
 
+// The deflection variants 1..5 and the deflection checks 1..3.
+inline constexpr int kFirstDeflectionVariant = 1;
+inline constexpr int kLastDeflectionVariant = 5;
+inline constexpr int kFirstDeflectionCheck = 1;
+inline constexpr int kLastDeflectionCheck = 3;
+
 struct ServiceabilityResultsRecord {
   std::int32_t StepCount = 0;  // steps of the deflection walk over the total length
   // Per variant, W+ and W- of every point from the left end of the first

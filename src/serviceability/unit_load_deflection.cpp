@@ -27,12 +27,12 @@ UnitLoadSystem BuildSystem(int k, double a) {
   const auto& L = StaticSystem.Length;
   const auto& IS = StaticSystem.InnerSupport;
   const double F = kUnitLoad;
-  for (int r = 1; r <= 4; ++r) {
+  for (int r = kFirstInnerSupport; r <= kLastInnerSupport; ++r) {
     const double left = L[r];
     const double right = L[r + 1];
     at(r - 1, r - 1) = static_cast<float>(IS[r] * 2.0 * (left + right));
-    if (r >= 2) at(r - 1, r - 2) = static_cast<float>(IS[r] * left);
-    if (r <= 3) at(r - 1, r) = static_cast<float>(IS[r + 1] * right);
+    if (r > kFirstInnerSupport) at(r - 1, r - 2) = static_cast<float>(IS[r] * left);
+    if (r < kLastInnerSupport) at(r - 1, r) = static_cast<float>(IS[r + 1] * right);
     double load = 0.0;
     if (k == r) load = -F * a * (left - a) * (left + a) / left;
     if (k == r + 1) load = -F * a * (right - a) * (2.0 * right - a) / right;
@@ -43,12 +43,14 @@ UnitLoadSystem BuildSystem(int k, double a) {
 
 int SpanCountAsInt() {
   int n = 0;
-  while (n < 5 && static_cast<float>(n + 1) <= StaticSystem.SpanCount) ++n;
+  while (n < kLastSpan && static_cast<float>(n + 1) <= StaticSystem.SpanCount) ++n;
   return n;
 }
 
 }  // namespace
 
+// w(a) = [(M_l/3 + M_r/6)·L·a − M_l·a²/2 − (M_r − M_l)·a³/(6L) + F·b·L²/6·ξ·(1 − (b/L)² − ξ²)]/EI,
+// ξ = a/L, b = L − a; mm.
 float UnitLoadDeflectionAt(int k, std::int32_t a) {
   UnitLoadSystem matrix = BuildSystem(k, a);
   // A zero pivot is the normal end for fewer than five spans.
@@ -66,6 +68,7 @@ float UnitLoadDeflectionAt(int k, std::int32_t a) {
   return static_cast<float>((endMoments + pointLoad) / BeamModel.BendingStiffness[k]);
 }
 
+// w/F = max over a of w(a) under F = 1 kN, mm/kN.
 void ComputeUnitLoadDeflections() {
   auto& L = StaticSystem.Length;
   for (float& length : L)
@@ -73,7 +76,7 @@ void ComputeUnitLoadDeflections() {
 
   auto& r = VibrationResults;
   r.LongestSpan = 0;
-  for (int k = 1; k <= 5; ++k)
+  for (int k = kFirstSpan; k <= kLastSpan; ++k)
     if (static_cast<double>(L[k]) > r.LongestSpan) r.LongestSpan = platform::NearestInt(L[k]);
   r.UnitLoadW = {};
 

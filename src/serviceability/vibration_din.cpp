@@ -21,9 +21,10 @@ struct SpanTerms {
 };
 using Spans = std::array<SpanTerms, 6>;
 
+// q = g + ψ2,s·s + ψ2,q·q_i, N/mm.
 Spans QuasiPermanentSpans() {
   Spans spans;
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = kFirstSpan; i <= kLastSpan; ++i) {
     const double L = StaticSystem.Length[i];
     const double EI = BeamModel.SpanBendingStiffness[i];
     SpanTerms& s = spans[i];
@@ -39,7 +40,7 @@ Spans QuasiPermanentSpans() {
 
 // Number of spans when the span count is one of 1..5 exactly, else 0.
 int WholeSpanCount() {
-  for (int n = 1; n <= 5; ++n)
+  for (int n = kFirstSpan; n <= kLastSpan; ++n)
     if (StaticSystem.SpanCount == static_cast<float>(n)) return n;
   return 0;
 }
@@ -47,6 +48,8 @@ int WholeSpanCount() {
 // Support moments of each span loaded alone, its neighbours unloaded and
 // simply supported at their far ends. Slot 2i - 1 is the right end of span
 // i, slot 2i the left end of span i + 1.
+// End span: M = −A/(c_i + c_j); inner span: M_l = A·(d + c_j)/D, M_r = A·(d + c_h)/D with
+// D = d² − (c_h + c_i)·(c_i + c_j); N·mm.
 void ComputeSupportMoments(const Spans& s, int n) {
   auto& slot = VibrationResults.SupportMoment6mm;
   slot = {};
@@ -63,10 +66,11 @@ void ComputeSupportMoments(const Spans& s, int n) {
   slot[2 * n - 2] = endSpan(n, n - 1);
 }
 
+// w = (5/384·q·L⁴ + L²/16·(M_l + M_r))/EI, mm.
 void ComputeMidspanDeflections(const Spans& s, int n) {
   const auto& slot = VibrationResults.SupportMoment6mm;
   constexpr float kSimpleSpanFactor = 5.0f / 384.0f;
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = kFirstSpan; i <= kLastSpan; ++i) {
     if (i > n) {
       VibrationResults.MidspanW[i] = 0.0f;
       continue;
@@ -82,6 +86,7 @@ void ComputeMidspanDeflections(const Spans& s, int n) {
 
 }  // namespace
 
+// w_gov = max w_i; the rule fails when any w_i ≥ 6,0 mm.
 void CheckVibrationDin() {
   const Spans spans = QuasiPermanentSpans();
   const int n = WholeSpanCount();
@@ -91,7 +96,7 @@ void CheckVibrationDin() {
   auto& r = VibrationResults;
   r.GoverningMidspanW = r.MidspanW[1];
   bool failed = false;
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = kFirstSpan; i <= kLastSpan; ++i) {
     if (r.MidspanW[i] > r.GoverningMidspanW) r.GoverningMidspanW = r.MidspanW[i];
     if (MidspanDeflectionFails(r.MidspanW[i])) failed = true;
   }

@@ -23,6 +23,7 @@ constexpr double kDampingRatio = 0.01;
 
 // The mass per metre of span k's strip, kg/m: its permanent line loads
 // (fill, self weight and dead load, kN/m) with g taken as 10 m/s².
+// m = (g_fill + g_self + g_dead)·100, kg/m.
 float StripMass(int k) {
   return static_cast<float>((static_cast<double>(LoadInput.FillLoad) + CurrentElement.SelfWeightLine +
                              LoadInput.DeadLoad[k]) * 100.0);
@@ -30,6 +31,7 @@ float StripMass(int k) {
 
 // Natural frequency of span k as a simply supported span, raised by the
 // frequency factor: L in m, EI in N·m², m in kg/m.
+// f = k_f·π/(2·L²)·√(EI/m), Hz.
 float FrequencyOf(int k, float factor, float mass) {
   const double pi = std::acos(-1.0);
   const double L = StaticSystem.Length[k] / 1000.0;
@@ -47,6 +49,8 @@ float StoredLimit(double limit) {
 // The velocity response to a unit impulse for frequency f (Hz), span L (mm),
 // mass m (kg/m) and limit b. The mass term is the strip's line mass times
 // the floor width times the span.
+// n40 = (((40/f)² − 1)·(B/L)⁴·200)^¼, v = 4·(0.4 + 0.6·n40)/(m·B·L + 200) with B, L in m,
+// v_lim = b^(f·ζ − 1); m/(N·s²).
 VelocityResponse ImpulseResponse(double f, double L, double m, double b) {
   VelocityResponse response;
   double modes = 0.0;
@@ -64,11 +68,12 @@ VelocityResponse ImpulseResponse(double f, double L, double m, double b) {
 // The lowest frequency of the spans. A frequency that is not a number (a
 // mass of 0 or less under the root) is kept, so that such a floor can never
 // pass on the frequencies of its other spans.
+// f_min = min f_k, Hz.
 float LowestFrequency() {
   const auto& f = VibrationResults.Frequency;
   float lowest = f[1];
-  for (int k = 2; k <= 5; ++k) lowest = PickMin(lowest, f[k]);
-  for (int k = 1; k <= 5; ++k)
+  for (int k = kFirstSpan + 1; k <= kLastSpan; ++k) lowest = PickMin(lowest, f[k]);
+  for (int k = kFirstSpan; k <= kLastSpan; ++k)
     if (std::isnan(f[k])) return f[k];
   return lowest;
 }
@@ -77,13 +82,14 @@ float LowestFrequency() {
 // frequency equals the lowest (it is not a number).
 int GoverningSpanIndex(float minFrequency) {
   int governing = 0;
-  for (int k = 1; k <= 5; ++k)
+  for (int k = kFirstSpan; k <= kLastSpan; ++k)
     if (VibrationResults.Frequency[k] == minFrequency) governing = k;
   return governing;
 }
 
 }  // namespace
 
+// b = 150, 180 − 60a, 160 − 40a, 110 − 15a, 50 by a (mm/kN).
 float BLimitOf(float a) {
   if (a < 0.5f) return 150.0f;
   if (a < 1.0f) return static_cast<float>(180.0 - 60.0 * a);
@@ -92,15 +98,16 @@ float BLimitOf(float a) {
   return 50.0f;
 }
 
+// The unit-load deflections first: the limits b need them.
 void CheckVibrationEn() {
   ComputeUnitLoadDeflections();
   auto& r = VibrationResults;
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstSpan; k <= kLastSpan; ++k) {
     r.BLimit[k] = BLimitOf(r.UnitLoadW[k]);
     r.Mass[k] = StripMass(k);
   }
   r.FrequencyFactor = FrequencyFactorOfLongestSpan();
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstSpan; k <= kLastSpan; ++k) {
     r.Frequency[k] = FrequencyOf(k, r.FrequencyFactor, r.Mass[k]);
     r.SpanVelocity[k] = ImpulseResponse(r.Frequency[k], StaticSystem.Length[k], r.Mass[k], r.BLimit[k]);
   }

@@ -23,7 +23,7 @@ inline void Field(int control, double value) { Field(control, platform::FormatFi
 
 // The same typed area load in every column's dead-load field.
 inline void DeadLoadEverywhere(double value) {
-  for (int e = 0; e <= 6; ++e) Field(kDeadLoadField + e, value);
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) Field(kDeadLoadField + e, value);
 }
 
 // Switches to fire design: the fire-class combo shows "R-60".

@@ -78,10 +78,12 @@ TEST_P(DesignLengths, FollowTheSpanCountAndWholeHundreds) {
   const LengthCase& c = GetParam();
   test_support::SetStaticSystem(c.spanCount, c.lengths);
   ComputeSpanSections();
-  for (int e = 0; e <= 6; ++e) EXPECT_EQ(BeamModel.DesignLength[e], c.design[e]) << "element " << e;
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(BeamModel.TruncatedSpanLength[k], c.truncated[k]) << "span " << k;
-  for (int e = 0; e <= 6; ++e) EXPECT_EQ(BeamModel.ReportLengthDesign[e], c.design[e]);
-  for (int k = 1; k <= 5; ++k) {
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
+    EXPECT_EQ(BeamModel.DesignLength[e], c.design[e]) << "element " << e;
+  for (int k = kFirstSpan; k <= kLastSpan; ++k)
+    EXPECT_EQ(BeamModel.TruncatedSpanLength[k], c.truncated[k]) << "span " << k;
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) EXPECT_EQ(BeamModel.ReportLengthDesign[e], c.design[e]);
+  for (int k = kFirstSpan; k <= kLastSpan; ++k) {
     EXPECT_EQ(BeamModel.ReportLengthActual[6 + k], c.truncated[k]);
     EXPECT_EQ(BeamModel.ReportLengthDesign[6 + k], c.truncated[k]);
   }
@@ -129,7 +131,7 @@ TEST_F(BeamModelTest, AnalysesEveryPresentColumnWithItsLengthAndSkipsAbsentOnes)
   EXPECT_FLOAT_EQ(BeamModel.ShearResistance[1], 31e3f);
   EXPECT_FLOAT_EQ(BeamModel.SpanBendingStiffness[1], 8e9f);
   EXPECT_FLOAT_EQ(BeamModel.SpanBendingStiffness[2], 9e9f);
-  for (int k = 3; k <= 5; ++k) EXPECT_EQ(BeamModel.SpanBendingStiffness[k], 1e12f) << k;
+  for (int k = 3; k <= kLastSpan; ++k) EXPECT_EQ(BeamModel.SpanBendingStiffness[k], 1e12f) << k;
 
   EXPECT_EQ(CrossSectionProperties.SpanColumn, 11);
   EXPECT_EQ(CrossSectionModel.EffectiveLength, 0.0f);

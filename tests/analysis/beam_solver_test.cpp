@@ -40,7 +40,7 @@ TEST_F(BeamSolverTest, OneSpanCarriesTheSubstituteCantileversTinyLoad) {
   SolveContinuousBeam();
   const LoadCaseResult& r = LoadCaseResults.Case[1];
   for (float m : r.SupportMoment) EXPECT_EQ(m, 0.0f);
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(r.Reaction[i], 0.0f) << i;
+  for (int i = kFirstInnerSupport; i <= kLastInnerSupport; ++i) EXPECT_EQ(r.Reaction[i], 0.0f) << i;
   for (int i = 2; i <= 9; ++i) EXPECT_EQ(r.Shear[i], 0.0f) << i;
   const double expected = 2.0 * 5000 / 2 + 0.005 * 2.0;
   EXPECT_NEAR(r.Reaction[0], expected, 1e-3);
@@ -139,8 +139,8 @@ TEST_F(BeamSolverTest, ThreeSpansLeaveTheAbsentSupportsAtZeroInEveryCase) {
   SetStaticSystem(3, {800, 4000, 3500, 4200, 0, 0, 0});
   DeadLoadEverywhere(1.0);
   Field(kSnowLoadField, 0.8);
-  for (int e = 0; e <= 5; ++e) Field(kImposedLoadField + e, 2.0);
-  for (int e = 0; e <= 6; ++e) {
+  for (int e = kLeftCantilever; e <= kLastSpan; ++e) Field(kImposedLoadField + e, 2.0);
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     Field(kPointDeadLoadField + e, 3.0);
     Field(kPointDeadPosField + e, 300.0);
     Field(kPointImposedLoadField + e, 4.0);
@@ -148,7 +148,7 @@ TEST_F(BeamSolverTest, ThreeSpansLeaveTheAbsentSupportsAtZeroInEveryCase) {
   }
   ReadDesignInput();
   SolveContinuousBeam();
-  for (int k = 1; k <= 17; ++k) {
+  for (int k = kFirstLoadCase; k <= kLastLoadCase; ++k) {
     const LoadCaseResult& r = LoadCaseResults.Case[k];
     EXPECT_EQ(r.SupportMoment[2], 0.0f) << "case " << k;
     EXPECT_EQ(r.SupportMoment[3], 0.0f) << "case " << k;
@@ -219,9 +219,9 @@ void TypeInput(const BeamInput& in) {
   SetStaticSystem(in.spans, in.lengths);
   DeadLoadEverywhere(in.dead);
   Field(kSnowLoadField, in.snow);
-  for (int e = 0; e <= 5; ++e) Field(kImposedLoadField + e, in.imposed[e]);
+  for (int e = kLeftCantilever; e <= kLastSpan; ++e) Field(kImposedLoadField + e, in.imposed[e]);
   LoadInput.ImposedLoad[6] = static_cast<float>(in.imposed[6]);
-  for (int e = 0; e <= 6; ++e) {
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     Field(kPointDeadLoadField + e, in.pointDead[e]);
     Field(kPointDeadPosField + e, in.pointDeadPos[e]);
     Field(kPointImposedLoadField + e, in.pointImposed[e]);
@@ -233,7 +233,7 @@ StiffnessBeam ReferenceFor(const BeamInput& in, int k) {
   std::vector<double> spans(in.lengths.begin() + 1, in.lengths.begin() + 1 + in.spans);
   StiffnessBeam beam(in.lengths[0], spans, in.lengths[6]);
   auto present = [&](int e) { return e == 0 || e == 6 ? in.lengths[e] > 0 : e <= in.spans; };
-  for (int e = 0; e <= 6; ++e) {
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     if (!present(e)) continue;
     if (k == 1) beam.AddLineLoad(e, in.dead);
     if (k == 2) beam.AddPointLoad(e, in.pointDead[e] * 1000, in.pointDeadPos[e]);
@@ -250,8 +250,8 @@ void ExpectEveryCaseMatchesTheStiffnessMethod(const BeamInput& in) {
   ReadDesignInput();
   SolveContinuousBeam();
   double total = 0;
-  for (int e = 0; e <= 6; ++e) total += in.lengths[e];
-  for (int k = 1; k <= 17; ++k) {
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) total += in.lengths[e];
+  for (int k = kFirstLoadCase; k <= kLastLoadCase; ++k) {
     const double forceScale = 10.0 * total + 10000.0;
     ExpectCaseMatches(k, ReferenceFor(in, k), in.spans, forceScale, forceScale * total);
   }
@@ -283,7 +283,7 @@ TEST_F(BeamSolverTest, RandomBeamsMatchTheStiffnessMethod) {
     in.lengths[6] = random() % 2 ? static_cast<float>(std::round(uniform(300, 2000))) : 0.0f;
     in.dead = uniform(0.5, 3);
     in.snow = uniform(0, 2);
-    for (int e = 0; e <= 6; ++e) {
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
       const bool present = e == 0 || e == 6 ? in.lengths[e] > 0 : e <= in.spans;
       if (!present) continue;
       in.imposed[e] = uniform(0, 4);
@@ -325,8 +325,8 @@ TEST_F(BeamSolverTest, ImposedPointPositionsRoundToWholeMillimetresButPermanentO
   EXPECT_EQ(LoadCaseResults.PointLoadVector[13][2].Position, 1252);
   EXPECT_FLOAT_EQ(LoadInput.PointImposedPos[1], 1250.5f);
   EXPECT_FLOAT_EQ(LoadInput.PointDeadPos[1], 1250.5f);
-  for (int k = 11; k <= 17; ++k)
-    for (int e = 0; e <= 6; ++e)
+  for (int k = kFirstImposedPointCase; k <= kLastLoadCase; ++k)
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
       if (e != k - 11) {
         EXPECT_EQ(LoadCaseResults.PointLoadVector[k][e].Force, 0.0f);
         EXPECT_EQ(LoadCaseResults.PointLoadVector[k][e].Position, 0);
@@ -388,8 +388,8 @@ TEST_F(BeamSolverTest, ReadsTheLoadsFromTheFieldsOnTheElementStrip) {
   EXPECT_FLOAT_EQ(LoadCaseResults.LoadVector[6][2], 0.625f);
   EXPECT_FLOAT_EQ(LoadCaseResults.LoadVector[10][6], 0.25f);
   EXPECT_FLOAT_EQ(LoadCaseResults.LoadVector[4][0], 0.0f);
-  for (int k = 4; k <= 10; ++k)
-    for (int e = 0; e <= 6; ++e)
+  for (int k = kFirstImposedCase; k <= kLastImposedLineCase; ++k)
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
       if (e != k - 4) {
         EXPECT_EQ(LoadCaseResults.LoadVector[k][e], 0.0f) << k << "," << e;
       }

@@ -73,7 +73,7 @@ TEST_F(DesignCombinationsTest, ServiceClassesOneAndTwoShareKmodAndThreeIsLower) 
   platform::AddItem(kMainWindow, kServiceClassCombo, "3");
   for (const char* serviceClass : {"1", "2", "3"}) {
     platform::SetText(kMainWindow, kServiceClassCombo, serviceClass);
-    for (int duration = 1; duration <= 5; ++duration) {
+    for (int duration = kFirstDurationClass; duration <= kPermanentDurationClass; ++duration) {
       DesignFactors.DurationClass = static_cast<float>(duration);
       ReadDesignInput();
       LookupKmod();
@@ -109,7 +109,7 @@ TEST_F(DesignCombinationsTest, FireDesignUsesPsiTwoKmodOneFifteenAndNoMaterialFa
   LoadInput.SnowPsi2 = 0.2f;
   const float expected[6][3] = {{}, {1, 0, 0}, {1, 0, 0.2f}, {1, 0.3f, 0}, {1, 0.3f, 0.2f}, {1, 0.3f, 0.2f}};
   EnvelopeList maxList, minList;
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     PrepareCombination(k, maxList, minList);
     EXPECT_FLOAT_EQ(DesignFactors.Kmod, 1.15f) << k;
     EXPECT_FLOAT_EQ(DesignFactors.GammaM, 1.0f) << k;

@@ -7,6 +7,7 @@
 
 #include "analysis/analysis_fixture.h"
 #include "analysis/beam_solver.h"
+#include "analysis/design_combinations.h"
 #include "analysis/design_envelope.h"
 #include "analysis/design_results.h"
 #include "analysis/moment_envelope.h"
@@ -24,7 +25,7 @@ using EnvelopeInvariants = ts::AnalysisTest;
 void ExpectConsistentLists(const std::array<EnvelopeList, 6>& maxLists, const std::array<EnvelopeList, 6>& minLists,
                            const std::array<EnvelopeExtremes, 6>& extremes, const char* quantity) {
   SCOPED_TRACE(quantity);
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     ASSERT_EQ(maxLists[k].size(), maxLists[1].size()) << k;
     ASSERT_EQ(minLists[k].size(), maxLists[k].size()) << k;
     for (size_t i = 0; i < maxLists[k].size(); ++i) {
@@ -64,7 +65,7 @@ TEST_F(EnvelopeInvariants, HoldOnRandomValidInputs) {
       EXPECT_TRUE(std::isfinite(u));
       EXPECT_GE(u, 0.0f);
     }
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = kFirstCombination; k <= kLastCombination; ++k) {
       EXPECT_TRUE(std::isfinite(DesignEnvelope.MomentScale[k]) && DesignEnvelope.MomentScale[k] > 0);
       EXPECT_TRUE(std::isfinite(DesignEnvelope.ShearScale[k]) && DesignEnvelope.ShearScale[k] > 0);
       EXPECT_TRUE(std::isfinite(DesignEnvelope.ReactionScale[k]) && DesignEnvelope.ReactionScale[k] > 0);

@@ -56,7 +56,7 @@ TEST_F(MomentEnvelopeTest, SingleSpanStoresEachCombinationAsDesignValueOverKmod)
                                  (1.35 * g + 1.5 * s) * 1.3 / 0.9,
                                  (1.35 * g + 0.75 * s) * 1.3 / 0.9};
   // One step per millimetre: point 3000 lies at mid-span.
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     EXPECT_NEAR(Max(k, 3000), expectedMax[k], 1e-5 * expectedMax[k]) << k;
     EXPECT_NEAR(Min(k, 3000), expectedMin[k], 1e-5 * expectedMin[k]) << k;
     EXPECT_NEAR(DesignEnvelope.MomentExtremes[k].Max, expectedMax[k], 1e-5 * expectedMax[k]) << k;
@@ -178,7 +178,7 @@ TEST_F(MomentEnvelopeTest, FireDesignTiesKeepTheLowerCombination) {
   Field(kImposedLoadField + 1, 2.0);
   Run();
   const double expected = (4.5e6 + 0.3 * 9e6) / 1.15;
-  for (int k = 3; k <= 5; ++k) EXPECT_NEAR(Max(k, 3000), expected, 1e-5 * expected) << k;
+  for (int k = 3; k <= kLastCombination; ++k) EXPECT_NEAR(Max(k, 3000), expected, 1e-5 * expected) << k;
   EXPECT_EQ(UtilisationSummary.GoverningCombinationMomentPos, 3);
   EXPECT_EQ(UtilisationSummary.ElementCombinationMomentPos[1], 3);
 }
@@ -186,7 +186,7 @@ TEST_F(MomentEnvelopeTest, FireDesignTiesKeepTheLowerCombination) {
 TEST_F(MomentEnvelopeTest, WithoutLoadsEverythingStaysZeroAndScalesAreOne) {
   SetStaticSystem(2, {0, 4000, 4000, 0, 0, 0, 0});
   Run();
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     EXPECT_EQ(DesignEnvelope.MomentExtremes[k].Max, 0.0f);
     EXPECT_EQ(DesignEnvelope.MomentExtremes[k].Min, 0.0f);
     EXPECT_EQ(DesignEnvelope.MomentScale[k], 1.0f);
@@ -202,7 +202,7 @@ TEST_F(MomentEnvelopeTest, ClearingEmptiesTheListsAndKeepsTheResults) {
   Run();
   const float utilisation = UtilisationSummary.BendingPositive;
   ClearMomentEnvelope();
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     EXPECT_TRUE(DesignEnvelope.MomentMax[k].empty());
     EXPECT_TRUE(DesignEnvelope.MomentMin[k].empty());
   }

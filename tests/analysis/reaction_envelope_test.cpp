@@ -80,8 +80,8 @@ TEST_F(ReactionEnvelopeTest, StoredValuesPerCombinationByHand) {
   EXPECT_NEAR(Max(5, 2), (1.35 * gB + 1.5 * qB + 0.75 * sB) * a, 0.1);
   EXPECT_NEAR(Min(3, 1), (1.35 * gA + 1.5 * qAdown) * a, 0.1);
   EXPECT_NEAR(Max(3, 1), (1.35 * gA + 1.5 * qAup) * a, 0.1);
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(Max(1, i), Min(1, i)) << i;
-  for (int k = 1; k <= 5; ++k) {
+  for (int i = kFirstSupport; i <= kLastSupport; ++i) EXPECT_EQ(Max(1, i), Min(1, i)) << i;
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     ASSERT_EQ(DesignEnvelope.ReactionMax[k].size(), 6u);
     for (int i : {3, 4, 5}) EXPECT_EQ(Max(k, i), 0.0f);
     EXPECT_FLOAT_EQ(DesignEnvelope.ReactionExtremes[k].Max, Max(k, 2));
@@ -96,9 +96,9 @@ TEST_F(ReactionEnvelopeTest, FireDesignTakesEveryLoadOnceAtKmodOneFifteen) {
   ts::ChooseFireClass();
   TwoSpansLoaded();
   const double gB = 5 * g * L / 4, sB = 5 * s * L / 4, qB = 5 * q * L / 4;
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     EXPECT_NEAR(Max(k, 2), (gB + sB + qB) / 1.15, 0.1) << k;
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = kFirstSupport; i <= kLastSupport; ++i) {
       EXPECT_EQ(Max(k, i), Max(1, i)) << k << "," << i;
       EXPECT_EQ(Min(k, i), Min(1, i)) << k << "," << i;
     }
@@ -112,9 +112,9 @@ TEST_F(ReactionEnvelopeTest, WithoutLoadsScalesAreOneAndClearingEmptiesTheLists)
   ReadDesignInput();
   SolveContinuousBeam();
   ComputeReactionEnvelope();
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(DesignEnvelope.ReactionScale[k], 1.0f);
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) EXPECT_EQ(DesignEnvelope.ReactionScale[k], 1.0f);
   ClearReactionEnvelope();
-  for (int k = 1; k <= 5; ++k)
+  for (int k = kFirstCombination; k <= kLastCombination; ++k)
     EXPECT_TRUE(DesignEnvelope.ReactionMax[k].empty() && DesignEnvelope.ReactionMin[k].empty());
 }
 

@@ -44,7 +44,7 @@ TEST_F(ShearEnvelopeTest, SimpleSpanRunsFromPlusToMinusHalfTheLoad) {
   DeadLoadEverywhere(1.0);
   Run();
   EXPECT_EQ(DesignEnvelope.ElementEndPoint, (std::array<std::int32_t, 7>{-1, 5999, 5999, 5999, 5999, 5999, 5999}));
-  for (int k = 1; k <= 5; ++k) ASSERT_EQ(DesignEnvelope.ShearMax[k].size(), 6000u);
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) ASSERT_EQ(DesignEnvelope.ShearMax[k].size(), 6000u);
   EXPECT_NEAR(Max(1, 0), 3000 * kCombination1, 0.05);
   EXPECT_NEAR(Min(1, 1000), 2000 * kCombination1, 0.05);
   EXPECT_NEAR(Min(1, 5999), -2999 * kCombination1, 0.05);
@@ -122,10 +122,11 @@ TEST_F(ShearEnvelopeTest, CantileverSnowEntersBothSides) {
 TEST_F(ShearEnvelopeTest, WithoutLoadsScalesAreOneAndClearingKeepsResults) {
   SetStaticSystem(2, {0, 4000, 4000, 0, 0, 0, 0});
   Run();
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(DesignEnvelope.ShearScale[k], 1.0f);
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) EXPECT_EQ(DesignEnvelope.ShearScale[k], 1.0f);
   EXPECT_EQ(UtilisationSummary.GoverningCombinationShear, 0);
   ClearShearEnvelope();
-  for (int k = 1; k <= 5; ++k) EXPECT_TRUE(DesignEnvelope.ShearMax[k].empty() && DesignEnvelope.ShearMin[k].empty());
+  for (int k = kFirstCombination; k <= kLastCombination; ++k)
+    EXPECT_TRUE(DesignEnvelope.ShearMax[k].empty() && DesignEnvelope.ShearMin[k].empty());
   EXPECT_EQ(DesignEnvelope.ShearScale[1], 1.0f);
 }
 

@@ -24,7 +24,8 @@ class DeflectionChecksTest : public ts::AnalysisTest {
   }
   // The same extreme for every variant of element e.
   static void Extreme(int e, float w) {
-    for (int v = 1; v <= 5; ++v) ServiceabilityResults.ElementExtremes[e][v] = w;
+    for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v)
+      ServiceabilityResults.ElementExtremes[e][v] = w;
   }
   static const std::string& Phrase(int row) { return TextTables.Message[row]; }
 };
@@ -136,7 +137,7 @@ TEST_F(DeflectionChecksTest, FireDesignZeroesEveryCheckAndKeepsTheEarlierPhrases
   ts::ChooseFireClass();
   ReadDesignInput();
   RunDeflectionChecks();
-  for (int c = 1; c <= 3; ++c) {
+  for (int c = kFirstDeflectionCheck; c <= kLastDeflectionCheck; ++c) {
     EXPECT_EQ(UtilisationSummary.Deflection[c], 0.0f) << c;
     EXPECT_EQ(ServiceabilityResults.GoverningW[c], 0.0f) << c;
     EXPECT_EQ(ServiceabilityResults.GoverningLength[c], 0.0f) << c;

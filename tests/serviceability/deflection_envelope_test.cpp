@@ -59,7 +59,7 @@ TEST_F(DeflectionEnvelopeTest, SingleSpanUnderUniformLoadInBothFormats) {
     Run();
     // Steps of 2.5 mm: point 1000 is mid-span.
     const double g[6] = {0, f.g12, f.g12, f.g34, f.g34, f.g5};
-    for (int v = 1; v <= 5; ++v) {
+    for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
       EXPECT_NEAR(Max(v, 1000), g[v] * w0, 1e-5 * w0) << v;
       EXPECT_NEAR(Min(v, 1000), g[v] * w0, 1e-5 * w0) << v;
       EXPECT_NEAR(ServiceabilityResults.ElementExtremes[1][v], g[v] * w0, 1e-5 * w0) << v;
@@ -200,7 +200,8 @@ TEST_F(DeflectionEnvelopeTest, ContinuousBeamWithCantileversMatchesTheIntegrated
   const std::vector<double> spans{3000, 4500, 3500};
   SetStaticSystem(3, {800, 3000, 4500, 3500, 0, 0, 1200});
   const std::array<double, 7> stiffness{1.1e12, 2.0e12, 2.0e12, 2.0e12, 1e12, 1e12, 0.9e12};
-  for (int e = 0; e <= 6; ++e) BeamModel.BendingStiffness[e] = static_cast<float>(stiffness[e]);
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
+    BeamModel.BendingStiffness[e] = static_cast<float>(stiffness[e]);
   ts::DeadLoadEverywhere(1.5);
   const struct {
     int element;
@@ -245,9 +246,10 @@ TEST_F(DeflectionEnvelopeTest, ElementExtremesComeFromEachElementsOwnPoints) {
   Run();
   const std::vector<int> counts = PointCounts({500, 3000, 1000}, 2.25);
   ASSERT_EQ(counts, (std::vector<int>{223, 1334, 445}));
-  for (int v = 1; v <= 5; ++v) ASSERT_EQ(ServiceabilityResults.DeflectionMin[v].size(), 2002u) << v;
+  for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v)
+    ASSERT_EQ(ServiceabilityResults.DeflectionMin[v].size(), 2002u) << v;
   int first = 0;
-  for (int e = 0; e <= 2; ++e) {
+  for (int e = kLeftCantilever; e <= 2; ++e) {
     float largest = 0;
     for (int i = first; i < first + counts[e]; ++i)
       largest = std::max({largest, Max(1, i), -Min(1, i)});
@@ -255,7 +257,7 @@ TEST_F(DeflectionEnvelopeTest, ElementExtremesComeFromEachElementsOwnPoints) {
     EXPECT_GT(largest, 0.0f) << e;
     first += counts[e];
   }
-  for (int e = 3; e <= 6; ++e) EXPECT_EQ(ServiceabilityResults.ElementExtremes[e][1], 0.0f) << e;
+  for (int e = 3; e <= kRightCantilever; ++e) EXPECT_EQ(ServiceabilityResults.ElementExtremes[e][1], 0.0f) << e;
 }
 
 TEST_F(DeflectionEnvelopeTest, WithoutServiceClassKdefStartsAtZeroInEveryPass) {
@@ -283,7 +285,7 @@ TEST_F(DeflectionEnvelopeTest, ZeroTotalLengthEndsEveryWalkAfterOnePoint) {
   BeamModel.BendingStiffness.fill(1e12f);
   ts::DeadLoadEverywhere(1.0);
   Run();
-  for (int v = 1; v <= 5; ++v) {
+  for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
     EXPECT_EQ(ServiceabilityResults.DeflectionMax[v].size(), 2u) << v;
     EXPECT_TRUE(std::isfinite(ServiceabilityResults.DiagramScale[v])) << v;
   }
@@ -297,7 +299,7 @@ TEST_F(DeflectionEnvelopeTest, ClearingEmptiesTheListsAndKeepsTheResults) {
   const float utilisation = UtilisationSummary.Deflection[3];
   const float scale = ServiceabilityResults.DiagramScale[5];
   ClearDeflectionEnvelope();
-  for (int v = 1; v <= 5; ++v) {
+  for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
     EXPECT_TRUE(ServiceabilityResults.DeflectionMax[v].empty()) << v;
     EXPECT_TRUE(ServiceabilityResults.DeflectionMin[v].empty()) << v;
   }

@@ -29,7 +29,7 @@ bool Finite(float value) { return std::isfinite(value); }
 
 void ExpectDeflectionResultsConsistent() {
   const auto& r = ServiceabilityResults;
-  for (int v = 1; v <= 5; ++v) {
+  for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
     ASSERT_EQ(r.DeflectionMax[v].size(), r.DeflectionMax[1].size()) << v;
     ASSERT_EQ(r.DeflectionMin[v].size(), r.DeflectionMax[v].size()) << v;
     for (size_t i = 0; i < r.DeflectionMax[v].size(); ++i) {
@@ -40,11 +40,12 @@ void ExpectDeflectionResultsConsistent() {
     EXPECT_LE(r.VariantExtremes[v].Min, 0.0f);
     EXPECT_TRUE(Finite(r.DiagramScale[v]) && r.DiagramScale[v] > 0) << v;
   }
-  for (int c = 1; c <= 3; ++c) {
+  for (int c = kFirstDeflectionCheck; c <= kLastDeflectionCheck; ++c) {
     const float u = UtilisationSummary.Deflection[c];
     EXPECT_TRUE(Finite(u) && u >= 0) << c;
     EXPECT_GE(r.MaxCheckW[c], r.GoverningW[c]) << c;
-    for (int e = 0; e <= 6; ++e) EXPECT_TRUE(Finite(r.ElementCheckW[c][e]) && r.ElementCheckW[c][e] >= 0);
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
+      EXPECT_TRUE(Finite(r.ElementCheckW[c][e]) && r.ElementCheckW[c][e] >= 0);
     if (u > 0) {
       EXPECT_GT(r.GoverningLength[c], 1.0f) << c;
     }
@@ -53,7 +54,7 @@ void ExpectDeflectionResultsConsistent() {
 
 void ExpectVibrationResultsFinite() {
   const auto& r = VibrationResults;
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = kFirstSpan; k <= kLastSpan; ++k) {
     for (float value : {r.MidspanW[k], r.UnitLoadW[k], r.BLimit[k], r.Mass[k], r.Frequency[k],
                         r.SpanVelocity[k].ModesTo40Hz, r.SpanVelocity[k].Velocity, r.SpanVelocity[k].Limit})
       EXPECT_TRUE(Finite(value)) << k;

@@ -27,7 +27,7 @@ TEST_F(UnitLoadDeflectionTest, SingleSpanPeaksAtMidSpan) {
   BeamModel.BendingStiffness.fill(2e12f);
   ComputeUnitLoadDeflections();
   EXPECT_NEAR(A()[1], 1000.0 * std::pow(5000.0, 3) / (48 * 2e12), 1e-6);
-  for (int k = 2; k <= 5; ++k) EXPECT_EQ(A()[k], 0.0f) << k;
+  for (int k = kFirstSpan + 1; k <= kLastSpan; ++k) EXPECT_EQ(A()[k], 0.0f) << k;
   EXPECT_EQ(VibrationResults.LongestSpan, 5000);
   EXPECT_EQ(UnitLoadDeflectionAt(1, 0), 0.0f);
 }

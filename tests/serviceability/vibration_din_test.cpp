@@ -50,7 +50,7 @@ TEST_F(VibrationDinTest, SingleSpanPassesWithTheSimpleSpanDeflection) {
   ShowVibrationRow();
   for (int s = 1; s <= 8; ++s) EXPECT_EQ(Slot()[s], 0.0f) << s;
   EXPECT_NEAR(W()[1], 4.17334, 1e-4);
-  for (int i = 2; i <= 5; ++i) EXPECT_EQ(W()[i], 0.0f) << i;
+  for (int i = kFirstSpan + 1; i <= kLastSpan; ++i) EXPECT_EQ(W()[i], 0.0f) << i;
   EXPECT_EQ(VibrationResults.GoverningMidspanW, W()[1]);
   EXPECT_EQ(VibrationResults.Verdict, kVibrationPassed);
   EXPECT_EQ(StatusText(), "Der Träger ist nicht schwingungsanfällig (w = 4.2 mm < 6,0 mm)");

@@ -8,8 +8,9 @@ namespace test_support {
 
 void SetStaticSystem(int spanCount, const std::array<float, 7>& lengths) {
   StaticSystem.SpanCount = static_cast<float>(spanCount);
-  for (int k = 1; k <= 4; ++k) StaticSystem.InnerSupport[k] = k < spanCount ? 1.0f : 0.0f;
-  for (int j = 1; j <= 5; ++j) StaticSystem.SpanCountIs[j] = j == spanCount ? 1.0f : 0.0f;
+  for (int k = kFirstInnerSupport; k <= kLastInnerSupport; ++k)
+    StaticSystem.InnerSupport[k] = k < spanCount ? 1.0f : 0.0f;
+  for (int j = kFirstSpan; j <= kLastSpan; ++j) StaticSystem.SpanCountIs[j] = j == spanCount ? 1.0f : 0.0f;
   StaticSystem.Length = lengths;
   float total = 0;
   for (float length : lengths) total += length;
