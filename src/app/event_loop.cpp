@@ -58,7 +58,7 @@ void RunEventPass(const platform::Event& event) {
 
   // Until the closing question is built, the close box simply ends the
   // program; F1 and F12 held together end it at once.
-  if (event.kind == platform::EventKind::CloseRequest && event.window == 0) QuitProgram();
+  if (event.kind == platform::EventKind::CloseRequest && event.window == kMainWindow) QuitProgram();
   if (platform::KeyDownOrPressed(platform::Key::F1) && platform::KeyDownOrPressed(platform::Key::F12)) QuitProgram();
 }
 
