@@ -116,8 +116,9 @@ bool HasZeroLine(int part) {
 
 // E-weighted static moment below the zero line of part p, S = Σ E·A·z
 // (N·mm): the joint value below the layer that holds the zero line plus the
-// piece of that layer under it. Part 2 (gamma 1) has its zero line at the neutral axis and
-// starts from the resultant R of part 1 at the first cross layer.
+// piece of that layer under it. Part 2 (gamma 1) has its zero line at the
+// neutral axis and starts from the resultant R of part 1 at the first cross
+// layer.
 double PartStaticMoment(int part) {
   const CrossSectionModelRecord& m = CrossSectionModel;
   const CrossSectionPropertiesRecord& p = CrossSectionProperties;
