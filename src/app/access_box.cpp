@@ -9,6 +9,7 @@
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
+#include "input/element_banner.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/images.h"
@@ -49,7 +50,9 @@ void EnterEditorMode() {
   // Shown results no longer belong to the element the inputs describe.
   InvalidateResults();
   platform::SetState(W, kElementModelCombo, 0);
-  ElementSelection.ModelText = platform::GetText(W, kElementModelCombo);
+  // With no model chosen the strip shows the logo banner and the element
+  // picture is blank: the last element's banner and drawing are gone.
+  DrawElementBanner();
   platform::SetState(W, kLayerVariantCombo, 0);
   ElementSelection.LayerText = platform::GetText(W, kLayerVariantCombo);
   LoadInput.CategoryIndex = 0;

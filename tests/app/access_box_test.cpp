@@ -12,6 +12,8 @@
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
+#include "input/element_banner.h"
+#include "input/element_tab_fixture.h"
 #include "platform/controls.h"
 #include "platform/images.h"
 #include "platform/system.h"
@@ -149,6 +151,39 @@ TEST_F(AccessBoxTest, EditorIsReachedThroughTheQButton) {
   EXPECT_EQ(platform::GetWindowTitle(kCrossSectionWindow), "Querschnittsprogramm");
   EXPECT_FALSE(platform::WindowEnabled(W));
   EXPECT_TRUE(test_support::ShowsPicture(W, kSystemImage, platform::GetImageHandle(kBlankPicture)));
+}
+
+// Editor mode after a catalogue element was chosen: the model list goes to
+// its first item and the banner is drawn again for it, so the strip shows
+// the logo banner and the element picture is blank, also after unticking.
+class EditorModeAfterAnElement : public element_test::ElementTabFixture {
+ protected:
+  static void ExpectNoElementShown() {
+    EXPECT_EQ(platform::GetState(W, kElementModelCombo), 0);
+    EXPECT_EQ(ElementSelection.ModelText, "Bitte auswählen");
+    EXPECT_TRUE(test_support::ShowsPicture(W, kElementPictureImage, platform::GetImageHandle(kLogoBanner[0])));
+    EXPECT_FALSE(test_support::ShowsPicture(W, kElementPictureImage, platform::GetImageHandle(kElementBannerImage)));
+    EXPECT_TRUE(test_support::ShowsPicture(W, kSystemImage, platform::GetImageHandle(kBlankPicture)));
+    EXPECT_EQ(ElementSelection.PictureHandle, platform::GetImageHandle(kBlankPicture));
+  }
+};
+
+TEST_F(EditorModeAfterAnElement, ShowsTheLogoBannerAndABlankPicture) {
+  UserChooseElement({"SARVO Block K5", "Sichtbar (12mm)", "_z26_p0", "geschlossen", "150", "R-0"});
+  ASSERT_EQ(ElementBanner.Line1, "SARVO Block K5:");
+  ASSERT_TRUE(test_support::ShowsPicture(W, kElementPictureImage, platform::GetImageHandle(kElementBannerImage)));
+  ASSERT_TRUE(test_support::ShowsPicture(W, kSystemImage, CrossSectionDrawing.SectionImageHandle));
+
+  dialogs_->Answer(std::string("Q-Morva"));
+  test_support::Click(W, kOwnSectionCheck);
+  Pump();
+  ASSERT_EQ(AppState.SectionMode, 1);
+  ExpectNoElementShown();
+
+  test_support::Click(W, kOwnSectionCheck);
+  Pump();
+  ASSERT_EQ(AppState.SectionMode, 0);
+  ExpectNoElementShown();
 }
 
 // After the test-run code the box stays ticked; unticking it resets the

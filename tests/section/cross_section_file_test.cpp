@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -464,6 +465,160 @@ TEST_F(CrossSectionFileTest, DamagedFileIsRefusedAndChangesNothing) {
   dialogs_->Clear();
   Open("no such file.vdq");
   EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht geladen werden!");
+}
+
+// A file of two longitudinal layers in board-detail mode, each 20 mm thick
+// with b1, b2 and f2 as given, and nothing in the detail blocks.
+Bytes TwoDetailLayers(float elementWidth, std::int32_t b1, std::int32_t b2, std::int32_t f2) {
+  catalogue_test::RecordBytes r;
+  r.Bytes({2}).Floats({elementWidth, 0.0f}).Bytes({1});
+  for (int contact : {0, 625}) {
+    r.Longs({0, 0}).Floats({20.0f}).Longs({0, b1, b2, 0, 0, 0, 0, 0, f2, 0, 0, 0, 0, 0, 625, 0, contact, 0});
+  }
+  r.Floats({100.0f, 100.0f, 0.0f, 1.0f}).Bytes({0}).Floats({1.0f, 0.0f, 1.0f}).Bytes({0});
+  r.Bytes({1, 0}).Bytes({9}).Bytes({0, 0});
+  r.Bytes({0, 0});                             // no top or bottom block
+  r.Bytes({0, 0}).Floats({0.0f});              // fill
+  r.Longs({0, 0, 0});                          // absorber, dimension lines
+  return r.Take();
+}
+
+// Board and joint widths are whole millimetres from 0 to 99 999; widths
+// beyond would overflow the sums of the contact widths.
+TEST_F(CrossSectionFileTest, BoardWidthsOutsideTheirRangeAreRefused) {
+  struct Case {
+    const char* name;
+    float elementWidth;
+    std::int32_t b1, b2, f2;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"ordinary boards", 625.0f, 300, 300, 25, true},
+      {"widest boards", 200000.0f, 99999, 99999, 0, true},
+      {"board of 100 000 mm", 200000.0f, 100000, 0, 0, false},
+      {"joint of 100 000 mm", 200000.0f, 100, 100, 100000, false},
+      {"negative joint", 625.0f, 300, 300, -1, false},
+      {"overlapping boards of two billion mm", 625.0f, 2000000000, 2000000000, -2000000000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetEditorToNewSection();
+    WithTopBlock();
+    const CrossSectionModelRecord before = CrossSectionModel;
+    const std::vector<std::string> controls = section_test::EditorControlSnapshot();
+    Write(PathOf("widths.vdq"), TwoDetailLayers(c.elementWidth, c.b1, c.b2, c.f2));
+    dialogs_->Clear();
+    Open("widths.vdq");
+    if (c.accepted) {
+      EXPECT_EQ(MessageBoxesShown(*dialogs_), 0) << dialogs_->Last().text;
+      EXPECT_EQ(CrossSectionModel.LayerCount, 2);
+      EXPECT_EQ(Shown(BoardWidthField(2, 1)), std::to_string(c.b2));
+      continue;
+    }
+    ASSERT_EQ(dialogs_->Shown().size(), 2u);
+    EXPECT_EQ(dialogs_->Last().title, "Information");
+    EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht geladen werden!");
+    EXPECT_TRUE(section_test::ModelFields(CrossSectionModel) == section_test::ModelFields(before));
+    EXPECT_EQ(section_test::EditorControlSnapshot(), controls);
+  }
+}
+
+// The contact width of two layers is the sum of the overlaps of their boards:
+// b1 = 300 and b2 = 300 after a 25 mm joint in both layers overlap in 600 mm.
+TEST_F(CrossSectionFileTest, OpenedBoardsGiveTheirContactWidth) {
+  Write(PathOf("contact.vdq"), TwoDetailLayers(625.0f, 300, 300, 25));
+  Open("contact.vdq");
+  EXPECT_EQ(CrossSectionModel.LayerValueB[1], 600);
+  EXPECT_EQ(Shown(kContactJointField + 2), "600");
+}
+
+// Three layers without board detail, the middle one a cross layer, and the
+// block-joint states given.
+Bytes CrossLayerBetween(std::initializer_list<int> blockJoints) {
+  catalogue_test::RecordBytes r;
+  r.Bytes({3}).Floats({625.0f, 0.0f}).Bytes({0});
+  for (int cross : {0, 1, 0}) {
+    const std::int32_t contact = cross == 1 ? 0 : 600;
+    r.Longs({cross, 0}).Floats({20.0f}).Longs({cross * 50, 625, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    r.Longs({625, 0, contact, 0});
+  }
+  r.Floats({100.0f, 100.0f, 0.0f, 1.0f}).Bytes({0}).Floats({1.0f, 0.0f, 1.0f}).Bytes({0});
+  r.Bytes(blockJoints).Bytes({9}).Bytes({0, 0, 0, 0});
+  r.Bytes({0, 0}).Floats({0.0f});
+  return r.Take();
+}
+
+// The block joints beside a cross layer are cleared; with none left on,
+// "keine Blockfuge" is, and the file saves that as its first state.
+TEST_F(CrossSectionFileTest, BlockJointsClearedBesideACrossLayerLeaveNoBlockJoint) {
+  struct Case {
+    const char* name;
+    std::initializer_list<int> read;
+    std::array<int, 3> options;
+  };
+  const Case cases[] = {
+      {"joint below the cross layer", {0, 1, 0}, {1, 0, 0}},
+      {"joint above the cross layer", {0, 0, 1}, {1, 0, 0}},
+      {"both joints", {0, 1, 1}, {1, 0, 0}},
+      {"none", {0, 0, 0}, {1, 0, 0}},
+      {"keine Blockfuge and a joint", {1, 1, 0}, {1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes file = CrossLayerBetween(c.read);
+    const Bytes saved = OpenAndSave(file);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(platform::GetState(W, kBlockJointOption + k), c.options[k]) << k;
+    ASSERT_EQ(saved.size(), file.size());
+    // The three states come before the marker, the two joints and the fill.
+    const std::size_t states = file.size() - 3 - 1 - 4 - 6;
+    EXPECT_EQ(Bytes(saved.begin() + std::ptrdiff_t(states), saved.begin() + std::ptrdiff_t(states) + 3),
+              Bytes(c.options.begin(), c.options.end()));
+    EXPECT_EQ(OpenAndSave(saved), saved);
+  }
+}
+
+// Mutants of valid files, a few bytes each changed at random: a mutant is
+// refused and leaves the editor as it was, or it opens and the form it
+// saves in opens and saves to the same bytes.
+TEST_F(CrossSectionFileTest, MutatedFilesAreRefusedOrSaveAlikeTwice) {
+  std::vector<Bytes> valid = {RippeK5Z0P0A0150Record(), CrossLayerBetween({0, 1, 0})};
+  for (void (*make)() : {WithoutBoardDetail, DetailSectionOfFiveLayers, WithTopBlock, WithBottomBlock,
+                         WithGlulamLayer}) {
+    ResetEditorToNewSection();
+    make();
+    valid.push_back(Save("valid.vdq"));
+  }
+  // Values that steer the reader: states, the marker, item and count
+  // limits, and the extremes of a signed byte.
+  const std::uint8_t telling[] = {0, 1, 2, 3, 4, 8, 9, 0x7F, 0x80, 0xFF};
+  std::mt19937 random(4005);
+  int refused = 0;
+  int opened = 0;
+  for (int mutant = 0; mutant < 240; ++mutant) {
+    SCOPED_TRACE(mutant);
+    Bytes file = valid[std::size_t(mutant) % valid.size()];
+    for (int change = 0, changes = 1 + int(random() % 3); change < changes; ++change) {
+      const std::uint8_t value = random() % 2 == 0 ? telling[random() % std::size(telling)] : std::uint8_t(random());
+      file[random() % file.size()] = value;
+    }
+    Write(PathOf("mutant.vdq"), file);
+    const CrossSectionModelRecord before = CrossSectionModel;
+    const std::vector<std::string> controls = section_test::EditorControlSnapshot();
+    dialogs_->Clear();
+    Open("mutant.vdq");
+    if (dialogs_->Last().text == "Datei konnte nicht geladen werden!") {
+      ++refused;
+      EXPECT_EQ(dialogs_->Shown().size(), 2u);
+      EXPECT_TRUE(section_test::ModelFields(CrossSectionModel) == section_test::ModelFields(before));
+      EXPECT_EQ(section_test::EditorControlSnapshot(), controls);
+      continue;
+    }
+    ++opened;
+    const Bytes first = Save("first.vdq");
+    ASSERT_EQ(OpenAndSave(first), first);
+  }
+  EXPECT_GT(refused, 30);
+  EXPECT_GT(opened, 30);
 }
 
 // What was read before a wrong marker stays; the rest keeps the reset form.

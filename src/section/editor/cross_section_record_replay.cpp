@@ -78,16 +78,13 @@ void ReplaySectionValues(const CrossSectionRecord& r) {
   SetState(kFingerJointTopCheck, r.FingerJointTop);
 }
 
-// No block joint beside a cross layer; "keine Blockfuge" when the record
-// selects none.
+// No block joint beside a cross layer; "keine Blockfuge" when no option is
+// left on, also when the only joints the record selects lie beside a cross
+// layer: a group without any option on would save other bytes than it read.
 void ReplayBlockJoints(const CrossSectionRecord& r) {
   const int window = EditorWindow();
   const int n = r.LayerCount;
-  bool anySelected = false;
-  for (int k = 0; k < n; ++k) {
-    SetState(kBlockJointOption + k, r.BlockJoints[k]);
-    anySelected = anySelected || r.BlockJoints[k] == 1;
-  }
+  for (int k = 0; k < n; ++k) SetState(kBlockJointOption + k, r.BlockJoints[k]);
   for (int i = 2; i <= n - 1; ++i) {
     if (!IsOn(kCrossLayerCheck + i)) continue;
     for (int option : {kBlockJointOption + i - 1, kBlockJointOption + i}) {
@@ -95,7 +92,9 @@ void ReplayBlockJoints(const CrossSectionRecord& r) {
       platform::Enable(window, option, false);
     }
   }
-  if (!anySelected) SetState(kBlockJointOption, 1);
+  bool anyOn = false;
+  for (int k = 0; k < n; ++k) anyOn = anyOn || IsOn(kBlockJointOption + k);
+  if (!anyOn) SetState(kBlockJointOption, 1);
 }
 
 // The acoustic layer 1 has no bottom finger joint.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/controls.h"
@@ -193,15 +195,20 @@ void ComputeNetAndContactWidths() {
     }
   }
   // Zero-width boards overlap nothing, so a layer without boards has no
-  // contact with its neighbours.
+  // contact with its neighbours. Widths typed with many digits wrap in the
+  // model's 32-bit widths: the overlaps are summed in 64 bits and the sum
+  // held at the largest width the model can keep.
   for (int i = 1; i <= n - 1; ++i) {
+    std::int64_t contact = 0;
     for (int j = 0; j <= 5; ++j) {
       for (int k = 0; k <= 5; ++k) {
-        const int left = platform::NearestInt(std::max(m.BoardLeftEdge[i][j], m.BoardLeftEdge[i + 1][k]));
-        const int right = platform::NearestInt(std::min(m.BoardRightEdge[i][j], m.BoardRightEdge[i + 1][k]));
-        if (right - left > 0) m.LayerValueB[i] += right - left;
+        const std::int64_t left = platform::NearestInt(std::max(m.BoardLeftEdge[i][j], m.BoardLeftEdge[i + 1][k]));
+        const std::int64_t right = platform::NearestInt(std::min(m.BoardRightEdge[i][j], m.BoardRightEdge[i + 1][k]));
+        if (right - left > 0) contact += right - left;
       }
     }
+    constexpr std::int64_t kWidest = std::numeric_limits<std::int32_t>::max();
+    m.LayerValueB[i] = static_cast<std::int32_t>(std::min(contact, kWidest));
     platform::SetText(window, kContactJointField + i + 1, RightAlign(std::to_string(m.LayerValueB[i]), kNumberWidth));
   }
 }

@@ -100,6 +100,10 @@ bool IsMaterialItem(int item, int layer, int layerCount) {
   return item >= 0 && item <= last;
 }
 
+// The board and joint fields take digits only, and no element is a hundred
+// metres wide.
+bool IsBoardWidth(std::int32_t width) { return width >= 0 && width <= kLargestBoardWidth; }
+
 template <typename Io>
 bool State(Io& io, std::int8_t& value) {
   return io.Byte(value) && io.Valid(IsState(value));
@@ -119,7 +123,7 @@ bool LayerFields(Io& io, CrossSectionLayerRecord& layer, int i, int n) {
   if (!io.Long(layer.MaterialIndex) || !io.Valid(IsMaterialItem(layer.MaterialIndex, i, n))) return false;
   if (!Shown(io, layer.Thickness, 1) || !io.Long(layer.CrossLayerShare)) return false;
   for (std::int32_t& width : layer.BoardWidth) {
-    if (!io.Long(width)) return false;
+    if (!io.Long(width) || !io.Valid(IsBoardWidth(width))) return false;
   }
   return io.Long(layer.NetWidth) && io.Long(layer.LayerValueA) && io.Long(layer.ContactJointWidth) &&
          io.Long(layer.LayerValueB);

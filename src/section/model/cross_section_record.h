@@ -18,6 +18,8 @@
 
 // The marker byte between the block-joint states and the joint block.
 constexpr std::int8_t kRecordMarker = 9;
+// The widest board or joint a record may hold, in mm.
+constexpr std::int32_t kLargestBoardWidth = 99999;
 // The longest layout: eight layers with detail mode and both blocks.
 constexpr std::size_t kLongestCrossSectionRecord = 87 * 8 + 45 + 14 + 5 * 6 + 21 + 26;
 
@@ -117,7 +119,8 @@ std::vector<std::uint8_t> EncodeCrossSectionRecord(const CrossSectionRecord& rec
 // Nothing when the bytes end before the layout is complete, or when a value
 // lies outside what the editor can show: a layer count outside 1..8, a
 // material or used glulam item the combo does not list, a state other than
-// 0 or 1, a fill kind outside 0..2, a float the editor takes that is not
+// 0 or 1, a fill kind outside 0..2, a board or joint width outside
+// 0..kLargestBoardWidth, a float the editor takes that is not
 // finite or whose text does not fit its 14-character number field. The
 // forced values (unit loads, factors, effective length) are read and not
 // tested: the readers replace them. A catalogue record's block-joint bytes
