@@ -37,8 +37,13 @@ void LoadUiFonts() {
 }
 
 void LoadEditorFonts() {
-  UiFonts.EditorSmall = LoadFont(1240, "tahoma", ScreenLayout.UiScale < 0.9f ? 7 : 8, kPlain);
+  const bool reduced = ScreenLayout.UiScale < 0.9f;
+  UiFonts.EditorSmall = LoadFont(1240, "tahoma", reduced ? 7 : 8, kPlain);
   UiFonts.EditorTiny = LoadFont(1241, "tahoma", 7);
+  // The captions without a font of their own: the interface font's 11 px at
+  // full size; on a reduced form they shrink with the controls, which the
+  // 7-point small font would overfill.
+  UiFonts.EditorCaption = LoadFont(1242, "tahoma", reduced ? 6 : 8);
   UiFonts.DrawingBold = LoadFont(1246, "arial", 9, kBold);
   UiFonts.DrawingSmall = LoadFont(1256, "arial", 7);
 }

@@ -9,5 +9,6 @@ void ComputeUiScale();
 // Fonts 1 to 32 of the main window, diagrams and help.
 void LoadUiFonts();
 // The cross-section editor and drawing fonts; font 1240 is 7 points when the
-// interface scale is below 0.9, else 8 points.
+// interface scale is below 0.9, else 8 points; the caption font 1242 is 6 or
+// 8 points by the same rule.
 void LoadEditorFonts();

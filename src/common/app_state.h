@@ -48,6 +48,7 @@ struct UiFontsRecord {
   platform::FontHandle Arial10 = 0;
   platform::FontHandle EditorSmall = 0;
   platform::FontHandle EditorTiny = 0;
+  platform::FontHandle EditorCaption = 0;
   platform::FontHandle DrawingBold = 0;
   platform::FontHandle DrawingSmall = 0;
 };

@@ -7,7 +7,7 @@
 // signals blocked, and where the event rules say so (edit-field text changes)
 // the layer queues the event itself.
 // Defined in control_creation.cpp, control_access.cpp, combo_items.cpp,
-//   edit_caret.cpp, panels.cpp, toolbar_strip.cpp.
+//   edit_caret.cpp, panels.cpp, toolbar_strip.cpp, caption_room.cpp.
 #pragma once
 
 #include <cstdint>
@@ -103,6 +103,19 @@ struct Rect {
   int height = 0;
 };
 Rect ControlRect(int window, int control);  // relative to its container
+
+// The room a control gives its caption and the room its caption needs, in
+// pixels in the control's own font. A check box or option gives its width
+// less the indicator and its spacing, a push button its width less the
+// bevel; a label wraps its caption at blanks within its width (a longer word
+// needs more width). All 0 for controls without a caption.
+struct CaptionRoom {
+  int width = 0;
+  int height = 0;
+  int neededWidth = 0;
+  int neededHeight = 0;
+};
+CaptionRoom CaptionRoomOf(int window, int control);
 void MoveControl(int window, int control, int x, int y, int w, int h);
 
 // Combo items.

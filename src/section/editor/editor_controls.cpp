@@ -20,43 +20,35 @@ EditorRect EditorScaledRect(double x, double y, double w, double h) {
   return {EditorScaled(x), EditorScaled(y), EditorScaled(w), EditorScaled(h)};
 }
 
-namespace {
-
-void ApplyFont(int window, int control, int font) {
-  if (font != kDefaultFont) platform::SetFont(window, control, font);
-}
-
-}  // namespace
-
 void CreateEditorLabel(int control, EditorRect r, const std::string& text, int font, unsigned flags) {
   const int window = EditorWindow();
   platform::CreateLabel(window, control, r.x, r.y, r.w, r.h, text, flags);
-  ApplyFont(window, control, font);
+  platform::SetFont(window, control, font);
 }
 
 void CreateEditorEdit(int control, EditorRect r, const std::string& text, int font, unsigned flags) {
   const int window = EditorWindow();
   platform::CreateEditField(window, control, r.x, r.y, r.w, r.h, text, flags);
-  ApplyFont(window, control, font);
+  platform::SetFont(window, control, font);
 }
 
 void CreateEditorCheck(int control, EditorRect r, const std::string& text, int font, unsigned flags) {
   const int window = EditorWindow();
   platform::CreateCheckBox(window, control, r.x, r.y, r.w, r.h, text, flags);
-  ApplyFont(window, control, font);
+  platform::SetFont(window, control, font);
 }
 
 void CreateEditorOption(int control, EditorRect r, const std::string& text, int font, unsigned flags) {
   const int window = EditorWindow();
   platform::CreateOption(window, control, r.x, r.y, r.w, r.h, text, flags);
-  ApplyFont(window, control, font);
+  platform::SetFont(window, control, font);
 }
 
 // r.h is the height of the opened list.
 void CreateEditorCombo(int control, EditorRect r, int font) {
   const int window = EditorWindow();
   platform::CreateComboList(window, control, r.x, r.y, r.w, r.h);
-  ApplyFont(window, control, font);
+  platform::SetFont(window, control, font);
 }
 
 // A group box without title.

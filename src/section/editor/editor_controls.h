@@ -10,9 +10,6 @@
 std::string NumberText(const std::string& text);
 std::string NumberText(long value);
 
-// Font argument of the creation helpers that keeps the window's default font.
-constexpr int kDefaultFont = 0;
-
 // A design length k of the editor's layout at the interface scale, rounded
 // half to even.
 int EditorScaled(double k);
@@ -31,8 +28,8 @@ struct EditorRect {
 // A design rectangle at the interface scale.
 EditorRect EditorScaledRect(double x, double y, double w, double h);
 
-// Creation in the editor window that exists, with a font number (or
-// kDefaultFont) and the platform's creation flags.
+// Creation in the editor window that exists, with a font number and the
+// platform's creation flags.
 void CreateEditorLabel(int control, EditorRect r, const std::string& text, int font, unsigned flags = 0);
 void CreateEditorEdit(int control, EditorRect r, const std::string& text, int font, unsigned flags = 0);
 void CreateEditorCheck(int control, EditorRect r, const std::string& text, int font, unsigned flags = 0);

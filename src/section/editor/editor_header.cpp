@@ -37,8 +37,8 @@ const ColumnHeader kColumns[] = {
     {"Lage", kEditorSmallFont, 30, 40, 29, 42},
     {"Querlage", kEditorSmallFont, 70, 55, 69, 57},
     {"Holzgüte", kEditorSmallFont, 134, 55, 124, 72},
-    {"Lagendicke [mm]", kDefaultFont, 197, 60, 194, 62},
-    {"Anteil Querlage [%]", kDefaultFont, 260, 50, 254, 62},
+    {"Lagendicke [mm]", kEditorCaptionFont, 197, 60, 194, 62},
+    {"Anteil Querlage [%]", kEditorCaptionFont, 260, 50, 254, 62},
 };
 
 void BuildColumnHeaders() {
@@ -51,25 +51,25 @@ void BuildColumnHeaders() {
   }
   for (int j = 1; j <= 6; ++j) {
     const std::string index = std::to_string(j);
-    CreateEditorLabel(kBoardCaption + j, EditorScaledRect(307 + 40 * j, 88, 20, 20), "b", kDefaultFont,
+    CreateEditorLabel(kBoardCaption + j, EditorScaledRect(307 + 40 * j, 88, 20, 20), "b", kEditorCaptionFont,
                       platform::kCentred);
-    CreateEditorLabel(kBoardSubscript + j, EditorScaledRect(321 + 40 * j, 93, 15, 15), index, kDefaultFont,
+    CreateEditorLabel(kBoardSubscript + j, EditorScaledRect(321 + 40 * j, 93, 15, 15), index, kEditorCaptionFont,
                       platform::kCentred);
     CreateEditorFrame(kBoardFrame + j, EditorScaledRect(301 + 40 * j, 78, 42, 30));
   }
   for (int j = 1; j <= 7; ++j) {
     const std::string index = std::to_string(j);
-    CreateEditorLabel(kJointCaption + j, EditorScaledRect(284 + 40 * j, 110, 20, 20), "f", kDefaultFont,
+    CreateEditorLabel(kJointCaption + j, EditorScaledRect(284 + 40 * j, 110, 20, 20), "f", kEditorCaptionFont,
                       platform::kCentred);
-    CreateEditorLabel(kJointSubscript + j, EditorScaledRect(296 + 40 * j, 115, 19, 15), index, kDefaultFont,
+    CreateEditorLabel(kJointSubscript + j, EditorScaledRect(296 + 40 * j, 115, 19, 15), index, kEditorCaptionFont,
                       platform::kCentred);
     CreateEditorFrame(kJointFrame + j, EditorScaledRect(281 + 40 * j, 100, 42, 30));
   }
-  CreateEditorLabel(kNetCaption, EditorScaledRect(623, 100, 40, 40), "b", kDefaultFont);
-  CreateEditorLabel(kNetCaption + 1, EditorScaledRect(631, 105, 40, 40), "netto", kDefaultFont);
+  CreateEditorLabel(kNetCaption, EditorScaledRect(623, 100, 40, 40), "b", kEditorCaptionFont);
+  CreateEditorLabel(kNetCaption + 1, EditorScaledRect(631, 105, 40, 40), "netto", kEditorCaptionFont);
   CreateEditorFrame(kNetFrame, EditorScaledRect(609, 78, 57, 52));
-  CreateEditorLabel(kContactCaption, EditorScaledRect(674, 100, 42, 40), "b", kDefaultFont);
-  CreateEditorLabel(kContactCaption + 1, EditorScaledRect(682, 105, 42, 40), "kontakt", kDefaultFont);
+  CreateEditorLabel(kContactCaption, EditorScaledRect(674, 100, 42, 40), "b", kEditorCaptionFont);
+  CreateEditorLabel(kContactCaption + 1, EditorScaledRect(682, 105, 42, 40), "kontakt", kEditorCaptionFont);
   CreateEditorFrame(kHeaderBand, EditorScaledRect(29, 78, 692, 52));
 }
 
@@ -95,11 +95,13 @@ void BuildCrossSectionEditorHeader() {
                     platform::kCheckWithoutText);
   platform::SetState(window, kBoardDetailCheck, 1);
 
-  CreateEditorLabel(7003, EditorScaledRect(490, 18, 160, 20), "Schüttung/Dämmung möglich?", kEditorSmallFont);
+  // Two lines of room down to the next row: the reduced form wraps 7003, and
+  // 7005 wraps at every scale.
+  CreateEditorLabel(7003, EditorScaledRect(490, 18, 160, 30), "Schüttung/Dämmung möglich?", kEditorSmallFont);
   CreateEditorCombo(kFillKindCombo, EditorScaledRect(650, 15, 70, 60), kEditorSmallFont);
   for (const char* kind : {"nein", "Schüttung", "Dämmung"}) platform::AddItem(window, kFillKindCombo, kind);
   platform::SetState(window, kFillKindCombo, 0);
-  CreateEditorLabel(7005, EditorScaledRect(490, 48, 120, 20), "Schüttfläche automatisch", kEditorSmallFont);
+  CreateEditorLabel(7005, EditorScaledRect(490, 48, 120, 30), "Schüttfläche automatisch", kEditorSmallFont);
   CreateEditorCheck(kAutoFillAreaCheck, EditorScaledRect(615, 45, 35, 20), "mit", kEditorSmallFont);
   platform::Enable(window, kAutoFillAreaCheck, false);
   CreateEditorEdit(kFillAreaField, EditorScaledRect(650, 45, 56, 20), "", kEditorSmallFont);

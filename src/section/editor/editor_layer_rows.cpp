@@ -34,7 +34,7 @@ void BuildLayerRow(int window, int i, bool detail) {
 
   CreateEditorLabel(kLayerLabel + i, {x30, y, w40, w20}, std::to_string(i), kEditorSmallFont, platform::kCentred);
 
-  CreateEditorCheck(kCrossLayerCheck + i, {EditorScaled(90), y, w20, w20}, "", kDefaultFont,
+  CreateEditorCheck(kCrossLayerCheck + i, {EditorScaled(90), y, w20, w20}, "", kEditorCaptionFont,
                     platform::kCheckWithoutText);
   platform::SetState(window, kCrossLayerCheck + i, m.IsCrossLayer[i]);
   platform::Show(window, kCrossLayerCheck + i, !outer);
@@ -51,7 +51,7 @@ void BuildLayerRow(int window, int i, bool detail) {
   // Share and cross boards serve inner cross layers only.
   CreateEditorEdit(kCrossLayerShareField + i, {EditorScaled(260), yUpper, EditorScaled(50), w20}, "", kEditorSmallFont,
                    platform::kDigitsOnly);
-  CreateEditorCheck(kCrossBoardCheck + i, {EditorScaled(260), yLower, EditorScaled(16), w20}, "", kDefaultFont,
+  CreateEditorCheck(kCrossBoardCheck + i, {EditorScaled(260), yLower, EditorScaled(16), w20}, "", kEditorCaptionFont,
                     platform::kCheckWithoutText);
   CreateEditorEdit(kCrossBoardWidthField + i, {EditorScaled(277), yLower, EditorScaled(33), w20}, "", kEditorSmallFont,
                    platform::kDigitsOnly);
@@ -88,20 +88,22 @@ void BuildLayerRow(int window, int i, bool detail) {
 void BuildGlulamAndBlockJointChoices(int window) {
   const int n = CrossSectionModel.LayerCount;
   const int w20 = EditorScaled(20);
-  CreateEditorOption(kGlulamOption + 1, {EditorScaled(820), EditorRowY(1), EditorScaled(70), w20}, "kein BSSH",
-                     kEditorSmallFont, platform::kNewOptionGroup);
+  // Reaches the buttons at 900, so that the caption keeps its room beside
+  // the style's indicator.
+  CreateEditorOption(kGlulamOption + 1, {EditorScaled(820), EditorRowY(1), EditorScaled(80), w20}, "kein BSSH",
+                     kEditorCaptionFont, platform::kNewOptionGroup);
   platform::SetState(window, kGlulamOption + 1, 1);
   for (int i = n - 1; i >= 2; --i) {
     CreateEditorCheck(kGlulamOption + i, {EditorScaled(820), EditorRowY(i), EditorScaled(50), w20}, "BSSH",
-                      kDefaultFont);
+                      kEditorCaptionFont);
   }
   // The block joint above layer i sits between its row and the next row up.
   CreateEditorOption(kBlockJointOption, {EditorScaled(750), EditorRowY(1) + 25, EditorScaled(100), w20},
-                     "keine Blockfuge", kDefaultFont, platform::kNewOptionGroup);
+                     "keine Blockfuge", kEditorCaptionFont, platform::kNewOptionGroup);
   platform::SetState(window, kBlockJointOption, 1);
   for (int i = n - 1; i >= 1; --i) {
     CreateEditorCheck(kBlockJointOption + i, {EditorScaled(750), EditorRowY(i + 1) + 25, EditorScaled(100), w20},
-                      "Blockfuge", kDefaultFont);
+                      "Blockfuge", kEditorCaptionFont);
   }
 }
 
@@ -120,17 +122,19 @@ struct BlockField {
 void BuildDetailBlock(int window, int y, int check, const char* checkText, std::initializer_list<BlockField> fields,
                       int crossBoardCheck, int crossBoardField) {
   const int w20 = EditorScaled(20);
-  CreateEditorCheck(check, {EditorScaled(280), y, EditorScaled(100), w20}, checkText, kDefaultFont);
+  CreateEditorCheck(check, {EditorScaled(280), y, EditorScaled(100), w20}, checkText, kEditorCaptionFont);
   platform::Show(window, check, false);
   for (const BlockField& f : fields) {
+    // The 25-px captions ("QL = ") fill their room at full size and shrink
+    // with it.
     CreateEditorLabel(f.caption, {EditorScaled(f.captionX), y + 3, EditorScaled(25), w20}, f.captionText,
-                      kEditorSmallFont);
+                      kEditorCaptionFont);
     CreateEditorEdit(f.field, {EditorScaled(f.fieldX), y, EditorScaled(40), w20}, RightAlign(f.text, kNumberWidth),
                      kEditorSmallFont, f.flags);
     platform::Show(window, f.caption, false);
     platform::Show(window, f.field, false);
   }
-  CreateEditorCheck(crossBoardCheck, {EditorScaled(770), y, EditorScaled(16), w20}, "", kDefaultFont,
+  CreateEditorCheck(crossBoardCheck, {EditorScaled(770), y, EditorScaled(16), w20}, "", kEditorCaptionFont,
                     platform::kCheckWithoutText);
   CreateEditorEdit(crossBoardField, {EditorScaled(787), y, EditorScaled(33), w20}, "", kEditorSmallFont,
                    platform::kDigitsOnly);
@@ -157,7 +161,7 @@ void BuildDetailBlocks(int window) {
                     {6119, 6110, 620, 645, "b = ", "0", digits},
                     {6069, 6060, 700, 725, "QL = ", "100", digits}},
                    kCrossBoardCheck, kCrossBoardWidthField);
-  CreateEditorCheck(6070, {EditorScaled(825), yBottom, EditorScaled(80), EditorScaled(20)}, "Schlitze", kDefaultFont);
+  CreateEditorCheck(6070, {EditorScaled(825), yBottom, EditorScaled(80), EditorScaled(20)}, "Schlitze", kEditorCaptionFont);
   platform::Show(window, 6070, false);
   // Built hidden and off, neither block is in use.
   CrossSectionEditorLayout.TopBlockShown = 0;
@@ -166,11 +170,12 @@ void BuildDetailBlocks(int window) {
 
 void BuildAbsorberAndDimensionLineFields() {
   const unsigned digits = platform::kDigitsOnly;
-  CreateEditorLabel(7051, EditorScaledRect(910, 320, 60, 50), "Absorber zwischen d. Längslagen", kDefaultFont);
-  CreateEditorEdit(kAbsorberField, EditorScaledRect(910, 370, 60, 20), "", kDefaultFont, digits);
-  CreateEditorLabel(7053, EditorScaledRect(910, 420, 60, 50), "Bemaßungs- linien im Querschnitt", kDefaultFont);
-  CreateEditorEdit(kDimensionLineFieldA, EditorScaledRect(910, 470, 20, 20), "", kDefaultFont, digits);
-  CreateEditorEdit(kDimensionLineFieldB, EditorScaledRect(950, 470, 20, 20), "", kDefaultFont, digits);
+  CreateEditorLabel(7051, EditorScaledRect(910, 320, 60, 50), "Absorber zwischen d. Längslagen", kEditorCaptionFont);
+  CreateEditorEdit(kAbsorberField, EditorScaledRect(910, 370, 60, 20), "", kEditorCaptionFont, digits);
+  // "Querschnitt" needs more than 60 px; the window edge leaves room.
+  CreateEditorLabel(7053, EditorScaledRect(910, 420, 70, 50), "Bemaßungs- linien im Querschnitt", kEditorCaptionFont);
+  CreateEditorEdit(kDimensionLineFieldA, EditorScaledRect(910, 470, 20, 20), "", kEditorCaptionFont, digits);
+  CreateEditorEdit(kDimensionLineFieldB, EditorScaledRect(950, 470, 20, 20), "", kEditorCaptionFont, digits);
 }
 
 // "h ges [mm] = <total>", the total filled by the thickness recompute.

@@ -72,9 +72,9 @@ platform::ImageHandle CreatePictureImage(float width, float height) {
 // DinOption and EcOption, one group.
 void CreateNormOptions(int dinState, int ecState) {
   const int window = EditorWindow();
-  CreateEditorOption(kDinOption, EditorScaledRect(750, 85, 140, 20), "Berechnung nach DIN", kDefaultFont,
+  CreateEditorOption(kDinOption, EditorScaledRect(750, 85, 140, 20), "Berechnung nach DIN", kEditorCaptionFont,
                      platform::kNewOptionGroup);
-  CreateEditorOption(kEcOption, EditorScaledRect(750, 105, 140, 20), "Berechnung nach EC", kDefaultFont);
+  CreateEditorOption(kEcOption, EditorScaledRect(750, 105, 140, 20), "Berechnung nach EC", kEditorCaptionFont);
   platform::SetState(window, kDinOption, dinState);
   platform::SetState(window, kEcOption, ecState);
 }

@@ -75,9 +75,11 @@ constexpr int kDimensionLineFieldA = 7054;
 constexpr int kDimensionLineFieldB = 7055;
 constexpr int kTotalThicknessText = 5401;
 
-// Fonts loaded at start-up: the editor's small and tiny font.
+// Fonts loaded at start-up: the editor's small and tiny font, and the font of
+// the captions that have no font of their own in the form.
 constexpr int kEditorSmallFont = 1240;
 constexpr int kEditorTinyFont = 1241;
+constexpr int kEditorCaptionFont = 1242;
 
 // Width of the editor's right-aligned number texts.
 constexpr int kNumberWidth = 14;

@@ -1,0 +1,58 @@
+// The room of a control's caption against the room the caption needs, both
+// in the control's own font, as the style lays the control out.
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "platform/fonts.h"
+#include "platform/qt_bridge.h"
+#include "platform/window_registry.h"
+
+namespace platform {
+namespace {
+
+// The style's caption area of a button: a check box and an option lose their
+// indicator and its spacing, a push button its bevel.
+QRect ButtonCaptionArea(QAbstractButton* button, ControlKind kind, const QString& shown) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = shown;
+  const QStyle::SubElement element = kind == ControlKind::CheckBox ? QStyle::SE_CheckBoxContents
+                                     : kind == ControlKind::Option ? QStyle::SE_RadioButtonContents
+                                                                   : QStyle::SE_PushButtonContents;
+  return button->style()->subElementRect(element, &option, button);
+}
+
+}  // namespace
+
+CaptionRoom CaptionRoomOf(int window, int control) {
+  const ControlRecord* record = FindControl(window, control);
+  if (!record || !record->widget) return {};
+  QWidget* widget = record->widget.data();
+  const QString shown = ToQt(record->symbolFont ? SymbolToGreek(record->caption) : record->caption);
+  const QFontMetrics metrics(widget->font());
+  CaptionRoom room;
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    const QRect area = label->contentsRect();
+    room.width = area.width();
+    room.height = area.height();
+    // Labels wrap at blanks; a word longer than the width stands out of it.
+    const QRect needed =
+        label->wordWrap()
+            ? metrics.boundingRect(QRect(0, 0, area.width(), 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, shown)
+            : metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft, shown);
+    room.neededWidth = needed.width();
+    room.neededHeight = needed.height();
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    const QRect area = ButtonCaptionArea(button, record->kind, shown);
+    room.width = area.width();
+    room.height = area.height();
+    room.neededWidth = metrics.horizontalAdvance(shown);
+    room.neededHeight = shown.isEmpty() ? 0 : metrics.height();
+  }
+  return room;
+}
+
+}  // namespace platform
