@@ -8,6 +8,7 @@
 #include "common/app_state.h"
 #include "common/text_tables.h"
 #include "platform/dialogs.h"
+#include "platform/stock_texts.h"
 #include "platform/system.h"
 #include "results/result_panel.h"
 #include "results/result_panel_state.h"
@@ -43,6 +44,7 @@ void CheckSingleInstance() {
 
 void StartProgram() {
   ResetProgramState();
+  platform::UseStockTextLanguage(TextTables.Language);
   CheckSingleInstance();
   ReadDesktopSize();
   if (!BuildMainWindow()) {

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "platform/control_captions.h"
+#include "platform/edit_field.h"
 #include "platform/event_queue.h"
 #include "platform/option_groups.h"
 #include "platform/qt_bridge.h"
@@ -25,11 +26,11 @@ bool HasCaption(ControlKind kind) {
 
 bool IsCombo(ControlKind kind) { return kind == ControlKind::ComboList || kind == ControlKind::ComboEditable; }
 
-void SetEditText(int window, int control, QLineEdit* edit, const QString& text) {
+void SetEditText(int window, int control, EditField* edit, const QString& text) {
   if (edit->text() == text) return;
   {
     const QSignalBlocker blocker(edit);
-    edit->setText(text);
+    edit->WriteText(text);
   }
   edit->setCursorPosition(0);
   QueueControlEvent(window, control);
@@ -61,7 +62,7 @@ void SetText(int window, int control, const std::string& text) {
   if (!record) return;
   if (HasCaption(record->kind)) {
     SetCaption(*record, text);
-  } else if (auto* edit = qobject_cast<QLineEdit*>(record->widget.data())) {
+  } else if (auto* edit = dynamic_cast<EditField*>(record->widget.data())) {
     SetEditText(window, control, edit, ToQt(text));
   } else if (auto* combo = qobject_cast<QComboBox*>(record->widget.data())) {
     SetComboText(combo, ToQt(text));

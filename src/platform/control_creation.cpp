@@ -7,12 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 
 #include "platform/control_captions.h"
+#include "platform/edit_field.h"
 #include "platform/event_queue.h"
 #include "platform/image_controls.h"
 #include "platform/option_groups.h"
@@ -92,22 +92,13 @@ void CreateFrame(int window, int control, int x, int y, int w, int h, unsigned f
 void CreateEditField(int window, int control, int x, int y, int w, int h, const std::string& text, unsigned flags) {
   QWidget* parent = ContainerForNewControl(window, control);
   if (!parent) return;
-  auto* edit = new QLineEdit(ToQt(text), parent);
+  auto* edit = new EditField(ToQt(text), flags & kDigitsOnly, flags & kKeepSelection, parent);
   edit->setCursorPosition(0);
-  // The validator filters typed and pasted input only; setText bypasses it.
-  if (flags & kDigitsOnly) edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
   if (flags & kReadOnly) {
     edit->setReadOnly(true);
     edit->setFrame(false);
   }
   if (flags & kRightAligned) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  if (flags & kKeepSelection) {
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    edit->setPalette(palette);
-  }
   RegisterControl(window, control, edit, ControlKind::EditField, x, y, w, h);
   ReportAsChange(edit, &QLineEdit::textEdited, window, control);
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -17,8 +19,13 @@ namespace {
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
+// The toolkit's own file dialog speaks the language of the loaded stock
+// texts; a desktop's native one would not.
+constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDialog;
+
 // "Projects|*.kvt|All files|*.*" (patterns of one entry separated by ';')
-// becomes "Projects (*.kvt);;All files (*.*)".
+// becomes "Projects (*.kvt);;All files (*.*)"; a description that already
+// shows its patterns in brackets keeps them once.
 QString QtFileFilter(const std::string& filter) {
   const QStringList parts = ToQt(filter).split(u'|');
   if (parts.size() < 2) return parts.front();
@@ -26,7 +33,8 @@ QString QtFileFilter(const std::string& filter) {
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
     patterns.replace(u';', u' ');
-    entries << parts[i] + QStringLiteral(" (") + patterns + QStringLiteral(")");
+    const QString shown = QStringLiteral(" (") + patterns + QStringLiteral(")");
+    entries << (parts[i].endsWith(shown) ? parts[i] : parts[i] + shown);
   }
   return entries.join(QStringLiteral(";;"));
 }
@@ -40,6 +48,20 @@ class SwallowEscape : public QObject {
     return QObject::eventFilter(watched, event);
   }
 };
+
+// Window managers cut a title that does not fit into the title bar beside
+// the window's icon and buttons: the box is made wide enough for it.
+void MakeRoomForTitle(QMessageBox& box) {
+  constexpr int kTitleBarDecoration = 140;  // icon, up to three buttons, margins
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const int needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarDecoration;
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QMargins margins = grid->contentsMargins();
+  grid->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 int AnswerOf(QMessageBox::StandardButton button, Buttons buttons) {
   switch (button) {
@@ -78,6 +100,7 @@ class QtDialogHost : public DialogHost {
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
+    MakeRoomForTitle(box);
     SwallowEscape swallowEscape;
     if (buttons == Buttons::YesNo) box.installEventFilter(&swallowEscape);
     box.exec();
@@ -93,12 +116,14 @@ class QtDialogHost : public DialogHost {
 
   std::string OpenFileDialog(const std::string& title, const std::string& initialName,
                              const std::string& filter) override {
-    return FromQt(QFileDialog::getOpenFileName(DialogParent(), ToQt(title), ToQt(initialName), QtFileFilter(filter)));
+    return FromQt(QFileDialog::getOpenFileName(DialogParent(), ToQt(title), ToQt(initialName), QtFileFilter(filter),
+                                               nullptr, kFileDialogOptions));
   }
 
   std::string SaveFileDialog(const std::string& title, const std::string& initialName,
                              const std::string& filter) override {
-    return FromQt(QFileDialog::getSaveFileName(DialogParent(), ToQt(title), ToQt(initialName), QtFileFilter(filter)));
+    return FromQt(QFileDialog::getSaveFileName(DialogParent(), ToQt(title), ToQt(initialName), QtFileFilter(filter),
+                                               nullptr, kFileDialogOptions));
   }
 
   PrinterChoice PrintDialog() override {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "platform/edit_field.h"
 #include "platform/window_registry.h"
 
 namespace platform {
@@ -13,6 +14,12 @@ QLineEdit* EditOf(int window, int control) {
   if (auto* edit = ControlWidget<QLineEdit>(window, control)) return edit;
   const auto* combo = ControlWidget<QComboBox>(window, control);
   return combo ? combo->lineEdit() : nullptr;
+}
+
+// A field without the focus gets the program's selection back when the user
+// comes.
+void NoteProgramSelection(QLineEdit* edit) {
+  if (auto* field = dynamic_cast<EditField*>(edit)) field->NoteProgramSelection();
 }
 
 }  // namespace
@@ -36,6 +43,7 @@ void SelectEditText(int window, int control, int start, int end) {
   if (!edit) return;
   if (start < 0) {
     edit->deselect();
+    NoteProgramSelection(edit);
     return;
   }
   const int length = int(edit->text().size());
@@ -46,10 +54,14 @@ void SelectEditText(int window, int control, int start, int end) {
   } else {
     edit->setSelection(start, end - start);
   }
+  NoteProgramSelection(edit);
 }
 
 void SelectAllText(int window, int control) {
-  if (QLineEdit* edit = EditOf(window, control)) edit->selectAll();
+  QLineEdit* edit = EditOf(window, control);
+  if (!edit) return;
+  edit->selectAll();
+  NoteProgramSelection(edit);
 }
 
 }  // namespace platform

@@ -1,0 +1,121 @@
+// The Qt dialog host, which the other tests replace with the scripted one:
+// its boxes and file dialogs are opened for real, looked at while they run
+// and closed again.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/qt_bridge.h"
+#include "platform/stock_texts.h"
+
+namespace {
+
+using platform::Buttons;
+
+class QtDialogs : public ::testing::Test {
+ protected:
+  void TearDown() override { platform::UseStockTextLanguage(4); }
+
+  // Runs `open` (a blocking call of the host) and, once its dialog runs,
+  // hands the dialog to `look` and closes it.
+  static void WhileShown(const std::function<void()>& open, const std::function<void(QDialog&)>& look) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      seen = true;
+      look(*dialog);
+      dialog->reject();
+    });
+    open();
+    EXPECT_TRUE(seen) << "no dialog ran";
+  }
+
+  static std::set<std::string> ButtonTexts(const QWidget& dialog) {
+    std::set<std::string> texts;
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+      if (button->isVisible() && !button->text().isEmpty()) texts.insert(platform::FromQt(button->text()));
+    }
+    return texts;
+  }
+
+  static std::set<std::string> LabelTexts(const QWidget& dialog) {
+    std::set<std::string> texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) texts.insert(platform::FromQt(label->text()));
+    return texts;
+  }
+
+  std::unique_ptr<platform::DialogHost> host_ = platform::MakeQtDialogHost();
+};
+
+struct ButtonsCase {
+  int language;
+  Buttons buttons;
+  std::set<std::string> texts;
+};
+
+TEST_F(QtDialogs, MessageBoxButtonsSpeakTheInterfaceLanguage) {
+  const ButtonsCase cases[] = {
+      {1, Buttons::YesNo, {"&Ja", "&Nein"}},
+      {1, Buttons::YesNoCancel, {"&Ja", "&Nein", "Abbrechen"}},
+      {2, Buttons::YesNo, {"&Oui", "&Non"}},  // a later switch replaces German
+      {4, Buttons::YesNo, {"&Yes", "&No"}},
+  };
+  for (const ButtonsCase& c : cases) {
+    platform::UseStockTextLanguage(c.language);
+    WhileShown([&] { host_->MessageBox("Frage", "Weiter?", c.buttons, platform::Icon::None); },
+               [&](QDialog& box) { EXPECT_EQ(ButtonTexts(box), c.texts) << c.language; });
+  }
+}
+
+TEST_F(QtDialogs, FileDialogsSpeakGermanAndShowTheFilterOnce) {
+  platform::UseStockTextLanguage(1);
+  WhileShown(
+      [&] { host_->SaveFileDialog("Speichern", "neu.vdq", "Vendralith Querschnitt (*.vdq)|*.vdq"); },
+      [&](QDialog& dialog) {
+        const std::set<std::string> labels = LabelTexts(dialog);
+        EXPECT_TRUE(labels.count("Suchen in:")) << "no German \"Look in\"";
+        EXPECT_TRUE(labels.count("Datei&name:")) << "no German \"File name\"";
+        EXPECT_TRUE(ButtonTexts(dialog).count("S&peichern"));
+        const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        ASSERT_EQ(types->count(), 1);
+        EXPECT_EQ(platform::FromQt(types->itemText(0)), "Vendralith Querschnitt (*.vdq)");
+      });
+  WhileShown([&] { host_->OpenFileDialog("Öffnen", "", "Projekte|*.kvt;*.kv2"); },
+             [&](QDialog& dialog) {
+               const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+               ASSERT_NE(types, nullptr);
+               EXPECT_EQ(platform::FromQt(types->itemText(0)), "Projekte (*.kvt *.kv2)");
+               EXPECT_TRUE(ButtonTexts(dialog).count("&Öffnen"));
+             });
+}
+
+// A title bar holds the title in a bold face beside the window's icon and
+// up to three buttons of about 30 pixels each.
+TEST_F(QtDialogs, AMessageBoxIsAsWideAsItsTitleNeeds) {
+  for (const std::string title : {"Falsches Passwort", "Vendralith KVT-9: Eingabe außerhalb des Bereichs"}) {
+    WhileShown([&] { host_->MessageBox(title, "x", Buttons::Ok, platform::Icon::None); },
+               [&](QDialog& box) {
+                 QFont bold = box.font();
+                 bold.setBold(true);
+                 const int titleWidth = QFontMetrics(bold).horizontalAdvance(platform::ToQt(title));
+                 EXPECT_GE(box.width(), titleWidth + 3 * 30) << title;
+               });
+  }
+}
+
+}  // namespace
