@@ -1,7 +1,8 @@
 # Thin wrappers over scripts/install-deps and CMake.
 BUILD_DIR := build
+SANITIZE_DIR := build-sanitize
 
-.PHONY: run test bench build deps
+.PHONY: run test test-sanitized bench build build-sanitized deps
 
 deps:
 	@scripts/install-deps
@@ -13,10 +14,24 @@ build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR)
 
 run: build
-	$(BUILD_DIR)/vendralith-kvt
+	$(BUILD_DIR)/src/vendralith-kvt
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
 bench: build
 	$(BUILD_DIR)/kvt_bench
+
+# The program's tests once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer; the Python checks do not depend on the build
+# and run in `make test` only.
+$(SANITIZE_DIR)/build.ninja:
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DKVT_SANITIZE=ON -DKVT_BENCHMARKS=OFF
+
+build-sanitized: deps $(SANITIZE_DIR)/build.ninja
+	cmake --build $(SANITIZE_DIR)
+
+test-sanitized: build-sanitized
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0 \
+	  ctest --output-on-failure -R '^kvt_tests$$'

@@ -11,6 +11,9 @@
 
 namespace {
 
+// A row: five int32 key parts and the int32 start of its record.
+constexpr size_t kRowBytes = 6 * 4;
+
 // Little-endian reader over the compiled block; reading past its end fails.
 class BlockReader {
  public:
@@ -29,6 +32,7 @@ class BlockReader {
     position_ += count;
     return bytes;
   }
+  size_t Left() const { return data_.size() - position_; }
 
  private:
   std::string_view data_;
@@ -39,7 +43,8 @@ bool ReadCatalogue(std::string_view data, ElementCatalogueRecord& catalogue) {
   BlockReader reader(data);
   for (int fireClass = 0; fireClass < kFireClassCount; ++fireClass) {
     std::int32_t count = 0;
-    if (!reader.Int32(count) || count < 0) return false;
+    // A damaged count must not size the table: every row needs its bytes.
+    if (!reader.Int32(count) || count < 0 || size_t(count) > reader.Left() / kRowBytes) return false;
     std::vector<CatalogueRow>& rows = catalogue.Tables[size_t(fireClass)];
     rows.resize(size_t(count));
     for (CatalogueRow& row : rows) {
@@ -63,10 +68,12 @@ bool ReadCatalogue(std::string_view data, ElementCatalogueRecord& catalogue) {
 
 }  // namespace
 
-bool LoadBuiltInCatalogue() {
+bool LoadCatalogueBlock(std::string_view block) {
   ElementCatalogueRecord catalogue;
-  if (!ReadCatalogue(platform::EmbeddedData("catalogue/elements.bin"), catalogue)) return false;
+  if (!ReadCatalogue(block, catalogue)) return false;
   ElementCatalogue = std::move(catalogue);
   IndexElementCatalogue();
   return true;
 }
+
+bool LoadBuiltInCatalogue() { return LoadCatalogueBlock(platform::EmbeddedData("catalogue/elements.bin")); }

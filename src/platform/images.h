@@ -25,7 +25,10 @@ bool ImageHandleValid(ImageHandle handle);
 // which replaces an earlier one of that number only when the copy was made.
 bool CopyImageRect(int source, int x, int y, int width, int height, int target);
 // Decodes picture data into image `image`: JPEG through libjpeg, PNG by the
-// toolkit. Damaged data returns false and leaves `image` as it was.
+// toolkit. Damaged data, and a picture of more than kLargestPictureSide
+// pixels a side, return false and leave `image` as it was; the size is
+// checked from the header, before the picture is allocated.
+constexpr int kLargestPictureSide = 4096;  // the built-in pictures have 976 at most
 bool DecodeJpegImage(int image, std::string_view data);
 bool DecodePngImage(int image, std::string_view data);
 // Colour of one pixel as 0xRRGGBB, -1 outside the image: for tests and

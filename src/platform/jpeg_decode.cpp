@@ -40,6 +40,10 @@ bool Decode(const unsigned char* data, unsigned long size, QImage* picture) {
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, size);
   jpeg_read_header(&info, TRUE);
+  if (info.image_width > unsigned(kLargestPictureSide) || info.image_height > unsigned(kLargestPictureSide)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   // Format_RGB32 is 0xffRRGGBB in native byte order.
   info.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
   jpeg_start_decompress(&info);

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "platform/images.h"
@@ -67,6 +73,75 @@ TEST_F(JpegDecodeTest, DamagedDataFailsAndKeepsTheOldPicture) {
     EXPECT_EQ(platform::GetImageHandle(kImage), before) << c.what;
     EXPECT_EQ(platform::ImageWidth(kImage), 3) << c.what;
   }
+}
+
+// A complete picture of one colour, encoded by the toolkit.
+std::string EncodedJpeg(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(qRgb(200, 40, 90));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!picture.save(&buffer, "JPG")) return {};
+  return bytes.toStdString();
+}
+
+// While it lives, the process may take at most 1 GB more address space: a
+// decoder that allocated a picture from a damaged header would fail instead
+// of taking the machine's memory.
+class AddressSpaceLimit {
+ public:
+  AddressSpaceLimit() {
+    getrlimit(RLIMIT_AS, &old_);
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    rlim_t usedKb = 0;
+    while (status >> field && field != "VmSize:") {}
+    status >> usedKb;
+    rlimit limited = old_;
+    limited.rlim_cur = std::min<rlim_t>(old_.rlim_max, usedKb * 1024 + (rlim_t(1) << 30));
+    setrlimit(RLIMIT_AS, &limited);
+  }
+  ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &old_); }
+
+ private:
+  rlimit old_{};
+};
+
+// Pictures larger than any built-in one are refused from the header's size;
+// one of 4096 pixels a side is still read.
+TEST_F(JpegDecodeTest, RefusesPicturesOfMoreThan4096PixelsASide) {
+  const std::string small = TestJpeg();
+  const size_t frame = small.find("\xFF\xC0", 2);  // start of frame: length, precision, height, width
+  ASSERT_NE(frame, std::string::npos);
+  std::string huge = small;  // 65500 = 0xFFDC in both directions
+  for (const size_t at : {frame + 5, frame + 7}) {
+    huge[at] = char(0xFF);
+    huge[at + 1] = char(0xDC);
+  }
+  struct Case {
+    const char* what;
+    std::string data;
+  };
+  const Case cases[] = {
+      {"header claiming 65500 x 65500", huge},
+      {"4097 x 8", EncodedJpeg(4097, 8)},
+      {"8 x 4097", EncodedJpeg(8, 4097)},
+  };
+  for (const Case& c : cases) {
+    ASSERT_GT(c.data.size(), 100u) << c.what;
+    ASSERT_TRUE(platform::CreateImage(kImage, 3, 2));
+    const platform::ImageHandle before = platform::GetImageHandle(kImage);
+    {
+      const AddressSpaceLimit limit;
+      EXPECT_FALSE(platform::DecodeJpegImage(kImage, c.data)) << c.what;
+    }
+    EXPECT_EQ(platform::GetImageHandle(kImage), before) << c.what;
+    EXPECT_EQ(platform::ImageWidth(kImage), 3) << c.what;
+  }
+  ASSERT_TRUE(platform::DecodeJpegImage(kImage, EncodedJpeg(4096, 8)));
+  EXPECT_EQ(platform::ImageWidth(kImage), 4096);
+  EXPECT_EQ(platform::ImageHeight(kImage), 8);
 }
 
 TEST_F(JpegDecodeTest, DecodingAgainReplacesThePicture) {
