@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/program_state.h"
 #include "platform/system.h"
@@ -31,5 +33,8 @@ int main(int argc, char** argv) {
   platform::SetDesktopSizeOverride(1280, 1024);
   test_support::InstallScriptedDialogs();
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramState);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  std::error_code ignored;
+  if (!runtimeDir.empty()) std::filesystem::remove_all(runtimeDir, ignored);
+  return result;
 }
