@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "platform/controls.h"
 #include "platform/event_queue.h"
@@ -29,6 +31,17 @@ class ImageLabel final : public QLabel {
   int control_;
 };
 
+// A face larger than the button's inside is shown smaller, whole and
+// undistorted: the layouts give some image buttons less room than their
+// picture, and a face cut at its edges reads as a broken button.
+QSize FaceSizeIn(QAbstractButton* button, QSize picture) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  const QSize inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
+  if (picture.width() <= inside.width() && picture.height() <= inside.height()) return picture;
+  return picture.scaled(inside, Qt::KeepAspectRatio);
+}
+
 }  // namespace
 
 QPixmap PixmapOf(ImageHandle image) {
@@ -51,7 +64,7 @@ void SetControlImage(int window, int control, ImageHandle image) {
     auto* button = qobject_cast<QAbstractButton*>(record->widget.data());
     const QPixmap pixmap = PixmapOf(image);
     button->setIcon(QIcon(pixmap));
-    button->setIconSize(pixmap.size());
+    button->setIconSize(FaceSizeIn(button, pixmap.size()));
     button->repaint();
   }
 }

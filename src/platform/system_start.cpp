@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFont>
 
+#include "platform/interface_style.h"
 #include "platform/system.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ void StartPlatform(int argc, char** argv) {
     QFont interfaceFont(QStringLiteral("Liberation Sans"));
     interfaceFont.setPixelSize(11);
     QApplication::setFont(interfaceFont);
+    InstallInterfaceStyle();
   }
   Arguments().clear();
   for (int i = 1; i < argc; ++i) Arguments().emplace_back(argv[i]);

@@ -1,6 +1,7 @@
 #include "platform/windows.h"
 
 #include <QApplication>
+#include <algorithm>
 
 #include "platform/input_filter.h"
 #include "platform/qt_bridge.h"
@@ -20,19 +21,45 @@ QRect DesktopRect() {
   return {0, 0, desktop.width, desktop.height};
 }
 
+// The height a window manager adds to the inner area: a title bar and a
+// lower border as common window managers draw them. A frame is counted at
+// least this high, also where it is not known yet (before the window is
+// first shown) or where the platform reports a thin border only, so the
+// title bar cannot push the window's lower edge below the desktop.
+constexpr int kFrameHeightAllowance = 34;
+
+// The window's outer box with its top-left corner moved to `corner`.
+QRect OuterBoxAt(const QWidget* top, QPoint corner) {
+  const QRect frame = top->frameGeometry();
+  return {corner, QSize(frame.width(), std::max(frame.height(), top->height() + kFrameHeightAllowance))};
+}
+
+// Moves the window so that its outer box lies on the desktop: up and left
+// when it would stand out at the bottom or right, down and right when above
+// or left of it.
+QPoint KeptOnDesktop(const QWidget* top, QPoint corner) {
+  const QRect box = OuterBoxAt(top, corner);
+  const QRect desktop = DesktopRect();
+  const int x = std::max(desktop.left(), std::min(box.x(), desktop.right() + 1 - box.width()));
+  const int y = std::max(desktop.top(), std::min(box.y(), desktop.bottom() + 1 - box.height()));
+  return {x, y};
+}
+
 // Main and secondary windows are centred by their outer size, known once
 // the window is shown with its frame: the main window on the desktop, a
-// secondary window over the window that was active when it opened.
+// secondary window over the window that was active when it opened; neither
+// stands out of the desktop.
 void Place(QWidget* top, int x, int y, int width, int height, WindowStyle style, const QWidget* activeBefore) {
   switch (style) {
     case WindowStyle::Main:
       top->setFixedSize(width, height);
-      top->move(CentredIn(DesktopRect(), top->frameGeometry().width(), top->frameGeometry().height()));
+      top->move(KeptOnDesktop(
+          top, CentredIn(DesktopRect(), top->frameGeometry().width(), top->frameGeometry().height())));
       break;
     case WindowStyle::Secondary: {
       const QRect over = activeBefore ? activeBefore->frameGeometry() : DesktopRect();
       top->resize(width, height);
-      top->move(CentredIn(over, top->frameGeometry().width(), top->frameGeometry().height()));
+      top->move(KeptOnDesktop(top, CentredIn(over, top->frameGeometry().width(), top->frameGeometry().height())));
       break;
     }
     case WindowStyle::Popup:

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/qt_bridge.h"
 #include "platform/window_fixture.h"
@@ -57,6 +58,29 @@ TEST_F(Windows, PlacementByStyle) {
   EXPECT_EQ(corner.x, 70);
   EXPECT_EQ(corner.y, 80);
   for (int window : {3, 5}) CloseWindow(window);
+}
+
+// A secondary window as high as a 1024 x 768 desktop less 50, centred over
+// the main window, would end below the desktop once its title bar is added:
+// it moves up so that its frame, or at least the allowance for a title bar
+// and border (34 px), ends on the desktop: its top at 768 - 752 = 16.
+TEST_F(Windows, SecondaryWindowFrameStaysOnTheDesktop) {
+  struct RestoreDesktop {
+    ~RestoreDesktop() { SetDesktopSizeOverride(1280, 1024); }
+  } restore;
+  SetDesktopSizeOverride(1024, 768);
+  ASSERT_TRUE(OpenWindow(0, 0, 0, 1000, 708, "main", WindowStyle::Main));
+  ASSERT_TRUE(OpenWindow(3, 0, 5, 976, 718, "editor", WindowStyle::Secondary));
+  const QWidget* secondary = QtWindowWidget(3);
+  const QRect frame = secondary->frameGeometry();
+  const int outerHeight = std::max(frame.height(), secondary->height() + 34);
+  EXPECT_GE(frame.y(), 0);
+  EXPECT_LE(frame.y() + outerHeight, 768);
+  EXPECT_EQ(frame.y(), 16);
+  EXPECT_GE(frame.x(), 0);
+  EXPECT_LE(frame.right(), 1023);
+  CloseWindow(3);
+  CloseWindow(0);
 }
 
 TEST_F(Windows, FrameButtonsByStyle) {

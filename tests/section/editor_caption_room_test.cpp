@@ -25,10 +25,10 @@ class EditorCaptionRoom : public EditorFixture {
   }
 };
 
-// The fill-area check "mit", the unit "cm" and the glulam checks "BSSH" keep
-// their laid-out widths, whose reduced room is narrower than the style's
-// check indicator with the caption or than the two letters; still open.
-const std::set<int> kStillTooNarrowWhenReduced = {7006, 7008, 5292, 5293, 5294, 5295, 5296, 5297};
+// The fill-area check "mit" (13 px in 11 beside its indicator) and the unit
+// "cm" (13 px in 10) keep their laid-out widths, whose reduced room is
+// narrower than their captions; still open.
+const std::set<int> kStillTooNarrowWhenReduced = {7006, 7008};
 
 TEST_F(EditorCaptionRoom, EveryCaptionFitsItsControl) {
   struct Desktop {
