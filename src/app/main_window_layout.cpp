@@ -96,7 +96,8 @@ void AddUlsRow(std::vector<ControlLayout>& out, const UlsColumn& c) {
   out.push_back(Control(c.utilIndex, K::Label, c.utilIndexX, 643, 16, 20, Fixed(c.utilIndexText), 1));
   if (c.secondIndex != 0)
     out.push_back(Control(c.secondIndex, K::Label, c.secondIndexX, 648, 20, 14, Fixed(c.secondIndexText), 3));
-  out.push_back(Control(c.equals2, K::Label, c.equals2X, 638, 15, 20, Fixed("="), 2));
+  // The large font's line is 24 px high: a label of 20 would cut it.
+  out.push_back(Control(c.equals2, K::Label, c.equals2X, 638, 15, 24, Fixed("="), 2));
   out.push_back(Control(c.utilField, K::ResultField, c.utilFieldX, 638, 60, 20, Fixed("0.00"), 2));
   out.push_back(Picture(c.pass, K::Image, c.markX, 641, 20, 20, kPassMarkIcon));
   out.push_back(Picture(c.fail, K::Image, c.markX, 641, 20, 20, kFailMarkIcon));
@@ -233,7 +234,7 @@ TabLayout LineLoadTab() {
   c.push_back(Control(45, K::GroupFrame, 829, 0, 139, 75));
   c.push_back(Control(kSnowCheck, K::CheckBox, 18, 166, 106, 20, Row(47), 1));
   c.push_back(Control(kSnowLoadCaption, K::Label, 127, 166, 80, 20, Row(173), 1));
-  c.push_back(Control(229, K::Label, 135, 174, 5, 15, Fixed("1"), 3));
+  c.push_back(Control(229, K::Label, 135, 174, 6, 15, Fixed("1"), 3));
   c.push_back(Control(121, K::Label, 203, 163, 10, 15, Fixed("2"), 3));
   c.push_back(Control(kSnowLoadField, K::EditField, 215, 163, 60, 25, Fixed(""), 1));
   c.push_back(Control(kAltitudeCaption, K::Label, 290, 166, 165, 20, Row(48), 1));
@@ -241,7 +242,7 @@ TabLayout LineLoadTab() {
   c.push_back(HelpIcon(290, 945, 168));
   c.push_back(Control(kComputeSnowCheck, K::CheckBox, 520, 166, 20, 20, Fixed(""), 0));
   c.push_back(Control(kComputeSnowCaption, K::Label, 540, 166, 100, 20, Row(49), 1));
-  c.push_back(Control(234, K::Label, 551, 173, 5, 20, Fixed("1"), 3));
+  c.push_back(Control(234, K::Label, 551, 173, 6, 20, Fixed("1"), 3));
   c.push_back(Control(kSnowZoneCaption, K::Label, 640, 166, 200, 20, Row(50), 1));
   c.push_back(List(kSnowZoneCombo, 790, 163, 60, 160, {Fixed("1"), Fixed("1a"), Fixed("2"), Fixed("2a"), Fixed("3")}, -1, 1));
   c.push_back(Control(kShapeCoefficientCaption, K::Label, 865, 166, 10, 20, Fixed("m"), 12));
@@ -315,7 +316,7 @@ TabLayout PointLoadTab() {
   c.push_back(HelpIcon(295, 943, 133));
   c.push_back(Control(kPsiLabel, K::Label, 884, 167, 49, 20, Fixed("0,7 / 0,3"), 3));
   c.push_back(Control(175, K::Label, 850, 165, 33, 20, Fixed("y      :"), 9));
-  c.push_back(Control(176, K::Label, 860, 175, 16, 8, Fixed("0 / 2"), 5));
+  c.push_back(Control(176, K::Label, 860, 175, 16, 9, Fixed("0 / 2"), 5));
   c.push_back(HelpIcon(296, 943, 167));
   AddFieldFamily(c, kPointImposedPosField, K::DigitsField, 157, 101, 162);
   c.push_back(Control(139, K::Label, 18, 166, 109, 20, Row(160), 1));

@@ -4,8 +4,6 @@
 // wrapped lines within the label's height.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <set>
 #include <string>
 
 #include "app/main_window.h"
@@ -16,21 +14,6 @@
 #include "platform/windows.h"
 
 namespace {
-
-// Captions that still stand out of their control, per language (German,
-// French, Italian, English); still open. In every language: the "=" labels
-// 154, 164 and 171 (the line of their large font is higher than the label),
-// the "0 / 2" index 176 (9 px in 8) and the "1" indices 229 and 234 (6 px in
-// 5); in the other languages the wrapped label 134. French: the checks 17,
-// 18, 19, 21 and 22 and the labels 113 and 226; Italian: the checks 21 and 24;
-// English: the label 150.
-const std::array<std::set<int>, kLanguageCount + 1> kStillTooNarrow = {{
-    {},
-    {154, 164, 171, 176, 229, 234},
-    {17, 18, 19, 21, 22, 113, 134, 154, 164, 171, 176, 226, 229, 234},
-    {21, 24, 134, 154, 164, 171, 176, 229, 234},
-    {134, 150, 154, 164, 171, 176, 229, 234},
-}};
 
 // The texts are taken from the label table when the window is built, so the
 // window is built anew for each language.
@@ -56,7 +39,6 @@ TEST(MainWindowCaptionRoom, EveryCaptionFitsItsControlInEveryLanguage) {
         const platform::CaptionRoom room = platform::CaptionRoomOf(kMainWindow, control);
         if (room.neededWidth == 0) continue;
         ++captions;
-        if (kStillTooNarrow[language].count(control)) continue;
         const std::string where = std::to_string(d.width) + "x" + std::to_string(d.height) + " language " +
                                   std::to_string(language) + " control " + std::to_string(control) + " \"" +
                                   platform::GetText(kMainWindow, control) + "\"";
@@ -68,6 +50,23 @@ TEST(MainWindowCaptionRoom, EveryCaptionFitsItsControlInEveryLanguage) {
       EXPECT_GT(captions, 120);
     }
   }
+}
+
+// The partition options read "0.80 kN/m" and "1.20 kN/m" with a raised "2"
+// in a label of its own right after them: the caption must end before it.
+TEST(MainWindowCaptionRoom, PartitionUnitsEndBeforeTheirRaisedTwo) {
+  ASSERT_TRUE(BuildMainWindow());
+  struct Pair {
+    int option, mark;
+  };
+  for (const Pair p : {Pair{kPartitionLightOption, kPartitionLightUnitMark},
+                       Pair{kPartitionHeavyOption, kPartitionHeavyUnitMark}}) {
+    const platform::Rect option = platform::ControlRect(kMainWindow, p.option);
+    const platform::CaptionRoom room = platform::CaptionRoomOf(kMainWindow, p.option);
+    const int captionEnd = option.x + option.width - room.width + room.neededWidth;
+    EXPECT_LE(captionEnd, platform::ControlRect(kMainWindow, p.mark).x) << p.option;
+  }
+  platform::CloseWindow(kMainWindow);
 }
 
 }  // namespace

@@ -3,11 +3,9 @@
 // the control leaves it, and a caption that wraps within the control's height.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "app/screen_layout.h"
-#include "common/app_state.h"
 #include "platform/controls.h"
 #include "platform/windows.h"
 #include "section/editor/cross_section_editor.h"
@@ -25,11 +23,6 @@ class EditorCaptionRoom : public EditorFixture {
   }
 };
 
-// The fill-area check "mit" (13 px in 11 beside its indicator) and the unit
-// "cm" (13 px in 10) keep their laid-out widths, whose reduced room is
-// narrower than their captions; still open.
-const std::set<int> kStillTooNarrowWhenReduced = {7006, 7008};
-
 TEST_F(EditorCaptionRoom, EveryCaptionFitsItsControl) {
   struct Desktop {
     int width, height;
@@ -40,13 +33,11 @@ TEST_F(EditorCaptionRoom, EveryCaptionFitsItsControl) {
     ComputeUiScale();
     LoadEditorFonts();
     ASSERT_TRUE(OpenCrossSectionEditor());
-    const bool reduced = ScreenLayout.UiScale < 0.9f;
     int captions = 0;
     for (int control = 0; control < 10000; ++control) {
       const platform::CaptionRoom room = platform::CaptionRoomOf(kCrossSectionWindow, control);
       if (room.neededWidth == 0) continue;
       ++captions;
-      if (reduced && kStillTooNarrowWhenReduced.count(control)) continue;
       const std::string where = std::to_string(d.width) + "x" + std::to_string(d.height) + " control " +
                                 std::to_string(control) + " \"" + platform::GetText(kCrossSectionWindow, control) + "\"";
       EXPECT_LE(room.neededWidth, room.width) << where;

@@ -102,12 +102,14 @@ void BuildCrossSectionEditorHeader() {
   for (const char* kind : {"nein", "Schüttung", "Dämmung"}) platform::AddItem(window, kFillKindCombo, kind);
   platform::SetState(window, kFillKindCombo, 0);
   CreateEditorLabel(7005, EditorScaledRect(490, 48, 120, 30), "Schüttfläche automatisch", kEditorSmallFont);
-  CreateEditorCheck(kAutoFillAreaCheck, EditorScaledRect(615, 45, 35, 20), "mit", kEditorSmallFont);
+  // "mit" and "cm" a few pixels wider than drawn first: at the reduced scale
+  // their captions would be cut.
+  CreateEditorCheck(kAutoFillAreaCheck, EditorScaledRect(610, 45, 40, 20), "mit", kEditorSmallFont);
   platform::Enable(window, kAutoFillAreaCheck, false);
   CreateEditorEdit(kFillAreaField, EditorScaledRect(650, 45, 56, 20), "", kEditorSmallFont);
   platform::Enable(window, kFillAreaField, false);
-  CreateEditorLabel(7008, EditorScaledRect(710, 48, 15, 20), "cm", kEditorSmallFont);
-  CreateEditorLabel(7009, EditorScaledRect(725, 43, 10, 15), "2", kEditorSmallFont);  // the exponent of cm²
+  CreateEditorLabel(7008, EditorScaledRect(710, 48, 18, 20), "cm", kEditorSmallFont);
+  CreateEditorLabel(7009, EditorScaledRect(728, 43, 10, 15), "2", kEditorSmallFont);  // the exponent of cm²
   m.FillKind = 0;
   m.FillArea = 0;
 
