@@ -3,7 +3,9 @@
 // the control leaves it, and a caption that wraps within the control's height.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/screen_layout.h"
 #include "platform/controls.h"
@@ -45,6 +47,41 @@ TEST_F(EditorCaptionRoom, EveryCaptionFitsItsControl) {
     }
     // The five buttons, the norm options and the form's captions were seen.
     EXPECT_GT(captions, 50);
+    platform::CloseWindow(kCrossSectionWindow);
+  }
+}
+
+// A label's caption may run under a field or list laid over the label's
+// rectangle; the part it needs must stay clear of them.
+TEST_F(EditorCaptionRoom, NoCaptionRunsUnderAFieldOrList) {
+  for (const int height : {768, 1024}) {
+    platform::SetDesktopSizeOverride(height == 768 ? 1024 : 1280, height);
+    ReadDesktopSize();
+    ComputeUiScale();
+    LoadEditorFonts();
+    ASSERT_TRUE(OpenCrossSectionEditor());
+    std::vector<platform::Rect> inputs;
+    for (int control = 0; control < 10000; ++control) {
+      const platform::ControlKind kind = platform::KindOf(kCrossSectionWindow, control);
+      if (kind == platform::ControlKind::EditField || kind == platform::ControlKind::ComboList ||
+          kind == platform::ControlKind::ComboEditable)
+        inputs.push_back(platform::ControlRect(kCrossSectionWindow, control));
+    }
+    for (int control = 0; control < 10000; ++control) {
+      if (platform::KindOf(kCrossSectionWindow, control) != platform::ControlKind::Label) continue;
+      const platform::CaptionRoom room = platform::CaptionRoomOf(kCrossSectionWindow, control);
+      if (room.neededWidth == 0) continue;
+      const platform::Rect label = platform::ControlRect(kCrossSectionWindow, control);
+      const int right = label.x + std::min(room.neededWidth, label.width);
+      const int bottom = label.y + std::min(room.neededHeight, label.height);
+      for (const platform::Rect& input : inputs) {
+        const bool overlaps = label.x < input.x + input.width && input.x < right && label.y < input.y + input.height &&
+                              input.y < bottom;
+        EXPECT_FALSE(overlaps) << height << " control " << control << " \""
+                               << platform::GetText(kCrossSectionWindow, control) << "\" under the input at "
+                               << input.x << "," << input.y;
+      }
+    }
     platform::CloseWindow(kCrossSectionWindow);
   }
 }

@@ -84,7 +84,9 @@ void BuildCrossSectionEditorHeader() {
   for (int count = 1; count <= 8; ++count) platform::AddItem(window, kLayerCountCombo, std::to_string(count));
   platform::SetState(window, kLayerCountCombo, m.LayerCount - 1);
 
-  CreateEditorLabel(6088, EditorScaledRect(240, 18, 190, 20), "Zusätzliches Eigengewicht [kg/m]", kEditorSmallFont);
+  // The caption font: in the reduced form the small font would run under
+  // the field laid over the label's end.
+  CreateEditorLabel(6088, EditorScaledRect(240, 18, 190, 20), "Zusätzliches Eigengewicht [kg/m]", kEditorCaptionFont);
   CreateEditorEdit(kExtraDeadLoadField, EditorScaledRect(410, 15, 50, 20),
                    RightAlign(platform::FormatFixed(m.ExtraDeadLoad, 2), kNumberWidth), kEditorSmallFont);
   CreateEditorLabel(6006, EditorScaledRect(30, 48, 150, 20), "Elementbreite [mm]", kEditorSmallFont);
