@@ -3,6 +3,7 @@
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
+#include "input/imposed_load_tables.h"
 
 std::string Resolve(const LayoutText& text) {
   return text.labelRow > 0 ? TextTables.Label[text.labelRow] : std::string(text.fixed);
@@ -282,10 +283,9 @@ TabLayout LineLoadTab() {
   c.push_back(List(kDurationClassCombo, 870, 88, 70, 90, Rows(107, 110), 1, 3));
   c.push_back(Control(kDurationClassCaption, K::Label, 836, 92, 33, 20, Row(112), 3));
   c.push_back(HelpIcon(288, 945, 92));
-  c.push_back(List(kPsiCombo, 870, 119, 70, 90,
-                   {Fixed("0,0 / 0,0"), Fixed("0,5 / 0,0"), Fixed("0,6 / 0,0"), Fixed("0,7 / 0,2"), Fixed("0,7 / 0,3"),
-                    Fixed("0,7 / 0,6"), Fixed("1,0 / 0,8")},
-                   4, 3));
+  std::vector<LayoutText> psiItems;
+  for (const PsiPair& pair : PsiPairs) psiItems.push_back(Fixed(pair.text));
+  c.push_back(List(kPsiCombo, 870, 119, 70, 90, psiItems, 4, 3));
   c.push_back(Control(kPsiCaption, K::Label, 836, 120, 10, 20, Fixed("y"), 9));
   c.push_back(Control(173, K::Label, 846, 130, 24, 10, Fixed("0 / 2"), 5));
   c.push_back(HelpIcon(289, 945, 123));

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 struct DurationClassChoice {
   int durationClass;  // 1 very short, 2 short, 3 medium, 4 long
@@ -14,7 +13,7 @@ struct DurationClassChoice {
 struct PsiPair {
   float psi0;
   float psi2;
-  std::string_view text;  // the PsiCombo item and the PsiLabel text
+  const char* text;  // the PsiCombo item and the PsiLabel text
 };
 
 constexpr int kDurationClassCount = 4;
