@@ -17,7 +17,7 @@ run: build
 	$(BUILD_DIR)/src/vendralith-kvt
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest -j2 --output-on-failure
 
 bench: build
 	$(BUILD_DIR)/kvt_bench
@@ -34,4 +34,4 @@ build-sanitized: deps $(SANITIZE_DIR)/build.ninja
 test-sanitized: build-sanitized
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0 \
-	  ctest --output-on-failure -R '^kvt_tests$$'
+	  ctest -j2 --output-on-failure -R '^kvt_tests_'
