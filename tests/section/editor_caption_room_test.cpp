@@ -17,24 +17,32 @@ namespace {
 
 using section_test::EditorFixture;
 
+struct Desktop {
+  int width, height;
+};
+// The two desktops the form is laid out for: reduced and at full size.
+constexpr Desktop kDesktops[] = {{1024, 768}, {1280, 1024}};
+
 class EditorCaptionRoom : public EditorFixture {
  protected:
   void TearDown() override {
     EditorFixture::TearDown();
     platform::SetDesktopSizeOverride(1280, 1024);
   }
-};
 
-TEST_F(EditorCaptionRoom, EveryCaptionFitsItsControl) {
-  struct Desktop {
-    int width, height;
-  };
-  for (const Desktop d : {Desktop{1024, 768}, Desktop{1280, 1024}}) {
+  // Opens the editor as start-up scales it for the desktop.
+  static bool OpenOn(Desktop d) {
     platform::SetDesktopSizeOverride(d.width, d.height);
     ReadDesktopSize();
     ComputeUiScale();
     LoadEditorFonts();
-    ASSERT_TRUE(OpenCrossSectionEditor());
+    return OpenCrossSectionEditor();
+  }
+};
+
+TEST_F(EditorCaptionRoom, EveryCaptionFitsItsControl) {
+  for (const Desktop d : kDesktops) {
+    ASSERT_TRUE(OpenOn(d));
     int captions = 0;
     for (int control = 0; control < 10000; ++control) {
       const platform::CaptionRoom room = platform::CaptionRoomOf(kCrossSectionWindow, control);
@@ -54,12 +62,8 @@ TEST_F(EditorCaptionRoom, EveryCaptionFitsItsControl) {
 // A label's caption may run under a field or list laid over the label's
 // rectangle; the part it needs must stay clear of them.
 TEST_F(EditorCaptionRoom, NoCaptionRunsUnderAFieldOrList) {
-  for (const int height : {768, 1024}) {
-    platform::SetDesktopSizeOverride(height == 768 ? 1024 : 1280, height);
-    ReadDesktopSize();
-    ComputeUiScale();
-    LoadEditorFonts();
-    ASSERT_TRUE(OpenCrossSectionEditor());
+  for (const Desktop d : kDesktops) {
+    ASSERT_TRUE(OpenOn(d));
     std::vector<platform::Rect> inputs;
     for (int control = 0; control < 10000; ++control) {
       const platform::ControlKind kind = platform::KindOf(kCrossSectionWindow, control);
@@ -77,7 +81,7 @@ TEST_F(EditorCaptionRoom, NoCaptionRunsUnderAFieldOrList) {
       for (const platform::Rect& input : inputs) {
         const bool overlaps = label.x < input.x + input.width && input.x < right && label.y < input.y + input.height &&
                               input.y < bottom;
-        EXPECT_FALSE(overlaps) << height << " control " << control << " \""
+        EXPECT_FALSE(overlaps) << d.height << " control " << control << " \""
                                << platform::GetText(kCrossSectionWindow, control) << "\" under the input at "
                                << input.x << "," << input.y;
       }
@@ -87,11 +91,7 @@ TEST_F(EditorCaptionRoom, NoCaptionRunsUnderAFieldOrList) {
 }
 
 TEST_F(EditorCaptionRoom, NormOptionsShowTheirWholeCaptionOnTheSmallDesktop) {
-  platform::SetDesktopSizeOverride(1024, 768);
-  ReadDesktopSize();
-  ComputeUiScale();
-  LoadEditorFonts();
-  ASSERT_TRUE(OpenCrossSectionEditor());
+  ASSERT_TRUE(OpenOn(kDesktops[0]));
   for (int option : {kDinOption, kEcOption}) {
     const platform::CaptionRoom room = platform::CaptionRoomOf(kCrossSectionWindow, option);
     EXPECT_GT(room.neededWidth, 0);
