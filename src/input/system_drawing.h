@@ -1,0 +1,27 @@
+// The picture of the beam under the input tabs (SystemSketchImage): the
+// static system in its lower band, the loads above it (load_drawing.h).
+// Drawing the system is also what reads the typed span lengths into
+// StaticSystem.Length and TotalLength.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The horizontal geometry of the last drawing; the load drawing and the
+// result diagrams place their pieces by it.
+struct SystemDrawingRecord {
+  float Scale = 0;                        // pixels per mm; 0 for a total length of 0
+  std::int32_t OriginX = 0;               // x of the system's left end
+  std::array<std::int32_t, 7> ElementWidth{};  // pixels, per column
+  std::array<std::int32_t, 6> NodeX{};    // x of the right end of columns 0..5
+  std::int32_t BeamY = 0;                 // y of the beam's lower edge
+};
+inline SystemDrawingRecord SystemDrawing;
+
+// Reads the seven span lengths, computes SystemDrawing and draws beam,
+// supports, letters and dimensions. Does nothing while tab 0 is in front.
+void DrawStaticSystem();
+// Paint the system band (rows 260..335) or the load area (rows 0..264)
+// white and show the picture. Do nothing while tab 0 is in front.
+void ClearSystemBand();
+void ClearLoadArea();
