@@ -13,6 +13,7 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_banner.h"
+#include "input/snow_fill_inputs.h"
 #include "platform/images.h"
 #include "report/preview_state.h"
 #include "results/result_panel_state.h"
@@ -46,6 +47,7 @@ void ZeroRecords() {
   PreviewState = {};
   ServiceabilityResults = {};
   VibrationResults = {};
+  FillDensityMemo = 0;
 }
 
 // The record values among the start values applied after the main window
