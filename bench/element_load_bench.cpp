@@ -21,6 +21,8 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_loading.h"
+#include "input/imposed_load_inputs.h"
+#include "input/norm_inputs.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -57,7 +59,8 @@ void StartMainWindow() {
   LoadEditorFonts();
   BuildMainWindow();
   ApplyFirstStartStates();
-  ApplyStartInputStates();
+  ApplyNormInputs();
+  ApplyImposedLoadMode();
   LoadBuiltInCatalogue();
 }
 

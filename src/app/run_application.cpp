@@ -7,6 +7,8 @@
 #include "app/start_states.h"
 #include "common/app_state.h"
 #include "common/text_tables.h"
+#include "input/imposed_load_inputs.h"
+#include "input/norm_inputs.h"
 #include "platform/dialogs.h"
 #include "platform/stock_texts.h"
 #include "platform/system.h"
@@ -54,7 +56,8 @@ void StartProgram() {
   ApplyFirstStartStates();
   ResultPanelState.Valid = 1;
   HideResults();
-  ApplyStartInputStates();
+  ApplyNormInputs();
+  ApplyImposedLoadMode();
   LoadEditorFonts();
   ComputeUiScale();
   if (ScreenLayout.UiScale < 0.9f) LoadEditorFonts();

@@ -2,7 +2,9 @@
 // use-category list of the norm (and language) in force.
 #pragma once
 
-// Shows the snow inputs of the norm set in NormDinOption / NormEnOption,
-// refills UseCategoryCombo and selects LoadInput.CategoryIndex. With
-// neither option set nothing changes.
+// Shows the snow inputs of the norm set in NormDinOption / NormEnOption (under
+// EN after bringing them in line with SnowCheck), refills UseCategoryCombo
+// with the categories of the norm, under EN in French with the garages F and
+// G, and selects LoadInput.CategoryIndex. With neither option set nothing
+// changes. The caller brings the snow values and the imposed load in line.
 void ApplyNormInputs();

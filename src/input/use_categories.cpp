@@ -77,13 +77,6 @@ constexpr std::array<LoadCategory, 16> kEnFr = {{
     {892, 0.8f, 2, 934, 0.0f, 0.0f, 0},
 }};
 
-std::optional<LoadCategoryTable> TableInForce() {
-  if (platform::GetState(W, kNormDinOption) == 1) return DinLoadCategories;
-  if (platform::GetState(W, kNormEnOption) == 1)
-    return TextTables.Language == kFrench ? EnLoadCategoriesFr : EnLoadCategories;
-  return std::nullopt;
-}
-
 void ApplyCategory(const LoadCategory& category) {
   // Area load on the element strip: q = qk·b/100 in kN/m, in float as stored.
   LoadInput.CategoryLoad = category.qk * CurrentElement.WidthCm / 100.0f;
@@ -102,8 +95,15 @@ const LoadCategoryTable DinLoadCategories = kDin;
 const LoadCategoryTable EnLoadCategories = kEn;
 const LoadCategoryTable EnLoadCategoriesFr = kEnFr;
 
+std::optional<LoadCategoryTable> LoadCategoriesInForce() {
+  if (platform::GetState(W, kNormDinOption) == 1) return DinLoadCategories;
+  if (platform::GetState(W, kNormEnOption) == 1)
+    return TextTables.Language == kFrench ? EnLoadCategoriesFr : EnLoadCategories;
+  return std::nullopt;
+}
+
 void ApplyUseCategory() {
-  const std::optional<LoadCategoryTable> table = TableInForce();
+  const std::optional<LoadCategoryTable> table = LoadCategoriesInForce();
   if (!table) return;
   const int item = platform::GetState(W, kUseCategoryCombo);
   if (item >= 1 && item < int(table->size())) {

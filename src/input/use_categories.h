@@ -3,6 +3,7 @@
 // (item i is row i of the table of the norm and language in force).
 #pragma once
 
+#include <optional>
 #include <span>
 
 struct LoadCategory {
@@ -22,6 +23,10 @@ extern const LoadCategoryTable DinLoadCategories;
 extern const LoadCategoryTable EnLoadCategories;
 // EN with the values of the French national annex and the garages F and G.
 extern const LoadCategoryTable EnLoadCategoriesFr;
+
+// The table of the norm option set and the language in force; none without
+// a norm option.
+std::optional<LoadCategoryTable> LoadCategoriesInForce();
 
 // Writes the category chosen in UseCategoryCombo into LoadInput as a line
 // load on the current element's strip, with its duration class and psi pair

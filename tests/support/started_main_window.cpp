@@ -4,6 +4,8 @@
 #include "app/program_state.h"
 #include "app/screen_layout.h"
 #include "app/start_states.h"
+#include "input/imposed_load_inputs.h"
+#include "input/norm_inputs.h"
 #include "platform/system.h"
 #include "support/user_actions.h"
 
@@ -18,7 +20,8 @@ ScriptedDialogHost& StartMainWindow(bool& built) {
   built = BuildMainWindow();
   if (built) {
     ApplyFirstStartStates();
-    ApplyStartInputStates();
+    ApplyNormInputs();
+    ApplyImposedLoadMode();
   }
   TakeAllEvents();
   return dialogs;
