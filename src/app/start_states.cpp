@@ -52,8 +52,8 @@ void ApplyFirstStartStates() {
   Disable({kSpanLengthField + 4, kSpanLengthField + 5, kSpanLengthField + kLeftCantilever,
            kSpanLengthField + kRightCantilever});
   for (int column : {4, 5, kLeftCantilever, kRightCantilever})
-    for (int base : {kDeadLoadField, kPointDeadLoadField, kPointDeadPosField, kPointImposedLoadField,
-                     kPointImposedPosField})
+    for (int base :
+         {kDeadLoadField, kPointDeadLoadField, kPointDeadPosField, kPointImposedLoadField, kPointImposedPosField})
       Enable(W, base + column, false);
   // No snow.
   Disable({kSnowLoadField, kAltitudeField});

@@ -18,8 +18,8 @@ constexpr int W = kMainWindow;
 // takes it typed, with its duration class and psi pair chosen. Both sets lie
 // on the same spot of the load tab.
 constexpr std::initializer_list<int> kDinSnowInputs = {
-    kAltitudeCaption,     kAltitudeField,  kComputeSnowCheck,      kComputeSnowCaption,      kComputeSnowSubscript,
-    kSnowZoneCombo,       kSnowZoneCaption, kShapeCoefficientField, kShapeCoefficientCaption, kShapeCoefficientSubscript};
+    kAltitudeCaption, kAltitudeField,   kComputeSnowCheck,      kComputeSnowCaption,      kComputeSnowSubscript,
+    kSnowZoneCombo,   kSnowZoneCaption, kShapeCoefficientField, kShapeCoefficientCaption, kShapeCoefficientSubscript};
 constexpr std::initializer_list<int> kEnSnowInputs = {kSnowDurationCaption, kSnowDurationClassCombo, kSnowPsiCaption,
                                                       kSnowPsiSubscript, kSnowPsiCombo};
 
@@ -32,7 +32,8 @@ void ShowAll(std::initializer_list<int> controls, bool shown) {
 void ListUseCategories() {
   const std::optional<LoadCategoryTable> table = LoadCategoriesInForce();
   platform::ClearItems(W, kUseCategoryCombo);
-  for (const LoadCategory& category : *table) platform::AddItem(W, kUseCategoryCombo, TextTables.Message[category.textRow]);
+  for (const LoadCategory& category : *table)
+    platform::AddItem(W, kUseCategoryCombo, TextTables.Message[category.textRow]);
   platform::SetState(W, kUseCategoryCombo, LoadInput.CategoryIndex);
 }
 

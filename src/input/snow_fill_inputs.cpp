@@ -41,7 +41,7 @@ constexpr int kInsulationKept = 11;
 constexpr std::initializer_list<int> kSnowLoadCaptions = {kSnowLoadCaption, kSnowLoadSubscript, kSnowLoadUnitMark};
 constexpr std::initializer_list<int> kComputeSnowCaptions = {kComputeSnowCaption, kComputeSnowSubscript};
 constexpr std::initializer_list<int> kShapeCoefficientInputs = {kShapeCoefficientField, kShapeCoefficientCaption,
-                                                               kShapeCoefficientSubscript};
+                                                                kShapeCoefficientSubscript};
 constexpr std::initializer_list<int> kZoneInputs = {kSnowZoneCaption, kSnowZoneCombo};
 constexpr std::initializer_list<int> kSnowDurationInputs = {kSnowDurationCaption, kSnowDurationClassCombo};
 constexpr std::initializer_list<int> kSnowPsiInputs = {kSnowPsiCaption, kSnowPsiSubscript, kSnowPsiCombo};
@@ -127,11 +127,11 @@ struct SnowZone {
   double minimum;
 };
 constexpr std::array<SnowZone, 5> kSnowZones = {{
-    {0.19, 0.91, 1.0, 0.65},      // 1
-    {0.19, 0.91, 1.25, 0.8125},   // 1a
-    {0.25, 1.91, 1.0, 0.85},      // 2
-    {0.25, 1.91, 1.25, 1.0625},   // 2a
-    {0.31, 2.91, 1.0, 1.10},      // 3
+    {0.19, 0.91, 1.0, 0.65},     // 1
+    {0.19, 0.91, 1.25, 0.8125},  // 1a
+    {0.25, 1.91, 1.0, 0.85},     // 2
+    {0.25, 1.91, 1.25, 1.0625},  // 2a
+    {0.31, 2.91, 1.0, 1.10},     // 3
 }};
 
 // Removing the items leaves the typed text of the editable combo: empty it

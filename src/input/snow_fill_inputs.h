@@ -10,8 +10,9 @@
 inline std::int32_t FillDensityMemo = 0;
 
 // Enables, fills and clears the snow inputs of the norm in force by
-// SnowCheck. Under EN it also puts the class and psi pair of the selected
-// items into LoadInput.
+// SnowCheck, putting back the items kept in LoadInput. Under EN with snow it
+// also puts the class and psi pair of the items it selects into LoadInput,
+// so the record never keeps a choice the combos no longer show.
 void ApplySnowInputs();
 // Switches SnowLoadField between typed and computed by ComputeSnowCheck.
 void ApplySnowComputeMode();
@@ -23,9 +24,10 @@ void ComputeSnowLoad();
 // kind of fill.
 void FillDensityChoices();
 
-// The DIN snow class by the altitude field: up to 1000 m class 2 with
-// psi 0.5 / 0.0 and the text of message row shortRow, above class 3 with
-// 0.7 / 0.2 and the text of row mediumRow.
+// The DIN snow class by the altitude field, read in whole metres (an empty
+// text is 0 m): up to 1000 m class 2 with psi 0.5 / 0.0 and the text of
+// message row shortRow, above class 3 with 0.7 / 0.2 and the text of row
+// mediumRow.
 void ApplySnowClassByAltitude(int shortRow, int mediumRow);
 // The EN snow choices: item 0 or 1 of SnowDurationClassCombo (class 2 or 3
 // with message row 10 or 11), of SnowPsiCombo (0.5 / 0.0 or 0.7 / 0.2).

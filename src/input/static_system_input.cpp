@@ -13,8 +13,8 @@ constexpr int W = kMainWindow;
 
 // The fields a column switches together: its length, dead load and both
 // point loads with their positions. The imposed line load is not among them.
-constexpr std::array<int, 6> kColumnFields = {kSpanLengthField,    kDeadLoadField,         kPointDeadLoadField,
-                                              kPointDeadPosField,  kPointImposedLoadField, kPointImposedPosField};
+constexpr std::array<int, 6> kColumnFields = {kSpanLengthField,   kDeadLoadField,         kPointDeadLoadField,
+                                              kPointDeadPosField, kPointImposedLoadField, kPointImposedPosField};
 
 // A closed column loses its texts for good: opening it again gives empty
 // fields.
