@@ -1,6 +1,8 @@
 #include "input/load_drawing.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
