@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/main_window_events.h"
+#include "app/norm_input_replay.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
@@ -143,6 +144,7 @@ void SwitchOff() {
   AppState.InternalUse = 0;
   platform::SetState(W, kNormDinOption, 0);
   platform::SetState(W, kNormEnOption, 1);
+  ReplayNormDependentInputs(SnowComputeReplay::Skip);
 }
 
 }  // namespace

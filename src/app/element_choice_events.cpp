@@ -11,6 +11,7 @@
 #include "input/element_banner.h"
 #include "input/element_choices.h"
 #include "input/element_loading.h"
+#include "input/snow_fill_inputs.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
@@ -118,7 +119,8 @@ void OnElementModelChoice() {
   if (!TakeNewChoice(kElementModelCombo, ElementSelection.ModelText)) return;
   FillSurfaceChoices();
   ReloadChosenElement();
-  // FillDensityChoices follows here once the fill inputs exist.
+  // Another model may bring another kind of fill.
+  FillDensityChoices();
 }
 
 void OnSurfaceChoice() {

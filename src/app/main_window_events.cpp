@@ -11,6 +11,14 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_banner.h"
+#include "input/element_loading.h"
+#include "input/imposed_load_inputs.h"
+#include "input/input_checks.h"
+#include "input/load_drawing.h"
+#include "input/snow_fill_inputs.h"
+#include "input/static_system_input.h"
+#include "input/system_drawing.h"
+#include "input/use_categories.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -34,14 +42,42 @@ void ShowElementTab() {
 }
 
 void ShowGeometryTab() {
+  ComputeElementConstants();
   InvalidateResults();
   Enable(kMainWindow, kCalculateButton, false);
+  ClearSystemBand();
+  ClearLoadArea();
+  DrawStaticSystem();
+}
+
+// The checks run on the way to a load tab; only passing them enables
+// calculate. The line-load tab also brings the imposed-load fields in line
+// with the span count and cantilevers.
+void ShowLoadTab(bool lineLoads) {
+  if (lineLoads) ComputeElementConstants();
+  ApplySpanCount();
+  CheckElementInput();
+  if (InputStatus.Complete == 1) ValidateSpanLengths();
+  if (lineLoads) {
+    EnableImposedLoadFields();
+    ApplyLeftCantileverImposedLoad();
+    ApplyRightCantileverImposedLoad();
+  }
+  ClearSystemBand();
+  ClearLoadArea();
+  DrawStaticSystem();
+  ApplyPartitionSurcharge();
+  ApplyUseCategory();
+  DrawLoads();
+  FillDensityChoices();
 }
 
 void OnInputTab() {
   switch (GetState(kMainWindow, kInputTabPanel)) {
     case 0: ShowElementTab(); break;
     case 1: ShowGeometryTab(); break;
+    case 2: ShowLoadTab(true); break;
+    case 3: ShowLoadTab(false); break;
     default: break;
   }
 }
@@ -64,23 +100,80 @@ void OnLongReport() {
   PreviewState.MaxZoom = 0;
 }
 
-void OnSnowDurationClass() {
-  switch (GetState(kMainWindow, 319)) {
-    case 0: LoadInput.SnowDurationClass = 2; LoadInput.SnowDurationText = TextTables.Message[10]; break;
-    case 1: LoadInput.SnowDurationClass = 3; LoadInput.SnowDurationText = TextTables.Message[11]; break;
-    default: break;
-  }
-  InvalidateResults();
+// The common end of the load inputs: the loads are read and drawn anew and
+// the project counts as changed.
+void RedrawLoadsAndMarkChanged() {
+  DrawLoads();
   MarkChanged();
 }
 
-void OnSnowPsi() {
-  switch (GetState(kMainWindow, 320)) {
-    case 0: LoadInput.SnowPsi0 = 0.5f; LoadInput.SnowPsi2 = 0.0f; break;
-    case 1: LoadInput.SnowPsi0 = 0.7f; LoadInput.SnowPsi2 = 0.2f; break;
-    default: break;
-  }
+void OnSnowDurationClass() {
+  ApplySnowDurationItem(GetState(kMainWindow, kSnowDurationClassCombo));
   InvalidateResults();
+  RedrawLoadsAndMarkChanged();
+}
+
+void OnSnowPsi() {
+  ApplySnowPsiItem(GetState(kMainWindow, kSnowPsiCombo));
+  InvalidateResults();
+  RedrawLoadsAndMarkChanged();
+}
+
+void OnSnowCheck() {
+  InvalidateResults();
+  // Snow switched on again starts from zone "1" and the first EN items.
+  LoadInput.SnowZoneItem = 0;
+  LoadInput.SnowDurationItem = 0;
+  LoadInput.SnowPsiItem = 0;
+  ApplySnowInputs();
+  if (GetState(kMainWindow, kComputeSnowCheck) == 1) ComputeSnowLoad();
+  RedrawLoadsAndMarkChanged();
+}
+
+void OnComputeSnowCheck() {
+  InvalidateResults();
+  LoadInput.SnowZoneItem = 0;
+  ApplySnowComputeMode();
+  ComputeSnowLoad();
+  RedrawLoadsAndMarkChanged();
+}
+
+void OnSnowZone() {
+  ComputeSnowLoad();
+  InvalidateResults();
+  RedrawLoadsAndMarkChanged();
+}
+
+void OnFillCheck() {
+  InvalidateResults();
+  // The density choices follow the stored state of the check.
+  LoadInput.FillChecked = GetState(kMainWindow, kFillCheck) == 1 ? 1 : 0;
+  FillDensityChoices();
+  RedrawLoadsAndMarkChanged();
+}
+
+// An input step between discarding the results and redrawing the loads.
+template <void (*apply)()>
+void OnLoadChoice() {
+  InvalidateResults();
+  apply();
+  RedrawLoadsAndMarkChanged();
+}
+
+void OnSpanCount() {
+  ClearSystemBand();
+  ApplySpanCount();
+  DrawStaticSystem();
+  MarkChanged();
+}
+
+// The cantilever's fields are switched before the picture is drawn, so the
+// picture shows the new state at once.
+template <void (*apply)()>
+void OnCantileverCheck() {
+  ClearSystemBand();
+  apply();
+  DrawStaticSystem();
   MarkChanged();
 }
 
@@ -100,8 +193,8 @@ void LimitProjectText(int field, int limit, int titleRow, int textRow) {
   MarkChanged();
 }
 
-void OnPositionField() { LimitProjectText(109, 15, 289, 290); }
-void OnProjectNameField() { LimitProjectText(110, 40, 291, 292); }
+void OnPositionField() { LimitProjectText(kPositionField, 15, 289, 290); }
+void OnProjectNameField() { LimitProjectText(kProjectNameField, 40, 291, 292); }
 
 // The editor disables the main window while it is open.
 void OnOpenEditorButton() { OpenSectionEditorFromMainWindow(); }
@@ -115,20 +208,36 @@ constexpr ControlHandler kHandlers[] = {
     {kInputTabPanel, OnInputTab},
     {kShortReportOption, OnShortReport},
     {kLongReportOption, OnLongReport},
-    {319, OnSnowDurationClass},
-    {320, OnSnowPsi},
-    {23, OnResultOption},   // graphic output
-    {15, OnResultOption},   // vibration check
-    {109, OnPositionField},
-    {110, OnProjectNameField},
+    {kSnowDurationClassCombo, OnSnowDurationClass},
+    {kSnowPsiCombo, OnSnowPsi},
+    {kGraphicsCheck, OnResultOption},
+    {kVibrationCombo, OnResultOption},
+    // The service class sets kmod and kdef: shown results no longer hold.
+    {kServiceClassCombo, OnResultOption},
+    {kPositionField, OnPositionField},
+    {kProjectNameField, OnProjectNameField},
     {kOwnSectionCheck, OnOwnSectionCheck},
     {kOpenEditorButton, OnOpenEditorButton},
-    {8, OnElementModelChoice},    // element model
-    {10, OnSurfaceChoice},        // soffit
-    {12, OnLayerVariantChoice},   // additional-layer variant
-    {11, OnProfileChoice},        // soffit profile
-    {9, OnElementHeightChoice},   // element height
-    {14, OnFireClassChoice},      // fire-resistance class
+    {kElementModelCombo, OnElementModelChoice},
+    {kSurfaceCombo, OnSurfaceChoice},
+    {kLayerVariantCombo, OnLayerVariantChoice},
+    {kProfileCombo, OnProfileChoice},
+    {kElementHeightCombo, OnElementHeightChoice},
+    {kFireClassCombo, OnFireClassChoice},
+    {kSpanCountCombo, OnSpanCount},
+    {kLeftCantileverCheck, OnCantileverCheck<ApplyLeftCantilever>},
+    {kRightCantileverCheck, OnCantileverCheck<ApplyRightCantilever>},
+    {kSnowCheck, OnSnowCheck},
+    {kComputeSnowCheck, OnComputeSnowCheck},
+    {kSnowZoneCombo, OnSnowZone},
+    {kFillCheck, OnFillCheck},
+    {kUseCategoryCheck, OnLoadChoice<ApplyImposedLoadMode>},
+    {kUseCategoryCombo, OnLoadChoice<ApplyUseCategory>},
+    {kPartitionNoneOption, OnLoadChoice<ApplyPartitionSurcharge>},
+    {kPartitionLightOption, OnLoadChoice<ApplyPartitionSurcharge>},
+    {kPartitionHeavyOption, OnLoadChoice<ApplyPartitionSurcharge>},
+    {kDurationClassCombo, OnLoadChoice<ApplyDurationClass>},
+    {kPsiCombo, OnLoadChoice<ApplyPsiChoice>},
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "app/section_editor_shell.h"
 
+#include "app/norm_input_replay.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
+#include "input/element_loading.h"
+#include "input/load_drawing.h"
 #include "platform/controls.h"
 #include "platform/images.h"
 #include "section/editor/cross_section_editor.h"
@@ -18,6 +21,7 @@ void ShowBlankSystemPicture() {
 }  // namespace
 
 bool OpenSectionEditorFromMainWindow() {
+  ReplayNormDependentInputs(SnowComputeReplay::WhenChecked);
   ShowBlankSystemPicture();
   if (!OpenCrossSectionEditor()) return false;
   AppState.SectionMode = 1;
@@ -25,14 +29,20 @@ bool OpenSectionEditorFromMainWindow() {
 }
 
 // The editor's own reactions run first; the main window's side follows only
-// once Apply or "Beenden" has closed the editor.
+// once Apply or "Beenden" has closed the editor and handed over its norm.
 void DispatchSectionEditorControl(int control, int subtype) {
   switch (RunCrossSectionEditorReactions(control, subtype)) {
     case EditorExit::Applied:
+      // The applied section may bring a fill of its own.
+      ApplyFillKind();
+      ReplayNormDependentInputs(SnowComputeReplay::WhenChecked);
+      DrawLoads();
       platform::SetControlImage(kMainWindow, kSystemImage, CrossSectionDrawing.SectionImageHandle);
       AppState.SectionMode = 2;
       return;
     case EditorExit::Closed:
+      ReplayNormDependentInputs(SnowComputeReplay::WhenChecked);
+      DrawLoads();
       ShowBlankSystemPicture();
       AppState.SectionMode = 1;
       return;
