@@ -12,6 +12,7 @@
 #include "input/design_input.h"
 #include "input/element_banner.h"
 #include "input/element_loading.h"
+#include "input/element_tab_picture.h"
 #include "input/imposed_load_inputs.h"
 #include "input/input_checks.h"
 #include "input/load_drawing.h"
@@ -36,9 +37,7 @@ void MarkChanged() { ProjectState.Saved = 0; }
 void ShowElementTab() {
   InvalidateResults();
   Enable(kMainWindow, kCalculateButton, false);
-  if (AppState.SectionMode == 0) DrawElementBanner();
-  if (AppState.SectionMode == 1) SetControlImage(kMainWindow, kSystemImage, GetImageHandle(kBlankPicture));
-  if (AppState.SectionMode == 2) SetControlImage(kMainWindow, kSystemImage, CrossSectionDrawing.SectionImageHandle);
+  ShowElementTabPicture();
 }
 
 void ShowGeometryTab() {
