@@ -13,6 +13,8 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_banner.h"
+#include "input/load_drawing.h"
+#include "input/system_drawing.h"
 #include "platform/images.h"
 #include "report/preview_state.h"
 #include "results/result_panel_state.h"
@@ -34,6 +36,8 @@ void ZeroRecords() {
   ElementSelection = {};
   ElementBanner = {};
   InputStatus = {};
+  SystemDrawing = {};
+  LoadDrawing = {};
   BeamModel = {};
   CrossSectionProperties = {};
   LoadCaseResults = {};

@@ -18,6 +18,13 @@ struct SystemDrawingRecord {
 };
 inline SystemDrawingRecord SystemDrawing;
 
+// x of the left end of column e (0 left cantilever, 1..5 spans, 6 right
+// cantilever) in the last drawing; the column ends ElementWidth[e] further.
+int ColumnStartX(int e);
+// The element tab shows the element's picture in place of the sketch: the
+// drawings leave the sketch and its picture control alone then.
+bool ElementTabInFront();
+
 // Reads the seven span lengths, computes SystemDrawing and draws beam,
 // supports, letters and dimensions. Does nothing while tab 0 is in front.
 void DrawStaticSystem();

@@ -1,0 +1,162 @@
+#include "input/system_drawing.h"
+
+#include <string>
+
+#include "common/main_window_controls.h"
+#include "common/picture_numbers.h"
+#include "input/design_input.h"
+#include "input/main_window_fields.h"
+#include "platform/controls.h"
+#include "platform/drawing.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr int W = kMainWindow;
+constexpr int kSystemFont = 6;
+constexpr int kOriginX = 40;
+constexpr int kBeamY = 270;
+constexpr int kBeamHeight = 5;
+constexpr int kSystemBandTop = 260;
+constexpr int kLoadAreaBottom = 265;  // first row below the load area
+constexpr int kPictureWidth = 976;
+constexpr int kPictureHeight = 336;
+// The system is scaled to 900 pixels and starts at x = 40.
+constexpr double kSystemPixels = 900;
+constexpr int kSupportHalfWidth = 15;
+constexpr int kTextRow = 290;
+constexpr int kTickTop = 295;
+constexpr int kTickLength = 25;
+constexpr int kDimensionRow = 315;
+constexpr int kLetterRow = 320;
+
+void ShowSketch() { platform::SetControlImage(W, kSystemImage, platform::GetImageHandle(kSystemSketchImage)); }
+
+void PaintWhite(int top, int height) {
+  if (platform::StartDrawingImage(kSystemSketchImage)) {
+    platform::SetTextBackground(false);
+    platform::SetDrawColor(255, 255, 255);
+    platform::FillBox(0, top, kPictureWidth, height);
+    platform::StopDrawing();
+  }
+  ShowSketch();
+}
+
+void ReadLengths() {
+  float total = 0;
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
+    StaticSystem.Length[e] = static_cast<float>(FieldNumber(kSpanLengthField + e));
+    total += StaticSystem.Length[e];
+  }
+  StaticSystem.TotalLength = total;
+  SystemDrawing.Scale = total == 0 ? 0.0f : static_cast<float>(kSystemPixels / total);
+}
+
+// Each node is truncated from the previous node's whole pixel, so the
+// truncation errors add up towards the right end.
+void ComputeGeometry() {
+  const double scale = SystemDrawing.Scale;
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
+    SystemDrawing.ElementWidth[e] = static_cast<std::int32_t>(StaticSystem.Length[e] * scale);
+  SystemDrawing.OriginX = kOriginX;
+  SystemDrawing.NodeX[0] = static_cast<std::int32_t>(kOriginX + StaticSystem.Length[kLeftCantilever] * scale);
+  for (int k = kFirstSpan; k <= kLastSpan; ++k)
+    SystemDrawing.NodeX[k] = static_cast<std::int32_t>(SystemDrawing.NodeX[k - 1] + StaticSystem.Length[k] * scale);
+  SystemDrawing.BeamY = kBeamY;
+}
+
+std::string LengthText(int e) { return std::to_string(platform::NearestInt(StaticSystem.Length[e])) + " mm"; }
+
+void SetSystemColour() { platform::SetDrawColor(130, 30, 30); }
+void SetBlack() { platform::SetDrawColor(0, 0, 0); }
+
+void DrawTick(int x) {
+  SetBlack();
+  platform::DrawLine(x, kTickTop, 0, kTickLength);
+}
+
+void DrawBeam() {
+  SetSystemColour();
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
+    platform::FillBox(ColumnStartX(e), kBeamY, SystemDrawing.ElementWidth[e], -kBeamHeight);
+}
+
+void DrawDimensionLine() {
+  SetBlack();
+  const int width = platform::NearestInt(static_cast<double>(StaticSystem.TotalLength) * SystemDrawing.Scale + 20);
+  platform::DrawLine(30, kDimensionRow, width, 0);
+}
+
+// The first support is fixed (one base line), the others movable (two).
+void DrawSupport(int k) {
+  const int x = SystemDrawing.NodeX[k];
+  const int base = kBeamY + kSupportHalfWidth;
+  SetSystemColour();
+  platform::DrawLine(x, kBeamY, kSupportHalfWidth, kSupportHalfWidth);
+  platform::DrawLine(x, kBeamY, -kSupportHalfWidth, kSupportHalfWidth);
+  platform::DrawLine(x - kSupportHalfWidth, base, 2 * kSupportHalfWidth, 0);
+  if (k >= 1) platform::DrawLine(x - kSupportHalfWidth, base + 5, 2 * kSupportHalfWidth, 0);
+  DrawTick(x);
+  platform::DrawText(x - 2, kLetterRow, std::string(1, static_cast<char>('a' + k)));
+}
+
+// Supports, letters and span texts for the span count "1".."5"; any other
+// text of the combo draws none of them.
+void DrawSupportsAndSpans() {
+  const std::string count = platform::GetText(W, kSpanCountCombo);
+  if (count.size() != 1 || count[0] < '1' || count[0] > '5') return;
+  const int spans = count[0] - '0';
+  for (int k = 0; k <= spans; ++k) DrawSupport(k);
+  SetBlack();
+  for (int k = kFirstSpan; k <= spans; ++k)
+    platform::DrawText((SystemDrawing.NodeX[k - 1] + SystemDrawing.NodeX[k]) / 2 - 10, kTextRow, LengthText(k));
+}
+
+// A cantilever's bar follows its length; its tick and text follow its check.
+void DrawCantilevers() {
+  SetBlack();
+  if (platform::GetState(W, kLeftCantileverCheck) == 1) {
+    DrawTick(kOriginX);
+    platform::DrawText((kOriginX + SystemDrawing.NodeX[0]) / 2 - 10, kTextRow, LengthText(kLeftCantilever));
+  }
+  if (platform::GetState(W, kRightCantileverCheck) == 1) {
+    const int lastSupport = SystemDrawing.NodeX[kLastSpan];
+    const int width = SystemDrawing.ElementWidth[kRightCantilever];
+    DrawTick(lastSupport + width);
+    platform::DrawText((2 * lastSupport + width) / 2 - 10, kTextRow, LengthText(kRightCantilever));
+  }
+}
+
+}  // namespace
+
+bool ElementTabInFront() { return platform::GetState(W, kInputTabPanel) == 0; }
+
+int ColumnStartX(int e) { return e == kLeftCantilever ? SystemDrawing.OriginX : SystemDrawing.NodeX[e - 1]; }
+
+void DrawStaticSystem() {
+  if (ElementTabInFront()) return;
+  ReadLengths();
+  const platform::FontHandle font = platform::LoadFont(kSystemFont, "Arial", 8);
+  if (platform::StartDrawingImage(kSystemSketchImage)) {
+    platform::SetTextBackground(false);
+    platform::SetDrawFont(font);
+    ComputeGeometry();
+    DrawBeam();
+    DrawDimensionLine();
+    DrawSupportsAndSpans();
+    DrawCantilevers();
+    platform::StopDrawing();
+  }
+  ShowSketch();
+}
+
+void ClearSystemBand() {
+  if (ElementTabInFront()) return;
+  PaintWhite(kSystemBandTop, kPictureHeight - kSystemBandTop);
+}
+
+void ClearLoadArea() {
+  if (ElementTabInFront()) return;
+  PaintWhite(0, kLoadAreaBottom);
+}

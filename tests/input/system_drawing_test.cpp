@@ -1,0 +1,225 @@
+#include "input/system_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/main_window_controls.h"
+#include "common/picture_numbers.h"
+#include "input/design_input.h"
+#include "input/sketch_fixture.h"
+#include "platform/controls.h"
+#include "platform/images.h"
+#include "support/shown_pictures.h"
+
+namespace sketch_test {
+namespace {
+
+constexpr int W = kMainWindow;
+
+using SystemDrawingTest = SketchTest;
+
+struct GeometryCase {
+  const char* name;
+  std::string spanCount;
+  std::array<std::string, 7> lengths;
+  bool leftOn;
+  bool rightOn;
+  float total;
+  double scale;  // 900 / total
+  std::array<int, 7> widths;
+  std::array<int, 6> nodes;
+};
+
+// Widths truncate length x 900 / total; each node truncates the previous
+// whole node plus its length's pixels, so the errors add up to the right.
+const std::vector<GeometryCase> kGeometryCases = {
+    {"one span", "1", {"", "5000", "", "", "", "", ""}, false, false, 5000, 0.18,
+     {0, 900, 0, 0, 0, 0, 0}, {40, 940, 940, 940, 940, 940}},
+    {"no lengths", "3", {"", "", "", "", "", "", ""}, false, false, 0, 0,
+     {0, 0, 0, 0, 0, 0, 0}, {40, 40, 40, 40, 40, 40}},
+    // 1500 * 900/13500 = 100, 4000 * 900/13500 = 266.67: nodes 140, 406, 672, 938.
+    {"left cantilever", "3", {"1500", "4000", "4000", "4000", "", "", ""}, true, false, 13500, 900.0 / 13500,
+     {100, 266, 266, 266, 0, 0, 0}, {140, 406, 672, 938, 938, 938}},
+    // 900/14300: 1500 -> 94.4, 4000 -> 251.7, 800 -> 50.3.
+    {"both cantilevers", "3", {"1500", "4000", "4000", "4000", "", "", "800"}, true, true, 14300, 900.0 / 14300,
+     {94, 251, 251, 251, 0, 0, 50}, {134, 385, 636, 887, 887, 887}},
+    // 900/11000: 1000 -> 81.8, 5000 -> 409.1; nodes 121.8 -> 121, 530.1, 939.2.
+    {"short cantilever", "2", {"1000", "5000", "5000", "", "", "", ""}, true, false, 11000, 900.0 / 11000,
+     {81, 409, 409, 0, 0, 0, 0}, {121, 530, 939, 939, 939, 939}},
+};
+
+TEST_F(SystemDrawingTest, GeometryFollowsTheLengthFields) {
+  for (const GeometryCase& c : kGeometryCases) {
+    SCOPED_TRACE(c.name);
+    TypeSystem(c.spanCount, c.lengths, c.leftOn, c.rightOn);
+    DrawStaticSystem();
+    EXPECT_FLOAT_EQ(StaticSystem.TotalLength, c.total);
+    EXPECT_NEAR(SystemDrawing.Scale, c.scale, 1e-7);
+    EXPECT_EQ(SystemDrawing.OriginX, 40);
+    EXPECT_EQ(SystemDrawing.BeamY, 270);
+    for (int e = 0; e < 7; ++e) EXPECT_EQ(SystemDrawing.ElementWidth[e], c.widths[e]) << "column " << e;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(SystemDrawing.NodeX[k], c.nodes[k]) << "node " << k;
+  }
+}
+
+TEST_F(SystemDrawingTest, OneSpanShowsBeamSupportsTextsAndDimensionLine) {
+  platform::SetControlImage(W, kSystemImage, platform::GetImageHandle(kBlankPicture));
+  TypeSystem("1", {"", "5000", "", "", "", "", ""});
+  DrawStaticSystem();
+
+  // Bar of rows 265..269 over x = 40..939.
+  EXPECT_TRUE(RowHas(265, 40, 939, kSystemColour));
+  EXPECT_TRUE(RowHas(269, 40, 939, kSystemColour));
+  EXPECT_EQ(Pixel(500, 264), kWhite);
+  EXPECT_EQ(Pixel(500, 270), kWhite);
+  EXPECT_EQ(Pixel(940, 267), kWhite);
+  // Fixed support "a" at 40: apex on the beam, one base line at row 285.
+  EXPECT_EQ(Pixel(40, 270), kSystemColour);
+  EXPECT_EQ(Pixel(54, 284), kSystemColour);
+  EXPECT_EQ(Pixel(26, 284), kSystemColour);
+  EXPECT_TRUE(RowHas(285, 25, 54, kSystemColour));
+  EXPECT_TRUE(RowHas(290, 20, 60, kWhite));
+  // Movable support "b" at 940: a second base line at row 290, x 925..954.
+  EXPECT_TRUE(RowHas(285, 925, 954, kSystemColour));
+  EXPECT_TRUE(RowHas(290, 925, 954, kSystemColour));
+  EXPECT_EQ(Pixel(924, 290), kWhite);
+  EXPECT_EQ(Pixel(955, 290), kWhite);
+  // Ticks over rows 295..319 under both supports.
+  for (int x : {40, 940}) {
+    EXPECT_TRUE(ColumnHas(x, 295, 319, kBlack)) << x;
+    EXPECT_EQ(Pixel(x, 294), kWhite) << x;
+  }
+  // Dimension line 920 pixels long from x = 30.
+  EXPECT_TRUE(RowHas(315, 30, 949, kBlack));
+  EXPECT_EQ(Pixel(29, 315), kWhite);
+  EXPECT_EQ(Pixel(950, 315), kWhite);
+  EXPECT_TRUE(TextAt("5000 mm", 480, 290));
+  EXPECT_TRUE(TextAt("a", 38, 320));
+  EXPECT_TRUE(TextAt("b", 938, 320));
+  EXPECT_TRUE(test_support::ShowsPicture(W, kSystemImage, platform::GetImageHandle(kSystemSketchImage)));
+}
+
+TEST_F(SystemDrawingTest, CantileverTicksAndTextsFollowTheirChecks) {
+  TypeSystem("3", {"1500", "4000", "4000", "4000", "", "", "800"}, true, true);
+  DrawStaticSystem();
+  // The right cantilever's bar ends at 936 and its tick stands at 937.
+  EXPECT_EQ(Pixel(936, 267), kSystemColour);
+  EXPECT_EQ(Pixel(937, 267), kWhite);
+  EXPECT_TRUE(ColumnHas(937, 295, 319, kBlack));
+  EXPECT_TRUE(ColumnHas(40, 295, 319, kBlack));
+  EXPECT_TRUE(TextAt("1500 mm", 77, 290));
+  EXPECT_TRUE(TextAt("800 mm", 902, 290, 937));
+  // (134 + 385) div 2 - 10 = 249.
+  EXPECT_TRUE(TextAt("4000 mm", 249, 290));
+  EXPECT_TRUE(TextAt("d", 885, 320));
+
+  // Without the checks the bars stay, the cantilevers' ticks and texts go.
+  PaintSketch(255, 255, 255);
+  TypeSystem("3", {"1500", "4000", "4000", "4000", "", "", "800"}, false, false);
+  DrawStaticSystem();
+  EXPECT_EQ(Pixel(936, 267), kSystemColour);
+  EXPECT_EQ(Pixel(937, 300), kWhite);
+  EXPECT_EQ(Pixel(40, 300), kWhite);
+  EXPECT_EQ(Pixel(45, 267), kSystemColour);
+  for (int y = 290; y < 305; ++y) {
+    EXPECT_TRUE(RowHas(y, 40, 118, kWhite)) << y;
+    EXPECT_TRUE(RowHas(y, 905, 975, kWhite)) << y;
+  }
+}
+
+TEST_F(SystemDrawingTest, ShortCantileverBeforeTwoLongSpans) {
+  TypeSystem("2", {"1000", "5000", "5000", "", "", "", ""}, true, false);
+  DrawStaticSystem();
+  EXPECT_TRUE(TextAt("1000 mm", 70, 290));
+  EXPECT_TRUE(TextAt("5000 mm", 315, 290));
+  EXPECT_TRUE(TextAt("5000 mm", 724, 290));
+  EXPECT_TRUE(RowHas(315, 30, 949, kBlack));
+  EXPECT_EQ(Pixel(950, 315), kWhite);
+  for (int x : {40, 121, 530, 939}) EXPECT_TRUE(ColumnHas(x, 295, 319, kBlack)) << x;
+  EXPECT_TRUE(TextAt("c", 937, 320));
+}
+
+TEST_F(SystemDrawingTest, ZeroTotalDrawsEverySupportAtTheOrigin) {
+  TypeSystem("3", {"", "", "", "", "", "", ""});
+  DrawStaticSystem();
+  EXPECT_FLOAT_EQ(SystemDrawing.Scale, 0.0f);
+  // 20 pixels of dimension line, no beam, all supports at 40, movable ones
+  // among them.
+  EXPECT_TRUE(RowHas(315, 30, 49, kBlack));
+  EXPECT_EQ(Pixel(50, 315), kWhite);
+  EXPECT_EQ(Pixel(40, 267), kWhite);
+  EXPECT_TRUE(RowHas(290, 25, 29, kSystemColour));
+  // (40 + 40) div 2 - 10 = 30, crossed by the tick at 40.
+  EXPECT_TRUE(TextAt("0 mm", 30, 290, 40));
+}
+
+TEST_F(SystemDrawingTest, TickedEmptyCantileverShowsTickAndZeroWithoutBar) {
+  TypeSystem("1", {"", "5000", "", "", "", "", ""}, false, true);
+  DrawStaticSystem();
+  EXPECT_EQ(SystemDrawing.ElementWidth[6], 0);
+  EXPECT_EQ(Pixel(940, 267), kWhite);
+  EXPECT_TRUE(ColumnHas(940, 295, 319, kBlack));
+  // (2 x 940 + 0) div 2 - 10 = 930.
+  EXPECT_TRUE(TextAt("0 mm", 930, 290, 940));
+}
+
+TEST_F(SystemDrawingTest, FractionalLengthIsKeptAndShownRounded) {
+  TypeSystem("1", {"", "4000.6", "", "", "", "", ""});
+  DrawStaticSystem();
+  EXPECT_FLOAT_EQ(StaticSystem.Length[1], 4000.6f);
+  // 900 / 4000.6 in float puts the last node at 939.99997, truncated to 939:
+  // (40 + 939) div 2 - 10 = 479.
+  EXPECT_EQ(SystemDrawing.NodeX[1], 939);
+  EXPECT_TRUE(TextAt("4001 mm", 479, 290));
+}
+
+TEST_F(SystemDrawingTest, UnknownSpanCountDrawsNoSupports) {
+  platform::ClearItems(W, kSpanCountCombo);
+  TypeSystem("", {"", "5000", "", "", "", "", ""});
+  DrawStaticSystem();
+  EXPECT_EQ(Pixel(500, 267), kSystemColour);
+  EXPECT_EQ(Pixel(40, 285), kWhite);
+  EXPECT_EQ(Pixel(40, 300), kWhite);
+  EXPECT_TRUE(RowHas(290, 0, 975, kWhite));
+}
+
+TEST_F(SystemDrawingTest, ClearingPaintsOnlyItsBand) {
+  platform::SetControlImage(W, kSystemImage, platform::GetImageHandle(kBlankPicture));
+  PaintSketch(1, 2, 3);
+  ClearSystemBand();
+  EXPECT_EQ(Pixel(0, 259), 0x010203);
+  EXPECT_TRUE(RowHas(260, 0, 975, kWhite));
+  EXPECT_TRUE(RowHas(335, 0, 975, kWhite));
+  EXPECT_TRUE(test_support::ShowsPicture(W, kSystemImage, platform::GetImageHandle(kSystemSketchImage)));
+
+  PaintSketch(1, 2, 3);
+  ClearLoadArea();
+  EXPECT_TRUE(RowHas(0, 0, 975, kWhite));
+  EXPECT_TRUE(RowHas(264, 0, 975, kWhite));
+  EXPECT_EQ(Pixel(975, 265), 0x010203);
+}
+
+TEST_F(SystemDrawingTest, ElementTabInFrontChangesNothing) {
+  TypeSystem("1", {"", "5000", "", "", "", "", ""});
+  ShowTab(0);
+  StaticSystem.Length[1] = 123;
+  SystemDrawing.Scale = 7;
+  const platform::ImageHandle blank = platform::GetImageHandle(kBlankPicture);
+  platform::SetControlImage(W, kSystemImage, blank);
+  PaintSketch(1, 2, 3);
+  DrawStaticSystem();
+  ClearSystemBand();
+  ClearLoadArea();
+  EXPECT_FLOAT_EQ(StaticSystem.Length[1], 123);
+  EXPECT_FLOAT_EQ(SystemDrawing.Scale, 7);
+  EXPECT_EQ(Pixel(500, 100), 0x010203);
+  EXPECT_EQ(Pixel(500, 267), 0x010203);
+  EXPECT_EQ(Pixel(500, 300), 0x010203);
+  EXPECT_TRUE(test_support::ShowsPicture(W, kSystemImage, blank));
+}
+
+}  // namespace
+}  // namespace sketch_test
