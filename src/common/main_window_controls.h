@@ -42,16 +42,21 @@ constexpr int kComputeSnowCheck = 20;
 constexpr int kSnowZoneCombo = 16;
 constexpr int kSnowLoadField = 53;
 constexpr int kSnowLoadCaption = 120;
+constexpr int kSnowLoadSubscript = 229;
+constexpr int kSnowLoadUnitMark = 121;  // the superscript 2 of kN/m²
 constexpr int kAltitudeField = 111;
 constexpr int kAltitudeCaption = 147;
 constexpr int kShapeCoefficientField = 112;
 constexpr int kShapeCoefficientCaption = 231;
+constexpr int kShapeCoefficientSubscript = 232;
 constexpr int kSnowZoneCaption = 230;
 constexpr int kComputeSnowCaption = 233;
+constexpr int kComputeSnowSubscript = 234;
 constexpr int kSnowDurationCaption = 318;
 constexpr int kSnowDurationClassCombo = 319;
 constexpr int kSnowPsiCombo = 320;
 constexpr int kSnowPsiCaption = 321;
+constexpr int kSnowPsiSubscript = 322;
 constexpr int kFillCheck = 21;
 constexpr int kFillDensityCombo = 54;
 constexpr int kFillDensityUnitCaption = 123;
@@ -69,6 +74,7 @@ constexpr int kDurationClassCombo = 5;
 constexpr int kDurationClassCaption = 148;
 constexpr int kPsiCombo = 7;
 constexpr int kPsiCaption = 172;
+constexpr int kPsiSubscript = 173;
 
 // Tab 3, the point loads; the duration class and psi pair in force are shown
 // as texts.

@@ -3,10 +3,15 @@
 // flags.
 #pragma once
 
+// The span count chosen in SpanCountCombo, 1..5; 0 while its text is none
+// of "1".."5".
+int ChosenSpanCount();
 // Applies the text of SpanCountCombo ("1".."5"); any other text changes
-// nothing. Never touches the imposed line-load fields or the cantilevers.
+// nothing. All nine flags of StaticSystem are written, so nothing of an
+// earlier span count survives. Never touches the imposed line-load fields
+// (they follow the imposed-load mode) or the cantilever columns.
 void ApplySpanCount();
 // Enables column 0 (6) while its check is ticked; otherwise disables and
-// empties it.
+// empties it. The readers take the cantilevers from the checks themselves.
 void ApplyLeftCantilever();
 void ApplyRightCantilever();
