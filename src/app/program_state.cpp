@@ -14,6 +14,7 @@
 #include "input/design_input.h"
 #include "input/element_banner.h"
 #include "input/load_drawing.h"
+#include "input/snow_fill_inputs.h"
 #include "input/system_drawing.h"
 #include "platform/images.h"
 #include "report/preview_state.h"
@@ -50,6 +51,7 @@ void ZeroRecords() {
   PreviewState = {};
   ServiceabilityResults = {};
   VibrationResults = {};
+  FillDensityMemo = 0;
 }
 
 // The record values among the start values applied after the main window
