@@ -5,6 +5,7 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/load_drawing.h"
+#include "input/static_system_input.h"
 #include "input/system_drawing.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -86,14 +87,14 @@ void CheckElementInput() {
 }
 
 void ValidateSpanLengths() {
-  const long spans = WholeValue(GetText(W, kSpanCountCombo));
-  for (int span = kFirstSpan; span <= spans && span <= kLastSpan; ++span) EmptyIfTooShort(kSpanLengthField + span);
+  const int spans = ChosenSpanCount();
+  for (int span = kFirstSpan; span <= spans; ++span) EmptyIfTooShort(kSpanLengthField + span);
   if (IsCantileverOn(kLeftCantileverCheck)) EmptyIfTooShort(kSpanLengthField + kLeftCantilever);
   if (IsCantileverOn(kRightCantileverCheck)) EmptyIfTooShort(kSpanLengthField + kRightCantilever);
 
-  for (int span = kFirstSpan; span <= spans && span <= kLastSpan; ++span) {
+  for (int span = kFirstSpan; span <= spans; ++span) {
     if (IsEmpty(kSpanLengthField + span)) {
-      RefuseRows(321 + 2 * int(spans), 322 + 2 * int(spans), kGeometryTab);
+      RefuseRows(321 + 2 * spans, 322 + 2 * spans, kGeometryTab);
       return;
     }
   }
