@@ -11,6 +11,7 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_choices.h"
+#include "input/load_drawing.h"
 #include "input/main_window_fields.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -135,7 +136,7 @@ void LoadFoundElement() {
   }
   platform::EnableWindow(W, true);
   platform::CloseWindow(kHiddenCrossSectionWindow);
-  // DrawLoads redraws the load sketch here once the load drawing exists.
+  DrawLoads();
   platform::SetControlImage(W, kSystemImage, CrossSectionDrawing.SectionImageHandle);
   CurrentElement.SectionLoaded = 1;
 }

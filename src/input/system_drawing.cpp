@@ -31,8 +31,6 @@ constexpr int kTickLength = 25;
 constexpr int kDimensionRow = 315;
 constexpr int kLetterRow = 320;
 
-void ShowSketch() { platform::SetControlImage(W, kSystemImage, platform::GetImageHandle(kSystemSketchImage)); }
-
 void PaintWhite(int top, int height) {
   if (platform::StartDrawingImage(kSystemSketchImage)) {
     platform::SetTextBackground(false);
@@ -40,7 +38,7 @@ void PaintWhite(int top, int height) {
     platform::FillBox(0, top, kPictureWidth, height);
     platform::StopDrawing();
   }
-  ShowSketch();
+  ShowSystemSketch();
 }
 
 void ReadLengths() {
@@ -130,6 +128,8 @@ void DrawCantilevers() {
 
 }  // namespace
 
+void ShowSystemSketch() { platform::SetControlImage(W, kSystemImage, platform::GetImageHandle(kSystemSketchImage)); }
+
 bool ElementTabInFront() { return platform::GetState(W, kInputTabPanel) == 0; }
 
 int ColumnStartX(int e) { return e == kLeftCantilever ? SystemDrawing.OriginX : SystemDrawing.NodeX[e - 1]; }
@@ -148,7 +148,7 @@ void DrawStaticSystem() {
     DrawCantilevers();
     platform::StopDrawing();
   }
-  ShowSketch();
+  ShowSystemSketch();
 }
 
 void ClearSystemBand() {

@@ -32,3 +32,5 @@ void DrawStaticSystem();
 // white and show the picture. Do nothing while tab 0 is in front.
 void ClearSystemBand();
 void ClearLoadArea();
+// Shows SystemSketchImage in SystemImage.
+void ShowSystemSketch();

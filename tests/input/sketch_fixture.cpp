@@ -88,4 +88,19 @@ bool SketchTest::TextAt(const std::string& text, int x, int y, int skippedColumn
   return ink > 0;
 }
 
+bool SketchTest::NothingRightOf(const std::string& text, int x, int y) {
+  const platform::FontHandle font = platform::LoadFont(kScratchFont, "Arial", 8);
+  const int height = platform::TextHeightIn(font, text);
+  for (int row = y; row < y + height; ++row)
+    for (int column = x + platform::TextWidthIn(font, text); column < 976; ++column)
+      if (Pixel(column, row) == kBlack) return false;
+  return true;
+}
+
+int SketchTest::CountInRow(int y, int colour) {
+  int count = 0;
+  for (int x = 0; x < 976; ++x) count += Pixel(x, y) == colour;
+  return count;
+}
+
 }  // namespace sketch_test

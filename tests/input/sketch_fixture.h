@@ -39,6 +39,11 @@ class SketchTest : public ::testing::Test {
   // alone on white. A column that other black drawing crosses (a tick) can be
   // left out of the comparison.
   static bool TextAt(const std::string& text, int x, int y, int skippedColumn = -1);
+  // No black pixel right of the text's cell in the rows of its line: the
+  // text drawn at (x, y) ends there.
+  static bool NothingRightOf(const std::string& text, int x, int y);
+  // Number of pixels of the colour in row y.
+  static int CountInRow(int y, int colour);
 };
 
 }  // namespace sketch_test
