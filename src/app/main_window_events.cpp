@@ -4,6 +4,7 @@
 #include "app/access_box.h"
 #include "app/element_choice_events.h"
 #include "app/event_loop.h"
+#include "app/numeric_fields.h"
 #include "app/section_editor_shell.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
@@ -252,6 +253,7 @@ void InvalidateResults() {
 }
 
 void DispatchMainWindowControl() {
+  if (DispatchNumericField(EventState.Control)) return;
   for (const ControlHandler& handler : kHandlers) {
     if (handler.control == EventState.Control) {
       handler.run();
