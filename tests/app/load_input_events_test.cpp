@@ -94,6 +94,7 @@ class LoadInputEvents : public element_test::ElementTabFixture {
   static void ShowCalculatedResults() {
     CalculationState.AnalysisDone = 1;
     ResultPanelState.Valid = 1;
+    platform::SetControlImage(W, kCalculateButton, platform::GetImageHandle(kCalculateDoneIcon));
     platform::EnableToolBarButton(W, kMainToolBar, kPrintReportButton, true);
     platform::Enable(W, kShortReportOption, true);
     ProjectState.Saved = 1;
@@ -111,6 +112,7 @@ class LoadInputEvents : public element_test::ElementTabFixture {
 
 TEST_F(LoadInputEvents, DinFromTheEditorBringsItsSnowInputsAndCategories) {
   ChooseDinThroughTheEditor();
+  platform::SetState(W, kInputTabPanel, 2);
   EXPECT_EQ(platform::ItemCount(W, kUseCategoryCombo), 20);
   EXPECT_EQ(platform::GetText(W, kUseCategoryCombo), TextTables.Message[859]);
   for (int shown : {kAltitudeField, kComputeSnowCheck, kSnowZoneCombo, kShapeCoefficientField})
@@ -164,6 +166,7 @@ class ResultsDiscardedBy : public LoadInputEvents, public ::testing::WithParamIn
 // Every load input, and the service class on which kmod and kdef depend,
 // discards shown results and marks the project as changed.
 TEST_P(ResultsDiscardedBy, TheInput) {
+  platform::SetState(W, kInputTabPanel, 2);
   ShowCalculatedResults();
   PumpAfter(GetParam().act);
   ExpectResultsDiscardedAndProjectChanged();
@@ -180,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LoadAction>& info) { return std::string(info.param.name); });
 
 TEST_F(LoadInputEvents, EnSnowChoicesStayIndependentAndSurviveSnowOffAndOn) {
+  platform::SetState(W, kInputTabPanel, 2);
   Click(kSnowCheck);
   ASSERT_TRUE(platform::IsEnabled(W, kSnowDurationClassCombo));
   PumpAfter([] { test_support::Choose(W, kSnowDurationClassCombo, 1); });

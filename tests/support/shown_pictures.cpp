@@ -1,5 +1,7 @@
 #include "support/shown_pictures.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 
@@ -8,18 +10,29 @@
 namespace test_support {
 namespace {
 
-QPixmap ShownPixmap(int window, int control) {
-  const auto* label = qobject_cast<const QLabel*>(platform::QtWidgetOf(window, control));
-  return label ? label->pixmap() : QPixmap();
+// An image button shows its picture as its face, at the picture's own size
+// when asked for it.
+QPixmap ShownPixmap(int window, int control, QSize size = {}) {
+  const QWidget* widget = platform::QtWidgetOf(window, control);
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->pixmap();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+    if (button->icon().isNull()) return QPixmap();
+    return button->icon().pixmap(size.isValid() ? size : button->iconSize());
+  }
+  return QPixmap();
 }
 
 }  // namespace
 
 bool ShowsPicture(int window, int control, platform::ImageHandle handle) {
   const std::shared_ptr<const QImage> picture = platform::QtImageOf(handle);
-  const QPixmap shown = ShownPixmap(window, control);
-  if (!picture || picture->isNull() || shown.isNull()) return false;
-  return shown.toImage().convertToFormat(QImage::Format_RGB32) == picture->convertToFormat(QImage::Format_RGB32);
+  if (!picture || picture->isNull()) return false;
+  const QPixmap shown = ShownPixmap(window, control, picture->size());
+  if (shown.isNull()) return false;
+  // Premultiplied on both sides: a face with transparent corners compares
+  // by what it shows, whatever colour its invisible pixels carry.
+  constexpr QImage::Format kShownFormat = QImage::Format_ARGB32_Premultiplied;
+  return shown.toImage().convertToFormat(kShownFormat) == picture->convertToFormat(kShownFormat);
 }
 
 bool ShowsNoPicture(int window, int control) { return ShownPixmap(window, control).isNull(); }

@@ -6,7 +6,7 @@
 
 namespace test_support {
 
-// True when the image control shows exactly the picture behind `handle`
+// True when the image control (or the image button's face) shows exactly the picture behind `handle`
 // (same size and pixels); false for an empty control or a stale handle.
 bool ShowsPicture(int window, int control, platform::ImageHandle handle);
 // True when the image control shows no picture.
