@@ -21,9 +21,9 @@
 #include "results/result_panel_state.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/picture/cross_section_drawing.h"
+#include "support/main_window_test.h"
 #include "support/scripted_dialogs.h"
 #include "support/shown_pictures.h"
-#include "support/started_main_window.h"
 #include "support/user_actions.h"
 
 namespace {
@@ -49,20 +49,13 @@ class PictureReviewHost : public test_support::ScriptedDialogHost {
   }
 };
 
-class AccessBoxTest : public ::testing::Test {
+class AccessBoxTest : public test_support::MainWindowTest {
  protected:
-  void SetUp() override {
-    bool built = false;
-    dialogs_ = &test_support::StartMainWindow(built);
-    ASSERT_TRUE(built);
-  }
-
   void TearDown() override {
     platform::RemoveShortcuts(kCrossSectionWindow);
     platform::CloseWindow(kCrossSectionWindow);
-    platform::CloseWindow(W);
+    MainWindowTest::TearDown();
     platform::FreeImage(1);
-    test_support::TakeAllEvents();
     test_support::InstallScriptedDialogs();
   }
 
@@ -92,8 +85,6 @@ class AccessBoxTest : public ::testing::Test {
     EXPECT_FALSE(platform::ToolBarButtonEnabled(W, kMainToolBar, kPrintReportButton));
     EXPECT_FALSE(platform::IsEnabled(W, kShortReportOption));
   }
-
-  test_support::ScriptedDialogHost* dialogs_ = nullptr;
 };
 
 class RefusedAnswer : public AccessBoxTest, public ::testing::WithParamInterface<std::string> {};

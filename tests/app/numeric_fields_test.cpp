@@ -17,9 +17,8 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/text.h"
-#include "platform/windows.h"
 #include "results/result_panel_state.h"
-#include "support/started_main_window.h"
+#include "support/main_window_test.h"
 #include "support/user_actions.h"
 
 namespace {
@@ -27,18 +26,8 @@ namespace {
 constexpr int W = kMainWindow;
 constexpr int kFirstSpanDeadLoad = kDeadLoadField + 1;
 
-class NumericFieldsTest : public ::testing::Test {
+class NumericFieldsTest : public test_support::MainWindowTest {
  protected:
-  void SetUp() override {
-    bool built = false;
-    test_support::StartMainWindow(built);
-    ASSERT_TRUE(built);
-  }
-  void TearDown() override {
-    platform::CloseWindow(W);
-    test_support::TakeAllEvents();
-  }
-
   static void Pump() { test_support::PumpEvents(RunEventPass); }
   static std::string Text(int field) { return platform::GetText(W, field); }
   static int Caret(int field) { return platform::GetCaretColumn(W, field) - 1; }

@@ -11,25 +11,15 @@
 #include "platform/system.h"
 #include "platform/windows.h"
 #include "section/model/editor_form_numbers.h"
-#include "support/started_main_window.h"
 #include "support/user_actions.h"
 
 namespace element_test {
 
-void ElementTabFixture::SetUp() {
-  bool built = false;
-  dialogs_ = &test_support::StartMainWindow(built);
-  ASSERT_TRUE(built);
-}
-
 void ElementTabFixture::TearDown() {
   platform::CloseWindow(kHiddenCrossSectionWindow);
-  platform::CloseWindow(kMainWindow);
+  MainWindowTest::TearDown();
   for (int image : {1, 920, 921}) platform::FreeImage(image);
-  test_support::TakeAllEvents();
   test_support::InstallScriptedDialogs();
-  CopyLanguageColumn(1);
-  TextTables.Language = 1;
   ElementLoadPauseMs = 10;
 }
 
@@ -73,8 +63,7 @@ void ElementTabFixture::Select(int combo, const std::string& text) {
 }
 
 void ElementTabFixture::UseLanguage(int language) {
-  CopyLanguageColumn(language);
-  TextTables.Language = std::uint8_t(language);
+  MainWindowTest::UseLanguage(language);
   platform::ClearItems(kMainWindow, kElementModelCombo);
   platform::AddItem(kMainWindow, kElementModelCombo, TextTables.Label[15]);
   for (int row = 174; row <= 180; ++row) platform::AddItem(kMainWindow, kElementModelCombo, TextTables.Label[row]);

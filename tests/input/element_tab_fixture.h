@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/main_window_controls.h"
-#include "support/scripted_dialogs.h"
+#include "support/main_window_test.h"
 
 namespace element_test {
 
@@ -26,9 +26,8 @@ struct ElementChoice {
   std::string fireClass;
 };
 
-class ElementTabFixture : public ::testing::Test {
+class ElementTabFixture : public test_support::MainWindowTest {
  protected:
-  void SetUp() override;
   void TearDown() override;
 
   // The items of a main-window list, in order.
@@ -47,8 +46,6 @@ class ElementTabFixture : public ::testing::Test {
   // Switches the program's texts to another language and relabels the model
   // list, whose other lists the cascade refills.
   static void UseLanguage(int language);
-
-  test_support::ScriptedDialogHost* dialogs_ = nullptr;
 };
 
 }  // namespace element_test

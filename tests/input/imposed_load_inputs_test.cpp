@@ -11,26 +11,18 @@
 #include "input/design_input.h"
 #include "input/use_categories.h"
 #include "platform/controls.h"
-#include "platform/windows.h"
-#include "support/started_main_window.h"
-#include "support/user_actions.h"
+#include "support/main_window_test.h"
 
 namespace {
 
 constexpr int W = kMainWindow;
 constexpr int kNoItem = -1;
 
-class ImposedLoadInputsTest : public ::testing::Test {
+class ImposedLoadInputsTest : public test_support::MainWindowTest {
  protected:
   void SetUp() override {
-    bool built = false;
-    test_support::StartMainWindow(built);
-    ASSERT_TRUE(built);
+    MainWindowTest::SetUp();
     CurrentElement.WidthCm = 62.5f;
-  }
-  void TearDown() override {
-    platform::CloseWindow(kMainWindow);
-    test_support::TakeAllEvents();
   }
 
   static void UseCategories(bool on) {

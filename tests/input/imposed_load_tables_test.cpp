@@ -7,26 +7,13 @@
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
 #include "platform/controls.h"
-#include "platform/windows.h"
-#include "support/started_main_window.h"
-#include "support/user_actions.h"
+#include "support/main_window_test.h"
 
 namespace {
 
 constexpr int W = kMainWindow;
 
-class ImposedLoadTablesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    bool built = false;
-    test_support::StartMainWindow(built);
-    ASSERT_TRUE(built);
-  }
-  void TearDown() override {
-    platform::CloseWindow(kMainWindow);
-    test_support::TakeAllEvents();
-  }
-};
+class ImposedLoadTablesTest : public test_support::MainWindowTest {};
 
 // Item i of each combo is entry i of its table.
 TEST_F(ImposedLoadTablesTest, TablesFollowTheCombosItems) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -11,14 +10,11 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
-#include "platform/windows.h"
-#include "support/started_main_window.h"
-#include "support/user_actions.h"
+#include "support/main_window_test.h"
 
 namespace {
 
 constexpr int W = kMainWindow;
-constexpr int kGerman = 1;
 constexpr int kFrench = 2;
 
 constexpr std::initializer_list<int> kDinSnowInputs = {
@@ -27,23 +23,8 @@ constexpr std::initializer_list<int> kDinSnowInputs = {
 constexpr std::initializer_list<int> kEnSnowInputs = {kSnowDurationCaption, kSnowDurationClassCombo, kSnowPsiCaption,
                                                       kSnowPsiSubscript, kSnowPsiCombo};
 
-class NormInputsTest : public ::testing::Test {
+class NormInputsTest : public test_support::MainWindowTest {
  protected:
-  void SetUp() override {
-    bool built = false;
-    test_support::StartMainWindow(built);
-    ASSERT_TRUE(built);
-  }
-  void TearDown() override {
-    platform::CloseWindow(kMainWindow);
-    test_support::TakeAllEvents();
-    UseLanguage(kGerman);
-  }
-
-  static void UseLanguage(int language) {
-    CopyLanguageColumn(language);
-    TextTables.Language = std::uint8_t(language);
-  }
   static void UseNorm(bool din) {
     platform::SetState(W, kNormDinOption, din ? 1 : 0);
     platform::SetState(W, kNormEnOption, din ? 0 : 1);

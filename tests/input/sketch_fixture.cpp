@@ -6,9 +6,6 @@
 #include "platform/drawing.h"
 #include "platform/fonts.h"
 #include "platform/images.h"
-#include "platform/windows.h"
-#include "support/started_main_window.h"
-#include "support/user_actions.h"
 
 namespace sketch_test {
 namespace {
@@ -20,17 +17,14 @@ constexpr int kScratchFont = 93;
 }  // namespace
 
 void SketchTest::SetUp() {
-  bool built = false;
-  test_support::StartMainWindow(built);
-  ASSERT_TRUE(built);
+  MainWindowTest::SetUp();
   ShowTab(1);
 }
 
 void SketchTest::TearDown() {
-  platform::CloseWindow(W);
+  MainWindowTest::TearDown();
   platform::FreeImage(kScratchImage);
   platform::FreeFont(kScratchFont);
-  test_support::TakeAllEvents();
 }
 
 void SketchTest::ShowTab(int tab) { platform::SetState(W, kInputTabPanel, tab); }

@@ -3,10 +3,10 @@
 // static system into the geometry tab, and checks of the sketch's pixels.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <string>
+
+#include "support/main_window_test.h"
 
 namespace sketch_test {
 
@@ -17,7 +17,7 @@ constexpr int kPermanentColour = 0x5AB45A;  // RGB(90, 180, 90)
 constexpr int kSnowColour = 0xFF0000;
 constexpr int kImposedColour = 0x0000FF;
 
-class SketchTest : public ::testing::Test {
+class SketchTest : public test_support::MainWindowTest {
  protected:
   void SetUp() override;
   void TearDown() override;

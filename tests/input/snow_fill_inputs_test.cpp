@@ -10,28 +10,16 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
-#include "platform/windows.h"
 #include "section/model/cross_section_model.h"
-#include "support/started_main_window.h"
-#include "support/user_actions.h"
+#include "support/main_window_test.h"
 
 namespace {
 
 constexpr int W = kMainWindow;
 constexpr int kNoItem = -1;
 
-class SnowFillInputsTest : public ::testing::Test {
+class SnowFillInputsTest : public test_support::MainWindowTest {
  protected:
-  void SetUp() override {
-    bool built = false;
-    test_support::StartMainWindow(built);
-    ASSERT_TRUE(built);
-  }
-  void TearDown() override {
-    platform::CloseWindow(kMainWindow);
-    test_support::TakeAllEvents();
-  }
-
   static void UseNorm(bool din) {
     platform::SetState(W, kNormDinOption, din ? 1 : 0);
     platform::SetState(W, kNormEnOption, din ? 0 : 1);

@@ -9,9 +9,7 @@
 #include "common/main_window_controls.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
-#include "platform/windows.h"
-#include "support/started_main_window.h"
-#include "support/user_actions.h"
+#include "support/main_window_test.h"
 
 namespace {
 
@@ -19,18 +17,8 @@ constexpr int W = kMainWindow;
 constexpr std::array<int, 6> kColumnFields = {kSpanLengthField,   kDeadLoadField,         kPointDeadLoadField,
                                               kPointDeadPosField, kPointImposedLoadField, kPointImposedPosField};
 
-class StaticSystemInputTest : public ::testing::Test {
+class StaticSystemInputTest : public test_support::MainWindowTest {
  protected:
-  void SetUp() override {
-    bool built = false;
-    test_support::StartMainWindow(built);
-    ASSERT_TRUE(built);
-  }
-  void TearDown() override {
-    platform::CloseWindow(kMainWindow);
-    test_support::TakeAllEvents();
-  }
-
   static void ChooseSpanCount(const std::string& text) {
     platform::SetText(W, kSpanCountCombo, text);
     ApplySpanCount();

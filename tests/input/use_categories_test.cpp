@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,9 +11,7 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
-#include "platform/windows.h"
-#include "support/started_main_window.h"
-#include "support/user_actions.h"
+#include "support/main_window_test.h"
 
 namespace {
 
@@ -35,24 +32,11 @@ std::string PsiText(float psi0, float psi2) {
   return result;
 }
 
-class UseCategoryTest : public ::testing::Test {
+class UseCategoryTest : public test_support::MainWindowTest {
  protected:
   void SetUp() override {
-    bool built = false;
-    test_support::StartMainWindow(built);
-    ASSERT_TRUE(built);
+    MainWindowTest::SetUp();
     CurrentElement.WidthCm = 62.5f;
-  }
-
-  void TearDown() override {
-    platform::CloseWindow(kMainWindow);
-    test_support::TakeAllEvents();
-    UseLanguage(kGerman);
-  }
-
-  static void UseLanguage(int language) {
-    CopyLanguageColumn(language);
-    TextTables.Language = std::uint8_t(language);
   }
 
   // Sets the norm options and lists the categories of the norm and the
