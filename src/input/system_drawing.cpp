@@ -6,6 +6,7 @@
 #include "common/picture_numbers.h"
 #include "input/design_input.h"
 #include "input/main_window_fields.h"
+#include "input/static_system_input.h"
 #include "platform/controls.h"
 #include "platform/drawing.h"
 #include "platform/fonts.h"
@@ -102,9 +103,8 @@ void DrawSupport(int k) {
 // Supports, letters and span texts for the span count "1".."5"; any other
 // text of the combo draws none of them.
 void DrawSupportsAndSpans() {
-  const std::string count = platform::GetText(W, kSpanCountCombo);
-  if (count.size() != 1 || count[0] < '1' || count[0] > '5') return;
-  const int spans = count[0] - '0';
+  const int spans = ChosenSpanCount();
+  if (spans == 0) return;
   for (int k = 0; k <= spans; ++k) DrawSupport(k);
   SetBlack();
   for (int k = kFirstSpan; k <= spans; ++k)
