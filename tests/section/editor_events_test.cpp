@@ -158,6 +158,10 @@ TEST_F(EditorEventsTest, ApplyHandsTheSectionToTheMainWindow) {
   EXPECT_TRUE(platform::WindowEnabled(kMainWindow));
   EXPECT_EQ(platform::GetState(kMainWindow, kNormDinOption), 1);
   EXPECT_EQ(platform::GetState(kMainWindow, kNormEnOption), 0);
+  // The load inputs follow the norm handed over: DIN snow and categories.
+  EXPECT_TRUE(platform::IsShown(kMainWindow, kAltitudeField));
+  EXPECT_FALSE(platform::IsShown(kMainWindow, kSnowDurationClassCombo));
+  EXPECT_EQ(platform::ItemCount(kMainWindow, kUseCategoryCombo), 20);
   EXPECT_EQ(AppState.SectionMode, 2);
   EXPECT_EQ(CrossSectionModel.FingerJointBottom, 1);
   EXPECT_EQ(CrossSectionModel.FingerJointTop, 0);
