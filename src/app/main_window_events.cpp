@@ -11,7 +11,6 @@
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
-#include "input/element_banner.h"
 #include "input/element_loading.h"
 #include "input/element_tab_picture.h"
 #include "input/imposed_load_inputs.h"
@@ -27,7 +26,6 @@
 #include "report/preview_state.h"
 #include "results/result_panel.h"
 #include "results/result_panel_state.h"
-#include "section/picture/cross_section_drawing.h"
 
 namespace {
 
