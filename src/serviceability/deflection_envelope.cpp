@@ -15,6 +15,8 @@ namespace {
 constexpr std::int32_t kStepCount = 2000;
 
 using PointCounts = std::array<int, 7>;
+// Per variant, the right cantilever's free end; zero without the cantilever.
+using FreeEndPoints = std::array<EnvelopePoint, 6>;
 
 // w(x) = Σ γ_k·w_k(x) over the cases superposed as the design envelopes do, mm.
 EnvelopePoint EnvelopeAt(int e, float x) {
@@ -38,6 +40,20 @@ int WalkElement(int v, int e) {
   return count;
 }
 
+// The walk stops short of every element's right end; on the right
+// cantilever that is its free end, where it deflects most, so the element
+// extremes take it too. The diagram's lists keep the walk alone.
+EnvelopePoint RightCantileverFreeEnd() {
+  return EnvelopeAt(kRightCantilever, StaticSystem.Length[kRightCantilever]);
+}
+
+// max(largest, W+, −W−), mm.
+float LargerMagnitude(float largest, const EnvelopePoint& point) {
+  if (point.max > largest) largest = point.max;
+  if (-point.min > largest) largest = -point.min;
+  return largest;
+}
+
 // Largest W+ and smallest W− per variant, mm; scale 150/max, pixels per mm.
 void ComputeVariantExtremes() {
   auto& r = ServiceabilityResults;
@@ -53,18 +69,18 @@ void ComputeVariantExtremes() {
 }
 
 // The points of element e follow those of the elements before it.
-// max(W+, −W−) over the element's points, mm.
-void ComputeElementExtremes(const PointCounts& counts) {
+// max(W+, −W−) over the element's points and, on the right cantilever, its
+// free end, mm.
+void ComputeElementExtremes(const PointCounts& counts, const FreeEndPoints& freeEnds) {
   auto& r = ServiceabilityResults;
   r.ElementExtremes = {};
   for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
     std::size_t first = 0;
     for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
       float largest = 0.0f;
-      for (std::size_t i = first; i < first + counts[e]; ++i) {
-        if (r.DeflectionMax[v][i] > largest) largest = r.DeflectionMax[v][i];
-        if (-r.DeflectionMin[v][i] > largest) largest = -r.DeflectionMin[v][i];
-      }
+      for (std::size_t i = first; i < first + counts[e]; ++i)
+        largest = LargerMagnitude(largest, {r.DeflectionMax[v][i], r.DeflectionMin[v][i]});
+      if (e == kRightCantilever) largest = LargerMagnitude(largest, freeEnds[v]);
       r.ElementExtremes[e][v] = largest;
       first += counts[e];
     }
@@ -78,15 +94,17 @@ void ComputeDeflectionEnvelope() {
   ServiceabilityResults.StepCount = kStepCount;
   DesignFactors.Kdef = 0.0f;
   PointCounts counts{};
+  FreeEndPoints freeEnds{};
   for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
     ServiceabilityResults.DeflectionMax[v].clear();
     ServiceabilityResults.DeflectionMin[v].clear();
     LookupKdef();
     SetVariantFactors(v);
     ForEachWalkedElement([&counts, v](int e) { counts[e] = WalkElement(v, e); });
+    if (IsElementWalked(kRightCantilever)) freeEnds[v] = RightCantileverFreeEnd();
   }
   ComputeVariantExtremes();
-  ComputeElementExtremes(counts);
+  ComputeElementExtremes(counts, freeEnds);
   RunDeflectionChecks();
 }
 

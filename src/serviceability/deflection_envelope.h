@@ -5,7 +5,8 @@
 // Walks every present element in steps of a 2000th of the total length and
 // superposes the seventeen case deflections per point into the lists
 // DeflectionMax and DeflectionMin of each variant; then sets the variant
-// extremes and diagram scales, the element extremes and the checks with
+// extremes and diagram scales, the element extremes (the right cantilever's
+// with its free end, which the walk does not reach) and the checks with
 // UtilisationSummary.Deflection. Leaves variant 5's factors in DesignFactors.
 void ComputeDeflectionEnvelope();
 // Empties the ten deflection lists; every other result stays.

@@ -127,6 +127,61 @@ TEST_F(DeflectionEnvelopeTest, RightCantileverUnderTipLoadTurnsWithTheSpan) {
   ASSERT_EQ(ServiceabilityResults.DeflectionMax[1].size(), 1539u + 462u);
 }
 
+TEST_F(DeflectionEnvelopeTest, RightCantileverIsCheckedAtItsFreeEnd) {
+  // Span 4100 mm (EI 2e12), right cantilever 900 mm (EI 1e12) with a
+  // permanent g = 2 N/mm on it alone. By hand: the arm bends by
+  // g·a⁴/(8·EI_c) = 0.164025 mm and turns with the span, which its moment
+  // M = g·a²/2 = 810 000 N·mm rotates by θ = M·L/(3·EI_s) = 5.535e-4: free
+  // end w = 0.164025 + θ·a = 0.662175 mm. The lifted span's largest
+  // magnitude, M·L²/(9·√3·EI_s) = 0.437 mm, is 0.032 of its limit, so the
+  // arm governs every check with w·divisor/900. EC: check 1 takes g once
+  // (divisor 150), checks 2 and 3 take it (1 + kdef) = 1.6 times (divisors
+  // 100 and 150).
+  SetStaticSystem(1, {0, 4100, 0, 0, 0, 0, 900});
+  BeamModel.BendingStiffness.fill(2e12f);
+  BeamModel.BendingStiffness[6] = 1e12f;
+  Field(kDeadLoadField + 6, 2.0);
+  Run();
+  const double g = 2, a = 900, L = 4100, EIs = 2e12, EIc = 1e12;
+  const double theta = g * a * a / 2 * L / (3 * EIs);
+  const double tip = g * a * a * a * a / (8 * EIc) + theta * a;
+  ASSERT_NEAR(tip, 0.662175, 1e-9);
+  const auto& r = ServiceabilityResults;
+  const double fG[6] = {0, 1, 1, 1.6, 1.6, 1.6};
+  for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v)
+    EXPECT_NEAR(r.ElementExtremes[6][v], fG[v] * tip, 2e-6) << v;
+  const struct {
+    int check;
+    double factor, divisor;
+    int row;
+  } checks[] = {{1, 1.0, 150, 411}, {2, 1.6, 100, 951}, {3, 1.6, 150, 952}};
+  for (const auto& c : checks) {
+    SCOPED_TRACE(c.check);
+    EXPECT_NEAR(r.ElementCheckW[c.check][6], c.factor * tip, 2e-6);
+    EXPECT_NEAR(r.GoverningW[c.check], c.factor * tip, 2e-6);
+    EXPECT_NEAR(r.MaxCheckW[c.check], c.factor * tip, 2e-6);
+    EXPECT_EQ(r.GoverningLength[c.check], 900.0f);
+    EXPECT_EQ(r.GoverningElementText[c.check], TextTables.Message[c.row]);
+    EXPECT_NEAR(UtilisationSummary.Deflection[c.check], c.factor * tip * c.divisor / a, 1e-6);
+  }
+  // The diagram's lists keep the walk: steps of 2.5 mm give the span points
+  // 0..1639 and the arm 1640..1999, the last at x = 897.5 mm, short of the
+  // free end; the diagram's extremes come from the lists alone.
+  auto arm = [&](double x) { return theta * x + g * x * x * (6 * a * a - 4 * a * x + x * x) / (24 * EIc); };
+  for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
+    ASSERT_EQ(r.DeflectionMax[v].size(), 2000u) << v;
+    ASSERT_EQ(r.DeflectionMin[v].size(), 2000u) << v;
+  }
+  EXPECT_NEAR(Max(1, 1999), arm(897.5), 1e-6);
+  EXPECT_LT(Max(1, 1999), tip - 1e-3);
+  EXPECT_EQ(r.VariantExtremes[1].Max, Max(1, 1999));
+  // The span's extreme stays that of its own points.
+  float span = 0;
+  for (int i = 0; i < 1640; ++i) span = std::max({span, Max(1, i), -Min(1, i)});
+  EXPECT_EQ(r.ElementExtremes[1][1], span);
+  EXPECT_NEAR(span, g * a * a / 2 * L * L / (9 * std::sqrt(3.0) * EIs), 1e-5);
+}
+
 TEST_F(DeflectionEnvelopeTest, LeftCantileverImposedLoadDeflectsItsTipAndLiftsTheSpan) {
   // Left cantilever 1000 mm (EI 1e12) with imposed q = 2 N/mm, span 4000 mm
   // (EI 2e12). By hand, M_A = −q·c²/2 turns span 1 at A by
