@@ -21,8 +21,6 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_loading.h"
-#include "input/imposed_load_inputs.h"
-#include "input/norm_inputs.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -58,9 +56,7 @@ void StartMainWindow() {
   ResetProgramState();
   LoadEditorFonts();
   BuildMainWindow();
-  ApplyFirstStartStates();
-  ApplyNormInputs();
-  ApplyImposedLoadMode();
+  ApplyStartStates();
   LoadBuiltInCatalogue();
 }
 

@@ -7,13 +7,9 @@
 #include "app/start_states.h"
 #include "common/app_state.h"
 #include "common/text_tables.h"
-#include "input/imposed_load_inputs.h"
-#include "input/norm_inputs.h"
 #include "platform/dialogs.h"
 #include "platform/stock_texts.h"
 #include "platform/system.h"
-#include "results/result_panel.h"
-#include "results/result_panel_state.h"
 
 namespace {
 
@@ -53,11 +49,7 @@ void StartProgram() {
     platform::MessageBox(QuestionTitle(), "Das Hauptfenster konnte nicht geöffnet werden.");
     QuitProgram();
   }
-  ApplyFirstStartStates();
-  ResultPanelState.Valid = 1;
-  HideResults();
-  ApplyNormInputs();
-  ApplyImposedLoadMode();
+  ApplyStartStates();
   LoadEditorFonts();
   ComputeUiScale();
   if (ScreenLayout.UiScale < 0.9f) LoadEditorFonts();

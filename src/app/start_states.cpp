@@ -6,7 +6,11 @@
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
+#include "input/imposed_load_inputs.h"
+#include "input/norm_inputs.h"
 #include "platform/controls.h"
+#include "results/result_panel.h"
+#include "results/result_panel_state.h"
 
 namespace {
 
@@ -85,4 +89,13 @@ void ApplyFirstStartStates() {
   Disable({kShortReportOption, kLongReportOption});
   Disable({kFillCheck, kFillDensityUnitCaption});
   SetControlImage(W, kSystemImage, GetImageHandle(kSystemSketchImage));
+}
+
+void ApplyStartStates() {
+  ApplyFirstStartStates();
+  // The panel is built showing its rows; hiding them needs it marked valid.
+  ResultPanelState.Valid = 1;
+  HideResults();
+  ApplyNormInputs();
+  ApplyImposedLoadMode();
 }

@@ -4,8 +4,6 @@
 #include "app/program_state.h"
 #include "app/screen_layout.h"
 #include "app/start_states.h"
-#include "input/imposed_load_inputs.h"
-#include "input/norm_inputs.h"
 #include "platform/system.h"
 #include "support/user_actions.h"
 
@@ -19,9 +17,7 @@ ScriptedDialogHost& StartMainWindow(bool& built) {
   ScriptedDialogHost& dialogs = InstallScriptedDialogs();
   built = BuildMainWindow();
   if (built) {
-    ApplyFirstStartStates();
-    ApplyNormInputs();
-    ApplyImposedLoadMode();
+    ApplyStartStates();
   }
   TakeAllEvents();
   return dialogs;
