@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "analysis/design_results.h"
 #include "app/design_calculation.h"
