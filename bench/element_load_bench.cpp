@@ -5,86 +5,18 @@
 // through the whole reload with its banner drawn before and after.
 #include <benchmark/benchmark.h>
 
+#include "bench_main_window.h"
+
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "app/element_choice_events.h"
-#include "app/main_window.h"
-#include "app/program_state.h"
-#include "app/screen_layout.h"
-#include "app/start_states.h"
-#include "catalogue/catalogue_block.h"
+#include "catalogue/current_element.h"
 #include "catalogue/element_catalogue.h"
-#include "common/main_window_controls.h"
-#include "common/text_tables.h"
-#include "input/design_input.h"
 #include "input/element_loading.h"
-#include "platform/controls.h"
-#include "platform/dialogs.h"
 #include "platform/events.h"
-#include "platform/windows.h"
-#include "section/model/editor_form_numbers.h"
 
 namespace {
-
-constexpr int W = kMainWindow;
-
-// Counts the boxes a failed load would show instead of waiting for a user.
-class CountingDialogs : public platform::DialogHost {
- public:
-  int messages = 0;
-  int MessageBox(const std::string&, const std::string&, platform::Buttons, platform::Icon) override {
-    ++messages;
-    return 1;
-  }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
-  std::string OpenFileDialog(const std::string&, const std::string&, const std::string&) override { return ""; }
-  std::string SaveFileDialog(const std::string&, const std::string&, const std::string&) override { return ""; }
-  platform::PrinterChoice PrintDialog() override { return {}; }
-};
-
-CountingDialogs& InstallCountingDialogs() {
-  auto host = std::make_unique<CountingDialogs>();
-  CountingDialogs& counting = *host;
-  platform::SetDialogHost(std::move(host));
-  return counting;
-}
-
-void StartMainWindow() {
-  ResetProgramState();
-  LoadEditorFonts();
-  BuildMainWindow();
-  ApplyStartStates();
-  LoadBuiltInCatalogue();
-}
-
-void EndMainWindow() {
-  platform::CloseWindow(kHiddenCrossSectionWindow);
-  platform::CloseWindow(W);
-  platform::DiscardEvents();
-  platform::SetDialogHost(platform::MakeQtDialogHost());
-  ElementLoadPauseMs = 10;
-}
-
-// The lists show exactly the key's texts, as after the user's choices.
-void ShowKey(const CatalogueKey& key) {
-  const auto show = [](int combo, const std::string& text) {
-    platform::ClearItems(W, combo);
-    platform::AddItem(W, combo, text);
-    platform::SetState(W, combo, 0);
-  };
-  // The model behind the please-choose item, where the load expects it.
-  platform::ClearItems(W, kElementModelCombo);
-  platform::AddItem(W, kElementModelCombo, TextTables.Label[15]);
-  platform::AddItem(W, kElementModelCombo, TextTables.Label[key.Model]);
-  platform::SetState(W, kElementModelCombo, 1);
-  show(kSurfaceCombo, TextTables.Label[key.Surface]);
-  show(kLayerVariantCombo, TextTables.Message[key.LayerVariant]);
-  show(kProfileCombo, TextTables.Message[key.Profile]);
-  show(kElementHeightCombo, TextTables.Message[key.Height]);
-}
 
 void LoadEveryR0Element(benchmark::State& state) {
   StartMainWindow();

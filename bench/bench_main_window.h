@@ -1,0 +1,33 @@
+// The program as the benchmarks that drive the main window need it: started
+// as start-up leaves it with the catalogue loaded, and a dialog host that
+// counts the boxes instead of waiting for a user.
+#pragma once
+
+#include <string>
+
+#include "catalogue/element_catalogue.h"
+#include "platform/dialogs.h"
+
+class CountingDialogs : public platform::DialogHost {
+ public:
+  int messages = 0;
+  int MessageBox(const std::string&, const std::string&, platform::Buttons, platform::Icon) override {
+    ++messages;
+    return 1;
+  }
+  std::string InputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
+  std::string OpenFileDialog(const std::string&, const std::string&, const std::string&) override { return ""; }
+  std::string SaveFileDialog(const std::string&, const std::string&, const std::string&) override { return ""; }
+  platform::PrinterChoice PrintDialog() override { return {}; }
+};
+
+CountingDialogs& InstallCountingDialogs();
+
+// A fresh program with the main window built and the built-in catalogue.
+void StartMainWindow();
+// Closes the main window and the hidden editor, drops queued events and
+// gives the toolkit's dialogs back.
+void EndMainWindow();
+// The element lists show exactly the key's texts, as after the user's
+// choices.
+void ShowKey(const CatalogueKey& key);
