@@ -2,10 +2,12 @@
 
 #include "analysis/design_results.h"
 #include "app/access_box.h"
+#include "app/design_calculation.h"
 #include "app/element_choice_events.h"
 #include "app/event_loop.h"
 #include "app/numeric_fields.h"
 #include "app/section_editor_shell.h"
+#include "catalogue/current_element.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
@@ -26,6 +28,7 @@
 #include "report/preview_state.h"
 #include "results/result_panel.h"
 #include "results/result_panel_state.h"
+#include "section/picture/cross_section_drawing.h"
 
 namespace {
 
@@ -197,6 +200,50 @@ void OnProjectNameField() { LimitProjectText(kProjectNameField, 40, 291, 292); }
 // The editor disables the main window while it is open.
 void OnOpenEditorButton() { OpenSectionEditorFromMainWindow(); }
 
+// Records left by a load that failed, or an own section not yet applied, are
+// no element to calculate: the user is sent back to the element tab.
+void RefuseIncompleteElement() {
+  MessageBox(TextTables.Message[896], TextTables.Message[897]);
+  SetState(kMainWindow, kInputTabPanel, 0);
+}
+
+// The chosen height must agree with the loaded section within 2 %; a
+// catalogue row whose section is not of its height is refused.
+bool HeightFitsLoadedSection() {
+  const long chosen = WholeValue(GetText(kMainWindow, kElementHeightCombo));
+  const double total = CrossSectionDrawing.TotalHeight;
+  const int low = NearestInt(total * 0.98);
+  const int high = NearestInt(total * 1.02);
+  return low < chosen && chosen < high;
+}
+
+void CalculateCatalogueElement() {
+  const int fireClassItem = GetState(kMainWindow, kFireClassCombo);
+  if (fireClassItem < 0) return;
+  if (CurrentElement.SectionLoaded != 1) {
+    RefuseIncompleteElement();
+    return;
+  }
+  // The residual sections of the fire classes are lower than the height
+  // chosen, so only the cold design compares them.
+  if (fireClassItem == 0 && !HeightFitsLoadedSection()) {
+    MessageBox(TextTables.Message[289], TextTables.Message[1125]);
+    return;
+  }
+  RunDesignCalculation();
+}
+
+// After a calculation the button is inert until an input changes.
+void OnCalculateButton() {
+  if (CalculationState.AnalysisDone != 0) return;
+  switch (AppState.SectionMode) {
+    case 0: CalculateCatalogueElement(); break;
+    case 1: RefuseIncompleteElement(); break;
+    case 2: RunDesignCalculation(); break;
+    default: break;
+  }
+}
+
 struct ControlHandler {
   int control;
   void (*run)();
@@ -216,6 +263,7 @@ constexpr ControlHandler kHandlers[] = {
     {kProjectNameField, OnProjectNameField},
     {kOwnSectionCheck, OnOwnSectionCheck},
     {kOpenEditorButton, OnOpenEditorButton},
+    {kCalculateButton, OnCalculateButton},
     {kElementModelCombo, OnElementModelChoice},
     {kSurfaceCombo, OnSurfaceChoice},
     {kLayerVariantCombo, OnLayerVariantChoice},

@@ -126,10 +126,58 @@ constexpr int kVibrationInfoImage = 300;
 // The captions of the rows lie in this range, among numbers of tab controls.
 constexpr int kFirstResultCaptionLabel = 151;
 constexpr int kLastResultCaptionLabel = 207;
+// Subscripts that change with the language (the design moments) or with the
+// verification format (the deflection rows: line 1, then the ratio line).
+constexpr int kPositiveMomentSubscript = 156;
+constexpr int kNegativeMomentSubscript = 159;
+constexpr int kInstantDeflectionSubscript = 178;
+constexpr int kInstantRatioSubscript = 183;
+constexpr int kCreepDeflectionSubscript = 186;
+constexpr int kCreepRatioSubscript = 191;
+constexpr int kFinalDeflectionSubscript = 194;
+constexpr int kFinalRatioSubscript = 199;
 // Pass marks have the even and fail marks the odd numbers, except in the
 // vibration row (269 pass, 270 fail).
 constexpr int kFirstResultMarkerImage = 257;
 constexpr int kLastResultMarkerImage = 270;
+constexpr int kPositiveMomentPassMark = 258;
+constexpr int kPositiveMomentFailMark = 257;
+constexpr int kNegativeMomentPassMark = 260;
+constexpr int kNegativeMomentFailMark = 259;
+constexpr int kShearPassMark = 262;
+constexpr int kShearFailMark = 261;
+constexpr int kInstantDeflectionPassMark = 264;
+constexpr int kInstantDeflectionFailMark = 263;
+constexpr int kCreepDeflectionPassMark = 266;
+constexpr int kCreepDeflectionFailMark = 265;
+constexpr int kFinalDeflectionPassMark = 268;
+constexpr int kFinalDeflectionFailMark = 267;
+// What each row holds besides its frame and marks: the captions (letters,
+// subscripts, "=", "/"), fields and info icon of its lines. A deflection
+// row's span text and ratio line stand apart: they are shown only while the
+// deflection gives a ratio worth showing.
+inline constexpr int kPositiveMomentRowLines[] = {
+    155, kPositiveMomentSubscript, 157, kPositiveMomentField,             // +M_d = value
+    151, 152, 153, 154, kPositiveMomentUtilisationField};                // eta_M,max = utilisation
+inline constexpr int kNegativeMomentRowLines[] = {
+    158, kNegativeMomentSubscript, 160, kNegativeMomentField,             // -M_d = value
+    161, 162, 163, 164, kNegativeMomentUtilisationField};                // eta_M,min = utilisation
+inline constexpr int kShearRowLines[] = {
+    165, 166, 167, kShearForceField,                                     // V_d = value
+    168, 169, 171, kShearUtilisationField};                              // eta_Q = utilisation
+inline constexpr int kInstantDeflectionRowLine[] = {
+    177, kInstantDeflectionSubscript, 179, kInstantDeflectionField, kDeflectionInfoImage[0]};
+inline constexpr int kInstantDeflectionRowRatio[] = {
+    kInstantDeflectionSpanLabel, 182, kInstantRatioSubscript, 184, 181, 205, kInstantDeflectionRatioField};
+inline constexpr int kCreepDeflectionRowLine[] = {
+    185, kCreepDeflectionSubscript, 187, kCreepDeflectionField, kDeflectionInfoImage[1]};
+inline constexpr int kCreepDeflectionRowRatio[] = {
+    kCreepDeflectionSpanLabel, 190, kCreepRatioSubscript, 192, 189, 206, kCreepDeflectionRatioField};
+inline constexpr int kFinalDeflectionRowLine[] = {
+    193, kFinalDeflectionSubscript, 195, kFinalDeflectionField, kDeflectionInfoImage[2]};
+inline constexpr int kFinalDeflectionRowRatio[] = {
+    kFinalDeflectionSpanLabel, 198, kFinalRatioSubscript, 200, 197, 207, kFinalDeflectionRatioField};
+inline constexpr int kVibrationRowLine[] = {kVibrationStatusLabel, kVibrationInfoImage};
 
 // Toolbar buttons, left to right.
 constexpr int kOpenProjectButton = 272;

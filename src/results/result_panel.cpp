@@ -1,29 +1,154 @@
 #include "results/result_panel.h"
 
+#include <span>
+#include <string>
+
+#include "analysis/design_combinations.h"
+#include "analysis/design_results.h"
 #include "common/main_window_controls.h"
+#include "common/text_tables.h"
+#include "input/main_window_fields.h"
 #include "platform/controls.h"
+#include "platform/text.h"
+#include "results/result_number_text.h"
+#include "results/result_panel_rows.h"
 #include "results/result_panel_state.h"
+#include "serviceability/serviceability_results.h"
 
 namespace {
 
-// Every control of the seven result rows: frames, captions, fields, marks and
-// info icons (the sunken panel frame 37 and the banner 251 are not rows).
-constexpr int kResultRowControls[] = {
-    38,  39,  40,  41,  42,  43,  44,                                        // row frames
-    97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107, 108,              // value fields
-    151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 163, 164,    // ultimate-limit-state captions
-    165, 166, 167, 168, 169, 171,                                            //
-    177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190,    // deflection captions
-    191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 205, 206, 207,         //
-    208,                                                                     // vibration verdict
-    257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270,    // pass and fail marks
-    297, 298, 299, 300,                                                      // info icons
-};
+constexpr int W = kMainWindow;
+
+// Bending and shear pass up to the utilisation that the panel still writes
+// as 1.00; the deflection checks allow no such tolerance. A check passes
+// only while its utilisation is at most the limit, so one that is not a
+// number fails.
+constexpr float kUlsPassLimit = 1.0049f;
+constexpr float kDeflectionPassLimit = 1.0f;
+// Below this deflection (mm) or above this ratio l/w a deflection row shows
+// its value only: no span, no ratio, no mark.
+constexpr float kSmallestJudgedDeflection = 0.01f;
+constexpr float kLargestShownRatio = 9999.0f;
+constexpr int kSpanTextPrefixRow = 437;  // + check: "im ", "dans ", "in "
+
+void ShowAll(std::span<const int> controls, bool shown) {
+  for (int control : controls) platform::Show(W, control, shown);
+}
+
+void ShowContents(const ResultRowControls& row, bool shown) {
+  ShowAll(row.Lines, shown);
+  ShowAll(row.Ratio, shown);
+}
+
+void ShowMarks(const ResultRowControls& row, bool shown) {
+  platform::Show(W, row.PassMark, shown);
+  platform::Show(W, row.FailMark, shown);
+}
+
+// One mark of the pair shown, the other hidden.
+void ShowVerdict(const ResultRowControls& row, bool passed) {
+  platform::Show(W, row.PassMark, passed);
+  platform::Show(W, row.FailMark, !passed);
+}
+
+// kmod of combination c; 0 when no combination governs (c outside 1..5).
+float KmodOfCombination(int c) {
+  if (c < kFirstCombination || c > kLastCombination) return 0.0f;
+  return DesignFactors.KmodOfCombination[static_cast<std::size_t>(c)];
+}
+
+void SetGoverningKmod() {
+  auto& kmod = ResultPanelState.GoverningKmod;
+  kmod = {};
+  kmod[1] = KmodOfCombination(UtilisationSummary.GoverningCombinationMomentPos);
+  kmod[2] = KmodOfCombination(UtilisationSummary.GoverningCombinationMomentNeg);
+  kmod[3] = KmodOfCombination(UtilisationSummary.GoverningCombinationShear);
+}
+
+// The stored governing values carry GammaM / kmod; the panel shows the
+// design values, kNm and kN.
+void FillUlsRows() {
+  const UtilisationSummaryRecord& u = UtilisationSummary;
+  const float gammaM = DesignFactors.GammaM;
+  const auto& kmod = ResultPanelState.GoverningKmod;
+  ShowVerdict(kResultRows[kPositiveMomentRow], u.BendingPositive <= kUlsPassLimit);
+  ShowVerdict(kResultRows[kNegativeMomentRow], u.BendingNegative <= kUlsPassLimit);
+  ShowVerdict(kResultRows[kShearRow], u.Shear <= kUlsPassLimit);
+  const float momentPos = u.GoverningMomentPos / 1000000.0f / gammaM * kmod[1];
+  const float momentNeg = u.GoverningMomentNeg / 1000000.0f / gammaM * kmod[2];
+  const float shear = u.GoverningShear / 1000.0f / gammaM * kmod[3];
+  platform::SetText(W, kPositiveMomentField, ResultNumberText(momentPos) + " kNm");
+  platform::SetText(W, kNegativeMomentField, ResultNumberText(momentNeg, ResultNumberSide::Negative) + " kNm");
+  platform::SetText(W, kPositiveMomentUtilisationField, ResultNumberText(u.BendingPositive));
+  platform::SetText(W, kNegativeMomentUtilisationField, ResultNumberText(u.BendingNegative));
+  platform::SetText(W, kShearForceField, ResultNumberText(shear) + " kN");
+  platform::SetText(W, kShearUtilisationField, ResultNumberText(u.Shear));
+}
+
+// Deflection check c = 1..3: w the governing deflection and l the length of
+// its element, mm.
+void FillDeflectionRow(int c) {
+  const auto i = static_cast<std::size_t>(c);
+  const float w = ServiceabilityResults.GoverningW[i];
+  const float l = ServiceabilityResults.GoverningLength[i];
+  const float u = UtilisationSummary.Deflection[i];
+  const float ratio = l / w;  // infinite for w = 0
+  const ResultRowControls& row = DeflectionRow(c);
+  const DeflectionRowFields& fields = kDeflectionRowFields[i];
+  platform::SetText(W, fields.SpanLabel,
+                    TextTables.Message[static_cast<std::size_t>(kSpanTextPrefixRow + c)] +
+                        ServiceabilityResults.GoverningElementText[i] + " (l = " + platform::FormatFixed(l / 1000.0f, 1) +
+                        " m)");
+  platform::SetText(W, fields.ValueField, DeflectionText(w));
+  if (w >= kSmallestJudgedDeflection || ratio <= kLargestShownRatio) {
+    const bool passed = u <= kDeflectionPassLimit;
+    ShowVerdict(row, passed);
+    if (!passed) ++ResultPanelState.ExceededDeflectionChecks;
+  }
+  const bool ratioShown = w >= kSmallestJudgedDeflection && ratio <= kLargestShownRatio;
+  if (!ratioShown) ShowMarks(row, false);
+  ShowAll(row.Ratio, ratioShown);
+  platform::SetText(W, fields.RatioField, platform::FormatFixed(ratio, 0));
+}
+
+void WriteDeflectionSubscripts() {
+  const bool din = platform::GetState(W, kNormDinOption) == 1;
+  if (!din && platform::GetState(W, kNormEnOption) != 1) return;
+  for (const DeflectionSubscript& s : kDeflectionSubscripts) platform::SetText(W, s.Control, din ? s.Din : s.Ec);
+}
 
 }  // namespace
 
+void ShowResults() {
+  platform::Show(W, kElementPictureImage, false);
+  for (const ResultRowControls& row : kResultRows) {
+    platform::Show(W, row.Frame, true);
+    ShowContents(row, true);
+  }
+  SetGoverningKmod();
+  FillUlsRows();
+  ResultPanelState.ExceededDeflectionChecks = 0;
+  if (IsFireDesign()) {
+    // The deflection and vibration checks are the cold design's: their
+    // frames stay, empty.
+    for (std::size_t r = kFirstServiceabilityRow; r < kResultRows.size(); ++r) {
+      ShowContents(kResultRows[r], false);
+      ShowMarks(kResultRows[r], false);
+    }
+  } else {
+    for (int c = kFirstDeflectionCheck; c <= kLastDeflectionCheck; ++c) FillDeflectionRow(c);
+    WriteDeflectionSubscripts();
+  }
+  ResultPanelState.Valid = 1;
+}
+
+// Writes no text: the fields keep their last values while hidden.
 void HideResults() {
-  platform::Show(kMainWindow, kElementPictureImage, true);
-  for (int control : kResultRowControls) platform::Show(kMainWindow, control, false);
+  platform::Show(W, kElementPictureImage, true);
+  for (const ResultRowControls& row : kResultRows) {
+    platform::Show(W, row.Frame, false);
+    ShowContents(row, false);
+    ShowMarks(row, false);
+  }
   ResultPanelState.Valid = 0;
 }

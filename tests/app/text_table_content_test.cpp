@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kLastLabelRow = 193;
-constexpr int kLastMessageRow = 1124;
+constexpr int kLastMessageRow = 1125;
 
 class TextTableContent : public ::testing::Test {
  protected:

@@ -1,0 +1,18 @@
+// Texts of the result panel's numbers. Every step is decided on the 4-byte
+// float as stored, before rounding, so a value just below a step keeps the
+// finer decimals even where it rounds up to the step (9.999 reads "10.00").
+#pragma once
+
+#include <string>
+
+// The hogging moment is never positive: its steps lie mirrored at 0.
+enum class ResultNumberSide { Positive, Negative };
+
+// Design values and utilisations: 2 decimals below 10, 1 below 100, none
+// from 100 up; on the negative side 2 above -10, 1 above -100, else none. A
+// signed value on the positive side (the shear force) gets 2 decimals when
+// negative.
+std::string ResultNumberText(float value, ResultNumberSide side = ResultNumberSide::Positive);
+// A governing deflection in mm: below 999 mm as " mm" (1 decimal below
+// 10 mm, none above), from 999 mm as " m" with 1 decimal.
+std::string DeflectionText(float w);
