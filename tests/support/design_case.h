@@ -1,0 +1,82 @@
+// Design cases: a whole calculation as a user enters it in the main window,
+// with the results worked out apart from the program. One text file per case
+// under tests/design_cases/ (read from the source tree).
+//
+// File format. One entry per line, `key: value`; a line starting with '#' is
+// a comment (each expected value carries one saying how it was obtained);
+// blank lines are ignored; values are trimmed at both ends, inner blanks are
+// kept. Texts of lists are written exactly as the lists show them.
+//
+//   Element (tab 0), every choice by its text:
+//     model, surface (left out for the acoustic models), variant, profile,
+//     height, fire class
+//     service class: 1 | 2                   (optional; the list's text)
+//     vibration: ja | nein                    (optional; the list's text)
+//   Static system (tab 1):
+//     spans: 1..5                             (the span-count list's text)
+//     left cantilever: <mm>                   (ticks the cantilever, types its length)
+//     right cantilever: <mm>
+//     span <1..5>: <mm>
+//   Loads (tab 2), area loads in kN/m² as typed:
+//     snow: <kN/m²>                           (ticks snow, types the load)
+//     dead load <column>: <kN/m²>             (column 0 left cantilever, 1..5 spans, 6 right cantilever)
+//     use category: <text of the list item>
+//   Point loads (tab 3), force in kN, position in mm from the column's left end:
+//     point dead <column>: <kN> at <mm>
+//     point imposed <column>: <kN> at <mm>
+//   Expected results (any may be left out):
+//     expect bending positive | bending negative | shear: <value> +- <tolerance>
+//     expect deflection <1..3>: <value> +- <tolerance>
+//     expect governing bending positive | governing bending negative | governing shear: <combination 1..5>
+//     expect vibration verdict: <0 | 2>
+//     expect face: tick | flash
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace test_support {
+
+struct ExpectedUtilisation {
+  double value = 0;
+  double tolerance = 0;
+};
+
+struct PointLoadEntry {
+  int column = 0;
+  std::string force;
+  std::string position;
+};
+
+struct DesignCase {
+  std::string file;
+  // Element.
+  std::string model, surface, variant, profile, height, fireClass;
+  std::string serviceClass, vibration;
+  // Static system: the lengths as typed, columns 0..6 (empty: not entered).
+  std::string spanCount;
+  std::string lengths[7];
+  // Loads as typed.
+  std::string snow;
+  std::vector<std::pair<int, std::string>> deadLoads;
+  std::string useCategory;
+  std::vector<PointLoadEntry> pointDead, pointImposed;
+  // Expected results.
+  std::optional<ExpectedUtilisation> bendingPositive, bendingNegative, shear, deflection[4];
+  std::optional<int> governingBendingPositive, governingBendingNegative, governingShear;
+  std::optional<int> vibrationVerdict;
+  std::optional<bool> faceTick;
+};
+
+// The case files under tests/design_cases/, in name order.
+std::vector<std::string> DesignCaseFiles();
+// Reads a case file; a line it cannot read is reported in `error` (with its
+// line number) and the case is then incomplete.
+DesignCase ReadDesignCase(const std::string& path, std::string& error);
+// Enters the case into the started main window as a user does, tab by tab,
+// brings the last load tab to the front and clicks calculate.
+void EnterAndCalculate(const DesignCase& c);
+
+}  // namespace test_support
