@@ -75,15 +75,3 @@ void PrepareCombination(int k, EnvelopeList& maxList, EnvelopeList& minList, Fir
   DesignEnvelope.PointCounter = 0;
   DesignFactors.KmodOfCombination[k] = DesignFactors.Kmod;
 }
-
-// γ_G for cases 1 and 2, γ_S for 3, γ_Q for 4..17.
-float LoadCaseFactor(int loadCase) {
-  if (loadCase <= 2) return DesignFactors.GammaG;
-  if (loadCase == 3) return DesignFactors.GammaS;
-  return DesignFactors.GammaQ;
-}
-
-// E·γ_c·γ_M/kmod, in the unit of the effect (N·mm or N).
-float StoredDesignTerm(double effect, int loadCase) {
-  return static_cast<float>(effect * LoadCaseFactor(loadCase) * DesignFactors.GammaM / DesignFactors.Kmod);
-}
