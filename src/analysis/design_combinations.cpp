@@ -75,3 +75,17 @@ void PrepareCombination(int k, EnvelopeList& maxList, EnvelopeList& minList, Fir
   DesignEnvelope.PointCounter = 0;
   DesignFactors.KmodOfCombination[k] = DesignFactors.Kmod;
 }
+
+// The terms first, in one loop without branches that the compiler may run
+// two at a time. With γ_Q = 0 every imposed term is ±0 or NaN, which enter
+// neither side, so such a combination forms only the terms of cases 1 to 3.
+EnvelopePoint SuperposeCaseEffects(const CaseEffects& effects) {
+  std::array<float, 18> factors{};
+  for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) factors[c] = LoadCaseFactor(c);
+  const float gammaM = DesignFactors.GammaM;
+  const float kmod = DesignFactors.Kmod;
+  const int lastCase = DesignFactors.GammaQ == 0.0f ? kSnowCase : kLastLoadCase;
+  std::array<float, 18> terms{};
+  for (int c = kFirstLoadCase; c <= lastCase; ++c) terms[c] = StoredDesignTerm(effects[c], factors[c], gammaM, kmod);
+  return SuperposeLoadCases([&terms](int c) { return terms[c]; }, lastCase);
+}

@@ -134,11 +134,17 @@ inline float LoadCaseFactor(int loadCase) {
   return DesignFactors.GammaQ;
 }
 
+// A characteristic effect as a stored value: effect × factor × GammaM /
+// Kmod, in this order, in double and rounded once, in the unit of the effect
+// (N·mm or N).
+inline float StoredDesignTerm(double effect, float factor, float gammaM, float kmod) {
+  return static_cast<float>(effect * factor * gammaM / kmod);
+}
+
 // A characteristic effect of load case c as a stored value of the current
-// combination: effect × factor × GammaM / Kmod, in this order, in double
-// and rounded once, in the unit of the effect (N·mm or N).
+// combination.
 inline float StoredDesignTerm(double effect, int loadCase) {
-  return static_cast<float>(effect * LoadCaseFactor(loadCase) * DesignFactors.GammaM / DesignFactors.Kmod);
+  return StoredDesignTerm(effect, LoadCaseFactor(loadCase), DesignFactors.GammaM, DesignFactors.Kmod);
 }
 
 // The characteristic effects of the seventeen load cases at one point of a
@@ -151,12 +157,15 @@ using CaseEffects = std::array<double, 18>;
 // not once per point and combination.
 using CaseEffectTable = std::vector<CaseEffects>;
 
+// The point of the current combination from the seventeen case effects:
+// each stored term, superposed as SuperposeLoadCases does.
+EnvelopePoint SuperposeCaseEffects(const CaseEffects& effects);
+
 // The stored point at list index DesignEnvelope.PointCounter of the current
 // combination: the case effects that form() gives, kept in the table by the
 // first combination, superposed with the factors of the current one.
 template <typename Form>
 EnvelopePoint CombinedPoint(CaseEffectTable& table, Form form) {
   if (DesignFactors.CombinationIndex == kFirstCombination) table.push_back(form());
-  const CaseEffects& effects = table[DesignEnvelope.PointCounter];
-  return SuperposeLoadCases([&effects](int c) { return StoredDesignTerm(effects[c], c); });
+  return SuperposeCaseEffects(table[DesignEnvelope.PointCounter]);
 }
