@@ -76,16 +76,29 @@ void PrepareCombination(int k, EnvelopeList& maxList, EnvelopeList& minList, Fir
   DesignFactors.KmodOfCombination[k] = DesignFactors.Kmod;
 }
 
-// The terms first, in one loop without branches that the compiler may run
-// two at a time. With γ_Q = 0 every imposed term is ±0 or NaN, which enter
+namespace {
+
+// Two doubles that the processor divides at once; every lane follows the
+// scalar rules to the last bit.
+using DoublePair = double __attribute__((vector_size(16)));
+
+}  // namespace
+
+// The terms first, two cases at a time: the divisions are what a walk
+// waits for. With γ_Q = 0 every imposed term is ±0 or NaN, which enter
 // neither side, so such a combination forms only the terms of cases 1 to 3.
 EnvelopePoint SuperposeCaseEffects(const CaseEffects& effects) {
-  std::array<float, 18> factors{};
-  for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) factors[c] = LoadCaseFactor(c);
-  const float gammaM = DesignFactors.GammaM;
-  const float kmod = DesignFactors.Kmod;
+  const double gammaM = DesignFactors.GammaM;
+  const double kmod = DesignFactors.Kmod;
   const int lastCase = DesignFactors.GammaQ == 0.0f ? kSnowCase : kLastLoadCase;
   std::array<float, 18> terms{};
-  for (int c = kFirstLoadCase; c <= lastCase; ++c) terms[c] = StoredDesignTerm(effects[c], factors[c], gammaM, kmod);
+  for (int c = kFirstLoadCase; c + 1 <= lastCase; c += 2) {
+    const DoublePair effect{effects[c], effects[c + 1]};
+    const DoublePair factor{LoadCaseFactor(c), LoadCaseFactor(c + 1)};
+    const DoublePair term = effect * factor * gammaM / kmod;
+    terms[c] = static_cast<float>(term[0]);
+    terms[c + 1] = static_cast<float>(term[1]);
+  }
+  terms[lastCase] = StoredDesignTerm(effects[lastCase], lastCase);
   return SuperposeLoadCases([&terms](int c) { return terms[c]; }, lastCase);
 }
