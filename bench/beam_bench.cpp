@@ -1,6 +1,7 @@
 // The ultimate-limit-state design of a calculation: the seventeen load cases
-// and the moment, shear and reaction envelopes with their clear steps, for
-// five spans with both cantilevers and every load present.
+// and the moment, shear and reaction envelopes with their clear steps, alone
+// and together with the deflection envelope, for five spans with both
+// cantilevers and every load present.
 #include <benchmark/benchmark.h>
 
 #include "five_span_beam.h"
@@ -16,6 +17,7 @@
 #include "input/design_input.h"
 #include "input/design_input_reading.h"
 #include "platform/windows.h"
+#include "serviceability/deflection_envelope.h"
 
 namespace {
 
@@ -25,26 +27,47 @@ void SetFiveSpansWithLoads() {
   BeamModel.MomentResistancePos.fill(60e6f);
   BeamModel.MomentResistanceNeg.fill(-50e6f);
   BeamModel.ShearResistance.fill(45e3f);
+  BeamModel.BendingStiffness.fill(2.4e12f);
+  BeamModel.SpanBendingStiffness.fill(2.3e12f);
+}
+
+// The seventeen load cases, then the moment, shear and reaction envelopes
+// with their clear steps.
+void DesignTheBeam() {
+  StaticSystem.Length = kBenchLengths;
+  ReadDesignInput();
+  SolveContinuousBeam();
+  ComputeMomentEnvelope();
+  ClearMomentEnvelope();
+  ComputeShearEnvelope();
+  ClearShearEnvelope();
+  ComputeReactionEnvelope();
+  ClearReactionEnvelope();
 }
 
 void UltimateLimitStateDesign(benchmark::State& state) {
   ResetProgramState();
   BuildMainWindow();
   SetFiveSpansWithLoads();
-  for (auto _ : state) {
-    StaticSystem.Length = kBenchLengths;
-    ReadDesignInput();
-    SolveContinuousBeam();
-    ComputeMomentEnvelope();
-    ClearMomentEnvelope();
-    ComputeShearEnvelope();
-    ClearShearEnvelope();
-    ComputeReactionEnvelope();
-    ClearReactionEnvelope();
-  }
+  for (auto _ : state) DesignTheBeam();
   platform::CloseWindow(kMainWindow);
 }
 BENCHMARK(UltimateLimitStateDesign)->Unit(benchmark::kMillisecond);
+
+// Every envelope of a calculation: the design above, then the deflection
+// envelope with its checks and its clear step.
+void EnvelopesOfCalculation(benchmark::State& state) {
+  ResetProgramState();
+  BuildMainWindow();
+  SetFiveSpansWithLoads();
+  for (auto _ : state) {
+    DesignTheBeam();
+    ComputeDeflectionEnvelope();
+    ClearDeflectionEnvelope();
+  }
+  platform::CloseWindow(kMainWindow);
+}
+BENCHMARK(EnvelopesOfCalculation)->Unit(benchmark::kMillisecond);
 
 void ContinuousBeamLoadCases(benchmark::State& state) {
   ResetProgramState();

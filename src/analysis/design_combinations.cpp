@@ -76,14 +76,29 @@ void PrepareCombination(int k, EnvelopeList& maxList, EnvelopeList& minList, Fir
   DesignFactors.KmodOfCombination[k] = DesignFactors.Kmod;
 }
 
-// γ_G for cases 1 and 2, γ_S for 3, γ_Q for 4..17.
-float LoadCaseFactor(int loadCase) {
-  if (loadCase <= 2) return DesignFactors.GammaG;
-  if (loadCase == 3) return DesignFactors.GammaS;
-  return DesignFactors.GammaQ;
-}
+namespace {
 
-// E·γ_c·γ_M/kmod, in the unit of the effect (N·mm or N).
-float StoredDesignTerm(double effect, int loadCase) {
-  return static_cast<float>(effect * LoadCaseFactor(loadCase) * DesignFactors.GammaM / DesignFactors.Kmod);
+// Two doubles that the processor divides at once; every lane follows the
+// scalar rules to the last bit.
+using DoublePair = double __attribute__((vector_size(16)));
+
+}  // namespace
+
+// The terms first, two cases at a time: the divisions are what a walk
+// waits for. With γ_Q = 0 every imposed term is ±0 or NaN, which enter
+// neither side, so such a combination forms only the terms of cases 1 to 3.
+EnvelopePoint SuperposeCaseEffects(const CaseEffects& effects) {
+  const double gammaM = DesignFactors.GammaM;
+  const double kmod = DesignFactors.Kmod;
+  const int lastCase = DesignFactors.GammaQ == 0.0f ? kSnowCase : kLastLoadCase;
+  std::array<float, 18> terms{};
+  for (int c = kFirstLoadCase; c + 1 <= lastCase; c += 2) {
+    const DoublePair effect{effects[c], effects[c + 1]};
+    const DoublePair factor{LoadCaseFactor(c), LoadCaseFactor(c + 1)};
+    const DoublePair term = effect * factor * gammaM / kmod;
+    terms[c] = static_cast<float>(term[0]);
+    terms[c + 1] = static_cast<float>(term[1]);
+  }
+  terms[lastCase] = StoredDesignTerm(effects[lastCase], lastCase);
+  return SuperposeLoadCases([&terms](int c) { return terms[c]; }, lastCase);
 }

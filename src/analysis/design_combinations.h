@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "analysis/design_envelope.h"
 
@@ -124,8 +125,47 @@ void ForEachCombinationAndElement(std::array<EnvelopeList, 6>& maxLists, std::ar
                      [&](int k) { ForEachWalkedElement([&](int e) { walk(k, e); }, skip); });
 }
 
-// The factor of load case c (1..17) in the current combination.
-float LoadCaseFactor(int loadCase);
+// The factor of load case c (1..17) in the current combination: γ_G for
+// cases 1 and 2, γ_S for 3, γ_Q for 4..17. Inline, as the walks call it
+// for every case of every point.
+inline float LoadCaseFactor(int loadCase) {
+  if (loadCase <= kLastPermanentCase) return DesignFactors.GammaG;
+  if (loadCase == kSnowCase) return DesignFactors.GammaS;
+  return DesignFactors.GammaQ;
+}
+
+// A characteristic effect as a stored value: effect × factor × GammaM /
+// Kmod, in this order, in double and rounded once, in the unit of the effect
+// (N·mm or N).
+inline float StoredDesignTerm(double effect, float factor, float gammaM, float kmod) {
+  return static_cast<float>(effect * factor * gammaM / kmod);
+}
+
 // A characteristic effect of load case c as a stored value of the current
-// combination: effect × factor × GammaM / Kmod, in this order.
-float StoredDesignTerm(double effect, int loadCase);
+// combination.
+inline float StoredDesignTerm(double effect, int loadCase) {
+  return StoredDesignTerm(effect, LoadCaseFactor(loadCase), DesignFactors.GammaM, DesignFactors.Kmod);
+}
+
+// The characteristic effects of the seventeen load cases at one point of a
+// walk, [1..17], N·mm or N.
+using CaseEffects = std::array<double, 18>;
+
+// The case effects of every point of a walk, by list index. They do not
+// depend on the combination, so the first combination forms them and the
+// others read them back: a walk evaluates the load cases once per point,
+// not once per point and combination.
+using CaseEffectTable = std::vector<CaseEffects>;
+
+// The point of the current combination from the seventeen case effects:
+// each stored term, superposed as SuperposeLoadCases does.
+EnvelopePoint SuperposeCaseEffects(const CaseEffects& effects);
+
+// The stored point at list index DesignEnvelope.PointCounter of the current
+// combination: the case effects that form() gives, kept in the table by the
+// first combination, superposed with the factors of the current one.
+template <typename Form>
+EnvelopePoint CombinedPoint(CaseEffectTable& table, Form form) {
+  if (DesignFactors.CombinationIndex == kFirstCombination) table.push_back(form());
+  return SuperposeCaseEffects(table[DesignEnvelope.PointCounter]);
+}

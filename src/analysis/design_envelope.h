@@ -54,22 +54,33 @@ float DiagramScale(const EnvelopeExtremes& extremes);
 
 // The largest and the smallest value at one point of an envelope, running
 // as 4-byte floats. Permanent and snow terms enter both sides; an imposed
-// term enters only the side it increases.
+// term enters only the side it increases. Inline, as every envelope adds
+// seventeen terms per point.
 struct EnvelopePoint {
   float max = 0;
   float min = 0;
-  void AddToBoth(float term);
-  void AddWhereIncreasing(float term);
+  // max += t, min += t.
+  void AddToBoth(float term) {
+    max += term;
+    min += term;
+  }
+  // max += t for t > 0, min += t for t < 0. The other side adds 0, which
+  // leaves it as it is: neither side is ever −0 (both start at +0, and only
+  // −0 + −0 gives −0), so the sign needs no branch that would mispredict.
+  void AddWhereIncreasing(float term) {
+    max += term > 0.0f ? term : 0.0f;
+    min += term < 0.0f ? term : 0.0f;
+  }
 };
 
-// The point of all seventeen load cases, term(c) giving the stored value of
-// case c: cases 1 to 3 enter both sides, 4 to 17 the side they increase,
-// each in case order.
+// The point of the load cases 1 to lastCase (at least 3), term(c) giving
+// the stored value of case c: cases 1 to 3 enter both sides, 4 to 17 the
+// side they increase, each in case order.
 template <typename CaseTerm>
-EnvelopePoint SuperposeLoadCases(CaseTerm term) {
+EnvelopePoint SuperposeLoadCases(CaseTerm term, int lastCase = kLastLoadCase) {
   EnvelopePoint point;
   for (int c = kFirstLoadCase; c <= kSnowCase; ++c) point.AddToBoth(term(c));
-  for (int c = kFirstImposedCase; c <= kLastLoadCase; ++c) point.AddWhereIncreasing(term(c));
+  for (int c = kFirstImposedCase; c <= lastCase; ++c) point.AddWhereIncreasing(term(c));
   return point;
 }
 

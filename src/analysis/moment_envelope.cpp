@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kStepCount = 6000;
 
-using CaseMoments = std::array<float, 18>;  // [1..17], N·mm
+// [1..17], N·mm, each rounded to a 4-byte float as it is formed.
+using CaseMoments = CaseEffects;
 
 // Moment of a simple span under a line load w.
 // M(x) = w·(L·x − x²)/2, N·mm.
@@ -80,8 +81,9 @@ void RightCantileverMoments(double x, CaseMoments& m) {
   m[17] = static_cast<float>(pointLoad(imposed.Force, imposed.Position));
 }
 
-// M_d(x) = Σ_c M_c(x)·γ_c·γ_M/kmod over the superposed cases, N·mm.
-EnvelopePoint EnvelopeAt(int e, float x) {
+// The seventeen case moments at x of element e; 0 for the cases that do not
+// act on a cantilever.
+CaseMoments CaseMomentsAt(int e, float x) {
   CaseMoments m{};
   if (e == kLeftCantilever)
     LeftCantileverMoments(x, m);
@@ -89,18 +91,19 @@ EnvelopePoint EnvelopeAt(int e, float x) {
     RightCantileverMoments(x, m);
   else
     SpanMoments(e, x, m);
-  return SuperposeLoadCases([&m](int c) { return StoredDesignTerm(m[c], c); });
+  return m;
 }
 
 // Points at x = 0, d, 2d, ... below the element's length; the element's end
 // is the next element's first point or the closing 0. A beam without total
 // length gives one point.
-void WalkElement(int k, int e) {
+// M_d(x) = Σ_c M_c(x)·γ_c·γ_M/kmod over the superposed cases, N·mm.
+void WalkElement(CaseEffectTable& moments, int k, int e) {
   const double step = static_cast<double>(StaticSystem.TotalLength) / DesignEnvelope.StepCount;
   const float length = StaticSystem.Length[e];
   float x = 0.0f;
   do {
-    const EnvelopePoint point = EnvelopeAt(e, x);
+    const EnvelopePoint point = CombinedPoint(moments, [e, x] { return CaseMomentsAt(e, x); });
     DesignEnvelope.MomentMax[k].push_back(point.max);
     DesignEnvelope.MomentMin[k].push_back(point.min);
     ++DesignEnvelope.PointCounter;
@@ -175,10 +178,12 @@ void Evaluate() {
 // The lists first: the evaluation reads each element's range from them.
 void ComputeMomentEnvelope() {
   DesignEnvelope.StepCount = kStepCount;
+  CaseEffectTable moments;
   // A skipped element ends where the walk stands, at the next element's
   // first point.
-  ForEachCombinationAndElement(DesignEnvelope.MomentMax, DesignEnvelope.MomentMin, WalkElement,
-                               [](int e) { DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter; });
+  ForEachCombinationAndElement(
+      DesignEnvelope.MomentMax, DesignEnvelope.MomentMin, [&moments](int k, int e) { WalkElement(moments, k, e); },
+      [](int e) { DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter; });
   // The closing 0 stands for the right end of the beam.
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     DesignEnvelope.MomentMax[k].push_back(0.0f);

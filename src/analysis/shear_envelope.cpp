@@ -42,14 +42,17 @@ double CaseShear(int c, int e, float x) {
   return LoadCaseResults.Case[c].Shear[2 * e - 1] - LineLoad(c, e) * x - PassedPointLoad(c, e, x);
 }
 
-// V_d(x) = Σ_c V_c(x)·γ_c·γ_M/kmod over the superposed cases, N.
-EnvelopePoint EnvelopeAt(int e, float x) {
-  return SuperposeLoadCases([e, x](int c) { return StoredDesignTerm(CaseShear(c, e, x), c); });
+// The seventeen case shears at x of element e.
+CaseEffects CaseShearsAt(int e, float x) {
+  CaseEffects shears{};
+  for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) shears[c] = CaseShear(c, e, x);
+  return shears;
 }
 
 // Points at x = 0, d, 2d, ... below the element's length; none at its right
 // end. A beam without total length gives one point.
-void WalkElement(int k, int e) {
+// V_d(x) = Σ_c V_c(x)·γ_c·γ_M/kmod over the superposed cases, N.
+void WalkElement(CaseEffectTable& shears, int k, int e) {
   const double step = static_cast<double>(StaticSystem.TotalLength) / DesignEnvelope.ShearStepCount;
   const float length = StaticSystem.Length[e];
   const float deadPosition = LoadInput.PointDeadPos[e];
@@ -59,7 +62,7 @@ void WalkElement(int k, int e) {
     // The jump at a point load lies after the last point before the load.
     if (deadPosition > x) DesignEnvelope.ShearJumpPointDead[e] = DesignEnvelope.PointCounter;
     if (imposedPosition > x) DesignEnvelope.ShearJumpPointImposed[e] = DesignEnvelope.PointCounter;
-    const EnvelopePoint point = EnvelopeAt(e, x);
+    const EnvelopePoint point = CombinedPoint(shears, [e, x] { return CaseShearsAt(e, x); });
     DesignEnvelope.ShearMax[k].push_back(point.max);
     DesignEnvelope.ShearMin[k].push_back(point.min);
     ++DesignEnvelope.PointCounter;
@@ -130,10 +133,12 @@ void Evaluate() {
 // The lists first: the evaluation reads each element's range from them.
 void ComputeShearEnvelope() {
   DesignEnvelope.ShearStepCount = kShearStepCount;
+  CaseEffectTable shears;
   // A skipped element ends on the last point before it, so that its point
   // range is empty.
-  ForEachCombinationAndElement(DesignEnvelope.ShearMax, DesignEnvelope.ShearMin, WalkElement,
-                               [](int e) { DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter - 1; });
+  ForEachCombinationAndElement(
+      DesignEnvelope.ShearMax, DesignEnvelope.ShearMin, [&shears](int k, int e) { WalkElement(shears, k, e); },
+      [](int e) { DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter - 1; });
   Evaluate();
 }
 
