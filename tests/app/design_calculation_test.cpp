@@ -29,38 +29,12 @@ constexpr int W = kMainWindow;
 constexpr int kNo = 0;   // VibrationCombo "nein"
 constexpr int kYes = 1;  // VibrationCombo "ja"
 
-const element_test::ElementChoice kBlock150 = {"SARVO Block K5", "Sichtbar (12mm)", "_z26_p0", "geschlossen", "150",
-                                               "R-0"};
-
 class DesignCalculation : public element_test::ElementTabFixture {
  protected:
-  static void Click(int control) {
-    test_support::Click(W, control);
-    Pump();
-  }
-
-  static void Tab(int tab) {
-    test_support::ChangeTab(W, kInputTabPanel, tab);
-    Pump();
-  }
-
-  // Selects what the field holds and types over it, as a user does.
-  static void Enter(int field, const std::string& text) {
-    test_support::Focus(W, field);
-    platform::SelectAllText(W, field);
-    test_support::Type(W, field, text);
-    Pump();
-  }
-
   // The 150 mm block element on one span, the line-load tab in front with
   // its checks passed, so that calculate is enabled.
   void OneSpanReadyToCalculate(const std::string& length) {
-    UserChooseElement(kBlock150);
-    Tab(1);
-    UserChoose(kSpanCountCombo, "1");
-    Enter(kSpanLengthField + 1, length);
-    Tab(2);
-    ASSERT_EQ(platform::GetState(W, kInputTabPanel), 2);
+    OneSpanOnTheLineLoadTab(length);
     ASSERT_TRUE(platform::IsEnabled(W, kCalculateButton));
     dialogs_->Clear();
   }
@@ -134,7 +108,7 @@ TEST_P(CalculateRule, RunsOrRefuses) {
   ShowHeight(c.height);
   ShowFireClass(c.fireClassRow);
 
-  Click(kCalculateButton);
+  UserClick(kCalculateButton);
 
   EXPECT_EQ(CalculationState.AnalysisDone, c.runs ? 1 : 0);
   EXPECT_EQ(ButtonShows(kCalculateIcon), !c.runs);
@@ -159,7 +133,7 @@ TEST_F(DesignCalculation, ClickAfterACalculationDoesNothing) {
   // Either refusal would show a box if the click were acted on.
   AppState.SectionMode = 1;
   CalculationState.AnalysisDone = 1;
-  Click(kCalculateButton);
+  UserClick(kCalculateButton);
   EXPECT_TRUE(dialogs_->Shown().empty());
   EXPECT_TRUE(ButtonShows(kCalculateIcon));
   EXPECT_EQ(platform::GetState(W, kInputTabPanel), 2);
@@ -188,7 +162,7 @@ TEST_P(CalculateButtonFace, FollowsTheChecks) {
   const FaceCase& c = GetParam();
   OneSpanReadyToCalculate(c.span);
   ChooseVibrationCheck(c.vibration);
-  Click(kCalculateButton);
+  UserClick(kCalculateButton);
   EXPECT_TRUE(ButtonShows(c.face));
   EXPECT_EQ(VibrationResults.Verdict == 2, c.vibrationFails);
 }
@@ -199,13 +173,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, CalculateButtonFace, ::testing::ValuesIn(kFaceCa
 TEST_F(DesignCalculation, VibrationCheckOffClearsTheFailedVerdict) {
   OneSpanReadyToCalculate("5000");
   ChooseVibrationCheck(kYes);
-  Click(kCalculateButton);
+  UserClick(kCalculateButton);
   ASSERT_EQ(VibrationResults.Verdict, 2);
   ASSERT_FALSE(platform::GetText(W, kVibrationStatusLabel).empty());
   ASSERT_TRUE(platform::IsShown(W, kVibrationInfoImage));
 
   ChooseVibrationCheck(kNo);
-  Click(kCalculateButton);
+  UserClick(kCalculateButton);
 
   EXPECT_EQ(VibrationResults.Verdict, 0);
   EXPECT_EQ(platform::GetText(W, kVibrationStatusLabel), "");
@@ -216,7 +190,7 @@ TEST_F(DesignCalculation, VibrationCheckOffClearsTheFailedVerdict) {
 TEST_F(DesignCalculation, ShortReportEnablesPrintAndPreview) {
   OneSpanReadyToCalculate("4000");
   ExpectPrintingDisabled();
-  Click(kCalculateButton);
+  UserClick(kCalculateButton);
   EXPECT_TRUE(ToolEnabled(kPrintReportButton));
   EXPECT_TRUE(ToolEnabled(kPreviewReportButton));
   EXPECT_TRUE(platform::IsEnabled(W, kShortReportOption));
@@ -233,7 +207,7 @@ TEST_F(DesignCalculation, LongReportHasNoPreview) {
   OneSpanReadyToCalculate("4000");
   platform::SetState(W, kShortReportOption, 0);
   platform::SetState(W, kLongReportOption, 1);
-  Click(kCalculateButton);
+  UserClick(kCalculateButton);
   EXPECT_TRUE(ToolEnabled(kPrintReportButton));
   EXPECT_FALSE(ToolEnabled(kPreviewReportButton));
   EXPECT_TRUE(platform::IsEnabled(W, kShortReportOption));
@@ -248,7 +222,7 @@ std::string HintText() {
 TEST_F(DesignCalculation, LargeFinalDeflectionGivesTheNote) {
   // 16.5 mm on 6000 mm: more than 10 mm, within the limits of the checks.
   OneSpanReadyToCalculate("6000");
-  Click(kCalculateButton);
+  UserClick(kCalculateButton);
   ASSERT_GT(ServiceabilityResults.MaxCheckW[3], 10.0f);
   ASSERT_EQ(ResultPanelState.ExceededDeflectionChecks, 0);
   ASSERT_EQ(dialogs_->Shown().size(), 1u);
@@ -260,7 +234,7 @@ TEST_F(DesignCalculation, LargeFinalDeflectionGivesTheNote) {
 TEST_F(DesignCalculation, SmallFinalDeflectionGivesNoNote) {
   // 8.2 mm on 5000 mm: l/w about 608.
   OneSpanReadyToCalculate("5000");
-  Click(kCalculateButton);
+  UserClick(kCalculateButton);
   EXPECT_EQ(CalculationState.AnalysisDone, 1);
   EXPECT_TRUE(dialogs_->Shown().empty());
 }
@@ -306,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeflectionHint, ::testing::ValuesIn(kHintCases),
 
 TEST_F(DesignCalculation, UserCalculatesChangesAnOptionAndCalculatesAgain) {
   OneSpanReadyToCalculate("5000");
-  Click(kCalculateButton);
+  UserClick(kCalculateButton);
   EXPECT_EQ(CalculationState.AnalysisDone, 1);
   EXPECT_EQ(ResultPanelState.Valid, 1);
   EXPECT_TRUE(ButtonShows(kCalculateDoneIcon));
@@ -317,7 +291,7 @@ TEST_F(DesignCalculation, UserCalculatesChangesAnOptionAndCalculatesAgain) {
 
   // A second click does not calculate again: what it would recompute stays.
   UtilisationSummary.BendingPositive = 7.0f;
-  Click(kCalculateButton);
+  UserClick(kCalculateButton);
   EXPECT_EQ(UtilisationSummary.BendingPositive, 7.0f);
   EXPECT_TRUE(ButtonShows(kCalculateDoneIcon));
 
@@ -327,7 +301,7 @@ TEST_F(DesignCalculation, UserCalculatesChangesAnOptionAndCalculatesAgain) {
   ExpectPrintingDisabled();
   EXPECT_EQ(ProjectState.Saved, 0);
 
-  Click(kCalculateButton);
+  UserClick(kCalculateButton);
   EXPECT_EQ(CalculationState.AnalysisDone, 1);
   EXPECT_EQ(ResultPanelState.Valid, 1);
   EXPECT_LT(UtilisationSummary.BendingPositive, 1.0f);

@@ -29,9 +29,6 @@ namespace {
 
 constexpr int W = kMainWindow;
 
-const element_test::ElementChoice kBlock150 = {"SARVO Block K5", "Sichtbar (12mm)", "_z26_p0", "geschlossen", "150",
-                                               "R-0"};
-
 class LoadInputEvents : public element_test::ElementTabFixture {
  protected:
   void TearDown() override {
@@ -40,27 +37,9 @@ class LoadInputEvents : public element_test::ElementTabFixture {
     ElementTabFixture::TearDown();
   }
 
-  static void Click(int control) {
-    test_support::Click(W, control);
-    Pump();
-  }
-
   // A user's action and the events it raises.
   static void PumpAfter(const std::function<void()>& act) {
     act();
-    Pump();
-  }
-
-  static void Tab(int tab) {
-    test_support::ChangeTab(W, kInputTabPanel, tab);
-    Pump();
-  }
-
-  // Selects what the field holds and types over it, as a user does.
-  static void Enter(int field, const std::string& text) {
-    test_support::Focus(W, field);
-    platform::SelectAllText(W, field);
-    test_support::Type(W, field, text);
     Pump();
   }
 
@@ -68,8 +47,8 @@ class LoadInputEvents : public element_test::ElementTabFixture {
   // access box; "Beenden" hands the norm to the main window.
   void ChooseDinThroughTheEditor() {
     dialogs_->Answer(std::string("Q-Morva"));
-    Click(kOwnSectionCheck);
-    Click(kOpenEditorButton);
+    UserClick(kOwnSectionCheck);
+    UserClick(kOpenEditorButton);
     ASSERT_TRUE(platform::WindowExists(kCrossSectionWindow));
     test_support::Click(kCrossSectionWindow, kDinOption);
     Pump();
@@ -77,17 +56,6 @@ class LoadInputEvents : public element_test::ElementTabFixture {
     Pump();
     ASSERT_FALSE(platform::WindowExists(kCrossSectionWindow));
     ASSERT_EQ(platform::GetState(W, kNormDinOption), 1);
-  }
-
-  // A catalogue element on one span of the given length, the line-load tab
-  // in front and its checks passed.
-  void OneSpanOnTheLineLoadTab(const std::string& length) {
-    UserChooseElement(kBlock150);
-    Tab(1);
-    UserChoose(kSpanCountCombo, "1");
-    Enter(kSpanLengthField + 1, length);
-    Tab(2);
-    ASSERT_EQ(platform::GetState(W, kInputTabPanel), 2);
   }
 
   // Results on show, as a calculation leaves them.
@@ -121,7 +89,7 @@ TEST_F(LoadInputEvents, DinFromTheEditorBringsItsSnowInputsAndCategories) {
 
   // Snow on computes the zone-1 load at altitude 0: 0.80 x 0.65 (the
   // zone's minimum, the formula giving 0.19 + 0.91 x (140/760)^2 = 0.221).
-  Click(kSnowCheck);
+  UserClick(kSnowCheck);
   EXPECT_EQ(platform::GetText(W, kAltitudeField), "0");
   EXPECT_EQ(platform::GetState(W, kComputeSnowCheck), 1);
   EXPECT_EQ(platform::GetText(W, kShapeCoefficientField), "0.80");
@@ -149,7 +117,7 @@ TEST_F(LoadInputEvents, DinCategoryGivesItsLoadClassAndFactors) {
 
 TEST_F(LoadInputEvents, UntickingTheAccessBoxBringsEnBack) {
   ChooseDinThroughTheEditor();
-  Click(kOwnSectionCheck);
+  UserClick(kOwnSectionCheck);
   EXPECT_EQ(platform::GetState(W, kNormEnOption), 1);
   EXPECT_EQ(platform::ItemCount(W, kUseCategoryCombo), 14);
   EXPECT_TRUE(platform::IsShown(W, kSnowDurationClassCombo));
@@ -184,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LoadInputEvents, EnSnowChoicesStayIndependentAndSurviveSnowOffAndOn) {
   platform::SetState(W, kInputTabPanel, 2);
-  Click(kSnowCheck);
+  UserClick(kSnowCheck);
   ASSERT_TRUE(platform::IsEnabled(W, kSnowDurationClassCombo));
   PumpAfter([] { test_support::Choose(W, kSnowDurationClassCombo, 1); });
   EXPECT_EQ(LoadInput.SnowDurationClass, 3);
@@ -196,8 +164,8 @@ TEST_F(LoadInputEvents, EnSnowChoicesStayIndependentAndSurviveSnowOffAndOn) {
 
   // Off and on again: the combos start at their first items, and the values
   // in force are those items', not the earlier choices.
-  Click(kSnowCheck);
-  Click(kSnowCheck);
+  UserClick(kSnowCheck);
+  UserClick(kSnowCheck);
   EXPECT_EQ(platform::GetState(W, kSnowDurationClassCombo), 0);
   EXPECT_EQ(platform::GetState(W, kSnowPsiCombo), 0);
   EXPECT_EQ(LoadInput.SnowDurationClass, 2);
@@ -207,17 +175,17 @@ TEST_F(LoadInputEvents, EnSnowChoicesStayIndependentAndSurviveSnowOffAndOn) {
 }
 
 TEST_F(LoadInputEvents, SpanCountAndCantileverRedrawTheSystemFromTheTypedLengths) {
-  Tab(1);
+  UserTab(1);
   UserChoose(kSpanCountCombo, "2");
   EXPECT_FLOAT_EQ(StaticSystem.SpanCount, 2.0f);
   EXPECT_FALSE(platform::IsEnabled(W, kSpanLengthField + 3));
-  Enter(kSpanLengthField + 1, "5000");
-  Enter(kSpanLengthField + 2, "5000");
+  UserEnter(kSpanLengthField + 1, "5000");
+  UserEnter(kSpanLengthField + 2, "5000");
   EXPECT_FLOAT_EQ(StaticSystem.TotalLength, 10000.0f);
 
-  Click(kLeftCantileverCheck);
+  UserClick(kLeftCantileverCheck);
   ASSERT_TRUE(platform::IsEnabled(W, kSpanLengthField + 0));
-  Enter(kSpanLengthField + 0, "1000");
+  UserEnter(kSpanLengthField + 0, "1000");
   // By hand: 900 px over 11000 mm; widths 1000, 5000, 5000 x 900/11000
   // truncated, nodes from 40 each truncated from the one before.
   EXPECT_FLOAT_EQ(StaticSystem.TotalLength, 11000.0f);
@@ -228,14 +196,14 @@ TEST_F(LoadInputEvents, SpanCountAndCantileverRedrawTheSystemFromTheTypedLengths
 
   // Switched off, the cantilever's field is emptied and the picture
   // redrawn without it at once.
-  Click(kLeftCantileverCheck);
+  UserClick(kLeftCantileverCheck);
   EXPECT_EQ(platform::GetText(W, kSpanLengthField + 0), "");
   EXPECT_FLOAT_EQ(StaticSystem.TotalLength, 10000.0f);
   EXPECT_EQ(SystemDrawing.NodeX[0], 40);
 }
 
 TEST_F(LoadInputEvents, ALoadTabRefusesAnUnchosenElement) {
-  Tab(2);
+  UserTab(2);
   ASSERT_EQ(dialogs_->Shown().size(), 1u);
   EXPECT_EQ(dialogs_->Last().title, TextTables.Message[896]);
   EXPECT_EQ(dialogs_->Last().text, TextTables.Message[897]);
@@ -249,9 +217,9 @@ TEST_F(LoadInputEvents, OnlyPassedChecksEnableCalculateAndTheGeometryTabDisables
   EXPECT_TRUE(dialogs_->Shown().empty()) << dialogs_->Last().text;
   EXPECT_EQ(InputStatus.Complete, 1);
   EXPECT_TRUE(platform::IsEnabled(W, kCalculateButton));
-  Tab(1);
+  UserTab(1);
   EXPECT_FALSE(platform::IsEnabled(W, kCalculateButton));
-  Tab(3);
+  UserTab(3);
   EXPECT_TRUE(platform::IsEnabled(W, kCalculateButton));
 }
 
@@ -260,19 +228,19 @@ TEST_F(LoadInputEvents, AFillDensityIsKeptForTheSameKindOfFill) {
   CrossSectionModel.FillKind = 1;  // loose fill
   ApplyFillKind();
   ASSERT_TRUE(platform::IsEnabled(W, kFillCheck));
-  Click(kFillCheck);
+  UserClick(kFillCheck);
   EXPECT_EQ(platform::GetText(W, kFillDensityCombo), "1400");
 
-  Enter(kFillDensityCombo, "1100");
+  UserEnter(kFillDensityCombo, "1100");
   EXPECT_FLOAT_EQ(LoadInput.FillDensity, 1100.0f);
-  Tab(3);
+  UserTab(3);
   EXPECT_EQ(platform::GetText(W, kFillDensityCombo), "1100");
 
   CrossSectionModel.FillKind = 2;  // insulation
-  Tab(2);
+  UserTab(2);
   EXPECT_EQ(platform::GetText(W, kFillDensityCombo), "60");
   CrossSectionModel.FillKind = 1;
-  Tab(3);
+  UserTab(3);
   EXPECT_EQ(platform::GetText(W, kFillDensityCombo), "1400");
 }
 

@@ -42,6 +42,32 @@ int ElementTabFixture::ItemOf(int combo, const std::string& text) {
 
 void ElementTabFixture::Pump() { test_support::PumpEvents(RunEventPass); }
 
+void ElementTabFixture::UserClick(int control) {
+  test_support::Click(kMainWindow, control);
+  Pump();
+}
+
+void ElementTabFixture::UserTab(int tab) {
+  test_support::ChangeTab(kMainWindow, kInputTabPanel, tab);
+  Pump();
+}
+
+void ElementTabFixture::UserEnter(int field, const std::string& text) {
+  test_support::Focus(kMainWindow, field);
+  platform::SelectAllText(kMainWindow, field);
+  test_support::Type(kMainWindow, field, text);
+  Pump();
+}
+
+void ElementTabFixture::OneSpanOnTheLineLoadTab(const std::string& length) {
+  UserChooseElement({"SARVO Block K5", "Sichtbar (12mm)", "_z26_p0", "geschlossen", "150", "R-0"});
+  UserTab(1);
+  UserChoose(kSpanCountCombo, "1");
+  UserEnter(kSpanLengthField + 1, length);
+  UserTab(2);
+  ASSERT_EQ(platform::GetState(kMainWindow, kInputTabPanel), 2);
+}
+
 void ElementTabFixture::UserChoose(int combo, const std::string& text) {
   test_support::Choose(kMainWindow, combo, ItemOf(combo, text));
   Pump();

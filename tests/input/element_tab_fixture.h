@@ -43,6 +43,14 @@ class ElementTabFixture : public test_support::MainWindowTest {
   // event loop would for a user's choice.
   static void Select(int combo, const std::string& text);
   static void Pump();
+  // A click on a main-window control, a tab brought to the front, a field
+  // typed over (what it held selected first), each with its events run.
+  static void UserClick(int control);
+  static void UserTab(int tab);
+  static void UserEnter(int field, const std::string& text);
+  // The 150 mm block element on one span of the given length, with the
+  // line-load tab in front and its checks passed.
+  static void OneSpanOnTheLineLoadTab(const std::string& length);
   // Switches the program's texts to another language and relabels the model
   // list, whose other lists the cascade refills.
   static void UseLanguage(int language);

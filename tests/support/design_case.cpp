@@ -18,9 +18,11 @@ constexpr int W = kMainWindow;
 
 // The element tab's user steps, which the element tests share.
 struct UserSteps : element_test::ElementTabFixture {
-  using ElementTabFixture::Pump;
   using ElementTabFixture::UserChoose;
   using ElementTabFixture::UserChooseElement;
+  using ElementTabFixture::UserClick;
+  using ElementTabFixture::UserEnter;
+  using ElementTabFixture::UserTab;
 };
 
 std::string Trim(const std::string& text) {
@@ -102,29 +104,16 @@ bool ReadEntry(DesignCase& c, const std::string& key, const std::string& value) 
   return false;
 }
 
-void Tab(int tab) {
-  ChangeTab(W, kInputTabPanel, tab);
-  UserSteps::Pump();
-}
+void Tab(int tab) { UserSteps::UserTab(tab); }
 
-// Selects what the field holds and types over it.
-void Enter(int field, const std::string& text) {
-  Focus(W, field);
-  platform::SelectAllText(W, field);
-  Type(W, field, text);
-  UserSteps::Pump();
-}
+void Enter(int field, const std::string& text) { UserSteps::UserEnter(field, text); }
 
 void Tick(int check) {
-  if (platform::GetState(W, check) == 1) return;
-  Click(W, check);
-  UserSteps::Pump();
+  if (platform::GetState(W, check) != 1) UserSteps::UserClick(check);
 }
 
 void Untick(int check) {
-  if (platform::GetState(W, check) == 0) return;
-  Click(W, check);
-  UserSteps::Pump();
+  if (platform::GetState(W, check) != 0) UserSteps::UserClick(check);
 }
 
 }  // namespace
@@ -193,8 +182,7 @@ void EnterAndCalculate(const DesignCase& c) {
       Enter(kPointImposedPosField + p.column, p.position);
     }
   }
-  Click(W, kCalculateButton);
-  UserSteps::Pump();
+  UserSteps::UserClick(kCalculateButton);
 }
 
 }  // namespace test_support
