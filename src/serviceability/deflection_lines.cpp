@@ -54,29 +54,6 @@ EndMoments SpanEndMoments(int k, int j) {
   return m;
 }
 
-// Span j, x from its left support: the simple span under its end moments,
-// its line load and its point load, times EI.
-// EI·w = (M_l/3 + M_r/6)·l·x − M_l·x²/2 − (M_r − M_l)·x³/(6l) + q·l⁴/24·(ξ⁴ − 2ξ³ + ξ)
-//        + F·b·l²/6·ξ·(1 − (b/l)² − ξ²) for x ≤ a (mirrored beyond), N·mm³.
-double SpanCurveTimesEI(int k, int j, double x) {
-  const double l = StaticSystem.Length[j];
-  const double xi = x / l;
-  const EndMoments m = SpanEndMoments(k, j);
-  const ElementLoads loads = LoadsOn(k, j);
-  double value = (m.left / 3.0 + m.right / 6.0) * l * x - m.left * x * x / 2.0 -
-                 (m.right - m.left) * x * x * x / (6.0 * l);
-  value += loads.q * l * l * l * l / 24.0 * (xi * xi * xi * xi - 2.0 * xi * xi * xi + xi);
-  if (loads.F != 0.0) {
-    const double a = loads.a;
-    const double b = l - a;
-    if (x <= a)
-      value += loads.F * b * l * l / 6.0 * xi * (1.0 - (b / l) * (b / l) - xi * xi);
-    else
-      value += loads.F * a * l * l / 6.0 * (1.0 - xi) * (1.0 - (a / l) * (a / l) - (1.0 - xi) * (1.0 - xi));
-  }
-  return value;
-}
-
 // Rotation of span j's end in case k, positive where it lifts a cantilever
 // attached there: at its left end (toward the left cantilever) or at its
 // right end (toward the right cantilever). Every length is span j's own.
@@ -95,41 +72,85 @@ double SpanEndRotation(int k, int j, bool atLeftEnd) {
   return l / (6.0 * BeamModel.BendingStiffness[j]) * sum;
 }
 
-// Left cantilever, x from its free end: its own loads on a beam fixed at
-// support A, times EI.
-// EI·w = q·l⁴/24·(ξ⁴ − 4ξ + 3) + F·l³/6·(3u²b − u³ + c³·[x ≤ a]), N·mm³.
-double LeftCantileverCurveTimesEI(int k, double x) {
-  const double l = StaticSystem.Length[0];
+// Span j, x from its left support: the simple span under its end moments,
+// its line load and its point load, times EI.
+// EI·w = (M_l/3 + M_r/6)·l·x − M_l·x²/2 − (M_r − M_l)·x³/(6l) + q·l⁴/24·(ξ⁴ − 2ξ³ + ξ)
+//        + F·b·l²/6·ξ·(1 − (b/l)² − ξ²) for x ≤ a (mirrored beyond), N·mm³.
+SpanCurve SpanCurveOf(int k, int j) {
+  const double l = StaticSystem.Length[j];
+  const EndMoments m = SpanEndMoments(k, j);
+  const ElementLoads loads = LoadsOn(k, j);
+  SpanCurve curve;
+  curve.Slope = (m.left / 3.0 + m.right / 6.0) * l;
+  curve.LeftMoment = m.left;
+  curve.MomentRise = m.right - m.left;
+  curve.LineLoad = loads.q * l * l * l * l / 24.0;
+  curve.F = loads.F;
+  curve.A = loads.a;
+  const double a = loads.a;
+  const double b = l - a;
+  curve.LeftPart = loads.F * b * l * l / 6.0;
+  curve.LeftShape = 1.0 - (b / l) * (b / l);
+  curve.RightPart = loads.F * a * l * l / 6.0;
+  curve.RightShape = 1.0 - (a / l) * (a / l);
+  return curve;
+}
+
+double SpanCurveTimesEI(const SpanCurve& curve, double l, double x) {
   const double xi = x / l;
-  const double u = (l - x) / l;  // distance from support A, over l
-  const ElementLoads loads = LoadsOn(k, 0);
-  double value = loads.q * l * l * l * l / 24.0 * (xi * xi * xi * xi - 4.0 * xi + 3.0);
-  if (loads.F != 0.0) {
-    const double b = (l - loads.a) / l;
-    double shape = 3.0 * u * u * b - u * u * u;
-    if (x <= loads.a) {
-      const double c = (loads.a - x) / l;
-      shape += c * c * c;
-    }
-    value += loads.F * l * l * l / 6.0 * shape;
+  double value = curve.Slope * x - curve.LeftMoment * x * x / 2.0 - curve.MomentRise * x * x * x / (6.0 * l);
+  value += curve.LineLoad * (xi * xi * xi * xi - 2.0 * xi * xi * xi + xi);
+  if (curve.F != 0.0) {
+    if (x <= curve.A)
+      value += curve.LeftPart * xi * (curve.LeftShape - xi * xi);
+    else
+      value += curve.RightPart * (1.0 - xi) * (curve.RightShape - (1.0 - xi) * (1.0 - xi));
   }
   return value;
 }
 
+// Left cantilever, x from its free end: its own loads on a beam fixed at
+// support A, times EI.
+// EI·w = q·l⁴/24·(ξ⁴ − 4ξ + 3) + F·l³/6·(3u²b − u³ + c³·[x ≤ a]), N·mm³.
 // Right cantilever, x from the last support, times EI.
 // EI·w = q·l⁴/24·(ξ⁴ − 4ξ³ + 6ξ²) + F·l³/6·(3ξ²·a/l − ξ³ + c³·[x ≥ a]), N·mm³.
-double RightCantileverCurveTimesEI(int k, double x) {
-  const double l = StaticSystem.Length[6];
+CantileverCurve CantileverCurveOf(int k, int e) {
+  const double l = StaticSystem.Length[e];
+  const ElementLoads loads = LoadsOn(k, e);
+  CantileverCurve curve;
+  curve.LineLoad = loads.q * l * l * l * l / 24.0;
+  curve.F = loads.F;
+  curve.A = loads.a;
+  curve.PointPart = loads.F * l * l * l / 6.0;
+  curve.Ratio = e == kLeftCantilever ? (l - loads.a) / l : loads.a / l;
+  return curve;
+}
+
+double LeftCantileverCurveTimesEI(const CantileverCurve& curve, double l, double x) {
   const double xi = x / l;
-  const ElementLoads loads = LoadsOn(k, 6);
-  double value = loads.q * l * l * l * l / 24.0 * (xi * xi * xi * xi - 4.0 * xi * xi * xi + 6.0 * xi * xi);
-  if (loads.F != 0.0) {
-    double shape = 3.0 * xi * xi * (loads.a / l) - xi * xi * xi;
-    if (x >= loads.a) {
-      const double c = (x - loads.a) / l;
+  const double u = (l - x) / l;  // distance from support A, over l
+  double value = curve.LineLoad * (xi * xi * xi * xi - 4.0 * xi + 3.0);
+  if (curve.F != 0.0) {
+    double shape = 3.0 * u * u * curve.Ratio - u * u * u;
+    if (x <= curve.A) {
+      const double c = (curve.A - x) / l;
       shape += c * c * c;
     }
-    value += loads.F * l * l * l / 6.0 * shape;
+    value += curve.PointPart * shape;
+  }
+  return value;
+}
+
+double RightCantileverCurveTimesEI(const CantileverCurve& curve, double l, double x) {
+  const double xi = x / l;
+  double value = curve.LineLoad * (xi * xi * xi * xi - 4.0 * xi * xi * xi + 6.0 * xi * xi);
+  if (curve.F != 0.0) {
+    double shape = 3.0 * xi * xi * curve.Ratio - xi * xi * xi;
+    if (x >= curve.A) {
+      const double c = (x - curve.A) / l;
+      shape += c * c * c;
+    }
+    value += curve.PointPart * shape;
   }
   return value;
 }
@@ -138,17 +159,59 @@ int LastSpan() { return std::clamp(static_cast<int>(StaticSystem.SpanCount), kFi
 
 }  // namespace
 
-// w = γ·w_span, or γ·(−φ·u + w_own) on a cantilever turning with its span; mm.
-float CaseDeflection(int k, int e, float x, float factor) {
-  const double gamma = factor;
-  const double EI = BeamModel.BendingStiffness[e];
-  if (e == kLeftCantilever) {
-    const double u = StaticSystem.Length[0] - x;
-    return static_cast<float>(-gamma * SpanEndRotation(k, 1, true) * u +
-                              gamma / EI * LeftCantileverCurveTimesEI(k, x));
+// The cantilevers turn with the end of the span next to them.
+ElementLines ElementLinesOf(int e) {
+  ElementLines lines;
+  lines.Element = e;
+  lines.Length = StaticSystem.Length[e];
+  lines.EI = BeamModel.BendingStiffness[e];
+  for (int k = kFirstLoadCase; k <= kLastLoadCase; ++k) {
+    if (e == kLeftCantilever) {
+      lines.Cantilever[k] = CantileverCurveOf(k, e);
+      lines.Rotation[k] = SpanEndRotation(k, 1, true);
+    } else if (e == kRightCantilever) {
+      lines.Cantilever[k] = CantileverCurveOf(k, e);
+      lines.Rotation[k] = SpanEndRotation(k, LastSpan(), false);
+    } else {
+      lines.Span[k] = SpanCurveOf(k, e);
+    }
   }
-  if (e == kRightCantilever)
-    return static_cast<float>(-gamma * SpanEndRotation(k, LastSpan(), false) * x +
-                              gamma / EI * RightCantileverCurveTimesEI(k, x));
-  return static_cast<float>(gamma / EI * SpanCurveTimesEI(k, e, x));
+  return lines;
+}
+
+CaseEffects CaseCurvesAt(const ElementLines& lines, float x) {
+  const double l = lines.Length;
+  CaseEffects curves{};
+  for (int k = kFirstLoadCase; k <= kLastLoadCase; ++k) {
+    if (lines.Element == kLeftCantilever)
+      curves[k] = LeftCantileverCurveTimesEI(lines.Cantilever[k], l, x);
+    else if (lines.Element == kRightCantilever)
+      curves[k] = RightCantileverCurveTimesEI(lines.Cantilever[k], l, x);
+    else
+      curves[k] = SpanCurveTimesEI(lines.Span[k], l, x);
+  }
+  return curves;
+}
+
+// γ/EI and −γ·φ are the leading products of the deflection's two terms.
+CaseMultipliers CaseMultipliersOf(const ElementLines& lines, const std::array<float, 18>& factors) {
+  CaseMultipliers multipliers;
+  for (int k = kFirstLoadCase; k <= kLastLoadCase; ++k) {
+    const double gamma = factors[k];
+    multipliers.OverEI[k] = gamma / lines.EI;
+    multipliers.Turn[k] = -gamma * lines.Rotation[k];
+  }
+  return multipliers;
+}
+
+// The left cantilever's lever is formed in 4-byte floats, from its free end.
+EnvelopePoint DeflectionPoint(const ElementLines& lines, const CaseMultipliers& multipliers,
+                              const CaseEffects& curves, float x) {
+  const CaseEffects& overEI = multipliers.OverEI;
+  if (lines.Element == kLeftCantilever || lines.Element == kRightCantilever) {
+    const double u = lines.Element == kLeftCantilever ? lines.Length - x : x;
+    const CaseEffects& turn = multipliers.Turn;
+    return SuperposeLoadCases([&](int k) { return static_cast<float>(turn[k] * u + overEI[k] * curves[k]); });
+  }
+  return SuperposeLoadCases([&](int k) { return static_cast<float>(overEI[k] * curves[k]); });
 }
