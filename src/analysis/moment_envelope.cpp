@@ -98,7 +98,7 @@ CaseMoments CaseMomentsAt(int e, float x) {
 // is the next element's first point or the closing 0. A beam without total
 // length gives one point.
 // M_d(x) = Σ_c M_c(x)·γ_c·γ_M/kmod over the superposed cases, N·mm.
-void WalkElement(CaseEffectTable& moments, int k, int e) {
+void WalkElement(CombinedPointTable& moments, int k, int e) {
   const double step = static_cast<double>(StaticSystem.TotalLength) / DesignEnvelope.StepCount;
   const float length = StaticSystem.Length[e];
   float x = 0.0f;
@@ -178,7 +178,7 @@ void Evaluate() {
 // The lists first: the evaluation reads each element's range from them.
 void ComputeMomentEnvelope() {
   DesignEnvelope.StepCount = kStepCount;
-  CaseEffectTable moments;
+  CombinedPointTable moments;
   // A skipped element ends where the walk stands, at the next element's
   // first point.
   ForEachCombinationAndElement(

@@ -52,7 +52,7 @@ CaseEffects CaseShearsAt(int e, float x) {
 // Points at x = 0, d, 2d, ... below the element's length; none at its right
 // end. A beam without total length gives one point.
 // V_d(x) = Σ_c V_c(x)·γ_c·γ_M/kmod over the superposed cases, N.
-void WalkElement(CaseEffectTable& shears, int k, int e) {
+void WalkElement(CombinedPointTable& shears, int k, int e) {
   const double step = static_cast<double>(StaticSystem.TotalLength) / DesignEnvelope.ShearStepCount;
   const float length = StaticSystem.Length[e];
   const float deadPosition = LoadInput.PointDeadPos[e];
@@ -133,7 +133,7 @@ void Evaluate() {
 // The lists first: the evaluation reads each element's range from them.
 void ComputeShearEnvelope() {
   DesignEnvelope.ShearStepCount = kShearStepCount;
-  CaseEffectTable shears;
+  CombinedPointTable shears;
   // A skipped element ends on the last point before it, so that its point
   // range is empty.
   ForEachCombinationAndElement(
