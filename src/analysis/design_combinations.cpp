@@ -92,10 +92,6 @@ void PrepareCombination(int k, EnvelopeList& maxList, EnvelopeList& minList, Fir
 
 namespace {
 
-// Two doubles that the processor divides at once; every lane follows the
-// scalar rules to the last bit.
-using DoublePair = double __attribute__((vector_size(16)));
-
 // The stored terms of one combination, [1..17].
 using CaseTerms = std::array<float, 18>;
 
