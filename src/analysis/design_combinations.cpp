@@ -114,8 +114,10 @@ int LastCaseOf(const CombinationFactors& factors) {
 }
 
 // The terms of one case group, two cases at a time: the divisions are what
-// a walk waits for.
-void FormGroupTerms(const CaseEffects& effects, const CombinationFactors& factors, int group, CaseTerms& terms) {
+// a walk waits for. Inlined with a constant group, its loop unrolls into the
+// walk; left to the compiler it stays a call, and the walks take a fifth
+// longer.
+[[gnu::always_inline]] inline void FormGroupTerms(const CaseEffects& effects, const CombinationFactors& factors, int group, CaseTerms& terms) {
   const double factor = GroupFactor(factors, group);
   const double gammaM = factors.GammaM;
   const double kmod = factors.Kmod;
@@ -173,15 +175,19 @@ CombinedPoints SuperposeEveryCombination(const CaseEffects& effects, const Combi
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     const CombinationFactors& factors = plan.Factors[k];
     const int lastCase = LastCaseOf(factors);
-    for (int group = kPermanentGroup; group < kCaseGroupCount; ++group) {
+    // One call per group, so that each has its bounds as constants.
+    auto formOrCopy = [&](int group) {
       const auto [first, last] = kGroupCases[group];
-      if (first > lastCase) continue;
+      if (first > lastCase) return;
       const int source = plan.TermSource[k][group];
       if (source == k)
         FormGroupTerms(effects, factors, group, terms[k]);
       else
         std::copy(&terms[source][first], &terms[source][last] + 1, &terms[k][first]);
-    }
+    };
+    formOrCopy(kPermanentGroup);
+    formOrCopy(kSnowGroup);
+    formOrCopy(kImposedGroup);
   }
   CombinedPoints points;
   for (int k = kFirstCombination; k <= kLastCombination; ++k)
