@@ -202,6 +202,8 @@ void Evaluate() {
 void ComputeMomentEnvelope() {
   DesignEnvelope.StepCount = kStepCount;
   CombinedPointTable moments;
+  // Each element gives at most one point more than it has steps.
+  moments.Points.reserve(kStepCount + kRightCantilever + 1);
   // A skipped element ends where the walk stands, at the next element's
   // first point.
   ForEachCombinationAndElement(

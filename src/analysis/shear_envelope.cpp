@@ -165,6 +165,8 @@ void Evaluate() {
 void ComputeShearEnvelope() {
   DesignEnvelope.ShearStepCount = kShearStepCount;
   CombinedPointTable shears;
+  // Each element gives at most one point more than it has steps.
+  shears.Points.reserve(kShearStepCount + kRightCantilever + 1);
   // A skipped element ends on the last point before it, so that its point
   // range is empty.
   ForEachCombinationAndElement(
