@@ -85,14 +85,29 @@ inline constexpr std::array<std::array<float, 6>, 4> KmodTable{{
 
 inline constexpr float kFireKmod = 1.15f;
 
-// Sets DesignFactors.Kmod from the service class and DesignFactors.DurationClass,
-// or 1.15 in fire design. A service class that cannot be read counts as
-// class 1 and a duration outside 1..5 as permanent, so kmod is never 0.
+// kmod of a load-duration class for the service class, or 1.15 in fire
+// design. A service class that cannot be read counts as class 1 and a
+// duration outside 1..5 as permanent, so kmod is never 0.
+float KmodOf(float durationClass);
+
+// Sets DesignFactors.Kmod by KmodOf(DesignFactors.DurationClass).
 void LookupKmod();
 
 // Fire factors of a combination: those of the table, or 1.0 for every load
 // and the material (the support reactions).
 enum class FireFactors { FromTable, AllOne };
+
+// The duration class, kmod and the four factors of a combination, psi read
+// now.
+struct CombinationFactors {
+  float DurationClass = 0;
+  float Kmod = 0;
+  float GammaG = 0;
+  float GammaQ = 0;
+  float GammaS = 0;
+  float GammaM = 0;
+};
+CombinationFactors FactorsOfCombination(int k, FireFactors fire);
 
 // Set-up of combination k (1..5): empties the two lists, sets the duration
 // class, kmod and the four factors (psi read now), starts the point counter
@@ -147,25 +162,56 @@ inline float StoredDesignTerm(double effect, int loadCase) {
   return StoredDesignTerm(effect, LoadCaseFactor(loadCase), DesignFactors.GammaM, DesignFactors.Kmod);
 }
 
+// Two doubles that the processor divides at once; every lane follows the
+// scalar rules to the last bit. The walks pair the divisions of their
+// cases, which are what they wait for.
+using DoublePair = double __attribute__((vector_size(16)));
+
 // The characteristic effects of the seventeen load cases at one point of a
 // walk, [1..17], N·mm or N.
 using CaseEffects = std::array<double, 18>;
-
-// The case effects of every point of a walk, by list index. They do not
-// depend on the combination, so the first combination forms them and the
-// others read them back: a walk evaluates the load cases once per point,
-// not once per point and combination.
-using CaseEffectTable = std::vector<CaseEffects>;
 
 // The point of the current combination from the seventeen case effects:
 // each stored term, superposed as SuperposeLoadCases does.
 EnvelopePoint SuperposeCaseEffects(const CaseEffects& effects);
 
+// The load cases that share a factor: the permanent cases 1 and 2 (γ_G),
+// the snow case 3 (γ_S) and the imposed cases 4..17 (γ_Q).
+enum CaseGroup { kPermanentGroup, kSnowGroup, kImposedGroup, kCaseGroupCount };
+
+// The factors of the five combinations of a walk, and for each combination
+// and case group the first combination whose terms of that group have the
+// same factor, γ_M and kmod: those terms are the same expression, so a walk
+// forms them once and reads them for the later combinations (combinations
+// 4 and 5 share kmod, and so mostly share terms with combination 2 or 3;
+// in fire design all five share them).
+struct CombinationPlan {
+  std::array<CombinationFactors, 6> Factors{};                  // [1..5]
+  std::array<std::array<int, kCaseGroupCount>, 6> TermSource{};  // [1..5][group]
+};
+CombinationPlan PlanCombinations();
+
+// The points of the five combinations at one point of a walk, [1..5].
+using CombinedPoints = std::array<EnvelopePoint, 6>;
+
+// Each combination's point as SuperposeCaseEffects gives it under that
+// combination's factors, to the last bit.
+CombinedPoints SuperposeEveryCombination(const CaseEffects& effects, const CombinationPlan& plan);
+
+// The points of every combination of a walk, by list index. The case
+// effects do not depend on the combination, so the first combination forms
+// the points of all five at once and the others read theirs back: a walk
+// evaluates the load cases and each distinct term once per point.
+struct CombinedPointTable {
+  CombinationPlan Plan = PlanCombinations();
+  std::vector<CombinedPoints> Points;
+};
+
 // The stored point at list index DesignEnvelope.PointCounter of the current
-// combination: the case effects that form() gives, kept in the table by the
-// first combination, superposed with the factors of the current one.
+// combination, from the case effects that form() gives.
 template <typename Form>
-EnvelopePoint CombinedPoint(CaseEffectTable& table, Form form) {
-  if (DesignFactors.CombinationIndex == kFirstCombination) table.push_back(form());
-  return SuperposeCaseEffects(table[DesignEnvelope.PointCounter]);
+EnvelopePoint CombinedPoint(CombinedPointTable& table, Form form) {
+  if (DesignFactors.CombinationIndex == kFirstCombination)
+    table.Points.push_back(SuperposeEveryCombination(form(), table.Plan));
+  return table.Points[DesignEnvelope.PointCounter][DesignFactors.CombinationIndex];
 }

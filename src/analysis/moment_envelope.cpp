@@ -28,30 +28,51 @@ double PointTerm(double F, double a, double L, double x) {
   return moment;
 }
 
-// Span j: the line between its support moments plus the simple-span moment
-// of the loads on the span itself.
-// M(x) = M_l + (M_r − M_l)·x/L + M_0(x), N·mm.
-void SpanMoments(int j, double x, CaseMoments& m) {
-  const double L = StaticSystem.Length[j];
+// The support moments of span j in every case, [1..17], N·mm: the line
+// between them is the same at every point of the span, so a walk reads
+// them once per span.
+struct SpanSupportMoments {
+  CaseEffects left{};
+  CaseEffects rise{};  // M_r − M_l
+};
+
+SpanSupportMoments SupportMomentsOf(int j) {
+  SpanSupportMoments support;
   for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) {
     const LoadCaseResult& result = LoadCaseResults.Case[c];
     const double left = j == 1 ? result.CantileverMomentLeft : result.SupportMoment[j - 2];
     double right = StaticSystem.SpanCountIs[j] * static_cast<double>(result.CantileverMomentRight);
     if (j <= kLastInnerSupport)
       right += StaticSystem.InnerSupport[j] * static_cast<double>(result.SupportMoment[j - 1]);
-    double moment = left + (right - left) * x / L;
-    if (c == 1) moment += Parabola(LoadCaseResults.PermanentLineLoad[j], L, x);
-    if (c == 2) moment += PointTerm(LoadInput.PointDead[j], LoadInput.PointDeadPos[j], L, x);
-    if (c == 3) moment += Parabola(LoadInput.SnowLoad, L, x);
-    // Case 4 + j carries the imposed line load of span j, case 11 + j its
-    // imposed point load.
-    if (c == 4 + j) moment += Parabola(LoadCaseResults.LoadVector[c][j], L, x);
-    if (c == 11 + j) {
-      const PointLoad& load = LoadCaseResults.PointLoadVector[c][j];
-      moment += PointTerm(load.Force, load.Position, L, x);
-    }
-    m[c] = static_cast<float>(moment);
+    support.left[c] = left;
+    support.rise[c] = right - left;
   }
+  return support;
+}
+
+// Span j: the line between its support moments plus the simple-span moment
+// of the loads on the span itself, the line two cases at a time.
+// M(x) = M_l + (M_r − M_l)·x/L + M_0(x), N·mm.
+void SpanMoments(int j, const SpanSupportMoments& support, double x, CaseMoments& m) {
+  const double L = StaticSystem.Length[j];
+  CaseEffects moment;
+  for (int c = kFirstLoadCase; c < kLastLoadCase; c += 2) {
+    const DoublePair left{support.left[c], support.left[c + 1]};
+    const DoublePair rise{support.rise[c], support.rise[c + 1]};
+    const DoublePair line = left + rise * x / L;
+    moment[c] = line[0];
+    moment[c + 1] = line[1];
+  }
+  moment[kLastLoadCase] = support.left[kLastLoadCase] + support.rise[kLastLoadCase] * x / L;
+  moment[1] += Parabola(LoadCaseResults.PermanentLineLoad[j], L, x);
+  moment[2] += PointTerm(LoadInput.PointDead[j], LoadInput.PointDeadPos[j], L, x);
+  moment[3] += Parabola(LoadInput.SnowLoad, L, x);
+  // Case 4 + j carries the imposed line load of span j, case 11 + j its
+  // imposed point load.
+  moment[4 + j] += Parabola(LoadCaseResults.LoadVector[4 + j][j], L, x);
+  const PointLoad& load = LoadCaseResults.PointLoadVector[11 + j][j];
+  moment[11 + j] += PointTerm(load.Force, load.Position, L, x);
+  for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) m[c] = static_cast<float>(moment[c]);
 }
 
 // Left cantilever, x from its free end.
@@ -81,16 +102,16 @@ void RightCantileverMoments(double x, CaseMoments& m) {
   m[17] = static_cast<float>(pointLoad(imposed.Force, imposed.Position));
 }
 
-// The seventeen case moments at x of element e; 0 for the cases that do not
-// act on a cantilever.
-CaseMoments CaseMomentsAt(int e, float x) {
+// The seventeen case moments at x of element e, a span with the given
+// support moments; 0 for the cases that do not act on a cantilever.
+CaseMoments CaseMomentsAt(int e, const SpanSupportMoments& support, float x) {
   CaseMoments m{};
   if (e == kLeftCantilever)
     LeftCantileverMoments(x, m);
   else if (e == kRightCantilever)
     RightCantileverMoments(x, m);
   else
-    SpanMoments(e, x, m);
+    SpanMoments(e, support, x, m);
   return m;
 }
 
@@ -98,12 +119,14 @@ CaseMoments CaseMomentsAt(int e, float x) {
 // is the next element's first point or the closing 0. A beam without total
 // length gives one point.
 // M_d(x) = Σ_c M_c(x)·γ_c·γ_M/kmod over the superposed cases, N·mm.
-void WalkElement(CaseEffectTable& moments, int k, int e) {
+void WalkElement(CombinedPointTable& moments, int k, int e) {
   const double step = static_cast<double>(StaticSystem.TotalLength) / DesignEnvelope.StepCount;
   const float length = StaticSystem.Length[e];
+  const bool span = e != kLeftCantilever && e != kRightCantilever;
+  const SpanSupportMoments support = span ? SupportMomentsOf(e) : SpanSupportMoments{};
   float x = 0.0f;
   do {
-    const EnvelopePoint point = CombinedPoint(moments, [e, x] { return CaseMomentsAt(e, x); });
+    const EnvelopePoint point = CombinedPoint(moments, [e, &support, x] { return CaseMomentsAt(e, support, x); });
     DesignEnvelope.MomentMax[k].push_back(point.max);
     DesignEnvelope.MomentMin[k].push_back(point.min);
     ++DesignEnvelope.PointCounter;
@@ -178,7 +201,9 @@ void Evaluate() {
 // The lists first: the evaluation reads each element's range from them.
 void ComputeMomentEnvelope() {
   DesignEnvelope.StepCount = kStepCount;
-  CaseEffectTable moments;
+  CombinedPointTable moments;
+  // Each element gives at most one point more than it has steps.
+  moments.Points.reserve(kStepCount + kRightCantilever + 1);
   // A skipped element ends where the walk stands, at the next element's
   // first point.
   ForEachCombinationAndElement(

@@ -1,5 +1,8 @@
 #include "analysis/shear_envelope.h"
 
+#include <array>
+#include <limits>
+
 #include "analysis/beam_model.h"
 #include "analysis/design_combinations.h"
 #include "analysis/design_envelope.h"
@@ -20,49 +23,77 @@ double LineLoad(int c, int e) {
   return 0.0;
 }
 
-// Point load of case c on element e that lies at or before x, N.
-double PassedPointLoad(int c, int e, float x) {
-  if (c == 2 && LoadInput.PointDeadPos[e] <= x) return LoadInput.PointDead[e];
+// Point load of case c on element e: where it lies and its force, N. A
+// case without one has it at infinity, where no point passes it.
+struct CasePointLoad {
+  float position = std::numeric_limits<float>::infinity();
+  double force = 0.0;
+};
+
+CasePointLoad PointLoadOf(int c, int e) {
+  if (c == 2) return {LoadInput.PointDeadPos[e], LoadInput.PointDead[e]};
   if (c >= kFirstImposedPointCase && e == c - kFirstImposedPointCase) {
     const PointLoad& load = LoadCaseResults.PointLoadVector[c][e];
-    if (static_cast<float>(load.Position) <= x) return load.Force;
+    return {static_cast<float>(load.Position), load.Force};
   }
-  return 0.0;
+  return {};
+}
+
+// The loads of every case on element e and the shear just right of its left
+// support, [1..17]: the same at every point of the element, so a walk reads
+// them once per element.
+struct ElementShearLoads {
+  CaseEffects start{};  // N; not used on the left cantilever
+  CaseEffects line{};   // N/mm
+  std::array<CasePointLoad, 18> point{};
+};
+
+ElementShearLoads ShearLoadsOf(int e) {
+  ElementShearLoads loads;
+  for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) {
+    if (e != kLeftCantilever) loads.start[c] = LoadCaseResults.Case[c].Shear[2 * e - 1];
+    loads.line[c] = LineLoad(c, e);
+    loads.point[c] = PointLoadOf(c, e);
+  }
+  return loads;
 }
 
 // Characteristic shear of case c at x: from the shear just right of the
 // element's left support, less the loads passed. The free left cantilever
 // carries only its own loads (cases 1 to 4 and 11).
 // V(x) = V_0 − q·x − Σ F[a ≤ x], N.
-double CaseShear(int c, int e, float x) {
+double CaseShear(int c, int e, const ElementShearLoads& loads, float x) {
+  const CasePointLoad& point = loads.point[c];
+  const double passed = point.position <= x ? point.force : 0.0;
   if (e == kLeftCantilever) {
     if (c != 1 && c != 2 && c != 3 && c != 4 && c != 11) return 0.0;
-    return -LineLoad(c, e) * x - PassedPointLoad(c, e, x);
+    return -loads.line[c] * x - passed;
   }
-  return LoadCaseResults.Case[c].Shear[2 * e - 1] - LineLoad(c, e) * x - PassedPointLoad(c, e, x);
+  return loads.start[c] - loads.line[c] * x - passed;
 }
 
 // The seventeen case shears at x of element e.
-CaseEffects CaseShearsAt(int e, float x) {
+CaseEffects CaseShearsAt(int e, const ElementShearLoads& loads, float x) {
   CaseEffects shears{};
-  for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) shears[c] = CaseShear(c, e, x);
+  for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) shears[c] = CaseShear(c, e, loads, x);
   return shears;
 }
 
 // Points at x = 0, d, 2d, ... below the element's length; none at its right
 // end. A beam without total length gives one point.
 // V_d(x) = Σ_c V_c(x)·γ_c·γ_M/kmod over the superposed cases, N.
-void WalkElement(CaseEffectTable& shears, int k, int e) {
+void WalkElement(CombinedPointTable& shears, int k, int e) {
   const double step = static_cast<double>(StaticSystem.TotalLength) / DesignEnvelope.ShearStepCount;
   const float length = StaticSystem.Length[e];
   const float deadPosition = LoadInput.PointDeadPos[e];
   const auto imposedPosition = static_cast<float>(LoadCaseResults.PointLoadVector[11 + e][e].Position);
+  const ElementShearLoads loads = ShearLoadsOf(e);
   float x = 0.0f;
   do {
     // The jump at a point load lies after the last point before the load.
     if (deadPosition > x) DesignEnvelope.ShearJumpPointDead[e] = DesignEnvelope.PointCounter;
     if (imposedPosition > x) DesignEnvelope.ShearJumpPointImposed[e] = DesignEnvelope.PointCounter;
-    const EnvelopePoint point = CombinedPoint(shears, [e, x] { return CaseShearsAt(e, x); });
+    const EnvelopePoint point = CombinedPoint(shears, [e, &loads, x] { return CaseShearsAt(e, loads, x); });
     DesignEnvelope.ShearMax[k].push_back(point.max);
     DesignEnvelope.ShearMin[k].push_back(point.min);
     ++DesignEnvelope.PointCounter;
@@ -133,7 +164,9 @@ void Evaluate() {
 // The lists first: the evaluation reads each element's range from them.
 void ComputeShearEnvelope() {
   DesignEnvelope.ShearStepCount = kShearStepCount;
-  CaseEffectTable shears;
+  CombinedPointTable shears;
+  // Each element gives at most one point more than it has steps.
+  shears.Points.reserve(kShearStepCount + kRightCantilever + 1);
   // A skipped element ends on the last point before it, so that its point
   // range is empty.
   ForEachCombinationAndElement(
