@@ -140,20 +140,6 @@ bool SameTerms(const CombinationFactors& a, const CombinationFactors& b, int gro
 
 }  // namespace
 
-EnvelopePoint SuperposeCaseEffects(const CaseEffects& effects) {
-  CombinationFactors factors;
-  factors.Kmod = DesignFactors.Kmod;
-  factors.GammaG = DesignFactors.GammaG;
-  factors.GammaQ = DesignFactors.GammaQ;
-  factors.GammaS = DesignFactors.GammaS;
-  factors.GammaM = DesignFactors.GammaM;
-  const int lastCase = LastCaseOf(factors);
-  CaseTerms terms;
-  for (int group = kPermanentGroup; group < kCaseGroupCount; ++group)
-    if (group != kImposedGroup || lastCase == kLastLoadCase) FormGroupTerms(effects, factors, group, terms);
-  return SuperposeLoadCases([&terms](int c) { return terms[c]; }, lastCase);
-}
-
 // Equal bits of factor, γ_M and kmod make the same term of the same effect.
 CombinationPlan PlanCombinations() {
   CombinationPlan plan;

@@ -171,10 +171,6 @@ using DoublePair = double __attribute__((vector_size(16)));
 // walk, [1..17], N·mm or N.
 using CaseEffects = std::array<double, 18>;
 
-// The point of the current combination from the seventeen case effects:
-// each stored term, superposed as SuperposeLoadCases does.
-EnvelopePoint SuperposeCaseEffects(const CaseEffects& effects);
-
 // The load cases that share a factor: the permanent cases 1 and 2 (γ_G),
 // the snow case 3 (γ_S) and the imposed cases 4..17 (γ_Q).
 enum CaseGroup { kPermanentGroup, kSnowGroup, kImposedGroup, kCaseGroupCount };
@@ -194,8 +190,8 @@ CombinationPlan PlanCombinations();
 // The points of the five combinations at one point of a walk, [1..5].
 using CombinedPoints = std::array<EnvelopePoint, 6>;
 
-// Each combination's point as SuperposeCaseEffects gives it under that
-// combination's factors, to the last bit.
+// Each combination's point as SuperposeLoadCases gives it from the stored
+// terms under that combination's factors, to the last bit.
 CombinedPoints SuperposeEveryCombination(const CaseEffects& effects, const CombinationPlan& plan);
 
 // The points of every combination of a walk, by list index. The case
