@@ -11,3 +11,12 @@
 // non-zero, 0 when the elimination stopped at the first zero pivot, leaving
 // the entries as the earlier pivots left them.
 std::int32_t SolveLinearSystem(std::span<float> matrix, int n);
+
+// For many right-hand sides of one left-hand side: FactorLinearSystem runs
+// the elimination of SolveLinearSystem on the left-hand columns alone and
+// leaves each step's pivot and factors in its column; it returns the number
+// of steps done before the first zero pivot. SolveFactoredSystem then solves
+// for the right-hand side put in column n - 1, giving bit for bit what
+// SolveLinearSystem gives there.
+int FactorLinearSystem(std::span<float> matrix, int n);
+void SolveFactoredSystem(std::span<float> matrix, int n, int steps);
