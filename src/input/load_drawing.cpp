@@ -139,10 +139,11 @@ void DrawLoads() {
   const LoadBlockLevels levels = StackBlocks();
 
   const platform::FontHandle font = platform::LoadFont(kLoadFont, "Arial", 8);
-  ClearLoadArea();
+  // One session clears and draws: each session copies the whole picture.
   if (platform::StartDrawingImage(kSystemSketchImage)) {
     platform::SetTextBackground(false);
     platform::SetDrawFont(font);
+    FillLoadAreaWhite();
     DrawLoadBlocks(levels);
     DrawPointLoadArrows();
     platform::StopDrawing();

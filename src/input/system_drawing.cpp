@@ -32,11 +32,15 @@ constexpr int kTickLength = 25;
 constexpr int kDimensionRow = 315;
 constexpr int kLetterRow = 320;
 
+void FillWhite(int top, int height) {
+  platform::SetDrawColor(255, 255, 255);
+  platform::FillBox(0, top, kPictureWidth, height);
+}
+
 void PaintWhite(int top, int height) {
   if (platform::StartDrawingImage(kSystemSketchImage)) {
     platform::SetTextBackground(false);
-    platform::SetDrawColor(255, 255, 255);
-    platform::FillBox(0, top, kPictureWidth, height);
+    FillWhite(top, height);
     platform::StopDrawing();
   }
   ShowSystemSketch();
@@ -160,3 +164,5 @@ void ClearLoadArea() {
   if (ElementTabInFront()) return;
   PaintWhite(0, kLoadAreaBottom);
 }
+
+void FillLoadAreaWhite() { FillWhite(0, kLoadAreaBottom); }

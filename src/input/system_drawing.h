@@ -32,5 +32,7 @@ void DrawStaticSystem();
 // white and show the picture. Do nothing while tab 0 is in front.
 void ClearSystemBand();
 void ClearLoadArea();
+// Paints the load area white in the drawing session under way.
+void FillLoadAreaWhite();
 // Shows SystemSketchImage in SystemImage.
 void ShowSystemSketch();
