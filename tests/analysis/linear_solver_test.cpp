@@ -42,6 +42,46 @@ TEST(LinearSolver, StopsAtTheFirstAbsentSupportWithThePresentOnesSolved) {
   EXPECT_EQ(Solution(m, 3), 0.0f);
 }
 
+// Many right-hand sides of one left-hand side: each chosen solution gives
+// its right-hand side by hand, and every factored solve must match the full
+// solve of the same system bit for bit.
+TEST(LinearSolver, FactoredSystemSolvesEachRightHandSideAsTheFullSolve) {
+  const std::array<std::array<float, 5>, 4> rows{{{4, 1, 0, 0, 0}, {1, 4, 1, 0, 0}, {0, 1, 4, 1, 0}, {0, 0, 1, 4, 0}}};
+  struct RightHandSide {
+    std::array<float, 4> b, x;
+  };
+  const std::array<RightHandSide, 3> cases{{{{2, -4, 6, -13}, {1, -2, 3, -4}},
+                                            {{5, 6, 6, 5}, {1, 1, 1, 1}},
+                                            {{0.5f, 1.125f, 4.84375f, 4.375f}, {0.125f, 0, 1, 0.84375f}}}};
+  System factored = FromRows(rows);
+  EXPECT_EQ(FactorLinearSystem(factored, 5), 4);
+  for (const RightHandSide& c : cases) {
+    System full = FromRows(rows);
+    System once = factored;
+    for (int i = 0; i < 4; ++i) full[16 + i] = once[16 + i] = c.b[i];
+    SolveLinearSystem(full, 5);
+    SolveFactoredSystem(once, 5, 4);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(Solution(once, i), c.x[i], 1e-5) << "unknown " << i;
+      EXPECT_EQ(Solution(once, i), Solution(full, i)) << "unknown " << i;
+    }
+  }
+}
+
+TEST(LinearSolver, FactoringStopsAtTheFirstAbsentSupport) {
+  // 2x + y = 4, x + 3y = 7 gives x = 1, y = 2 by hand; rows 2 and 3 all zero.
+  System m = FromRows({{{2, 1, 0, 0, 0}, {1, 3, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}});
+  const int steps = FactorLinearSystem(m, 5);
+  EXPECT_EQ(steps, 2);
+  m[16] = 4;
+  m[17] = 7;
+  SolveFactoredSystem(m, 5, steps);
+  EXPECT_NEAR(Solution(m, 0), 1.0f, 1e-6);
+  EXPECT_NEAR(Solution(m, 1), 2.0f, 1e-6);
+  EXPECT_EQ(Solution(m, 2), 0.0f);
+  EXPECT_EQ(Solution(m, 3), 0.0f);
+}
+
 struct UnchangedCase {
   const char* name;
   float firstPivot;
