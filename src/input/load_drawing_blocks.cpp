@@ -71,6 +71,17 @@ int HatchX(const Extent& extent, int i) {
   return extent.x0 + extent.width * i / extent.hatches;
 }
 
+// A one-pixel hatch from row bottom over height rows (upwards when height is
+// negative), the row bottom + height left out. An upward one is drawn downward
+// over the same pixels: the platform draws upward lines through a clip, which
+// made the hatching several times slower.
+void DrawHatch(int x, int bottom, int height) {
+  if (height < 0)
+    platform::DrawLine(x, bottom + height + 1, 0, -height);
+  else
+    platform::DrawLine(x, bottom, 0, height);
+}
+
 // A block stands on its level y and reaches h upwards; its label is centred
 // on it vertically.
 void DrawBlock(const Extent& extent, float y, float h, Colour colour, const std::string& label, int labelX) {
@@ -78,7 +89,7 @@ void DrawBlock(const Extent& extent, float y, float h, Colour colour, const std:
   platform::SetDrawColor(colour.red, colour.green, colour.blue);
   platform::DrawLine(extent.x0, bottom, extent.width, 0);
   platform::DrawLine(extent.x0, platform::NearestInt(y - h), extent.width, 0);
-  for (int i = 0; i <= extent.hatches; ++i) platform::DrawLine(HatchX(extent, i), bottom, 0, platform::NearestInt(-h));
+  for (int i = 0; i <= extent.hatches; ++i) DrawHatch(HatchX(extent, i), bottom, platform::NearestInt(-h));
   platform::SetDrawColor(0, 0, 0);
   platform::DrawText(labelX, platform::NearestInt(y - h / 2 - 7), label);
 }
