@@ -103,15 +103,21 @@ void RightCantileverMoments(double x, CaseMoments& m) {
 }
 
 // The seventeen case moments at x of element e, a span with the given
-// support moments; 0 for the cases that do not act on a cantilever.
+// support moments; 0 for the cases that do not act on a cantilever. A span
+// writes every case, so only a cantilever's table is zeroed first: zeroing
+// costs a string store per point.
 CaseMoments CaseMomentsAt(int e, const SpanSupportMoments& support, float x) {
-  CaseMoments m{};
-  if (e == kLeftCantilever)
-    LeftCantileverMoments(x, m);
-  else if (e == kRightCantilever)
-    RightCantileverMoments(x, m);
-  else
+  CaseMoments m;
+  if (e == kLeftCantilever || e == kRightCantilever) {
+    m.fill(0.0);
+    if (e == kLeftCantilever)
+      LeftCantileverMoments(x, m);
+    else
+      RightCantileverMoments(x, m);
+  } else {
+    m[0] = 0.0;
     SpanMoments(e, support, x, m);
+  }
   return m;
 }
 

@@ -72,9 +72,11 @@ double CaseShear(int c, int e, const ElementShearLoads& loads, float x) {
   return loads.start[c] - loads.line[c] * x - passed;
 }
 
-// The seventeen case shears at x of element e.
+// The seventeen case shears at x of element e. Every entry is written
+// once: zeroing the table first costs a string store per point.
 CaseEffects CaseShearsAt(int e, const ElementShearLoads& loads, float x) {
-  CaseEffects shears{};
+  CaseEffects shears;
+  shears[0] = 0.0;
   for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) shears[c] = CaseShear(c, e, loads, x);
   return shears;
 }
