@@ -125,7 +125,8 @@ CaseMoments CaseMomentsAt(int e, const SpanSupportMoments& support, float x) {
 // is the next element's first point or the closing 0. A beam without total
 // length gives one point.
 // M_d(x) = Σ_c M_c(x)·γ_c·γ_M/kmod over the superposed cases, N·mm.
-void WalkElement(CombinedPointTable& moments, int k, int e) {
+// Run in the first combination only; it forms every combination's points.
+void WalkElement(CombinedPointTable& moments, int e) {
   const double step = static_cast<double>(StaticSystem.TotalLength) / DesignEnvelope.StepCount;
   const float length = StaticSystem.Length[e];
   const bool span = e != kLeftCantilever && e != kRightCantilever;
@@ -133,8 +134,8 @@ void WalkElement(CombinedPointTable& moments, int k, int e) {
   float x = 0.0f;
   do {
     const EnvelopePoint point = CombinedPoint(moments, [e, &support, x] { return CaseMomentsAt(e, support, x); });
-    DesignEnvelope.MomentMax[k].push_back(point.max);
-    DesignEnvelope.MomentMin[k].push_back(point.min);
+    DesignEnvelope.MomentMax[kFirstCombination].push_back(point.max);
+    DesignEnvelope.MomentMin[kFirstCombination].push_back(point.min);
     ++DesignEnvelope.PointCounter;
     DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter;
     x = static_cast<float>(x + step);
@@ -213,7 +214,10 @@ void ComputeMomentEnvelope() {
   // A skipped element ends where the walk stands, at the next element's
   // first point.
   ForEachCombinationAndElement(
-      DesignEnvelope.MomentMax, DesignEnvelope.MomentMin, [&moments](int k, int e) { WalkElement(moments, k, e); },
+      DesignEnvelope.MomentMax, DesignEnvelope.MomentMin, [&moments](int k, int e) {
+        WalkOrReadElement(moments, k, e, DesignEnvelope.MomentMax[k], DesignEnvelope.MomentMin[k],
+                          [&moments, e] { WalkElement(moments, e); });
+      },
       [](int e) { DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter; });
   // The closing 0 stands for the right end of the beam.
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {

@@ -84,7 +84,8 @@ CaseEffects CaseShearsAt(int e, const ElementShearLoads& loads, float x) {
 // Points at x = 0, d, 2d, ... below the element's length; none at its right
 // end. A beam without total length gives one point.
 // V_d(x) = Σ_c V_c(x)·γ_c·γ_M/kmod over the superposed cases, N.
-void WalkElement(CombinedPointTable& shears, int k, int e) {
+// Run in the first combination only; it forms every combination's points.
+void WalkElement(CombinedPointTable& shears, int e) {
   const double step = static_cast<double>(StaticSystem.TotalLength) / DesignEnvelope.ShearStepCount;
   const float length = StaticSystem.Length[e];
   const float deadPosition = LoadInput.PointDeadPos[e];
@@ -96,8 +97,8 @@ void WalkElement(CombinedPointTable& shears, int k, int e) {
     if (deadPosition > x) DesignEnvelope.ShearJumpPointDead[e] = DesignEnvelope.PointCounter;
     if (imposedPosition > x) DesignEnvelope.ShearJumpPointImposed[e] = DesignEnvelope.PointCounter;
     const EnvelopePoint point = CombinedPoint(shears, [e, &loads, x] { return CaseShearsAt(e, loads, x); });
-    DesignEnvelope.ShearMax[k].push_back(point.max);
-    DesignEnvelope.ShearMin[k].push_back(point.min);
+    DesignEnvelope.ShearMax[kFirstCombination].push_back(point.max);
+    DesignEnvelope.ShearMin[kFirstCombination].push_back(point.min);
     ++DesignEnvelope.PointCounter;
     DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter - 1;
     x = static_cast<float>(x + step);
@@ -172,7 +173,10 @@ void ComputeShearEnvelope() {
   // A skipped element ends on the last point before it, so that its point
   // range is empty.
   ForEachCombinationAndElement(
-      DesignEnvelope.ShearMax, DesignEnvelope.ShearMin, [&shears](int k, int e) { WalkElement(shears, k, e); },
+      DesignEnvelope.ShearMax, DesignEnvelope.ShearMin, [&shears](int k, int e) {
+        WalkOrReadElement(shears, k, e, DesignEnvelope.ShearMax[k], DesignEnvelope.ShearMin[k],
+                          [&shears, e] { WalkElement(shears, e); });
+      },
       [](int e) { DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter - 1; });
   Evaluate();
 }
