@@ -163,10 +163,12 @@ inline float StoredDesignTerm(double effect, int loadCase) {
   return StoredDesignTerm(effect, LoadCaseFactor(loadCase), DesignFactors.GammaM, DesignFactors.Kmod);
 }
 
-// Two doubles that the processor divides at once; every lane follows the
-// scalar rules to the last bit. The walks pair the divisions of their
-// cases, which are what they wait for.
+// Two doubles, or two floats, that the processor divides at once; every
+// lane follows the scalar rules to the last bit. The walks pair the
+// divisions of their cases, the evaluations those of their two ratios per
+// point: the divisions are what they wait for.
 using DoublePair = double __attribute__((vector_size(16)));
+using FloatPair = float __attribute__((vector_size(8)));
 
 // The characteristic effects of the seventeen load cases at one point of a
 // walk, [1..17], N·mm or N.

@@ -163,13 +163,15 @@ void ResetResults() {
 void EvaluatePoint(int k, int e, float Mx, float Mn) {
   auto& u = UtilisationSummary;
   const auto combination = static_cast<std::uint8_t>(k);
-  const float sagging = Mx / BeamModel.MomentResistancePos[e];
+  // Both ratios in one division; each lane is the scalar quotient.
+  const FloatPair ratio = FloatPair{Mx, Mn} / FloatPair{BeamModel.MomentResistancePos[e], BeamModel.MomentResistanceNeg[e]};
+  const float sagging = ratio[0];
   if (sagging > u.BendingPositive) {
     u.BendingPositive = sagging;
     u.GoverningMomentPos = Mx;
     u.GoverningCombinationMomentPos = combination;
   }
-  const float hogging = Mn / BeamModel.MomentResistanceNeg[e];
+  const float hogging = ratio[1];
   if (hogging > u.BendingNegative) {
     u.BendingNegative = hogging;
     u.GoverningMomentNeg = Mn;

@@ -124,13 +124,15 @@ void EvaluatePoint(int k, int e, float vmax, float vmin) {
   auto& u = UtilisationSummary;
   const auto combination = static_cast<std::uint8_t>(k);
   const float resistance = BeamModel.ShearResistance[e];
-  if (vmax / resistance > u.Shear) {
-    u.Shear = vmax / resistance;
+  // Both ratios in one division; each lane is the scalar quotient.
+  const FloatPair ratio = FloatPair{vmax, -vmin} / FloatPair{resistance, resistance};
+  if (ratio[0] > u.Shear) {
+    u.Shear = ratio[0];
     u.GoverningShear = vmax;
     u.GoverningCombinationShear = combination;
   }
-  if (-vmin / resistance > u.Shear) {
-    u.Shear = -vmin / resistance;
+  if (ratio[1] > u.Shear) {
+    u.Shear = ratio[1];
     u.GoverningShear = vmin;
     u.GoverningCombinationShear = combination;
   }
