@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -162,10 +163,12 @@ inline float StoredDesignTerm(double effect, int loadCase) {
   return StoredDesignTerm(effect, LoadCaseFactor(loadCase), DesignFactors.GammaM, DesignFactors.Kmod);
 }
 
-// Two doubles that the processor divides at once; every lane follows the
-// scalar rules to the last bit. The walks pair the divisions of their
-// cases, which are what they wait for.
+// Two doubles, or two floats, that the processor divides at once; every
+// lane follows the scalar rules to the last bit. The walks pair the
+// divisions of their cases, the evaluations those of their two ratios per
+// point: the divisions are what they wait for.
 using DoublePair = double __attribute__((vector_size(16)));
+using FloatPair = float __attribute__((vector_size(8)));
 
 // The characteristic effects of the seventeen load cases at one point of a
 // walk, [1..17], N·mm or N.
@@ -197,17 +200,39 @@ CombinedPoints SuperposeEveryCombination(const CaseEffects& effects, const Combi
 // The points of every combination of a walk, by list index. The case
 // effects do not depend on the combination, so the first combination forms
 // the points of all five at once and the others read theirs back: a walk
-// evaluates the load cases and each distinct term once per point.
+// evaluates the load cases and each distinct term once per point, and steps
+// along each element once.
 struct CombinedPointTable {
   CombinationPlan Plan = PlanCombinations();
   std::vector<CombinedPoints> Points;
+  std::array<std::size_t, 7> ElementFirst{};  // [e], the first of the element's points
+  std::array<std::size_t, 7> ElementEnd{};    // [e], one past its last point
 };
 
-// The stored point at list index DesignEnvelope.PointCounter of the current
-// combination, from the case effects that form() gives.
+// The stored point of the first combination, from the case effects that
+// form() gives; the later combinations' points are kept in the table.
 template <typename Form>
 EnvelopePoint CombinedPoint(CombinedPointTable& table, Form form) {
-  if (DesignFactors.CombinationIndex == kFirstCombination)
-    table.Points.push_back(SuperposeEveryCombination(form(), table.Plan));
-  return table.Points[DesignEnvelope.PointCounter][DesignFactors.CombinationIndex];
+  table.Points.push_back(SuperposeEveryCombination(form(), table.Plan));
+  return table.Points.back()[kFirstCombination];
+}
+
+// Element e in combination k: the first combination walks it by walk(),
+// which appends its points through CombinedPoint; a later one appends the
+// same points of its own to its lists and advances the point counter past
+// them, as its walk would, without stepping along the element again.
+template <typename Walk>
+void WalkOrReadElement(CombinedPointTable& table, int k, int e, EnvelopeList& maxList, EnvelopeList& minList,
+                       Walk walk) {
+  if (k == kFirstCombination) {
+    table.ElementFirst[e] = table.Points.size();
+    walk();
+    table.ElementEnd[e] = table.Points.size();
+    return;
+  }
+  for (std::size_t i = table.ElementFirst[e]; i < table.ElementEnd[e]; ++i) {
+    maxList.push_back(table.Points[i][k].max);
+    minList.push_back(table.Points[i][k].min);
+  }
+  DesignEnvelope.PointCounter += static_cast<std::int32_t>(table.ElementEnd[e] - table.ElementFirst[e]);
 }

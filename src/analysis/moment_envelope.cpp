@@ -103,15 +103,21 @@ void RightCantileverMoments(double x, CaseMoments& m) {
 }
 
 // The seventeen case moments at x of element e, a span with the given
-// support moments; 0 for the cases that do not act on a cantilever.
+// support moments; 0 for the cases that do not act on a cantilever. A span
+// writes every case, so only a cantilever's table is zeroed first: zeroing
+// costs a string store per point.
 CaseMoments CaseMomentsAt(int e, const SpanSupportMoments& support, float x) {
-  CaseMoments m{};
-  if (e == kLeftCantilever)
-    LeftCantileverMoments(x, m);
-  else if (e == kRightCantilever)
-    RightCantileverMoments(x, m);
-  else
+  CaseMoments m;
+  if (e == kLeftCantilever || e == kRightCantilever) {
+    m.fill(0.0);
+    if (e == kLeftCantilever)
+      LeftCantileverMoments(x, m);
+    else
+      RightCantileverMoments(x, m);
+  } else {
+    m[0] = 0.0;
     SpanMoments(e, support, x, m);
+  }
   return m;
 }
 
@@ -119,7 +125,8 @@ CaseMoments CaseMomentsAt(int e, const SpanSupportMoments& support, float x) {
 // is the next element's first point or the closing 0. A beam without total
 // length gives one point.
 // M_d(x) = Σ_c M_c(x)·γ_c·γ_M/kmod over the superposed cases, N·mm.
-void WalkElement(CombinedPointTable& moments, int k, int e) {
+// Run in the first combination only; it forms every combination's points.
+void WalkElement(CombinedPointTable& moments, int e) {
   const double step = static_cast<double>(StaticSystem.TotalLength) / DesignEnvelope.StepCount;
   const float length = StaticSystem.Length[e];
   const bool span = e != kLeftCantilever && e != kRightCantilever;
@@ -127,8 +134,8 @@ void WalkElement(CombinedPointTable& moments, int k, int e) {
   float x = 0.0f;
   do {
     const EnvelopePoint point = CombinedPoint(moments, [e, &support, x] { return CaseMomentsAt(e, support, x); });
-    DesignEnvelope.MomentMax[k].push_back(point.max);
-    DesignEnvelope.MomentMin[k].push_back(point.min);
+    DesignEnvelope.MomentMax[kFirstCombination].push_back(point.max);
+    DesignEnvelope.MomentMin[kFirstCombination].push_back(point.min);
     ++DesignEnvelope.PointCounter;
     DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter;
     x = static_cast<float>(x + step);
@@ -156,13 +163,15 @@ void ResetResults() {
 void EvaluatePoint(int k, int e, float Mx, float Mn) {
   auto& u = UtilisationSummary;
   const auto combination = static_cast<std::uint8_t>(k);
-  const float sagging = Mx / BeamModel.MomentResistancePos[e];
+  // Both ratios in one division; each lane is the scalar quotient.
+  const FloatPair ratio = FloatPair{Mx, Mn} / FloatPair{BeamModel.MomentResistancePos[e], BeamModel.MomentResistanceNeg[e]};
+  const float sagging = ratio[0];
   if (sagging > u.BendingPositive) {
     u.BendingPositive = sagging;
     u.GoverningMomentPos = Mx;
     u.GoverningCombinationMomentPos = combination;
   }
-  const float hogging = Mn / BeamModel.MomentResistanceNeg[e];
+  const float hogging = ratio[1];
   if (hogging > u.BendingNegative) {
     u.BendingNegative = hogging;
     u.GoverningMomentNeg = Mn;
@@ -207,7 +216,10 @@ void ComputeMomentEnvelope() {
   // A skipped element ends where the walk stands, at the next element's
   // first point.
   ForEachCombinationAndElement(
-      DesignEnvelope.MomentMax, DesignEnvelope.MomentMin, [&moments](int k, int e) { WalkElement(moments, k, e); },
+      DesignEnvelope.MomentMax, DesignEnvelope.MomentMin, [&moments](int k, int e) {
+        WalkOrReadElement(moments, k, e, DesignEnvelope.MomentMax[k], DesignEnvelope.MomentMin[k],
+                          [&moments, e] { WalkElement(moments, e); });
+      },
       [](int e) { DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter; });
   // The closing 0 stands for the right end of the beam.
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {

@@ -72,9 +72,11 @@ double CaseShear(int c, int e, const ElementShearLoads& loads, float x) {
   return loads.start[c] - loads.line[c] * x - passed;
 }
 
-// The seventeen case shears at x of element e.
+// The seventeen case shears at x of element e. Every entry is written
+// once: zeroing the table first costs a string store per point.
 CaseEffects CaseShearsAt(int e, const ElementShearLoads& loads, float x) {
-  CaseEffects shears{};
+  CaseEffects shears;
+  shears[0] = 0.0;
   for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) shears[c] = CaseShear(c, e, loads, x);
   return shears;
 }
@@ -82,7 +84,8 @@ CaseEffects CaseShearsAt(int e, const ElementShearLoads& loads, float x) {
 // Points at x = 0, d, 2d, ... below the element's length; none at its right
 // end. A beam without total length gives one point.
 // V_d(x) = Σ_c V_c(x)·γ_c·γ_M/kmod over the superposed cases, N.
-void WalkElement(CombinedPointTable& shears, int k, int e) {
+// Run in the first combination only; it forms every combination's points.
+void WalkElement(CombinedPointTable& shears, int e) {
   const double step = static_cast<double>(StaticSystem.TotalLength) / DesignEnvelope.ShearStepCount;
   const float length = StaticSystem.Length[e];
   const float deadPosition = LoadInput.PointDeadPos[e];
@@ -94,8 +97,8 @@ void WalkElement(CombinedPointTable& shears, int k, int e) {
     if (deadPosition > x) DesignEnvelope.ShearJumpPointDead[e] = DesignEnvelope.PointCounter;
     if (imposedPosition > x) DesignEnvelope.ShearJumpPointImposed[e] = DesignEnvelope.PointCounter;
     const EnvelopePoint point = CombinedPoint(shears, [e, &loads, x] { return CaseShearsAt(e, loads, x); });
-    DesignEnvelope.ShearMax[k].push_back(point.max);
-    DesignEnvelope.ShearMin[k].push_back(point.min);
+    DesignEnvelope.ShearMax[kFirstCombination].push_back(point.max);
+    DesignEnvelope.ShearMin[kFirstCombination].push_back(point.min);
     ++DesignEnvelope.PointCounter;
     DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter - 1;
     x = static_cast<float>(x + step);
@@ -121,13 +124,15 @@ void EvaluatePoint(int k, int e, float vmax, float vmin) {
   auto& u = UtilisationSummary;
   const auto combination = static_cast<std::uint8_t>(k);
   const float resistance = BeamModel.ShearResistance[e];
-  if (vmax / resistance > u.Shear) {
-    u.Shear = vmax / resistance;
+  // Both ratios in one division; each lane is the scalar quotient.
+  const FloatPair ratio = FloatPair{vmax, -vmin} / FloatPair{resistance, resistance};
+  if (ratio[0] > u.Shear) {
+    u.Shear = ratio[0];
     u.GoverningShear = vmax;
     u.GoverningCombinationShear = combination;
   }
-  if (-vmin / resistance > u.Shear) {
-    u.Shear = -vmin / resistance;
+  if (ratio[1] > u.Shear) {
+    u.Shear = ratio[1];
     u.GoverningShear = vmin;
     u.GoverningCombinationShear = combination;
   }
@@ -170,7 +175,10 @@ void ComputeShearEnvelope() {
   // A skipped element ends on the last point before it, so that its point
   // range is empty.
   ForEachCombinationAndElement(
-      DesignEnvelope.ShearMax, DesignEnvelope.ShearMin, [&shears](int k, int e) { WalkElement(shears, k, e); },
+      DesignEnvelope.ShearMax, DesignEnvelope.ShearMin, [&shears](int k, int e) {
+        WalkOrReadElement(shears, k, e, DesignEnvelope.ShearMax[k], DesignEnvelope.ShearMin[k],
+                          [&shears, e] { WalkElement(shears, e); });
+      },
       [](int e) { DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter - 1; });
   Evaluate();
 }
