@@ -84,13 +84,6 @@ void TakeDescriptionParts() {
   ElementSelection.SurfacePart = ShownSurfaceRow() == kNsiSurfaceRow ? "_NSI" : "";
 }
 
-bool AnyElementChoiceOpen() {
-  for (int combo : {kElementModelCombo, kElementHeightCombo, kSurfaceCombo, kProfileCombo, kLayerVariantCombo}) {
-    if (ShowsPleaseChoose(combo)) return true;
-  }
-  return false;
-}
-
 // A fire class without an element is a slip; with one, the user learns that
 // the fire design checks the residual section only.
 void ShowFireClassNotes() {

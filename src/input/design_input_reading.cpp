@@ -11,13 +11,7 @@ namespace {
 
 constexpr int kVibrationChosenItem = 1;  // "ja"
 
-std::int32_t IsOn(int control) { return platform::GetState(kMainWindow, control) == 1 ? 1 : 0; }
-
-VerificationFormat ChosenFormat() {
-  if (IsOn(kNormDinOption)) return VerificationFormat::Din;
-  if (IsOn(kNormEnOption)) return VerificationFormat::Ec;
-  return VerificationFormat::None;
-}
+std::int32_t IsOn(int control) { return IsSet(control) ? 1 : 0; }
 
 }  // namespace
 
@@ -28,5 +22,5 @@ void ReadDesignInput() {
   DesignOptions.ServiceClass = platform::WholeValue(platform::GetText(kMainWindow, kServiceClassCombo));
   DesignOptions.FireDesign = IsFireDesign() ? 1 : 0;
   DesignOptions.VibrationCheck = platform::GetState(kMainWindow, kVibrationCombo) == kVibrationChosenItem ? 1 : 0;
-  DesignOptions.Format = ChosenFormat();
+  DesignOptions.Format = NormInForce();
 }

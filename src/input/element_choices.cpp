@@ -143,6 +143,13 @@ bool ShowsLabelRow(int combo, int row) { return platform::GetText(W, combo) == T
 bool ShowsMessageRow(int combo, int row) { return platform::GetText(W, combo) == TextTables.Message[row]; }
 bool ShowsPleaseChoose(int combo) { return ShowsLabelRow(combo, kPleaseChooseRow); }
 
+bool AnyElementChoiceOpen() {
+  for (int combo : {kElementModelCombo, kElementHeightCombo, kSurfaceCombo, kProfileCombo, kLayerVariantCombo}) {
+    if (ShowsPleaseChoose(combo)) return true;
+  }
+  return false;
+}
+
 int ShownModelRow() { return ShownRow(kElementModelCombo, TextTables.Label, kModelRows); }
 int ShownSurfaceRow() { return ShownRow(kSurfaceCombo, TextTables.Label, kSurfaceRows); }
 int ShownLayerVariantRow() { return ShownRow(kLayerVariantCombo, TextTables.Message, kLayerVariantRows); }

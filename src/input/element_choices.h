@@ -23,6 +23,9 @@ void FillHeightChoices();
 bool ShowsLabelRow(int combo, int row);
 bool ShowsMessageRow(int combo, int row);
 bool ShowsPleaseChoose(int combo);
+// Whether any of the five element lists (model, height, soffit, profile,
+// layer variant) still shows the please-choose item.
+bool AnyElementChoiceOpen();
 // The model's label row (174..180) the model list shows; 0 for none.
 int ShownModelRow();
 // The soffit's label row (12, 13, 181) the soffit list shows; 0 for none.

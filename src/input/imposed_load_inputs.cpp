@@ -8,6 +8,7 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/imposed_load_tables.h"
+#include "input/main_window_fields.h"
 #include "input/static_system_input.h"
 #include "platform/controls.h"
 
@@ -33,12 +34,6 @@ constexpr std::initializer_list<int> kDurationInputs = {kDurationClassCombo, kDu
 constexpr std::initializer_list<int> kPsiInputs = {kPsiCombo, kPsiCaption, kPsiSubscript};
 constexpr std::initializer_list<int> kHeavierPartitions = {kPartitionLightOption, kPartitionLightUnitMark,
                                                            kPartitionHeavyOption, kPartitionHeavyUnitMark};
-
-void EnableAll(std::initializer_list<int> controls, bool enabled) {
-  for (int c : controls) platform::Enable(W, c, enabled);
-}
-
-bool IsSet(int control) { return platform::GetState(W, control) == 1; }
 
 bool FreeInput() { return LoadInput.ImposedLoadMode == kFreeInput; }
 

@@ -4,6 +4,8 @@
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
+#include "input/element_choices.h"
+#include "input/main_window_fields.h"
 #include "input/load_drawing.h"
 #include "input/static_system_input.h"
 #include "input/system_drawing.h"
@@ -20,16 +22,12 @@ constexpr int kElementTab = 0;
 constexpr int kGeometryTab = 1;
 constexpr int kLineLoadTab = 2;
 constexpr int kPointLoadTab = 3;
-constexpr int kPleaseChooseLabelRow = 15;  // "Bitte auswählen"
 
 // Lengths are typed in whole millimetres; anything under 100 mm is a slip of
 // the keyboard, not a span (and a 0 mm span would reach the solver).
 constexpr long kShortestLength = 100;
 constexpr long kLongestSystem = 18000;  // mm
 constexpr long kShortestProduced = 2500;  // mm: shorter elements are not made as standard
-
-constexpr int kElementChoices[] = {kElementModelCombo, kElementHeightCombo, kSurfaceCombo, kProfileCombo,
-                                   kLayerVariantCombo};
 
 // The user is sent back to the tab that holds the faulty input.
 void Refuse(const std::string& title, const std::string& text, int tab) {
@@ -48,14 +46,7 @@ void TakeElementSnapshots() {
 }
 
 // A chosen element whose section did not load is as good as none.
-bool IsCatalogueElementComplete() {
-  for (int combo : kElementChoices) {
-    if (GetText(W, combo) == TextTables.Label[kPleaseChooseLabelRow]) return false;
-  }
-  return CurrentElement.SectionLoaded == 1;
-}
-
-bool IsCantileverOn(int check) { return GetState(W, check) == 1; }
+bool IsCatalogueElementComplete() { return !AnyElementChoiceOpen() && CurrentElement.SectionLoaded == 1; }
 
 bool IsEmpty(int field) { return GetText(W, field).empty(); }
 
@@ -89,8 +80,8 @@ void CheckElementInput() {
 void ValidateSpanLengths() {
   const int spans = ChosenSpanCount();
   for (int span = kFirstSpan; span <= spans; ++span) EmptyIfTooShort(kSpanLengthField + span);
-  if (IsCantileverOn(kLeftCantileverCheck)) EmptyIfTooShort(kSpanLengthField + kLeftCantilever);
-  if (IsCantileverOn(kRightCantileverCheck)) EmptyIfTooShort(kSpanLengthField + kRightCantilever);
+  if (IsSet(kLeftCantileverCheck)) EmptyIfTooShort(kSpanLengthField + kLeftCantilever);
+  if (IsSet(kRightCantileverCheck)) EmptyIfTooShort(kSpanLengthField + kRightCantilever);
 
   for (int span = kFirstSpan; span <= spans; ++span) {
     if (IsEmpty(kSpanLengthField + span)) {
@@ -102,11 +93,11 @@ void ValidateSpanLengths() {
 }
 
 void ValidateSystemLength() {
-  if (IsCantileverOn(kLeftCantileverCheck) && IsEmpty(kSpanLengthField + kLeftCantilever)) {
+  if (IsSet(kLeftCantileverCheck) && IsEmpty(kSpanLengthField + kLeftCantilever)) {
     RefuseRows(333, 334, kGeometryTab);
     return;
   }
-  if (IsCantileverOn(kRightCantileverCheck) && IsEmpty(kSpanLengthField + kRightCantilever)) {
+  if (IsSet(kRightCantileverCheck) && IsEmpty(kSpanLengthField + kRightCantilever)) {
     RefuseRows(335, 336, kGeometryTab);
     return;
   }

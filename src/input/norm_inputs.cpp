@@ -6,6 +6,7 @@
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
+#include "input/main_window_fields.h"
 #include "input/snow_fill_inputs.h"
 #include "input/use_categories.h"
 #include "platform/controls.h"
@@ -40,10 +41,11 @@ void ListUseCategories() {
 }  // namespace
 
 void ApplyNormInputs() {
-  const bool din = platform::GetState(W, kNormDinOption) == 1;
-  if (!din && platform::GetState(W, kNormEnOption) != 1) return;
+  const VerificationFormat norm = NormInForce();
+  if (norm == VerificationFormat::None) return;
+  const bool din = norm == VerificationFormat::Din;
   if (!din) {
-    platform::Enable(W, kSnowLoadField, platform::GetState(W, kSnowCheck) == 1);
+    platform::Enable(W, kSnowLoadField, IsSet(kSnowCheck));
     ApplySnowInputs();
   }
   ShowAll(kEnSnowInputs, !din);

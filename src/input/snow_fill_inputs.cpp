@@ -46,12 +46,6 @@ constexpr std::initializer_list<int> kZoneInputs = {kSnowZoneCaption, kSnowZoneC
 constexpr std::initializer_list<int> kSnowDurationInputs = {kSnowDurationCaption, kSnowDurationClassCombo};
 constexpr std::initializer_list<int> kSnowPsiInputs = {kSnowPsiCaption, kSnowPsiSubscript, kSnowPsiCombo};
 
-void EnableAll(std::initializer_list<int> controls, bool enabled) {
-  for (int c : controls) platform::Enable(W, c, enabled);
-}
-
-bool IsSet(int control) { return platform::GetState(W, control) == 1; }
-
 bool RestoringProject() { return ProjectState.LoadPhase != 0; }
 
 // A restored project keeps its own coefficient.

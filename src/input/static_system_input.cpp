@@ -5,6 +5,7 @@
 
 #include "common/main_window_controls.h"
 #include "input/design_input.h"
+#include "input/main_window_fields.h"
 #include "platform/controls.h"
 
 namespace {
@@ -25,7 +26,7 @@ void OpenColumn(int column, bool open) {
   }
 }
 
-void ApplyCantilever(int check, int column) { OpenColumn(column, platform::GetState(W, check) == 1); }
+void ApplyCantilever(int check, int column) { OpenColumn(column, IsSet(check)); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/imposed_load_tables.h"
+#include "input/main_window_fields.h"
 #include "platform/controls.h"
 
 namespace {
@@ -96,9 +97,11 @@ const LoadCategoryTable EnLoadCategories = kEn;
 const LoadCategoryTable EnLoadCategoriesFr = kEnFr;
 
 std::optional<LoadCategoryTable> LoadCategoriesInForce() {
-  if (platform::GetState(W, kNormDinOption) == 1) return DinLoadCategories;
-  if (platform::GetState(W, kNormEnOption) == 1)
-    return TextTables.Language == kFrench ? EnLoadCategoriesFr : EnLoadCategories;
+  switch (NormInForce()) {
+    case VerificationFormat::Din: return DinLoadCategories;
+    case VerificationFormat::Ec: return TextTables.Language == kFrench ? EnLoadCategoriesFr : EnLoadCategories;
+    case VerificationFormat::None: break;
+  }
   return std::nullopt;
 }
 

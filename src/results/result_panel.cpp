@@ -112,9 +112,10 @@ void FillDeflectionRow(int c) {
 }
 
 void WriteDeflectionSubscripts() {
-  const bool din = platform::GetState(W, kNormDinOption) == 1;
-  if (!din && platform::GetState(W, kNormEnOption) != 1) return;
-  for (const DeflectionSubscript& s : kDeflectionSubscripts) platform::SetText(W, s.Control, din ? s.Din : s.Ec);
+  const VerificationFormat norm = NormInForce();
+  if (norm == VerificationFormat::None) return;
+  for (const DeflectionSubscript& s : kDeflectionSubscripts)
+    platform::SetText(W, s.Control, norm == VerificationFormat::Din ? s.Din : s.Ec);
 }
 
 }  // namespace
