@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/help_popup.h"
 #include "app/main_window_events.h"
 #include "app/run_application.h"
 #include "app/section_editor_shell.h"
@@ -47,6 +48,7 @@ void RunEventPass(const platform::Event& event) {
   if (event.kind == platform::EventKind::Wheel && event.window == kPrintPreviewWindow) ApplyPreviewWheel(event);
 
   if (event.kind == platform::EventKind::Control && event.window == 0) DispatchMainWindowControl();
+  if (event.kind == platform::EventKind::Control && event.window == kHelpWindow) DispatchHelpWindowControl();
   if (event.kind == platform::EventKind::Control && event.window == kCrossSectionWindow) {
     DispatchSectionEditorControl(EventState.Control, EventState.Type);
   }
