@@ -6,6 +6,7 @@
 #include "analysis/design_results.h"
 #include "analysis/load_case_results.h"
 #include "app/event_loop.h"
+#include "app/language_switch.h"
 #include "app/pictures.h"
 #include "app/screen_layout.h"
 #include "catalogue/element_catalogue.h"
@@ -52,6 +53,7 @@ void ZeroRecords() {
   ServiceabilityResults = {};
   VibrationResults = {};
   FillDensityMemo = 0;
+  LanguageSwitchSnapshot = {};
 }
 
 // The record values among the start values applied after the main window
