@@ -110,6 +110,7 @@ void UseFileForm(const ProjectFileRecord& r) {
     RelabelModelChoices();
   }
   SetNormOptions(r);
+  ListUseCategories();
 }
 
 void RestoreElement(const ProjectFileRecord& r) {
