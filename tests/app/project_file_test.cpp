@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -295,11 +297,42 @@ TEST_F(ProjectFileTest, AcceptedOdditiesOpen) {
   EXPECT_EQ(ProjectState.FileTitle, "odd.kvt");
 }
 
-struct TripCase {
-  int fileLanguage;
-  int openLanguage;
-  int category;
-};
+// Damaged copies of a real project: each either opens with every value in
+// its field or shows the message and changes nothing.
+TEST_F(ProjectFileTest, DamagedCopiesOpenInRangeOrNotAtAll) {
+  MakeProject(1, 5);
+  UserSave(PathOf("real"));
+  const std::vector<std::uint8_t> good = FileBytes(PathOf("real.kvt"));
+  std::mt19937 random(4711);
+  int opened = 0;
+  int refused = 0;
+  for (int trial = 0; trial < 60; ++trial) {
+    std::vector<std::uint8_t> bytes = good;
+    for (int e = 0; e < 3; ++e) {
+      const size_t at = random() % bytes.size();
+      switch (random() % 3) {
+        case 0: bytes[at] ^= std::uint8_t(1u << (random() % 8)); break;
+        case 1: bytes.resize(std::max<size_t>(at, bytes.size() - 8)); break;
+        default: bytes.insert(bytes.begin() + std::ptrdiff_t(at), std::uint8_t(random())); break;
+      }
+    }
+    WriteFileBytes(PathOf("copy.kvt"), bytes);
+    const Shown before = WhatIsShown();
+    dialogs_->Clear();
+    OpenWithoutDialog(PathOf("copy.kvt"));
+    const bool refusedNow = !dialogs_->Shown().empty() && dialogs_->Last().text == "Datei konnte nicht geladen werden!";
+    if (refusedNow) {
+      ++refused;
+      ExpectShown(before, "trial " + std::to_string(trial));
+    } else {
+      ++opened;
+      EXPECT_TRUE(DecodeProjectFile(EncodeProjectFile(CaptureProjectFile()))) << trial;
+      EXPECT_EQ(ProjectState.FileTitle, "copy.kvt");
+    }
+  }
+  EXPECT_GT(opened, 0);
+  EXPECT_GT(refused, 0);
+}
 
 // Every choice the file holds comes back, whichever language the file was
 // written in and whichever is shown when it is opened.
