@@ -28,6 +28,26 @@ bool TakeNewChoice(int combo, std::string& snapshot) {
   return true;
 }
 
+void ReloadChosenElement() {
+  CurrentElement.Found = 0;
+  ReloadElement();
+  ProjectState.Saved = 0;
+}
+
+// A fire class without an element is a slip; with one, the user learns that
+// the fire design checks the residual section only.
+void ShowFireClassNotes() {
+  const auto& message = TextTables.Message;
+  if (AnyElementChoiceOpen()) {
+    platform::MessageBox(message[619], message[620]);
+  } else if (platform::GetState(W, kFireClassCombo) > 0) {
+    const std::string fireClass = platform::GetText(W, kFireClassCombo);
+    platform::MessageBox(message[1116], message[1117] + fireClass + " " + message[1123] + "\n" + message[1120]);
+  }
+}
+
+}  // namespace
+
 void TakeChoiceSnapshots() {
   ElementSelection.ModelText = platform::GetText(W, kElementModelCombo);
   ElementSelection.SurfaceText = platform::GetText(W, kSurfaceCombo);
@@ -35,12 +55,6 @@ void TakeChoiceSnapshots() {
   ElementSelection.ProfileText = platform::GetText(W, kProfileCombo);
   ElementSelection.HeightText = platform::GetText(W, kElementHeightCombo);
   ElementSelection.FireClassText = platform::GetText(W, kFireClassCombo);
-}
-
-void ReloadChosenElement() {
-  CurrentElement.Found = 0;
-  ReloadElement();
-  ProjectState.Saved = 0;
 }
 
 // A cavity fill can trickle through an open acoustic soffit of a rib element
@@ -83,20 +97,6 @@ void TakeDescriptionParts() {
 
   ElementSelection.SurfacePart = ShownSurfaceRow() == kNsiSurfaceRow ? "_NSI" : "";
 }
-
-// A fire class without an element is a slip; with one, the user learns that
-// the fire design checks the residual section only.
-void ShowFireClassNotes() {
-  const auto& message = TextTables.Message;
-  if (AnyElementChoiceOpen()) {
-    platform::MessageBox(message[619], message[620]);
-  } else if (platform::GetState(W, kFireClassCombo) > 0) {
-    const std::string fireClass = platform::GetText(W, kFireClassCombo);
-    platform::MessageBox(message[1116], message[1117] + fireClass + " " + message[1123] + "\n" + message[1120]);
-  }
-}
-
-}  // namespace
 
 void ReloadElement() {
   DrawElementBanner();

@@ -10,6 +10,15 @@ void OnProfileChoice();
 void OnElementHeightChoice();
 void OnFireClassChoice();
 
+// Every choice snapshot takes the text its list shows.
+void TakeChoiceSnapshots();
+// Warns when a cavity fill could trickle through the open acoustic soffit of
+// the shown element.
+void WarnOfFillThroughAcousticSoffit();
+// The layer text, the height item and the description parts (profile, layer,
+// soffit) of the shown element, in the rows of the current language.
+void TakeDescriptionParts();
+
 // The element load with the banner drawn before and after it; every choice
 // snapshot then holds what its list shows.
 void ReloadElement();

@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "app/close_question.h"
 #include "app/help_popup.h"
 #include "app/main_window_events.h"
+#include "app/menu_events.h"
+#include "app/project_file.h"
 #include "app/run_application.h"
 #include "app/section_editor_shell.h"
 #include "common/app_state.h"
@@ -23,7 +26,9 @@ void TakeNextArgument() {
   const int index = EventState.NextArgument;
   ProjectState.FilePath = index < int(arguments.size()) ? arguments[size_t(index)] : "";
   if (index < int(arguments.size())) ++EventState.NextArgument;
-  if (!ProjectState.FilePath.empty()) ProjectState.UseOpenDialog = 0;
+  if (ProjectState.FilePath.empty()) return;
+  ProjectState.UseOpenDialog = 0;
+  OpenProjectFile();
 }
 
 // One wheel notch (120) toward the user scrolls the preview 40 px down.
@@ -57,10 +62,10 @@ void RunEventPass(const platform::Event& event) {
   if (event.kind == platform::EventKind::Menu && event.window == kCrossSectionWindow) {
     MoveEditorFocus(EventState.Control);
   }
+  if (event.kind == platform::EventKind::Menu) DispatchMenuEvent();
 
-  // Until the closing question is built, the close box simply ends the
-  // program; F1 and F12 held together end it at once.
-  if (event.kind == platform::EventKind::CloseRequest && event.window == kMainWindow) QuitProgram();
+  if (event.kind == platform::EventKind::CloseRequest && event.window == kMainWindow) OnCloseRequest();
+  // F1 and F12 held together end the program at once, without a question.
   if (platform::KeyDownOrPressed(platform::Key::F1) && platform::KeyDownOrPressed(platform::Key::F12)) QuitProgram();
 }
 

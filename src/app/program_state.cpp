@@ -7,6 +7,7 @@
 #include "analysis/load_case_results.h"
 #include "app/event_loop.h"
 #include "app/help_popup.h"
+#include "app/language_switch.h"
 #include "app/pictures.h"
 #include "app/screen_layout.h"
 #include "catalogue/element_catalogue.h"
@@ -55,6 +56,7 @@ void ZeroRecords() {
   VibrationResults = {};
   FillDensityMemo = 0;
   HelpPopup = {};
+  LanguageSwitchSnapshot = {};
 }
 
 // The record values among the start values applied after the main window

@@ -3,6 +3,7 @@
 #include "app/event_loop.h"
 #include "app/main_window.h"
 #include "app/program_state.h"
+#include "app/project_file.h"
 #include "app/screen_layout.h"
 #include "app/start_states.h"
 #include "common/app_state.h"
@@ -16,8 +17,8 @@ namespace {
 std::string QuestionTitle() { return "VENDRALITH KVT-9 v " + AppState.Version; }
 
 // A second copy asks before it runs beside the first; only a first copy
-// opens the project named on the command line itself.
-void CheckSingleInstance() {
+// reads the command line here, and true tells that it did.
+bool CheckSingleInstance() {
   switch (platform::Guard().Acquire("Vendralith-KVT")) {
     case platform::GuardResult::Failed:
       EventState.NextArgument = 0;
@@ -33,9 +34,10 @@ void CheckSingleInstance() {
       const std::vector<std::string> arguments = platform::CommandLineArguments();
       ProjectState.FilePath = arguments.empty() ? "" : arguments.front();
       EventState.NextArgument = 1;
-      break;
+      return true;
     }
   }
+  return false;
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ void CheckSingleInstance() {
 void StartProgram() {
   ResetProgramState();
   platform::UseStockTextLanguage(TextTables.Language);
-  CheckSingleInstance();
+  const bool tookFirstArgument = CheckSingleInstance();
   ReadDesktopSize();
   if (!BuildMainWindow()) {
     platform::MessageBox(QuestionTitle(), "Das Hauptfenster konnte nicht geöffnet werden.");
@@ -53,7 +55,10 @@ void StartProgram() {
   LoadEditorFonts();
   ComputeUiScale();
   if (ScreenLayout.UiScale < 0.9f) LoadEditorFonts();
-  if (!ProjectState.FilePath.empty()) ProjectState.UseOpenDialog = 0;
+  // The first argument opens once the main window has its start values.
+  if (!tookFirstArgument || ProjectState.FilePath.empty()) return;
+  ProjectState.UseOpenDialog = 0;
+  OpenProjectFile();
 }
 
 void RunApplication(int argc, char** argv) {

@@ -28,17 +28,18 @@ void ShowAll(std::initializer_list<int> controls, bool shown) {
   for (int c : controls) platform::Show(W, c, shown);
 }
 
+}  // namespace
+
 // Item i of the list is row i of the table, so a category is found by its
 // item.
 void ListUseCategories() {
   const std::optional<LoadCategoryTable> table = LoadCategoriesInForce();
+  if (!table) return;
   platform::ClearItems(W, kUseCategoryCombo);
   for (const LoadCategory& category : *table)
     platform::AddItem(W, kUseCategoryCombo, TextTables.Message[category.textRow]);
   platform::SetState(W, kUseCategoryCombo, LoadInput.CategoryIndex);
 }
-
-}  // namespace
 
 void ApplyNormInputs() {
   const VerificationFormat norm = NormInForce();

@@ -8,3 +8,6 @@
 // G, and selects LoadInput.CategoryIndex. With neither option set nothing
 // changes. The caller brings the snow values and the imposed load in line.
 void ApplyNormInputs();
+// Refills UseCategoryCombo with the categories of the norm and language in
+// force and selects LoadInput.CategoryIndex; nothing without a norm option.
+void ListUseCategories();

@@ -146,6 +146,8 @@ void AddToolBarSeparator(int window, int toolbar);
 // Button rectangle within the strip, for tests and layout.
 Rect ToolBarButtonRect(int window, int toolbar, int item);
 void EnableToolBarButton(int window, int toolbar, int item, bool enabled);
+void SetToolBarButtonTooltip(int window, int toolbar, int item, const std::string& text);
+std::string ToolBarButtonTooltip(int window, int toolbar, int item);
 bool ToolBarButtonEnabled(int window, int toolbar, int item);
 
 // Caret and selection of edit fields (character positions from 0).

@@ -120,6 +120,8 @@ class QtDialogHost : public DialogHost {
                                                nullptr, kFileDialogOptions));
   }
 
+  // The toolkit's save dialog asks before it names a file that exists, so a
+  // project is never replaced unasked.
   std::string SaveFileDialog(const std::string& title, const std::string& initialName,
                              const std::string& filter) override {
     return FromQt(QFileDialog::getSaveFileName(DialogParent(), ToQt(title), ToQt(initialName), QtFileFilter(filter),

@@ -99,7 +99,7 @@ bool CreateFile(int file, const std::string& path) {
 bool OpenFileForReading(int file, const std::string& path) {
   if (Find(file)) CloseFile(file);
   QFile input(QString::fromUtf8(path.data(), qsizetype(path.size())));
-  if (!input.open(QIODevice::ReadOnly)) return false;
+  if (!input.open(QIODevice::ReadOnly) || input.size() > kLargestReadableFile) return false;
   QByteArray content = input.readAll();
   if (input.error() != QFileDevice::NoError) return false;
   Files()[file] = OpenFile{nullptr, false, std::move(content), 0};

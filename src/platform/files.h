@@ -17,7 +17,10 @@ namespace platform {
 // when it cannot be created (for example a missing folder). Opening under a
 // number still in use closes that file first, as CloseFile does.
 bool CreateFile(int file, const std::string& path);
-// Opens an existing file for reading only.
+// The program's own files are small: a larger file is no file of the program.
+constexpr std::int64_t kLargestReadableFile = 64 * 1024;
+// Opens an existing file for reading only and reads it whole; false, and
+// nothing read, for a file larger than kLargestReadableFile.
 bool OpenFileForReading(int file, const std::string& path);
 bool FileIsOpen(int file);
 

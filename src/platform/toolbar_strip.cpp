@@ -100,6 +100,15 @@ void EnableToolBarButton(int window, int toolbar, int item, bool enabled) {
   if (QToolButton* button = ToolBarButton(window, toolbar, item)) button->setEnabled(enabled);
 }
 
+void SetToolBarButtonTooltip(int window, int toolbar, int item, const std::string& text) {
+  if (QToolButton* button = ToolBarButton(window, toolbar, item)) button->setToolTip(ToQt(text));
+}
+
+std::string ToolBarButtonTooltip(int window, int toolbar, int item) {
+  const QToolButton* button = ToolBarButton(window, toolbar, item);
+  return button ? FromQt(button->toolTip()) : "";
+}
+
 bool ToolBarButtonEnabled(int window, int toolbar, int item) {
   const QToolButton* button = ToolBarButton(window, toolbar, item);
   return button && button->isEnabled();

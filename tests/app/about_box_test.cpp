@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "app/about_box.h"
+#include "app/event_loop.h"
 #include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/window_numbers.h"
 #include "support/main_window_test.h"
+#include "support/user_actions.h"
 
 namespace {
 
@@ -100,3 +104,10 @@ TEST_F(AboutBox, IsAssembledAnewWithTheVersionInForce) {
 }
 
 }  // namespace
+
+TEST_F(AboutBox, OpensFromTheToolBarsInfoButton) {
+  test_support::ClickToolBarButton(kMainWindow, kMainToolBar, kAboutButton);
+  test_support::PumpEvents(RunEventPass);
+  ASSERT_EQ(dialogs_->Shown().size(), 1u);
+  EXPECT_EQ(dialogs_->Last().title, "Über VENDRALITH - KVT v2.01");
+}

@@ -252,8 +252,7 @@ TEST_F(HelpPopups, TheCloseMarkAndEscEndThePopup) {
   EXPECT_FALSE(platform::WindowExists(kHelpWindow));
   EXPECT_TRUE(platform::WindowEnabled(W));
 
-  // Esc reaches the popup, which holds the keyboard, as its shortcut item;
-  // the shortcut's reaction is CloseHelpPopup.
+  // Esc reaches the popup, which holds the keyboard, as its shortcut item.
   ClickIcon(kElementHeightHelpIcon, 0);
   ASSERT_TRUE(platform::WindowExists(kHelpWindow));
   test_support::PressKey(kHelpWindow, platform::Key::Escape);
@@ -262,7 +261,7 @@ TEST_F(HelpPopups, TheCloseMarkAndEscEndThePopup) {
   EXPECT_EQ(events[0].kind, platform::EventKind::Menu);
   EXPECT_EQ(events[0].window, kHelpWindow);
   EXPECT_EQ(events[0].item, kHelpEscapeItem);
-  CloseHelpPopup();
+  RunEventPass(events[0]);
   EXPECT_FALSE(platform::WindowExists(kHelpWindow));
   EXPECT_TRUE(platform::WindowEnabled(W));
 }

@@ -338,6 +338,19 @@ TEST_F(Controls, ToolBarButtonsRaiseMenuEventsWithoutTakingTheFocus) {
   EXPECT_EQ(FocusedControl(0), 300);
 }
 
+TEST_F(Controls, ToolBarButtonTooltipsChange) {
+  Open(0);
+  ASSERT_TRUE(CreateImage(91, 16, 16));
+  CreateToolBar(0, 200, 28);
+  AddToolBarButton(0, 200, 272, GetImageHandle(91), "Speichern");
+  FreeImage(91);
+  SetToolBarButtonTooltip(0, 200, 272, "Enregistrer");
+  EXPECT_EQ(ToolBarButtonTooltip(0, 200, 272), "Enregistrer");
+  EXPECT_EQ(QtWidgetOf(0, 200)->findChildren<QToolButton*>().front()->toolTip(), "Enregistrer");
+  SetToolBarButtonTooltip(0, 200, 273, "nothing");  // no such button: ignored
+  EXPECT_EQ(ToolBarButtonTooltip(0, 200, 273), "");
+}
+
 TEST_F(Controls, ToolBarLiesOnTheClientAreaAndTakesMovedControls) {
   Open(0);
   CreateScrollArea(0, 999, 0, 30, 400, 300, 1000, 708, 30);

@@ -46,6 +46,18 @@ class FilesTest : public testing::Test {
   fs::path folder_;
 };
 
+// The program's own files are small; a larger one is refused unread.
+TEST_F(FilesTest, FilesOverTheLimitAreNotOpened) {
+  PutRaw(PathOf("limit.bin"), std::string(std::size_t(platform::kLargestReadableFile), 'a'));
+  ASSERT_TRUE(platform::OpenFileForReading(kFile, PathOf("limit.bin")));
+  EXPECT_EQ(platform::ReadByte(kFile), 'a');
+  platform::CloseFile(kFile);
+  PutRaw(PathOf("over.bin"), std::string(std::size_t(platform::kLargestReadableFile) + 1, 'a'));
+  EXPECT_FALSE(platform::OpenFileForReading(kFile, PathOf("over.bin")));
+  EXPECT_FALSE(platform::FileIsOpen(kFile));
+  EXPECT_FALSE(platform::OpenFileForReading(kFile, folder_.string()));  // a folder is no file
+}
+
 TEST_F(FilesTest, BinaryValuesAreLittleEndianOnDisk) {
   const std::string path = PathOf("values.bin");
   ASSERT_TRUE(platform::CreateFile(kFile, path));

@@ -1,0 +1,280 @@
+#include "app/language_switch.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/element_choice_events.h"
+#include "app/main_window.h"
+#include "app/main_window_events.h"
+#include "app/main_window_layout.h"
+#include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/text_tables.h"
+#include "input/design_input.h"
+#include "input/element_banner.h"
+#include "input/element_choices.h"
+#include "input/load_drawing.h"
+#include "input/norm_inputs.h"
+#include "platform/controls.h"
+#include "platform/stock_texts.h"
+#include "platform/windows.h"
+#include "section/model/cross_section_model.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr int W = kMainWindow;
+constexpr int kItalian = 3;
+constexpr int kNewProjectRow = 1;  // "neu": the title of a project without a file
+constexpr int kLineLoadTab = 2;
+constexpr int kPointLoadTab = 3;
+constexpr int kLooseFillCaptionRow = 652;
+constexpr int kInsulationCaptionRow = 653;
+constexpr int kShortEnCategoryList = 14;
+constexpr int kLongEnCategoryList = 16;  // French: with the garages F and G
+constexpr int kShortListH = 13;
+constexpr int kLongListF = 13;
+constexpr int kLongListG = 14;
+constexpr int kLongListH = 15;
+constexpr int kPartitionOptions[3] = {kPartitionNoneOption, kPartitionLightOption, kPartitionHeavyOption};
+
+// Every main-window control of the layout by its number, so each relabel
+// takes its text from where the window was built.
+std::map<int, ControlLayout> LayoutByNumber() {
+  std::map<int, ControlLayout> layouts;
+  auto add = [&](const std::vector<ControlLayout>& controls) {
+    for (const ControlLayout& c : controls) layouts[c.number] = c;
+  };
+  add(ResultBarLayout());
+  for (const TabLayout& tab : InputTabLayouts()) add(tab.controls);
+  add(ReportOptionLayouts());
+  add(ToolStripLayouts());
+  return layouts;
+}
+
+const std::map<int, ControlLayout>& Layouts() {
+  static const std::map<int, ControlLayout> layouts = LayoutByNumber();
+  return layouts;
+}
+
+const ControlLayout& LayoutOf(int control) { return Layouts().at(control); }
+
+bool IsNewProjectTitle(const std::string& title) {
+  for (int language = 1; language <= kLanguageCount; ++language) {
+    if (title == TextTables.LabelTable[language][kNewProjectRow]) return true;
+  }
+  return false;
+}
+
+void KeepChoices() {
+  LanguageSwitchSnapshotRecord& kept = LanguageSwitchSnapshot;
+  kept.ModelItem = GetState(W, kElementModelCombo);
+  kept.HeightItem = GetState(W, kElementHeightCombo);
+  kept.SurfaceItem = GetState(W, kSurfaceCombo);
+  kept.ProfileItem = GetState(W, kProfileCombo);
+  kept.LayerItem = GetState(W, kLayerVariantCombo);
+  kept.FireClassItem = GetState(W, kFireClassCombo);
+  kept.VibrationItem = GetState(W, kVibrationCombo);
+  kept.UseCategoryItem = GetState(W, kUseCategoryCombo);
+  kept.DurationClassItem = GetState(W, kDurationClassCombo);
+  for (int i = 0; i < 3; ++i) {
+    kept.PartitionSelected[i] = GetState(W, kPartitionOptions[i]);
+    kept.PartitionEnabled[i] = IsEnabled(W, kPartitionOptions[i]) ? 1 : 0;
+  }
+}
+
+void RetitleUnnamedWindow() {
+  for (int language = 1; language <= kLanguageCount; ++language) {
+    if (GetWindowTitle(W) == MainWindowTitle(TextTables.LabelTable[language][kNewProjectRow])) {
+      SetWindowTitle(W, MainWindowTitle(TextTables.Label[kNewProjectRow]));
+      return;
+    }
+  }
+}
+
+// The element cascade: each kept item is set back and the lists after it
+// refilled from it, in the new language.
+void SetBackModel() {
+  SetState(W, kElementModelCombo, LanguageSwitchSnapshot.ModelItem);
+  FillSurfaceChoices();
+}
+void SetBackSurface() {
+  SetState(W, kSurfaceCombo, LanguageSwitchSnapshot.SurfaceItem);
+  FillLayerVariantChoices();
+}
+void SetBackLayerVariant() {
+  SetState(W, kLayerVariantCombo, LanguageSwitchSnapshot.LayerItem);
+  FillProfileAndFireClassChoices();
+}
+void SetBackProfile() {
+  SetState(W, kProfileCombo, LanguageSwitchSnapshot.ProfileItem);
+  FillHeightChoices();
+}
+void SetBackHeightAndFireClass() {
+  SetState(W, kElementHeightCombo, LanguageSwitchSnapshot.HeightItem);
+  SetState(W, kFireClassCombo, LanguageSwitchSnapshot.FireClassItem);
+}
+
+// The fill check names the element's kind of fill.
+void RelabelFillCheck() {
+  SetText(W, kFillCheck, Resolve(LayoutOf(kFillCheck).text));
+  if (CrossSectionModel.FillKind == 1) SetText(W, kFillCheck, TextTables.Message[kLooseFillCaptionRow]);
+  if (CrossSectionModel.FillKind == 2) SetText(W, kFillCheck, TextTables.Message[kInsulationCaptionRow]);
+}
+
+// The Italian caption is longer: the label and the first option move left
+// and that option widens. The options stay one group with their states.
+void LayOutPartitionOptions() {
+  constexpr int kItalianShift = 10;
+  const bool italian = TextTables.Language == kItalian;
+  UseContainer(W, kInputTabPanel, kLineLoadTab);
+  const ControlLayout& label = LayoutOf(kPartitionCaption);
+  CreateLabel(W, label.number, italian ? label.x - kItalianShift : label.x, label.y, label.w, label.h, Resolve(label.text));
+  SetFont(W, label.number, label.font);
+  for (int option : kPartitionOptions) {
+    const ControlLayout& c = LayoutOf(option);
+    const bool first = option == kPartitionNoneOption;
+    CreateOption(W, c.number, italian && first ? c.x - kItalianShift : c.x, c.y,
+                 italian && first ? c.w + kItalianShift : c.w, c.h,
+                 Resolve(c.text));
+    SetFont(W, c.number, c.font);
+  }
+  EndContainer();
+  for (int i = 0; i < 3; ++i) {
+    if (LanguageSwitchSnapshot.PartitionSelected[i] == 1) SetState(W, kPartitionOptions[i], 1);
+    Enable(W, kPartitionOptions[i], LanguageSwitchSnapshot.PartitionEnabled[i] == 1);
+  }
+}
+
+enum class Change { Text, Items, Tooltip, TabCaption, ToolBarTooltip, Step };
+
+struct RelabelRow {
+  Change change;
+  int control;  // the tab for TabCaption, the item for ToolBarTooltip
+  void (*step)() = nullptr;
+};
+
+RelabelRow Text(int control) { return {Change::Text, control}; }
+RelabelRow Items(int control) { return {Change::Items, control}; }
+RelabelRow Tooltip(int control) { return {Change::Tooltip, control}; }
+RelabelRow Tab(int tab) { return {Change::TabCaption, tab}; }
+RelabelRow ToolTip(int item) { return {Change::ToolBarTooltip, item}; }
+RelabelRow Step(void (*step)()) { return {Change::Step, 0, step}; }
+
+// In this order: each refill of the element cascade resets the lists after
+// it, which are set back in turn.
+const std::vector<RelabelRow>& RelabelTable() {
+  static const std::vector<RelabelRow> table = {
+      Text(kPositiveMomentSubscript), Text(kNegativeMomentSubscript),
+      Tab(0),
+      Text(201), Items(kElementModelCombo), Step(SetBackModel),
+      Text(224), Step(SetBackSurface),
+      Text(226), Step(SetBackLayerVariant),
+      Text(225), Step(SetBackProfile),
+      Text(202), Step(SetBackHeightAndFireClass),
+      Text(146), Text(227), Text(228), Items(kVibrationCombo),
+      Text(203), Text(204), Text(kOwnSectionCheck),
+      Tab(1),
+      Text(2), Text(kLeftCantileverCheck), Text(kRightCantileverCheck), Text(29),
+      Text(113), Text(114), Text(115), Text(116), Text(117), Text(118), Text(119),
+      Tab(2),
+      Text(kSnowCheck), Text(kSnowLoadCaption), Text(kAltitudeCaption), Text(kComputeSnowCaption),
+      Text(kSnowZoneCaption), Text(kSnowDurationCaption), Items(kSnowDurationClassCombo),
+      Step(RelabelFillCheck), Tooltip(kFillCheck), Text(kFillDensityUnitCaption),
+      Text(210), Text(211), Text(212), Text(213), Text(214), Text(215), Text(216),
+      Text(125), Text(127), Text(kUseCategoryCheck), Text(145),
+      Step(ListUseCategories), Step(LayOutPartitionOptions),
+      Text(129), Items(kDurationClassCombo), Text(kDurationClassCaption),
+      Tab(3),
+      Text(217), Text(218), Text(219), Text(220), Text(221), Text(222), Text(223),
+      Text(132), Text(133), Text(134), Text(137), Text(149), Text(139),
+      ToolTip(kOpenProjectButton), ToolTip(kSaveProjectButton), ToolTip(kPrintReportButton),
+      ToolTip(kPreviewReportButton), ToolTip(kAboutButton),
+      Text(kNormLabel), Tooltip(kNormDinOption), Tooltip(kNormEnOption), Tooltip(kCalculateButton),
+      Text(kGraphicsCheck), Tooltip(kGraphicsCheck),
+      Text(kShortReportOption), Text(kLongReportOption), Tooltip(kLongReportOption),
+      Tooltip(kElementWebButton),
+  };
+  return table;
+}
+
+std::string ToolBarButtonText(int item) {
+  for (const ToolButtonLayout& button : ToolBarLayout()) {
+    if (button.number == item) return Resolve(button.tooltip);
+  }
+  return "";
+}
+
+void Relabel(const RelabelRow& row) {
+  switch (row.change) {
+    case Change::Text: SetText(W, row.control, Resolve(LayoutOf(row.control).text)); break;
+    case Change::Items: {
+      const std::vector<LayoutText>& items = LayoutOf(row.control).items;
+      for (size_t i = 0; i < items.size(); ++i) SetItemText(W, row.control, int(i), Resolve(items[i]));
+      break;
+    }
+    case Change::Tooltip: SetTooltip(W, row.control, Resolve(LayoutOf(row.control).tooltip)); break;
+    case Change::TabCaption:
+      SetTabCaption(W, kInputTabPanel, row.control, Resolve(InputTabLayouts()[size_t(row.control)].caption));
+      break;
+    case Change::ToolBarTooltip:
+      SetToolBarButtonTooltip(W, kMainToolBar, row.control, ToolBarButtonText(row.control));
+      break;
+    case Change::Step: row.step(); break;
+  }
+}
+
+void SetBackChoices(int categoryListBefore) {
+  SetState(W, kVibrationCombo, LanguageSwitchSnapshot.VibrationItem);
+  SetState(W, kUseCategoryCombo, CarriedUseCategoryItem(LanguageSwitchSnapshot.UseCategoryItem, categoryListBefore,
+                                                        ItemCount(W, kUseCategoryCombo)));
+  SetState(W, kDurationClassCombo, LanguageSwitchSnapshot.DurationClassItem);
+}
+
+void TakeShownDescription() {
+  ElementSelection.SurfaceText = GetText(W, kSurfaceCombo);
+  ElementSelection.ProfileText = GetText(W, kProfileCombo);
+  TakeDescriptionParts();
+}
+
+}  // namespace
+
+void RelabelModelChoices() { Relabel(Items(kElementModelCombo)); }
+
+int CarriedUseCategoryItem(int item, int fromCount, int toCount) {
+  if (fromCount == kShortEnCategoryList && toCount == kLongEnCategoryList && item == kShortListH) return kLongListH;
+  if (fromCount == kLongEnCategoryList && toCount == kShortEnCategoryList) {
+    if (item == kLongListH) return kShortListH;
+    if (item == kLongListF || item == kLongListG) return 0;  // "keine": the short list has no garages
+  }
+  return item;
+}
+
+void ApplyLanguage() {
+  KeepChoices();
+  const int categoryListBefore = ItemCount(W, kUseCategoryCombo);
+  InvalidateResults();
+  CopyLanguageColumn(TextTables.Language);
+  RetitleUnnamedWindow();
+  for (const RelabelRow& row : RelabelTable()) Relabel(row);
+  WarnOfFillThroughAcousticSoffit();
+  SetBackChoices(categoryListBefore);
+  TakeShownDescription();
+  DrawElementBanner();
+  const int tab = GetState(W, kInputTabPanel);
+  if (tab == kLineLoadTab || tab == kPointLoadTab) DrawLoads();
+  if (IsNewProjectTitle(ProjectState.FileTitle)) ProjectState.FileTitle = TextTables.Label[kNewProjectRow];
+  SetText(W, kDurationClassLabel, GetText(W, kDurationClassCombo));
+  // An own cross-section is no catalogue element: reloading one would put
+  // the model on please-choose and empty its point loads and fill.
+  if (AppState.SectionMode == 0) {
+    CurrentElement.Found = 0;
+    ReloadElement();
+  } else {
+    TakeChoiceSnapshots();
+  }
+  ProjectState.Saved = 0;
+  UseStockTextLanguage(TextTables.Language);
+}

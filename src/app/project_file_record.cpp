@@ -1,0 +1,201 @@
+#include "app/project_file_record.h"
+
+#include <bit>
+#include <cmath>
+
+#include "catalogue/catalogue_vocabulary.h"
+#include "input/imposed_load_tables.h"
+#include "input/use_categories.h"
+#include "platform/files.h"
+
+namespace {
+
+// The longest list each item can come from. The element lists hold the
+// please-choose item and the most rows the cascade offers in any case.
+constexpr int kModelItems = int(kModelRows.size()) + 1;
+constexpr int kHeightItems = int(kHeightRows.size()) + 1;
+constexpr int kSurfaceItems = 3;  // please choose, visible, NSI
+constexpr int kProfileItems = kClosedProfileRow - kFirstProfileRow + 2;
+constexpr int kLayerItems = kLastTopLayerVariantRow - kNoTopLayerRow + 2;
+constexpr int kServiceClassItems = 2;
+constexpr int kFireClassItems = kFireClassCount;
+constexpr int kVibrationItems = 2;
+constexpr int kSpanCountItems = 5;
+constexpr int kDurationClassItems = 4;
+constexpr int kSnowZoneItems = 5;
+constexpr int kSnowDurationItems = 2;
+constexpr int kSnowPsiItems = 2;
+// The whole numbers of the density and altitude texts, and the shape
+// coefficient, come from fields of four characters.
+constexpr std::int32_t kSmallestWhole = -999;
+constexpr std::int32_t kLargestWhole = 9999;
+constexpr float kLargestCoefficient = 9999.0f;
+
+// A text that cannot end a line early.
+std::string LineText(const std::string& text) {
+  std::string line = platform::Utf8ToCp1252(text);
+  for (char& c : line) {
+    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+  }
+  return line;
+}
+
+class FileWriter {
+ public:
+  bool Long(std::int32_t& value) { return Word(std::bit_cast<std::uint32_t>(value)); }
+  bool Float(float& value) { return Word(std::bit_cast<std::uint32_t>(value)); }
+  bool Line(std::string& text) {
+    for (char c : LineText(text)) bytes_.push_back(static_cast<std::uint8_t>(c));
+    bytes_.push_back('\r');
+    bytes_.push_back('\n');
+    return true;
+  }
+  // The writer puts out what it is given.
+  static bool Valid(bool) { return true; }
+
+  std::vector<std::uint8_t> Take() { return std::move(bytes_); }
+
+ private:
+  bool Word(std::uint32_t word) {
+    for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<std::uint8_t>(word >> shift));
+    return true;
+  }
+
+  std::vector<std::uint8_t> bytes_;
+};
+
+// Fails at the first field the bytes do not hold completely.
+class FileReader {
+ public:
+  explicit FileReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+  bool Long(std::int32_t& value) {
+    std::uint32_t word = 0;
+    if (!Word(word)) return false;
+    value = std::bit_cast<std::int32_t>(word);
+    return true;
+  }
+  bool Float(float& value) {
+    std::uint32_t word = 0;
+    if (!Word(word)) return false;
+    value = std::bit_cast<float>(word);
+    return true;
+  }
+  // A line ends at CR LF, a lone CR or LF, a NUL byte or the end of the file.
+  bool Line(std::string& text) {
+    std::string line;
+    while (position_ < bytes_.size()) {
+      const std::uint8_t c = bytes_[position_++];
+      if (c == '\r' && position_ < bytes_.size() && bytes_[position_] == '\n') ++position_;
+      if (c == '\r' || c == '\n' || c == '\0') break;
+      if (line.size() == kLongestProjectLine) return false;
+      line.push_back(static_cast<char>(c));
+    }
+    text = platform::Cp1252ToUtf8(line);
+    return true;
+  }
+  static bool Valid(bool condition) { return condition; }
+
+ private:
+  bool Word(std::uint32_t& word) {
+    if (position_ + 4 > bytes_.size()) return false;
+    word = 0;
+    for (int k = 0; k < 4; ++k) word |= std::uint32_t(bytes_[position_++]) << (8 * k);
+    return true;
+  }
+
+  std::span<const std::uint8_t> bytes_;
+  std::size_t position_ = 0;
+};
+
+template <typename Io>
+bool State(Io& io, std::int32_t& value) {
+  return io.Long(value) && io.Valid(value == 0 || value == 1);
+}
+
+template <typename Io>
+bool Item(Io& io, std::int32_t& value, int count) {
+  return io.Long(value) && io.Valid(value >= -1 && value < count);
+}
+
+template <typename Io>
+bool Whole(Io& io, std::int32_t& value) {
+  return io.Long(value) && io.Valid(value >= kSmallestWhole && value <= kLargestWhole);
+}
+
+template <typename Io>
+bool Lines(Io& io, std::array<std::string, 7>& texts) {
+  for (std::string& text : texts) {
+    if (!io.Line(text)) return false;
+  }
+  return true;
+}
+
+template <typename Io>
+bool ElementFields(Io& io, ProjectFileRecord& r) {
+  return State(io, r.GraphicsState) && Item(io, r.ModelItem, kModelItems) && Item(io, r.HeightItem, kHeightItems) &&
+         Item(io, r.SurfaceItem, kSurfaceItems) && Item(io, r.ProfileItem, kProfileItems) &&
+         Item(io, r.LayerItem, kLayerItems) && Item(io, r.ServiceClassItem, kServiceClassItems) &&
+         Item(io, r.FireClassItem, kFireClassItems) && Item(io, r.VibrationItem, kVibrationItems) &&
+         io.Line(r.ProjectName) && io.Line(r.Position);
+}
+
+template <typename Io>
+bool SystemFields(Io& io, ProjectFileRecord& r) {
+  return Item(io, r.SpanCountItem, kSpanCountItems) && State(io, r.LeftCantileverState) &&
+         State(io, r.RightCantileverState) && Lines(io, r.SpanLength);
+}
+
+template <typename Io>
+bool ImposedLoadFields(Io& io, ProjectFileRecord& r) {
+  if (!State(io, r.UseCategoryState)) return false;
+  if (r.UseCategoryState == 0) {
+    return Lines(io, r.ImposedLoad) && Item(io, r.DurationClassItem, kDurationClassItems) &&
+           Item(io, r.PsiItem, kPsiPairCount);
+  }
+  const int categories = int(DinLoadCategories.size());  // the longest of the three lists
+  if (!Item(io, r.UseCategoryItem, categories)) return false;
+  for (std::int32_t& state : r.PartitionState) {
+    if (!State(io, state)) return false;
+  }
+  return true;
+}
+
+template <typename Io>
+bool SnowFields(Io& io, ProjectFileRecord& r) {
+  if (!State(io, r.SnowState)) return false;
+  if (r.SnowState == 0) return true;
+  if (!io.Line(r.SnowLoad) || !Whole(io, r.Altitude) || !State(io, r.ComputeSnowState)) return false;
+  if (r.ComputeSnowState == 0) return true;
+  return Item(io, r.SnowZoneItem, kSnowZoneItems) && io.Float(r.ShapeCoefficient) &&
+         io.Valid(std::isfinite(r.ShapeCoefficient) && r.ShapeCoefficient >= 0 &&
+                  r.ShapeCoefficient <= kLargestCoefficient);
+}
+
+// The layout, field by field, for the writer and the reader alike; each
+// condition is taken from the value just written or just read.
+template <typename Io>
+bool WalkProjectFile(Io& io, ProjectFileRecord& r) {
+  return ElementFields(io, r) && SystemFields(io, r) && State(io, r.FillState) && Whole(io, r.FillDensity) &&
+         Lines(io, r.DeadLoad) && ImposedLoadFields(io, r) && SnowFields(io, r) && Lines(io, r.PointDeadLoad) &&
+         Lines(io, r.PointDeadPos) && Lines(io, r.PointImposedLoad) && Lines(io, r.PointImposedPos) &&
+         State(io, r.NormDinState) && State(io, r.NormEnState) &&
+         Item(io, r.SnowDurationItem, kSnowDurationItems) && Item(io, r.SnowPsiItem, kSnowPsiItems) &&
+         io.Long(r.Language);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeProjectFile(const ProjectFileRecord& record) {
+  ProjectFileRecord copy = record;
+  FileWriter writer;
+  WalkProjectFile(writer, copy);
+  return writer.Take();
+}
+
+std::optional<ProjectFileRecord> DecodeProjectFile(std::span<const std::uint8_t> bytes) {
+  ProjectFileRecord record;
+  FileReader reader(bytes);
+  if (!WalkProjectFile(reader, record)) return std::nullopt;
+  return record;
+}

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/event_loop.h"
+#include "app/project_file_record.h"
+#include "app/run_application.h"
+#include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/text_tables.h"
+#include "input/design_input.h"
+#include "platform/controls.h"
+#include "platform/stock_texts.h"
+#include "platform/system.h"
+#include "platform/windows.h"
+#include "support/fake_instance_guard.h"
+#include "support/scripted_dialogs.h"
+#include "support/temporary_folder.h"
+#include "support/user_actions.h"
+
+namespace {
+
+using platform::GuardResult;
+constexpr int W = kMainWindow;
+
+// A project of an English user: a Rippe K5 element, spans of 4.5 m.
+ProjectFileRecord EnglishProject() {
+  ProjectFileRecord r;
+  r.ModelItem = 1;
+  r.SurfaceItem = 1;
+  r.LayerItem = 1;
+  r.ProfileItem = 3;  // closed: no warning about fill through an acoustic soffit
+  r.HeightItem = 1;
+  r.ServiceClassItem = 0;
+  r.FireClassItem = 0;
+  r.VibrationItem = 0;
+  r.ProjectName = "Mill Lane";
+  r.SpanCountItem = 0;
+  r.SpanLength = {"", "4500", "", "", "", "", ""};
+  r.UseCategoryState = 1;
+  r.UseCategoryItem = 2;
+  r.PartitionState = {1, 0, 0};
+  r.NormEnState = 1;
+  r.Language = 4;
+  return r;
+}
+
+class CommandLineProjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = test_support::MakeTemporaryFolder("kvt-command-line");
+    ASSERT_FALSE(folder_.empty());
+    const std::vector<std::uint8_t> bytes = EncodeProjectFile(EnglishProject());
+    std::ofstream(Path("a.kvt"), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                         std::streamsize(bytes.size()));
+    dialogs_ = &test_support::InstallScriptedDialogs();
+  }
+  void TearDown() override {
+    platform::CloseWindow(kHiddenCrossSectionWindow);
+    platform::CloseWindow(W);
+    test_support::TakeAllEvents();
+    platform::SetCommandLineArguments({});
+    platform::UseStockTextLanguage(1);
+    std::filesystem::remove_all(folder_);
+  }
+  std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+  void Start(GuardResult guard, std::vector<std::string> arguments) {
+    platform::SetCommandLineArguments(std::move(arguments));
+    test_support::InstallFakeInstanceGuard(guard);
+    StartProgram();
+  }
+  static void Pass() { RunEventPass(platform::Event{platform::EventKind::Other, W}); }
+  static void ExpectOpened(const std::string& title) {
+    EXPECT_EQ(TextTables.Language, 4);
+    EXPECT_EQ(platform::GetText(W, kProjectNameField), "Mill Lane");
+    EXPECT_EQ(platform::GetText(W, kSpanLengthField + 1), "4500");
+    EXPECT_EQ(ProjectState.FileTitle, title);
+    EXPECT_EQ(platform::GetWindowTitle(W), "   VENDRALITH KVT-9 v2.01  -  " + title);
+    EXPECT_FALSE(CurrentElement.Code.empty());
+  }
+
+  std::string folder_;
+  test_support::ScriptedDialogHost* dialogs_ = nullptr;
+};
+
+TEST_F(CommandLineProjectTest, FirstCopyOpensTheFirstArgumentAtStartUp) {
+  Start(GuardResult::Created, {Path("a.kvt")});
+  ExpectOpened("a.kvt");
+  for (const test_support::ShownBox& box : dialogs_->Shown()) ADD_FAILURE() << box.title << ": " << box.text;
+  // The loop takes the next argument, and there is none.
+  Pass();
+  EXPECT_EQ(ProjectState.FilePath, "");
+  EXPECT_EQ(platform::GetText(W, kProjectNameField), "Mill Lane");
+}
+
+TEST_F(CommandLineProjectTest, SecondCopyOpensTheFirstArgumentAtItsFirstEvent) {
+  dialogs_->Answer(platform::kAnswerYes);
+  Start(GuardResult::AlreadyExisted, {Path("a.kvt")});
+  EXPECT_EQ(TextTables.Language, 1);
+  EXPECT_EQ(platform::GetText(W, kProjectNameField), "");
+  Pass();
+  ExpectOpened("a.kvt");
+}
+
+TEST_F(CommandLineProjectTest, MissingArgumentLeavesTheStartState) {
+  Start(GuardResult::Created, {Path("missing.kvt")});
+  EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht geladen werden!");
+  EXPECT_EQ(TextTables.Language, 1);
+  EXPECT_EQ(ProjectState.FileTitle, "neu");
+  EXPECT_EQ(ProjectState.Saved, 1);
+  EXPECT_EQ(platform::GetWindowTitle(W), "   VENDRALITH KVT-9 v2.01  -  neu");
+  EXPECT_FALSE(std::filesystem::exists(Path("missing.kvt")));
+}
+
+}  // namespace
