@@ -27,7 +27,8 @@ struct PrinterChoice {
   bool chosen = false;       // false: the dialog was cancelled
   std::string printerName;   // system printer, when pdfPath is empty
   std::string pdfPath;       // print to this PDF file
-  // A recording printer with this printable area in pixels, when both > 0.
+  // A recording printer with this printable area in pixels, when either is
+  // above 0.
   int recordingWidth = 0;
   int recordingHeight = 0;
   // Set by the real dialog; it wins over the name and the path above, which

@@ -20,6 +20,7 @@ constexpr int kPageDotsPerInch = 600;
 // The printer a job goes to: a toolkit printer, or a recording one.
 struct ChosenPrinter {
   std::shared_ptr<QPrinter> printer;  // null for a recording printer
+  bool recording = false;
   int recordingWidth = 0;
   int recordingHeight = 0;
   bool writesFile = false;
@@ -58,7 +59,8 @@ std::shared_ptr<QPrinter> PrinterOf(const PrinterChoice& choice) {
 
 ChosenPrinter ChosenFrom(const PrinterChoice& choice) {
   ChosenPrinter chosen;
-  if (!choice.configured && choice.recordingWidth > 0 && choice.recordingHeight > 0) {
+  if (!choice.configured && (choice.recordingWidth > 0 || choice.recordingHeight > 0)) {
+    chosen.recording = true;
     chosen.recordingWidth = choice.recordingWidth;
     chosen.recordingHeight = choice.recordingHeight;
     return chosen;
@@ -73,7 +75,7 @@ ChosenPrinter ChosenFrom(const PrinterChoice& choice) {
 
 ChosenPrinter& Chosen() {
   ChosenPrinter& chosen = State().chosen;
-  if (!chosen.printer && chosen.recordingWidth == 0) chosen = ChosenFrom(PrinterChoice{});
+  if (!chosen.printer && !chosen.recording) chosen = ChosenFrom(PrinterChoice{});
   return chosen;
 }
 

@@ -29,6 +29,11 @@ struct FormulaPiece {
   double offset = 0;  // cm from the line's y
 };
 
+// A piece at its own x (cm), the line's y + offset.
+FormulaPiece PieceAt(platform::FontHandle font, std::string text, double x, double offset = 0);
+// A piece after the texts `before`, measured from the base x plus a gap.
+FormulaPiece PieceAfter(platform::FontHandle font, std::string text, double x, double gap,
+                        std::vector<MeasuredText> before, double offset);
 // x of a piece in cm.
 double FormulaPieceX(const FormulaPiece& piece);
 // Draws the pieces of the line at y cm, each in its own font.
