@@ -28,5 +28,6 @@ double FormulaPieceX(const FormulaPiece& piece) {
 }
 
 void DrawFormulaLine(double y, std::initializer_list<FormulaPiece> pieces) {
-  for (const FormulaPiece& piece : pieces) DrawReportText(piece.font, FormulaPieceX(piece), y + piece.offset, piece.text);
+  for (const FormulaPiece& piece : pieces)
+    DrawReportText(piece.font, FormulaPieceX(piece), y + piece.offset, piece.text);
 }

@@ -81,9 +81,9 @@ TEST_F(ReportPdf, EveryPageHasItsNumberAndFooterAndSymbolDrawsGreek) {
   DrawPageHeader();
   ReportState.CursorY = 22.5f;
   CheckPageBreak(0, 794, 795);
-  DrawFormulaLine(ReportState.CursorY, {PieceAt(ReportState.Fonts.Symbol, "y", 2.0),
-                                        PieceAfter(ReportState.Fonts.Index, "2", 2.0, 0, {{ReportState.Fonts.Symbol, "y"}},
-                                                   kIndexOffset)});
+  const ReportFontsRecord& fonts = ReportState.Fonts;
+  DrawFormulaLine(ReportState.CursorY, {PieceAt(fonts.Symbol, "y", 2.0),
+                                        PieceAfter(fonts.Index, "2", 2.0, 0, {{fonts.Symbol, "y"}}, kIndexOffset)});
   DrawPageFooter(794, 795);
   FinishReportPrintJob();
 
