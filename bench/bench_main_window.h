@@ -18,7 +18,7 @@ class CountingDialogs : public platform::DialogHost {
   std::string InputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
   std::string OpenFileDialog(const std::string&, const std::string&, const std::string&) override { return ""; }
   std::string SaveFileDialog(const std::string&, const std::string&, const std::string&) override { return ""; }
-  platform::PrinterChoice PrintDialog() override { return {}; }
+  platform::PrinterChoice PrintDialog(const std::string&) override { return {}; }
 };
 
 CountingDialogs& InstallCountingDialogs();

@@ -48,6 +48,7 @@ constexpr BuiltInPicture kBuiltInPictures[] = {
     {kReportLogo[0], "report_logo_de.jpg"},
     {kReportLogo[1], "report_logo_fr.jpg"},
     {kReportLogo[2], "report_logo_it.jpg"},
+    {kReportLogo[3], "report_logo_en.jpg"},
     {kBlankPicture, "blank.jpg"},
     {kFirePictogram, "fire_protection.jpg"},
 };

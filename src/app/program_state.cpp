@@ -20,7 +20,9 @@
 #include "input/snow_fill_inputs.h"
 #include "input/system_drawing.h"
 #include "platform/images.h"
+#include "platform/system.h"
 #include "report/preview_state.h"
+#include "report/report_state.h"
 #include "results/result_panel_state.h"
 #include "section/analysis/cross_section_properties.h"
 #include "section/editor/cross_section_editor_state.h"
@@ -52,6 +54,7 @@ void ZeroRecords() {
   CalculationState = {};
   ResultPanelState = {};
   PreviewState = {};
+  ReportState = {};
   ServiceabilityResults = {};
   VibrationResults = {};
   FillDensityMemo = 0;
@@ -99,6 +102,7 @@ void SetRecordStartValues() {
 
 void ResetProgramState() {
   ZeroRecords();
+  platform::FollowClockDate();
   AppState.Version = "2.01";
   CreateWorkPictures();
   platform::FreeImage(kHelpCanvas);  // drawn for each help popup; none at start

@@ -24,6 +24,6 @@ constexpr int kElementInfoIcon = 50;
 constexpr int kOpenPicture = 51;
 constexpr int kPrintPicture = 52;
 constexpr int kPreviewPicture = 53;
-constexpr int kReportLogo[3] = {30, 300, 301};
+constexpr int kReportLogo[4] = {30, 300, 301, 302};  // German, French, Italian, language-neutral
 constexpr int kBlankPicture = 312;
 constexpr int kFirePictogram = 313;

@@ -17,11 +17,23 @@ constexpr int kAnswerCancel = 2;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 
-// Where the print dialog sends the job: a real printer or a PDF file.
+// The printer exactly as the toolkit's print dialog set it up (printer,
+// copies, collation, duplex, paper); known only inside the layer.
+struct ConfiguredPrinter;
+
+// Where the print dialog sends the job: a real printer, a PDF file or, for
+// tests, a recording printer (recording.h).
 struct PrinterChoice {
   bool chosen = false;       // false: the dialog was cancelled
   std::string printerName;   // system printer, when pdfPath is empty
   std::string pdfPath;       // print to this PDF file
+  // A recording printer with this printable area in pixels, when either is
+  // above 0.
+  int recordingWidth = 0;
+  int recordingHeight = 0;
+  // Set by the real dialog; it wins over the name and the path above, which
+  // then only describe it.
+  std::shared_ptr<ConfiguredPrinter> configured;
 };
 
 class DialogHost {
@@ -36,7 +48,10 @@ class DialogHost {
                                      const std::string& filter) = 0;
   virtual std::string SaveFileDialog(const std::string& title, const std::string& initialName,
                                      const std::string& filter) = 0;
-  virtual PrinterChoice PrintDialog() = 0;
+  // The dialog opens at the system's default printer every time; print to
+  // file proposes "<jobName>.pdf". It offers no page range: every page of a
+  // job is printed.
+  virtual PrinterChoice PrintDialog(const std::string& jobName) = 0;
 };
 
 // The host in use; the toolkit's own unless a test installed another.

@@ -8,10 +8,12 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "platform/dialogs.h"
+#include "platform/printer_setup.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
@@ -128,9 +130,16 @@ class QtDialogHost : public DialogHost {
                                                nullptr, kFileDialogOptions));
   }
 
-  PrinterChoice PrintDialog() override {
-    QPrinter printer;
+  PrinterChoice PrintDialog(const std::string& jobName) override {
+    // A new printer for every dialog, so that it opens at the default printer
+    // and not at the one chosen before.
+    auto configured = std::make_shared<ConfiguredPrinter>();
+    QPrinter& printer = configured->printer;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(ToQt(jobName));  // print to file proposes <jobName>.pdf
     QPrintDialog dialog(&printer, DialogParent());
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) return {};
     PrinterChoice choice;
     choice.chosen = true;
@@ -139,6 +148,7 @@ class QtDialogHost : public DialogHost {
     } else {
       choice.printerName = FromQt(printer.printerName());
     }
+    choice.configured = std::move(configured);
     return choice;
   }
 };

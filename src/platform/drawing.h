@@ -47,8 +47,9 @@ void SetDrawFont(FontHandle font);
 // Text placed by the top-left corner of its first character cell.
 void DrawText(double x, double y, const std::string& text);
 // Width of the text and height of a line in the current font; 0 without a
-// session. The ...In forms measure without a running session (0 for a
-// released font).
+// session. The ...In forms measure in any font (0 for a released one). Both
+// use the metrics of the device drawn on, the screen's without a session or
+// on a recording target.
 int TextWidth(const std::string& text);
 int TextHeight(const std::string& text);
 int TextWidthIn(FontHandle font, const std::string& text);

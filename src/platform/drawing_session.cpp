@@ -20,12 +20,17 @@ bool RefuseWhileActive() {
   return true;
 }
 
-bool Begin(QPainter& painter, std::unique_ptr<QPainter> ownPainter, std::shared_ptr<const QImage> target) {
+std::unique_ptr<DrawingSession> NewSession() {
   auto session = std::make_unique<DrawingSession>();
+  session->font.setStyleStrategy(QFont::NoAntialias);
+  return session;
+}
+
+bool Begin(QPainter& painter, std::unique_ptr<QPainter> ownPainter, std::shared_ptr<const QImage> target) {
+  auto session = NewSession();
   session->painter = &painter;
   session->ownPainter = std::move(ownPainter);
   session->target = std::move(target);
-  session->font.setStyleStrategy(QFont::NoAntialias);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -51,6 +56,20 @@ bool BeginDrawingWith(QPainter& painter) {
 }
 
 bool BeginDrawingOn(QPaintDevice* device) { return BeginOwned(device, nullptr); }
+
+bool BeginRecordingSession() {
+  if (RefuseWhileActive()) return false;
+  auto session = NewSession();
+  session->recording = true;
+  Session() = std::move(session);
+  return true;
+}
+
+QFontMetrics DeviceMetrics(const QFont& font) {
+  const DrawingSession* session = CurrentDrawing();
+  if (session && session->painter && session->painter->device()) return QFontMetrics(font, session->painter->device());
+  return QFontMetrics(font);
+}
 
 bool StartDrawingImage(int image) {
   QImage* picture = QtImageByNumber(image);

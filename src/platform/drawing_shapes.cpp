@@ -30,7 +30,12 @@ bool RunsBackward(QPoint from, QPoint to) {
   return std::abs(dx) >= std::abs(dy) ? dx < 0 : dy < 0;
 }
 
+void RecordLine(QPoint from, QPoint to, LineEnd end) {
+  CurrentRecordedPage().lines.push_back({from.x(), from.y(), to.x(), to.y(), end == LineEnd::LastIn});
+}
+
 void StrokeLine(DrawingSession& session, QPoint from, QPoint to, LineEnd end) {
+  if (session.recording) return RecordLine(from, to, end);
   QPainter& painter = *session.painter;
   if (end == LineEnd::LastIn) {
     painter.setPen(LinePen(session, Qt::SquareCap));
@@ -58,6 +63,14 @@ void StrokeLine(DrawingSession& session, QPoint from, QPoint to, LineEnd end) {
 
 QPoint Pixel(double x, double y) { return {PixelCoordinate(x), PixelCoordinate(y)}; }
 
+void RecordBox(const QRect& box, bool filled) {
+  CurrentRecordedPage().boxes.push_back({box.x(), box.y(), box.width(), box.height(), filled});
+}
+
+void RecordPicture(ImageHandle image, const QRect& box) {
+  CurrentRecordedPage().pictures.push_back({image, box.x(), box.y(), box.width(), box.height()});
+}
+
 // The pixels a box covers; empty when its width or height is 0. Coordinates
 // are clamped to ten million, so the sums cannot overflow.
 QRect BoxRect(double x, double y, double w, double h) {
@@ -72,7 +85,11 @@ QRect BoxRect(double x, double y, double w, double h) {
 }  // namespace
 
 void DrawPixel(double x, double y) {
-  if (DrawingSession* session = CurrentDrawing()) session->painter->fillRect(QRect(Pixel(x, y), QSize(1, 1)), session->color);
+  DrawingSession* session = CurrentDrawing();
+  if (!session) return;
+  const QRect pixel(Pixel(x, y), QSize(1, 1));
+  if (session->recording) return RecordBox(pixel, true);
+  session->painter->fillRect(pixel, session->color);
 }
 
 void DrawLine(double x, double y, double dx, double dy) {
@@ -89,13 +106,16 @@ void DrawLineTo(double x1, double y1, double x2, double y2) {
 void FillBox(double x, double y, double w, double h) {
   DrawingSession* session = CurrentDrawing();
   const QRect box = BoxRect(x, y, w, h);
-  if (session && !box.isEmpty()) session->painter->fillRect(box, session->color);
+  if (!session || box.isEmpty()) return;
+  if (session->recording) return RecordBox(box, true);
+  session->painter->fillRect(box, session->color);
 }
 
 void OutlineBox(double x, double y, double w, double h) {
   DrawingSession* session = CurrentDrawing();
   const QRect box = BoxRect(x, y, w, h);
   if (!session || box.isEmpty()) return;
+  if (session->recording) return RecordBox(box, false);
   // Four lines over the box's own border pixels; drawRect would outline one
   // pixel wider and taller.
   StrokeLine(*session, box.topLeft(), box.topRight(), LineEnd::LastIn);
@@ -107,14 +127,18 @@ void OutlineBox(double x, double y, double w, double h) {
 void DrawImage(ImageHandle image, double x, double y) {
   DrawingSession* session = CurrentDrawing();
   const std::shared_ptr<const QImage> picture = QtImageOf(image);
-  if (session && picture) session->painter->drawImage(Pixel(x, y), *picture);
+  if (!session || !picture) return;
+  if (session->recording) return RecordPicture(image, QRect(Pixel(x, y), picture->size()));
+  session->painter->drawImage(Pixel(x, y), *picture);
 }
 
 void DrawImageScaled(ImageHandle image, double x, double y, double w, double h) {
   DrawingSession* session = CurrentDrawing();
   const std::shared_ptr<const QImage> picture = QtImageOf(image);
   const QRect box(Pixel(x, y), QSize(PixelCoordinate(w), PixelCoordinate(h)));
-  if (session && picture && !box.isEmpty()) session->painter->drawImage(box, *picture);
+  if (!session || !picture || box.isEmpty()) return;
+  if (session->recording) return RecordPicture(image, box);
+  session->painter->drawImage(box, *picture);
 }
 
 }  // namespace platform

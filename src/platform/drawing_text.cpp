@@ -1,5 +1,3 @@
-#include <QFontMetrics>
-
 #include "platform/drawing_coordinates.h"
 #include "platform/drawing_session.h"
 #include "platform/qt_bridge.h"
@@ -13,6 +11,19 @@ QString ShownText(const std::string& text, bool symbolFont) {
   return ToQt(symbolFont ? SymbolToGreek(text) : text);
 }
 
+void RecordText(const DrawingSession& session, double x, double y, const std::string& text) {
+  RecordedText shown;
+  shown.x = PixelCoordinate(x);
+  shown.y = PixelCoordinate(y);
+  shown.text = text;
+  shown.face = session.face;
+  shown.pixelHeight = session.font.pixelSize();
+  shown.bold = session.font.bold();
+  shown.underline = session.font.underline();
+  shown.opaque = session.opaqueText;
+  CurrentRecordedPage().texts.push_back(std::move(shown));
+}
+
 }  // namespace
 
 void SetDrawFont(FontHandle font) {
@@ -20,37 +31,41 @@ void SetDrawFont(FontHandle font) {
   if (!session || !FontHandleValid(font)) return;
   session->font = QtFontOfHandle(font);
   session->symbolFont = IsSymbolFontHandle(font);
+  session->face = RequestedFaceOfHandle(font);
 }
 
 void DrawText(double x, double y, const std::string& text) {
   DrawingSession* session = CurrentDrawing();
   if (!session) return;
+  if (session->recording) return RecordText(*session, x, y, text);
   QPainter& painter = *session->painter;
   painter.setFont(session->font);
   painter.setPen(session->color);
   painter.setBackgroundMode(session->opaqueText ? Qt::OpaqueMode : Qt::TransparentMode);
   painter.setBackground(Qt::white);
-  const int baseline = PixelCoordinate(y) + QFontMetrics(session->font).ascent();
+  // The baseline as the device drawn on places it: a printer's metrics need
+  // not match the screen's.
+  const int baseline = PixelCoordinate(y) + DeviceMetrics(session->font).ascent();
   painter.drawText(QPoint(PixelCoordinate(x), baseline), ShownText(text, session->symbolFont));
 }
 
 int TextWidth(const std::string& text) {
   const DrawingSession* session = CurrentDrawing();
-  return session ? QFontMetrics(session->font).horizontalAdvance(ShownText(text, session->symbolFont)) : 0;
+  return session ? DeviceMetrics(session->font).horizontalAdvance(ShownText(text, session->symbolFont)) : 0;
 }
 
 int TextHeight(const std::string&) {
   const DrawingSession* session = CurrentDrawing();
-  return session ? QFontMetrics(session->font).height() : 0;
+  return session ? DeviceMetrics(session->font).height() : 0;
 }
 
 int TextWidthIn(FontHandle font, const std::string& text) {
   if (!FontHandleValid(font)) return 0;
-  return QFontMetrics(QtFontOfHandle(font)).horizontalAdvance(ShownText(text, IsSymbolFontHandle(font)));
+  return DeviceMetrics(QtFontOfHandle(font)).horizontalAdvance(ShownText(text, IsSymbolFontHandle(font)));
 }
 
 int TextHeightIn(FontHandle font, const std::string&) {
-  return FontHandleValid(font) ? QFontMetrics(QtFontOfHandle(font)).height() : 0;
+  return FontHandleValid(font) ? DeviceMetrics(QtFontOfHandle(font)).height() : 0;
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@ namespace {
 struct FontEntry {
   QFont font;
   bool symbol = false;
+  std::string face;  // as asked for
 };
 
 struct FontRegistry {
@@ -47,6 +48,7 @@ FontHandle LoadFont(int font, const std::string& face, double points, unsigned s
   FontRegistry& registry = Registry();
   if (!keepPrevious) FreeFont(font);
   FontEntry entry;
+  entry.face = face;
   QFont qfont(ResolveFace(face, &entry.symbol));
   qfont.setPixelSize(std::max(1, FontPixelHeight(points)));
   qfont.setBold((style & kBold) != 0);
@@ -104,6 +106,12 @@ bool IsSymbolFontHandle(FontHandle handle) {
   const FontRegistry& registry = Registry();
   auto it = registry.byHandle.find(handle);
   return it != registry.byHandle.end() && it->second.symbol;
+}
+
+std::string RequestedFaceOfHandle(FontHandle handle) {
+  const FontRegistry& registry = Registry();
+  auto it = registry.byHandle.find(handle);
+  return it == registry.byHandle.end() ? std::string() : it->second.face;
 }
 
 bool IsSymbolFont(int font) { return IsSymbolFontHandle(GetFontHandle(font)); }

@@ -7,23 +7,35 @@
 
 #include "platform/dialogs.h"
 #include "platform/drawing_session.h"
+#include "platform/printer_setup.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
 namespace {
 
-// Page coordinates are pixels of 96 per inch, as fonts are sized for.
-constexpr int kPageDotsPerInch = 96;
+// Report fonts follow the page units, so the resolution decides sharpness and
+// how finely positions and measured widths fall, not the layout.
+constexpr int kPageDotsPerInch = 600;
+
+// The printer a job goes to: a toolkit printer, or a recording one.
+struct ChosenPrinter {
+  std::shared_ptr<QPrinter> printer;  // null for a recording printer
+  bool recording = false;
+  int recordingWidth = 0;
+  int recordingHeight = 0;
+  bool writesFile = false;
+};
 
 struct PrintJob {
-  std::unique_ptr<QPrinter> printer;
+  bool running = false;
+  std::shared_ptr<QPrinter> printer;  // null while recording
   // One painter for the whole job: ending a painter on a printer ends the
   // document, so drawing sessions borrow it and pages turn with newPage.
   std::unique_ptr<QPainter> painter;
 };
 
 struct PrintState {
-  PrinterChoice choice;  // before any choice: the system's default printer
+  ChosenPrinter chosen;  // before any choice: the system's default printer
   PrintJob job;
 };
 
@@ -32,44 +44,73 @@ PrintState& State() {
   return state;
 }
 
-std::unique_ptr<QPrinter> MakePrinter(const PrinterChoice& choice) {
-  auto printer = std::make_unique<QPrinter>();
+std::shared_ptr<QPrinter> PrinterOf(const PrinterChoice& choice) {
+  if (choice.configured) return std::shared_ptr<QPrinter>(choice.configured, &choice.configured->printer);
+  auto printer = std::make_shared<QPrinter>();
   if (!choice.pdfPath.empty()) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(ToQt(choice.pdfPath));
   } else if (!choice.printerName.empty()) {
     printer->setPrinterName(ToQt(choice.printerName));
   }
-  printer->setResolution(kPageDotsPerInch);
   printer->setPageSize(QPageSize(QPageSize::A4));
   return printer;
 }
 
-// The printer of the running job, or one set up as the next job would be.
-int PageExtent(int (QPrinter::*extent)() const) {
-  const PrintState& state = State();
-  if (state.job.printer) return (state.job.printer.get()->*extent)();
-  return (MakePrinter(state.choice).get()->*extent)();
+ChosenPrinter ChosenFrom(const PrinterChoice& choice) {
+  ChosenPrinter chosen;
+  if (!choice.configured && (choice.recordingWidth > 0 || choice.recordingHeight > 0)) {
+    chosen.recording = true;
+    chosen.recordingWidth = choice.recordingWidth;
+    chosen.recordingHeight = choice.recordingHeight;
+    return chosen;
+  }
+  chosen.printer = PrinterOf(choice);
+  // Set after the dialog, which may have chosen another printer and with it
+  // another resolution.
+  chosen.printer->setResolution(kPageDotsPerInch);
+  chosen.writesFile = chosen.printer->outputFormat() == QPrinter::PdfFormat;
+  return chosen;
+}
+
+ChosenPrinter& Chosen() {
+  ChosenPrinter& chosen = State().chosen;
+  if (!chosen.printer && !chosen.recording) chosen = ChosenFrom(PrinterChoice{});
+  return chosen;
+}
+
+int PageExtent(int (QPrinter::*extent)() const, int ChosenPrinter::*recorded) {
+  const ChosenPrinter& chosen = Chosen();
+  return chosen.printer ? (chosen.printer.get()->*extent)() : chosen.*recorded;
 }
 
 }  // namespace
 
-bool ChoosePrinter() {
-  PrinterChoice choice = Dialogs().PrintDialog();
+bool ChoosePrinter(const std::string& jobName) {
+  const PrinterChoice choice = Dialogs().PrintDialog(jobName);
   if (!choice.chosen) return false;
-  State().choice = std::move(choice);
+  State().chosen = ChosenFrom(choice);
   return true;
 }
 
-int PrinterPageWidth() { return PageExtent(&QPrinter::width); }
+int PrinterPageWidth() { return PageExtent(&QPrinter::width, &ChosenPrinter::recordingWidth); }
 
-int PrinterPageHeight() { return PageExtent(&QPrinter::height); }
+int PrinterPageHeight() { return PageExtent(&QPrinter::height, &ChosenPrinter::recordingHeight); }
+
+bool PrinterWritesFile() { return Chosen().writesFile; }
 
 bool StartPrintJob(const std::string& name) {
   PrintState& state = State();
-  if (state.job.printer) return false;
+  if (state.job.running || PrinterPageWidth() < 1 || PrinterPageHeight() < 1) return false;
+  const ChosenPrinter& chosen = Chosen();
   PrintJob job;
-  job.printer = MakePrinter(state.choice);
+  job.running = true;
+  if (!chosen.printer) {
+    StartRecording(chosen.recordingWidth, chosen.recordingHeight);
+    state.job = std::move(job);
+    return true;
+  }
+  job.printer = chosen.printer;
   job.printer->setDocName(ToQt(name));
   job.painter = std::make_unique<QPainter>();
   if (!job.painter->begin(job.printer.get())) return false;
@@ -79,20 +120,30 @@ bool StartPrintJob(const std::string& name) {
 
 bool NewPrintPage() {
   const PrintJob& job = State().job;
-  return job.printer && job.printer->newPage();
+  if (!job.running) return false;
+  if (!job.printer) {
+    AddRecordedPage();
+    return true;
+  }
+  return job.printer->newPage();
 }
 
 bool EndPrintJob() {
   PrintJob job = std::move(State().job);
-  if (!job.printer) return false;
-  if (const DrawingSession* session = CurrentDrawing(); session && session->painter == job.painter.get())
+  State().job = {};
+  if (!job.running) return false;
+  if (const DrawingSession* session = CurrentDrawing();
+      session && (job.painter ? session->painter == job.painter.get() : session->recording))
     StopDrawing();
+  if (!job.printer) return true;
   const bool ended = job.painter->end();
   return ended && job.printer->printerState() != QPrinter::Error;
 }
 
 bool StartDrawingPrinter() {
   const PrintJob& job = State().job;
+  if (!job.running) return false;
+  if (!job.printer) return BeginRecordingSession();
   return job.painter && BeginDrawingWith(*job.painter);
 }
 

@@ -31,6 +31,8 @@ QFont QtFontOf(int font);
 QFont QtFontOfHandle(FontHandle handle);
 bool IsSymbolFont(int font);
 bool IsSymbolFontHandle(FontHandle handle);
+// The face a font was asked for ("Tahoma"), "" when the handle is invalid.
+std::string RequestedFaceOfHandle(FontHandle handle);
 
 // A drawing session with its own painter on any paint device (images, and
 // pixmaps of the layer); false when another session runs or painting fails.

@@ -1,6 +1,6 @@
 // Process-level services: the toolkit application, pauses, the single-instance
 // guard, the command line and the way out.
-// Defined in system.cpp, system_start.cpp.
+// Defined in system.cpp, system_start.cpp, local_date.cpp.
 #pragma once
 
 #include <functional>
@@ -36,6 +36,12 @@ std::unique_ptr<InstanceGuard> MakeLockFileGuard();
 // The guard the program uses; tests install a fake.
 InstanceGuard& Guard();
 void SetInstanceGuard(std::unique_ptr<InstanceGuard> guard);
+
+// Today's local date as "dd.mm.yyyy". Tests fix the date the program sees
+// with FixLocalDate; FollowClockDate returns to the clock.
+std::string LocalDateText();
+void FixLocalDate(int year, int month, int day);
+void FollowClockDate();
 
 // Ends the process with exit code 0 from anywhere; never returns. Tests
 // install a handler that throws to leave the code under test instead; a

@@ -18,7 +18,10 @@ TEST(ScriptedDialogs, AnswersFromTheScriptAndRecordsEveryBoxInOrder) {
   dialogs.Answer(platform::kAnswerCancel);
   dialogs.Answer(std::string("12.5"));
   dialogs.Answer(std::string("/tmp/element.kvt"));
-  dialogs.Answer(platform::PrinterChoice{true, "", "/tmp/report.pdf"});
+  platform::PrinterChoice toFile;
+  toFile.chosen = true;
+  toFile.pdfPath = "/tmp/report.pdf";
+  dialogs.Answer(toFile);
 
   EXPECT_EQ(platform::MessageBox("Speichern", "Änderungen speichern?\nSonst gehen sie verloren.",
                                  Buttons::YesNoCancel, Icon::Information),
@@ -34,7 +37,7 @@ TEST(ScriptedDialogs, AnswersFromTheScriptAndRecordsEveryBoxInOrder) {
   EXPECT_EQ(dialogs.Last().preset, "2.0");
   EXPECT_EQ(platform::OpenFileDialog("Öffnen", "element.kvt", "Elemente|*.kvt"), "/tmp/element.kvt");
   EXPECT_EQ(dialogs.Last().filter, "Elemente|*.kvt");
-  const platform::PrinterChoice printer = platform::Dialogs().PrintDialog();
+  const platform::PrinterChoice printer = platform::Dialogs().PrintDialog("Decke");
   EXPECT_TRUE(printer.chosen);
   EXPECT_EQ(printer.pdfPath, "/tmp/report.pdf");
 
@@ -44,6 +47,7 @@ TEST(ScriptedDialogs, AnswersFromTheScriptAndRecordsEveryBoxInOrder) {
   ASSERT_EQ(dialogs.Shown().size(), 4u);
   EXPECT_EQ(dialogs.Shown()[2].kind, BoxKind::Open);
   EXPECT_EQ(dialogs.Shown()[3].kind, BoxKind::Print);
+  EXPECT_EQ(dialogs.Shown()[3].preset, "Decke");
 }
 
 // An empty script accepts message and input boxes as shown and cancels file
@@ -59,7 +63,7 @@ TEST(ScriptedDialogs, EmptyScriptGivesTheDocumentedDefaults) {
   EXPECT_EQ(platform::InputBox("t", "p", "preset"), "preset");
   EXPECT_EQ(platform::OpenFileDialog("t", "a.kvt", "E|*.kvt"), "");
   EXPECT_EQ(platform::SaveFileDialog("t", "a.kvt", "E|*.kvt"), "");
-  EXPECT_FALSE(platform::Dialogs().PrintDialog().chosen);
+  EXPECT_FALSE(platform::Dialogs().PrintDialog("Decke").chosen);
   EXPECT_EQ(dialogs.Shown().size(), 7u);
   EXPECT_EQ(dialogs.Shown()[5].kind, BoxKind::Save);
 }

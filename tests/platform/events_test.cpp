@@ -111,7 +111,7 @@ class LoopingMessageHost : public DialogHost {
   std::string InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
   std::string OpenFileDialog(const std::string&, const std::string&, const std::string&) override { return {}; }
   std::string SaveFileDialog(const std::string&, const std::string&, const std::string&) override { return {}; }
-  PrinterChoice PrintDialog() override { return {}; }
+  PrinterChoice PrintDialog(const std::string&) override { return {}; }
 };
 
 TEST_F(EventRules, ProgramWriteIsHandledInALaterPass) {

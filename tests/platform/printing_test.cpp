@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "platform/drawing.h"
 #include "platform/printing.h"
 #include "platform/qt_bridge.h"
+#include "support/pdf_tools.h"
 #include "support/scripted_dialogs.h"
 #include "support/temporary_folder.h"
 
@@ -21,25 +21,8 @@ void AnswerPrintDialog(const std::string& pdfPath) {
   test_support::InstallScriptedDialogs().Answer(choice);
 }
 
-std::string CommandOutput(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return output;
-  char buffer[512];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  pclose(pipe);
-  return output;
-}
-
-// The value of one "Name:   value" line of pdfinfo's report.
-std::string PdfInfo(const std::string& pdf, const std::string& field) {
-  const std::string info = "\n" + CommandOutput("pdfinfo '" + pdf + "'");
-  const size_t at = info.find("\n" + field + ":");
-  if (at == std::string::npos) return "";
-  const size_t value = info.find_first_not_of(' ', at + field.size() + 2);
-  if (value == std::string::npos) return "";
-  return info.substr(value, info.find('\n', value) - value);
-}
+using test_support::PdfInfo;
+using test_support::PdfPageText;
 
 class PrintingTest : public ::testing::Test {
  protected:
@@ -48,7 +31,7 @@ class PrintingTest : public ::testing::Test {
     ASSERT_FALSE(folder_.empty());
     pdf_ = (folder_ / "report.pdf").string();
     AnswerPrintDialog(pdf_);
-    ASSERT_TRUE(platform::ChoosePrinter());
+    ASSERT_TRUE(platform::ChoosePrinter("report"));
   }
   void TearDown() override {
     platform::StopDrawing();
@@ -76,24 +59,24 @@ TEST_F(PrintingTest, TwoPagesOfTextGoToAnA4Pdf) {
   EXPECT_EQ(PdfInfo(pdf_, "Pages"), "2");
   EXPECT_EQ(PdfInfo(pdf_, "Page size"), "595 x 842 pts (A4)");
   EXPECT_EQ(PdfInfo(pdf_, "Title"), "Probe Decke");
-  const std::string first = CommandOutput("pdftotext -f 1 -l 1 '" + pdf_ + "' -");
-  const std::string second = CommandOutput("pdftotext -f 2 -l 2 '" + pdf_ + "' -");
+  const std::string first = PdfPageText(pdf_, 1);
+  const std::string second = PdfPageText(pdf_, 2);
   EXPECT_NE(first.find("Seite eins"), std::string::npos) << first;
   EXPECT_EQ(first.find("Seite zwei"), std::string::npos) << first;
   EXPECT_NE(second.find("Seite zwei"), std::string::npos) << second;
 }
 
-// A4 is 210 x 297 mm, at 96 pixels per inch 793.7 x 1122.5 pixels; the
+// A4 is 210 x 297 mm, at 600 pixels per inch 4960.6 x 7015.7 pixels; the
 // printable area lies inside it.
-TEST_F(PrintingTest, PrintableAreaIsInsideA4At96PixelsPerInch) {
+TEST_F(PrintingTest, PrintableAreaIsInsideA4At600PixelsPerInch) {
   for (bool running : {false, true}) {
     if (running) {
       ASSERT_TRUE(platform::StartPrintJob("Fläche"));
     }
-    EXPECT_GT(platform::PrinterPageWidth(), 700);
-    EXPECT_LE(platform::PrinterPageWidth(), 794);
-    EXPECT_GT(platform::PrinterPageHeight(), 1000);
-    EXPECT_LE(platform::PrinterPageHeight(), 1123);
+    EXPECT_GT(platform::PrinterPageWidth(), 4500);
+    EXPECT_LE(platform::PrinterPageWidth(), 4961);
+    EXPECT_GT(platform::PrinterPageHeight(), 6500);
+    EXPECT_LE(platform::PrinterPageHeight(), 7016);
   }
 }
 
@@ -108,7 +91,7 @@ TEST_F(PrintingTest, OneJobAtATimeAndNothingWithoutAJob) {
 
 TEST_F(PrintingTest, CancelledDialogKeepsTheEarlierChoice) {
   AnswerPrintDialog("");
-  EXPECT_FALSE(platform::ChoosePrinter());
+  EXPECT_FALSE(platform::ChoosePrinter("report"));
   ASSERT_TRUE(platform::StartPrintJob("nach Abbruch"));
   EXPECT_TRUE(platform::EndPrintJob());
   EXPECT_EQ(PdfInfo(pdf_, "Pages"), "1");
@@ -116,7 +99,7 @@ TEST_F(PrintingTest, CancelledDialogKeepsTheEarlierChoice) {
 
 TEST_F(PrintingTest, UnwritablePdfFailsToStart) {
   AnswerPrintDialog((folder_ / "no/such/folder/x.pdf").string());
-  ASSERT_TRUE(platform::ChoosePrinter());
+  ASSERT_TRUE(platform::ChoosePrinter("report"));
   EXPECT_FALSE(platform::StartPrintJob("nirgends"));
   EXPECT_EQ(platform::CurrentPrinterDevice(), nullptr);
 }

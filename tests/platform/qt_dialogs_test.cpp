@@ -11,6 +11,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -114,6 +118,24 @@ TEST_F(QtDialogs, AMessageBoxIsAsWideAsItsTitleNeeds) {
                  bold.setBold(true);
                  const int titleWidth = QFontMetrics(bold).horizontalAdvance(platform::ToQt(title));
                  EXPECT_GE(box.width(), titleWidth + 3 * 30) << title;
+               });
+  }
+}
+
+// Each print dialog starts afresh at the system's default printer, carries
+// the job's name (print to file proposes it) and offers no page range.
+TEST_F(QtDialogs, PrintDialogStartsAtTheDefaultPrinterForEveryJob) {
+  const std::unique_ptr<platform::DialogHost> host = platform::MakeQtDialogHost();
+  for (const char* job : {"Decke.kvt", "neu"}) {
+    WhileShown([&] { EXPECT_FALSE(host->PrintDialog(job).chosen); },
+               [&](QDialog& dialog) {
+                 auto* print = qobject_cast<QPrintDialog*>(&dialog);
+                 ASSERT_NE(print, nullptr);
+                 EXPECT_EQ(platform::FromQt(print->printer()->docName()), job);
+                 EXPECT_EQ(print->printer()->printerName(), QPrinterInfo::defaultPrinterName());
+                 EXPECT_EQ(print->printer()->pageLayout().pageSize().id(), QPageSize::A4);
+                 EXPECT_TRUE(print->testOption(QAbstractPrintDialog::PrintToFile));
+                 EXPECT_FALSE(print->testOption(QAbstractPrintDialog::PrintPageRange));
                });
   }
 }

@@ -99,8 +99,8 @@ std::string ScriptedDialogHost::SaveFileDialog(const std::string& title, const s
   return FileDialog(BoxKind::Save, title, initialName, filter);
 }
 
-platform::PrinterChoice ScriptedDialogHost::PrintDialog() {
-  const ShownBox box{BoxKind::Print, "", "", platform::Buttons::Ok, platform::Icon::None, "", ""};
+platform::PrinterChoice ScriptedDialogHost::PrintDialog(const std::string& jobName) {
+  const ShownBox box{BoxKind::Print, "", "", platform::Buttons::Ok, platform::Icon::None, jobName, ""};
   return NextAnswer(box, platform::PrinterChoice{});
 }
 

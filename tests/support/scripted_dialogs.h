@@ -30,7 +30,7 @@ struct ShownBox {
   std::string text;     // message text or input prompt
   platform::Buttons buttons = platform::Buttons::Ok;  // message boxes
   platform::Icon icon = platform::Icon::None;         // message boxes
-  std::string preset;   // input preset or the file dialog's initial name
+  std::string preset;   // input preset, the file dialog's initial name or the print job's name
   std::string filter;   // file dialogs
 };
 
@@ -60,7 +60,7 @@ class ScriptedDialogHost : public platform::DialogHost {
                              const std::string& filter) override;
   std::string SaveFileDialog(const std::string& title, const std::string& initialName,
                              const std::string& filter) override;
-  platform::PrinterChoice PrintDialog() override;
+  platform::PrinterChoice PrintDialog(const std::string& jobName) override;
 
  private:
   using ScriptedAnswer = std::variant<int, std::string, platform::PrinterChoice>;

@@ -1,0 +1,61 @@
+// A recording target: instead of drawing, it keeps every text, line, box and
+// picture in device pixels, page by page, so that tests read back where a
+// page put what. A print dialog answered with a recording printer records a
+// whole print job; StartDrawingRecording records a plain drawing session.
+// Text is measured as TextWidthIn measures it without a session.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/images.h"
+
+namespace platform {
+
+struct RecordedText {
+  int x = 0;  // top-left corner of the first character cell
+  int y = 0;
+  std::string text;    // as the program passed it (Symbol texts unmapped)
+  std::string face;    // as the font was asked for ("Tahoma", "Symbol")
+  int pixelHeight = 0;
+  bool bold = false;
+  bool underline = false;
+  bool opaque = false;  // drawn on a white cell background
+};
+
+struct RecordedLine {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool lastPixelIn = false;  // DrawLineTo draws both ends, DrawLine leaves the last out
+};
+
+struct RecordedBox {
+  int x = 0, y = 0, width = 0, height = 0;  // the pixels covered
+  bool filled = false;                      // a fill (or pixel) rather than an outline
+};
+
+struct RecordedPicture {
+  ImageHandle image = 0;
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct RecordedPage {
+  std::vector<RecordedText> texts;
+  std::vector<RecordedLine> lines;
+  std::vector<RecordedBox> boxes;
+  std::vector<RecordedPicture> pictures;
+};
+
+struct Recording {
+  int width = 0;
+  int height = 0;
+  std::vector<RecordedPage> pages;
+};
+
+// The pages of the last recording job or session; they stay readable after
+// it has ended, until the next recording starts.
+const Recording& LastRecording();
+// A drawing session that records one page of the given size; same start
+// rules as StartDrawingImage.
+bool StartDrawingRecording(int width, int height);
+
+}  // namespace platform

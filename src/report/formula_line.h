@@ -1,0 +1,40 @@
+// One line of a formula drawn in pieces: base texts in the Normal font,
+// indices and exponents in the Index fonts, Greek letters in the Symbol
+// fonts. A piece stands at its base x + gap + the widths of the texts
+// before it (each measured in its own font, in cm of the page), and at the
+// line's y + its own offset.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/fonts.h"
+
+constexpr double kIndexOffset = 0.2;      // subscripts, cm below the line
+constexpr double kExponentOffset = -0.1;  // exponents, cm above it
+constexpr double kIndexGap = 0.05;        // after the measured text, as a rule
+
+struct MeasuredText {
+  platform::FontHandle font = 0;
+  std::string text;
+};
+
+struct FormulaPiece {
+  platform::FontHandle font = 0;
+  std::string text;
+  double x = 0;    // cm: the base text's x, or the piece's own x when nothing is measured
+  double gap = 0;  // cm after the measured texts
+  std::vector<MeasuredText> after;  // the piece stands after these texts
+  double offset = 0;  // cm from the line's y
+};
+
+// A piece at its own x (cm), the line's y + offset.
+FormulaPiece PieceAt(platform::FontHandle font, std::string text, double x, double offset = 0);
+// A piece after the texts `before`, measured from the base x plus a gap.
+FormulaPiece PieceAfter(platform::FontHandle font, std::string text, double x, double gap,
+                        std::vector<MeasuredText> before, double offset);
+// x of a piece in cm.
+double FormulaPieceX(const FormulaPiece& piece);
+// Draws the pieces of the line at y cm, each in its own font.
+void DrawFormulaLine(double y, std::initializer_list<FormulaPiece> pieces);

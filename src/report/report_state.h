@@ -1,0 +1,40 @@
+// The report's drawing state: output mode, page units, fonts, page and line
+// cursor, header logo and date. Sections that need more add their own
+// records.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/fonts.h"
+#include "platform/images.h"
+
+// The eight report fonts; their sizes follow ReportState.UnitY.
+struct ReportFontsRecord {
+  platform::FontHandle Small = 0;        // 40: header labels, footer, notes
+  platform::FontHandle Normal = 0;       // 50: running text, values, header entries
+  platform::FontHandle Bold = 0;         // 60 bold: the "ACHTUNG: " warnings
+  platform::FontHandle Heading = 0;      // 60 underlined: section headings
+  platform::FontHandle Index = 0;        // 80: subscripts and exponents
+  platform::FontHandle IndexSmall = 0;   // 81: an index inside an index
+  platform::FontHandle Symbol = 0;       // 90: Greek letters
+  platform::FontHandle SymbolIndex = 0;  // 100: Greek letters in indices
+};
+
+struct ReportStateRecord {
+  std::int32_t FireClassIndex = 0;  // item of the fire-class combo: 0 "R-0", 1..3 R-30..R-90, -1 none
+  std::int32_t OutputMode = 0;      // 0 preview sheet, 1 printer
+  float UnitX = 0;                  // pixels of the target per cm of the page
+  float UnitY = 0;
+  ReportFontsRecord Fonts;
+  std::int32_t Page = 0;  // page being drawn, from 1
+  float LineStep = 0;     // cm, the unit of every line advance
+  std::int32_t BreakY = 0;  // cm, the page-break line
+  float CursorY = 0;        // cm, y of the next line (from the top of the sheet in the preview)
+  platform::ImageHandle HeaderLogo = 0;
+  std::string DateText;  // "dd.mm.yyyy", formed by every page header
+};
+inline ReportStateRecord ReportState;
+
+constexpr int kPrintMode = 1;
+constexpr int kPreviewMode = 0;

@@ -1,0 +1,96 @@
+// The diagram print on the recording printer at 100 px per cm.
+#include <gtest/gtest.h>
+
+#include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/picture_numbers.h"
+#include "common/window_numbers.h"
+#include "input/design_input.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/recording.h"
+#include "platform/system.h"
+#include "report/diagram_print.h"
+#include "report/report_state.h"
+#include "report_fixture.h"
+#include "support/started_main_window.h"
+
+namespace {
+
+using platform::LastRecording;
+using report_test::FindText;
+
+class DiagramPrint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bool built = false;
+    dialogs_ = &test_support::StartMainWindow(built);
+    ASSERT_TRUE(built);
+  }
+  test_support::ScriptedDialogHost* dialogs_ = nullptr;
+};
+
+TEST_F(DiagramPrint, OnePageWithHeaderFileElementAndTheCanvas) {
+  ProjectState.FileTitle = "Decke.kvt";
+  ElementSelection.LayerPart = "K5";
+  ElementSelection.ProfilePart = " p0";
+  ElementSelection.SurfacePart = " a50g";
+  platform::FixLocalDate(2026, 12, 24);
+  const std::string element = platform::GetText(kMainWindow, kElementModelCombo) + "K5 p0 a50g " +
+                              platform::GetText(kMainWindow, kElementHeightCombo);
+  dialogs_->Answer(report_test::RecordingPrinter(2100, 2970));
+  PrintDiagram();
+
+  EXPECT_EQ(dialogs_->Shown().size(), 1u);
+  EXPECT_EQ(dialogs_->Last().preset, "Decke.kvt");
+  EXPECT_EQ(ReportState.Page, 1);
+  EXPECT_EQ(ReportState.OutputMode, kPrintMode);
+  ASSERT_EQ(LastRecording().pages.size(), 1u);
+  const platform::RecordedPage& page = LastRecording().pages[0];
+
+  struct Expected {
+    std::string text;
+    int x, y, pixelHeight;
+  };
+  const Expected expected[] = {
+      {"Projekt:", 200, 100, 27},   {"24.12.2026", 350, 195, 33}, {"Seite:", 1780, 200, 27},
+      {"1", 1900, 195, 33},         {"Datei:", 180, 300, 33},     {"Decke.kvt", 480, 300, 33},
+      {"Element:", 180, 360, 33},   {element, 480, 360, 33},
+  };
+  for (const Expected& e : expected) {
+    const platform::RecordedText* shown = FindText(page, e.text);
+    ASSERT_NE(shown, nullptr) << e.text;
+    EXPECT_EQ(shown->x, e.x) << e.text;
+    EXPECT_EQ(shown->y, e.y) << e.text;
+    EXPECT_EQ(shown->pixelHeight, e.pixelHeight) << e.text;
+  }
+  for (const platform::RecordedText& shown : page.texts) EXPECT_LT(shown.y, 2000) << shown.text;  // no footer
+
+  ASSERT_EQ(page.pictures.size(), 2u);  // logo, then the canvas at (1.8, 4.5) cm, 17.5 x 7.143 cm
+  EXPECT_EQ(page.pictures[1].image, platform::GetImageHandle(kDiagramCanvas));
+  EXPECT_EQ(page.pictures[1].x, 180);
+  EXPECT_EQ(page.pictures[1].y, 450);
+  EXPECT_EQ(page.pictures[1].width, 1750);
+  EXPECT_EQ(page.pictures[1].height, 714);  // 714.3
+}
+
+TEST_F(DiagramPrint, CancelledDialogLeavesTheReportStateAlone) {
+  ReportState.OutputMode = kPreviewMode;
+  ReportState.UnitX = 12.5f;
+  ReportState.UnitY = 13.5f;
+  ReportState.Page = 4;
+  ReportState.CursorY = 17.2f;
+  ReportState.DateText = "01.01.2026";
+  ReportState.Fonts.Normal = platform::LoadFont(50, "Tahoma", 3);
+  PrintDiagram();
+  EXPECT_EQ(dialogs_->Shown().size(), 1u);
+  EXPECT_EQ(ReportState.OutputMode, kPreviewMode);
+  EXPECT_EQ(ReportState.UnitX, 12.5f);
+  EXPECT_EQ(ReportState.UnitY, 13.5f);
+  EXPECT_EQ(ReportState.Page, 4);
+  EXPECT_EQ(ReportState.CursorY, 17.2f);
+  EXPECT_EQ(ReportState.DateText, "01.01.2026");
+  EXPECT_TRUE(platform::FontHandleValid(ReportState.Fonts.Normal));
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+// Page header, footer and page breaks on the recording printer and on a
+// recorded preview sheet, at 100 px per cm so that a position in cm reads
+// directly as pixels / 100.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/picture_numbers.h"
+#include "common/text_tables.h"
+#include "common/window_numbers.h"
+#include "platform/controls.h"
+#include "platform/drawing.h"
+#include "platform/printing.h"
+#include "platform/recording.h"
+#include "platform/system.h"
+#include "report/page_frame.h"
+#include "report/report_body.h"
+#include "report/report_fonts.h"
+#include "report/report_print_job.h"
+#include "report/report_state.h"
+#include "report_fixture.h"
+#include "support/started_main_window.h"
+
+namespace {
+
+using platform::LastRecording;
+using platform::RecordedPage;
+using platform::RecordedText;
+using report_test::FindText;
+
+// A report begun on page 1 of the 2100 x 2970 px recording printer.
+void BeginPrintedReport() {
+  test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(2100, 2970));
+  ReportState.OutputMode = kPrintMode;
+  ASSERT_TRUE(platform::ChoosePrinter(ProjectState.FileTitle));
+  SetPrinterUnits();
+  MakeReportFonts();
+  ASSERT_TRUE(BeginReportPrintJob());
+  platform::SetTextBackground(true);
+  ReportState.Page = 1;
+  ReportState.LineStep = 0.4f;
+  ReportState.BreakY = 22;
+}
+
+// A preview sheet of five pages at 100 px per cm, recorded.
+void BeginPreviewReport() {
+  ReportState.OutputMode = kPreviewMode;
+  ReportState.UnitX = 100;
+  ReportState.UnitY = 100;
+  MakeReportFonts();
+  ASSERT_TRUE(platform::StartDrawingRecording(2100, 5 * 2970));
+  platform::SetTextBackground(true);
+  ReportState.Page = 1;
+  ReportState.LineStep = 0.4f;
+  ReportState.BreakY = 22;
+}
+
+void ExpectTextAt(const RecordedPage& page, const std::string& text, int x, int y, int pixelHeight) {
+  const RecordedText* shown = FindText(page, text);
+  ASSERT_NE(shown, nullptr) << '"' << text << "\" not drawn";
+  EXPECT_EQ(shown->x, x) << text;
+  EXPECT_EQ(shown->y, y) << text;
+  EXPECT_EQ(shown->pixelHeight, pixelHeight) << text;
+  EXPECT_EQ(shown->face, "Tahoma") << text;
+  EXPECT_TRUE(shown->opaque) << text;
+}
+
+constexpr int kSmall = 27;   // 20 points
+constexpr int kNormal = 33;  // 25 points
+
+class PageFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bool built = false;
+    test_support::StartMainWindow(built);
+    ASSERT_TRUE(built);
+    platform::SetText(kMainWindow, kProjectNameField, "Haus Berger");
+    platform::SetText(kMainWindow, kPositionField, "Pos. 4");
+    platform::FixLocalDate(2026, 3, 7);
+  }
+  void TearDown() override {
+    platform::StopDrawing();
+    platform::EndPrintJob();
+  }
+};
+
+TEST_F(PageFrame, HeaderAndFooterStandAtTheirPlacesInTheirFonts) {
+  BeginPrintedReport();
+  DrawPageHeader();
+  DrawPageFooter(794, 795);
+  FinishReportPrintJob();
+
+  ASSERT_EQ(LastRecording().pages.size(), 1u);
+  const RecordedPage& page = LastRecording().pages[0];
+  ExpectTextAt(page, "Projekt:", 200, 100, kSmall);
+  ExpectTextAt(page, "Haus Berger", 350, 95, kNormal);
+  ExpectTextAt(page, "Datum:", 200, 200, kSmall);
+  ExpectTextAt(page, "07.03.2026", 350, 195, kNormal);
+  ExpectTextAt(page, "VENDRALITH - Bemessungsprogramm KVT v2.01", 600, 195, kNormal);
+  ExpectTextAt(page, "Position:", 1400, 200, kSmall);
+  ExpectTextAt(page, "Pos. 4", 1500, 195, kNormal);
+  ExpectTextAt(page, "Seite:", 1780, 200, kSmall);
+  ExpectTextAt(page, "1", 1900, 195, kNormal);
+  ExpectTextAt(page, "Datei: neu", 200, 2900, kSmall);
+
+  ASSERT_EQ(page.lines.size(), 1u);  // the rule, 17.5 cm from x 1.8 cm at y 1.7 cm
+  EXPECT_EQ(page.lines[0].x1, 180);
+  EXPECT_EQ(page.lines[0].x2, 180 + 1750);
+  EXPECT_EQ(page.lines[0].y1, 170);
+  EXPECT_EQ(page.lines[0].y2, 170);
+  EXPECT_FALSE(page.lines[0].lastPixelIn);
+
+  ASSERT_EQ(page.pictures.size(), 1u);  // logo at (14.8967, 0.5) cm, 4.4033 x 0.88 cm
+  EXPECT_EQ(page.pictures[0].image, platform::GetImageHandle(kReportLogo[0]));
+  EXPECT_EQ(page.pictures[0].x, 1490);
+  EXPECT_EQ(page.pictures[0].y, 50);
+  EXPECT_EQ(page.pictures[0].width, 440);
+  EXPECT_EQ(page.pictures[0].height, 88);
+}
+
+TEST_F(PageFrame, ItalianPrintSaysProgettoAndThePreviewProgettoWithColon) {
+  TextTables.Language = 3;
+  CopyLanguageColumn(3);
+  BeginPrintedReport();
+  DrawPageHeader();
+  FinishReportPrintJob();
+  EXPECT_NE(FindText(LastRecording().pages.at(0), "progetto"), nullptr);
+  EXPECT_EQ(LastRecording().pages.at(0).pictures.at(0).image, platform::GetImageHandle(kReportLogo[2]));
+
+  BeginPreviewReport();
+  DrawPageHeader();
+  platform::StopDrawing();
+  EXPECT_NE(FindText(LastRecording().pages.at(0), "progetto:"), nullptr);
+}
+
+TEST_F(PageFrame, EnglishHeaderShowsTheLanguageNeutralLogo) {
+  TextTables.Language = 4;
+  CopyLanguageColumn(4);
+  BeginPrintedReport();
+  DrawPageHeader();
+  FinishReportPrintJob();
+  const RecordedPage& page = LastRecording().pages.at(0);
+  ASSERT_EQ(page.pictures.size(), 1u);
+  EXPECT_EQ(page.pictures[0].image, platform::GetImageHandle(kReportLogo[3]));
+  EXPECT_NE(page.pictures[0].image, 0);
+}
+
+struct BreakCase {
+  const char* name;
+  int mode;
+  int page;
+  float cursor;
+  float offset;
+  bool breaks;
+};
+
+constexpr float kBelow22 = 21.999998f;  // the float just below 22
+const BreakCase kBreakCases[] = {
+    {"CursorOnTheLineBreaks", kPrintMode, 1, 22.0f, 0, true},
+    {"CursorJustAboveTheLineStays", kPrintMode, 1, kBelow22, 0, false},
+    {"ReactionSiteStaysAt25_9", kPrintMode, 1, 25.9f, 4, false},
+    {"ReactionSiteBreaksFrom26", kPrintMode, 1, 26.0f, 4, true},
+    {"VibrationSiteStaysAt17_9", kPrintMode, 2, 17.9f, -10 * 0.4f, false},
+    {"VibrationSiteBreaksFrom18", kPrintMode, 2, 18.0f, -10 * 0.4f, true},
+    // Preview page 3: its checkpoint line lies at 22 + 2 x 29.7 = 81.4 cm.
+    {"PreviewPage3BreaksAt81_4", kPreviewMode, 3, 81.4f, 0, true},
+    {"PreviewPage3StaysBelow81_4", kPreviewMode, 3, 81.39999f, 0, false},
+    {"PreviewPage1StaysJustAboveItsLine", kPreviewMode, 1, 21.9f, 0, false},
+};
+
+class PageBreaks : public PageFrame, public ::testing::WithParamInterface<BreakCase> {};
+
+TEST_P(PageBreaks, BreakOnceTheCursorReachesTheLinePlusTheOffset) {
+  const BreakCase& c = GetParam();
+  if (c.mode == kPrintMode)
+    BeginPrintedReport();
+  else
+    BeginPreviewReport();
+  ReportState.Page = c.page;
+  ReportState.CursorY = c.cursor;
+  const size_t pagesBefore = LastRecording().pages.size();
+  platform::SetDrawFont(ReportState.Fonts.Index);
+  CheckPageBreak(c.offset, 794, 795);
+  platform::DrawText(0, 0, "probe");  // in the font left selected
+
+  const RecordedPage& last = LastRecording().pages.back();
+  const RecordedText* probe = FindText(last, "probe");
+  ASSERT_NE(probe, nullptr);
+  if (!c.breaks) {
+    EXPECT_EQ(ReportState.Page, c.page);
+    EXPECT_EQ(ReportState.CursorY, c.cursor);
+    EXPECT_EQ(LastRecording().pages.size(), pagesBefore);
+    EXPECT_EQ(FindText(last, "Datei: neu"), nullptr);
+    EXPECT_EQ(probe->pixelHeight, platform::FontPixelHeight(16));  // Index stays selected
+    return;
+  }
+  EXPECT_EQ(ReportState.Page, c.page + 1);
+  EXPECT_EQ(probe->pixelHeight, kNormal);  // the header leaves Normal selected
+  EXPECT_FALSE(probe->bold);
+  EXPECT_FALSE(probe->underline);
+  const std::string newPage = std::to_string(c.page + 1);
+  if (c.mode == kPrintMode) {
+    ASSERT_EQ(LastRecording().pages.size(), pagesBefore + 1);
+    EXPECT_EQ(ReportState.CursorY, 3.0f);
+    ExpectTextAt(LastRecording().pages[pagesBefore - 1], "Datei: neu", 200, 2900, kSmall);
+    ExpectTextAt(last, newPage, 1900, 195, kNormal);
+    EXPECT_EQ(FindText(last, "Datei: neu"), nullptr);
+  } else {
+    // Page 4 of the sheet begins at 3 x 29.7 = 89.1 cm; page 3's footer
+    // lies at 59.4 + 29 = 88.4 cm.
+    EXPECT_EQ(LastRecording().pages.size(), 1u);
+    EXPECT_FLOAT_EQ(ReportState.CursorY, 92.1f);
+    ExpectTextAt(last, "Datei: neu", 200, 8840, kSmall);
+    ExpectTextAt(last, newPage, 1900, 8910 + 195, kNormal);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, PageBreaks, ::testing::ValuesIn(kBreakCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PageFrame, PreviewPage3BeginsAt62_4WithItsHeaderOnTheSheet) {
+  BeginPreviewReport();
+  ReportState.Page = 2;
+  ReportState.CursorY = 51.7f;  // 22 + 29.7: page 2's checkpoint line
+  CheckPageBreak(0, 794, 795);
+  platform::StopDrawing();
+  EXPECT_EQ(ReportState.Page, 3);
+  EXPECT_FLOAT_EQ(ReportState.CursorY, 62.4f);
+  const RecordedPage& sheet = LastRecording().pages.at(0);
+  ExpectTextAt(sheet, "Datei: neu", 200, 2970 + 2900, kSmall);
+  ExpectTextAt(sheet, "Projekt:", 200, 5940 + 100, kSmall);
+  ExpectTextAt(sheet, "3", 1900, 5940 + 195, kNormal);
+  ASSERT_EQ(sheet.lines.size(), 1u);
+  EXPECT_EQ(sheet.lines[0].y1, 5940 + 170);
+}
+
+TEST_F(PageFrame, StartNewPageDrawsNoFooter) {
+  BeginPrintedReport();
+  ReportState.CursorY = 12.0f;
+  StartNewPage();
+  FinishReportPrintJob();
+  ASSERT_EQ(LastRecording().pages.size(), 2u);
+  EXPECT_EQ(FindText(LastRecording().pages[0], "Datei: neu"), nullptr);
+  EXPECT_NE(FindText(LastRecording().pages[1], "2"), nullptr);
+  EXPECT_EQ(ReportState.CursorY, 3.0f);
+}
+
+TEST_F(PageFrame, ADateChangeShowsOnThePagesBegunAfterIt) {
+  BeginPrintedReport();
+  DrawPageHeader();
+  platform::FixLocalDate(2026, 3, 8);
+  ReportState.CursorY = 22.0f;
+  CheckPageBreak(0, 794, 795);
+  FinishReportPrintJob();
+  ASSERT_EQ(LastRecording().pages.size(), 2u);
+  EXPECT_NE(FindText(LastRecording().pages[0], "07.03.2026"), nullptr);
+  EXPECT_NE(FindText(LastRecording().pages[1], "08.03.2026"), nullptr);
+  EXPECT_EQ(ReportState.DateText, "08.03.2026");
+}
+
+TEST_F(PageFrame, PageNumbersHaveNoLeadingZeros) {
+  BeginPrintedReport();
+  ReportState.Page = 11;
+  StartNewPage();
+  FinishReportPrintJob();
+  EXPECT_NE(FindText(LastRecording().pages.back(), "12"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "support/pdf_tools.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace test_support {
+namespace {
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+std::string PageRange(int page) { return " -f " + std::to_string(page) + " -l " + std::to_string(page) + " "; }
+
+// The value of an attribute such as xMin="12.5" in one line of XHTML.
+double Attribute(const std::string& line, const std::string& name) {
+  const size_t at = line.find(name + "=\"");
+  return at == std::string::npos ? 0 : std::atof(line.c_str() + at + name.size() + 2);
+}
+
+}  // namespace
+
+std::string CommandOutput(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return output;
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  pclose(pipe);
+  return output;
+}
+
+std::string PdfInfo(const std::string& pdf, const std::string& field) {
+  const std::string info = "\n" + CommandOutput("pdfinfo " + Quoted(pdf));
+  const size_t at = info.find("\n" + field + ":");
+  if (at == std::string::npos) return "";
+  const size_t value = info.find_first_not_of(' ', at + field.size() + 2);
+  if (value == std::string::npos) return "";
+  return info.substr(value, info.find('\n', value) - value);
+}
+
+std::string PdfPageText(const std::string& pdf, int page) {
+  return CommandOutput("pdftotext" + PageRange(page) + Quoted(pdf) + " -");
+}
+
+std::vector<PdfWord> PdfPageWords(const std::string& pdf, int page) {
+  std::vector<PdfWord> words;
+  std::istringstream lines(CommandOutput("pdftotext -bbox" + PageRange(page) + Quoted(pdf) + " -"));
+  for (std::string line; std::getline(lines, line);) {
+    const size_t open = line.find("<word ");
+    if (open == std::string::npos) continue;
+    const size_t textStart = line.find('>', open) + 1;
+    const size_t textEnd = line.find("</word>", textStart);
+    words.push_back({line.substr(textStart, textEnd - textStart), Attribute(line, "xMin"), Attribute(line, "yMin"),
+                     Attribute(line, "xMax"), Attribute(line, "yMax")});
+  }
+  return words;
+}
+
+GreyPage RasterisePdfPage(const std::string& pdf, int page, int dpi) {
+  GreyPage grey;
+  const std::string pgm =
+      CommandOutput("pdftoppm -gray -r " + std::to_string(dpi) + PageRange(page) + Quoted(pdf));
+  // Binary PGM: "P5", width, height, maximum, one whitespace, the pixels.
+  std::istringstream header(pgm);
+  std::string magic;
+  int maximum = 0;
+  header >> magic >> grey.width >> grey.height >> maximum;
+  if (magic != "P5" || grey.width <= 0 || grey.height <= 0) return {};
+  const size_t start = size_t(header.tellg()) + 1;
+  const size_t count = size_t(grey.width) * size_t(grey.height);
+  if (pgm.size() < start + count) return {};
+  grey.pixels.assign(pgm.begin() + std::ptrdiff_t(start), pgm.begin() + std::ptrdiff_t(start + count));
+  return grey;
+}
+
+}  // namespace test_support
