@@ -13,6 +13,7 @@
 #include "input/element_loading.h"
 #include "input/load_drawing.h"
 #include "input/use_categories.h"
+#include "report/report_output.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ constexpr MenuRow kMenuRows[] = {
     {kAnyWindow, kLanguageButton[1], OnLanguageButton<2>},
     {kAnyWindow, kLanguageButton[2], OnLanguageButton<3>},
     {kAnyWindow, kLanguageButton[3], OnLanguageButton<4>},
+    {kAnyWindow, kPrintReportButton, PrintReport},
     {kAnyWindow, kAboutButton, ShowAboutBox},
     {kHelpWindow, kHelpEscapeItem, CloseHelpPopup},
 };

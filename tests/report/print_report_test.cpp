@@ -2,6 +2,7 @@
 // the units and the frame of the report body.
 #include <gtest/gtest.h>
 
+#include "app/event_loop.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
 #include "common/window_numbers.h"
@@ -16,6 +17,7 @@
 #include "report/report_state.h"
 #include "report_fixture.h"
 #include "support/started_main_window.h"
+#include "support/user_actions.h"
 
 namespace {
 
@@ -83,6 +85,14 @@ TEST_F(PrintReportTest, PrintsOnePageWithUnitsOfItsOwnPerDirection) {
   ASSERT_NE(footer, nullptr);
   EXPECT_EQ(footer->x, 200);
   EXPECT_EQ(footer->y, 2929);  // 29 cm x 101.01 = 2929.3
+}
+
+TEST_F(PrintReportTest, TheToolBarsPrintButtonAsksForThePrinter) {
+  platform::EnableToolBarButton(kMainWindow, kMainToolBar, kPrintReportButton, true);
+  test_support::ClickToolBarButton(kMainWindow, kMainToolBar, kPrintReportButton);
+  test_support::PumpEvents(RunEventPass);
+  ASSERT_EQ(dialogs_->Shown().size(), 1u);
+  EXPECT_EQ(dialogs_->Last().kind, BoxKind::Print);
 }
 
 TEST_F(PrintReportTest, FireClassIsRecordedFromTheCombo) {
