@@ -295,8 +295,10 @@ TEST_F(HelpPopups, OpeningAndClosingLeavesTheProjectAndTheResultsAsTheyWere) {
 }
 
 TEST_F(HelpPopups, APopupAfterALanguageChangeSpeaksTheNewLanguage) {
-  UseLanguage(4);
   ChooseNorm(Norm::En);
+  test_support::ClickToolBarButton(W, kMainToolBar, kLanguageButton[3]);
+  Pump();
+  ASSERT_EQ(TextTables.Language, 4);
   ClickIcon(kElementHeightHelpIcon, 0);  // 500 x 90
   ASSERT_TRUE(platform::WindowExists(kHelpWindow));
   EXPECT_EQ(platform::GetWindowTitle(kHelpWindow), "   VENDRALITH KVT-9 v2.01  -  Help");
