@@ -18,6 +18,7 @@
 #include "input/system_drawing.h"
 #include "platform/images.h"
 #include "report/preview_state.h"
+#include "results/diagram_state.h"
 #include "results/result_panel_state.h"
 #include "section/analysis/cross_section_properties.h"
 #include "section/editor/cross_section_editor_state.h"
@@ -48,6 +49,7 @@ void ZeroRecords() {
   ReactionResults = {};
   CalculationState = {};
   ResultPanelState = {};
+  DiagramState = {};
   PreviewState = {};
   ServiceabilityResults = {};
   VibrationResults = {};
