@@ -2,27 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "analysis/design_combinations.h"
 #include "common/analysis_window_controls.h"
 #include "common/picture_numbers.h"
 #include "input/design_input.h"
 #include "input/system_drawing.h"
 #include "platform/controls.h"
-#include "platform/drawing.h"
 #include "platform/windows.h"
 #include "results/diagram_state.h"
 #include "serviceability/serviceability_results.h"
 
 namespace diagram_test {
-namespace {
-
-constexpr int kScratch = 9249;  // a picture number no part of the program uses
-constexpr int kCanvasWidth = 976;
-constexpr int kCanvasHeight = 396;
-
-}  // namespace
 
 void DiagramTest::SetUp() {
   MainWindowTest::SetUp();
@@ -41,7 +31,6 @@ void DiagramTest::SetUp() {
 }
 
 void DiagramTest::TearDown() {
-  platform::FreeImage(kScratch);
   platform::CloseWindow(kAnalysisWindow);
   MainWindowTest::TearDown();
 }
@@ -72,31 +61,7 @@ EnvelopeList DiagramTest::List(int count, float value, std::initializer_list<std
 int DiagramTest::Pixel(int x, int y) { return platform::ImagePixel(kDiagramCanvas, x, y); }
 
 bool DiagramTest::ShowsTexts(std::initializer_list<TextPiece> pieces, int skipColumn) {
-  if (!platform::CreateImage(kScratch, kCanvasWidth, kCanvasHeight) || !platform::StartDrawingImage(kScratch))
-    return false;
-  platform::SetDrawColor(230, 230, 230);
-  platform::FillBox(0, 0, kCanvasWidth, kCanvasHeight);
-  platform::SetDrawColor(0, 0, 0);
-  int left = kCanvasWidth, top = kCanvasHeight, right = 0, bottom = 0;
-  for (const TextPiece& piece : pieces) {
-    platform::SetDrawFont(piece.font);
-    platform::DrawText(piece.x, piece.y, piece.text);
-    left = std::min(left, piece.x);
-    top = std::min(top, piece.y);
-    right = std::max(right, piece.x + platform::TextWidthIn(piece.font, piece.text));
-    bottom = std::max(bottom, piece.y + platform::TextHeightIn(piece.font, piece.text));
-  }
-  platform::StopDrawing();
-  int blackPixels = 0;
-  for (int row = top; row < bottom; ++row) {
-    for (int column = left; column < right; ++column) {
-      if (column == skipColumn) continue;
-      const bool expected = platform::ImagePixel(kScratch, column, row) == kBlack;
-      if (expected != (Pixel(column, row) == kBlack)) return false;
-      blackPixels += expected ? 1 : 0;
-    }
-  }
-  return blackPixels > 0;
+  return test_support::ImageShowsTexts(kDiagramCanvas, pieces, skipColumn);
 }
 
 bool DiagramTest::ShowsText(int x, int y, const std::string& text, platform::FontHandle font, int skipColumn) {

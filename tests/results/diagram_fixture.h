@@ -10,6 +10,7 @@
 
 #include "analysis/design_envelope.h"
 #include "platform/fonts.h"
+#include "support/drawn_text.h"
 #include "support/main_window_test.h"
 
 namespace diagram_test {
@@ -35,17 +36,8 @@ class DiagramTest : public test_support::MainWindowTest {
   static EnvelopeList List(int count, float value, std::initializer_list<std::pair<int, float>> entries = {});
   // The canvas pixel as 0xRRGGBB.
   static int Pixel(int x, int y);
-  // A text at its top-left corner in its font.
-  struct TextPiece {
-    int x = 0;
-    int y = 0;
-    std::string text;
-    platform::FontHandle font = 0;
-  };
-  // True when the band of the pieces (the box around them) on the canvas
-  // has black exactly where the pieces drawn alone on a grey scratch image
-  // have it; the column `skipColumn` (a line through the band) is not
-  // compared.
+  using TextPiece = test_support::TextPiece;
+  // The texts on the canvas (see ImageShowsTexts).
   static bool ShowsTexts(std::initializer_list<TextPiece> pieces, int skipColumn = -1);
   static bool ShowsText(int x, int y, const std::string& text, platform::FontHandle font, int skipColumn = -1);
   // True when no pixel of the rectangle is black.
