@@ -21,6 +21,9 @@ constexpr int kExtremesBelow = 170;
 constexpr int kSubscriptBelow = 175;
 constexpr int kMinExtremeX = 20;
 constexpr int kMaxExtremeX = 400;
+constexpr int kLabelLeft = 15;
+constexpr int kLabelBelow = 2;
+constexpr int kLabelAbove = 15;
 
 // Pixels of the beam's length on the canvas (900 for any beam).
 double BeamWidth() { return double(StaticSystem.TotalLength) * SystemDrawing.Scale; }
@@ -47,6 +50,12 @@ void StartDiagramBlock() {
 
 double BeamX(double position) { return SystemDrawing.OriginX + position * SystemDrawing.Scale; }
 
+double ElementEndPosition(int e) {
+  double end = 0;
+  for (int j = kLeftCantilever; j <= e; ++j) end += StaticSystem.Length[size_t(j)];
+  return end;
+}
+
 int StepX(int i, int stepCount) { return NearestInt(SystemDrawing.OriginX + i * BeamWidth() / stepCount); }
 
 int ValueY(double value, double scale) { return NearestInt(DiagramState.AxisY + value * scale); }
@@ -54,6 +63,12 @@ int ValueY(double value, double scale) { return NearestInt(DiagramState.AxisY + 
 void DrawDiagramAxis() {
   UseBlack();
   platform::DrawLine(SystemDrawing.OriginX, DiagramState.AxisY, NearestInt(BeamWidth()), 0);
+}
+
+void DrawValueLabel(double xf, double value, double scale, const std::string& text) {
+  UseBlack();
+  const double offset = value > 0 ? kLabelBelow : -kLabelAbove;
+  platform::DrawText(NearestInt(xf - kLabelLeft), NearestInt(DiagramState.AxisY + value * scale + offset), text);
 }
 
 float ListEntry(const EnvelopeList& list, int index) {
@@ -88,7 +103,7 @@ double ShownDesignValue(double stored, double unit, int k) {
   return stored / unit / DesignFactors.GammaM * DesignFactors.KmodOfCombination[size_t(k)];
 }
 
-std::string JoinTitle(std::initializer_list<std::string> pieces) {
+std::string JoinTitle(const std::vector<std::string>& pieces) {
   std::string title;
   for (const std::string& piece : pieces) {
     if (!title.empty()) title += "·";
@@ -100,11 +115,10 @@ std::string JoinTitle(std::initializer_list<std::string> pieces) {
 void DrawCombinationHeading(int firstRow, int k) {
   const CombinationRows rows = kCombinationRows[k];
   const auto row = [firstRow, rows](int piece) { return TextTables.Message[size_t(firstRow + rows.first + piece)]; };
-  std::string title;
-  if (rows.pieces == 2) title = JoinTitle({row(0), row(1)});
-  if (rows.pieces == 3) title = JoinTitle({row(0), row(1), row(2)});
-  if (rows.pieces == 4) title = JoinTitle({row(0), row(1), row(2), TwoDecimals(Psi0Of(k)), row(3)});
-  DrawDiagramTitle(title);
+  std::vector<std::string> pieces;
+  for (int piece = 0; piece < rows.pieces; ++piece) pieces.push_back(row(piece));
+  if (rows.pieces == 4) pieces.insert(pieces.begin() + 3, TwoDecimals(Psi0Of(k)));
+  DrawDiagramTitle(JoinTitle(pieces));
   const std::string factor = row(rows.pieces) + TwoDecimals(DesignFactors.KmodOfCombination[size_t(k)]);
   platform::DrawText(kTitleX, DiagramState.AxisY - kFactorLineAbove, factor);
 }

@@ -3,10 +3,12 @@
 // the beam and of the values onto the canvas, the list reader, the titles and
 // the extremes line. Canvas pixels, y downward; a positive value lies below
 // the axis in blue, a negative one above it in red.
+// Defined in diagram_frame.cpp and diagram_canvas.cpp.
 #pragma once
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "analysis/design_envelope.h"
 #include "platform/fonts.h"
@@ -21,12 +23,19 @@ void DrawSelectedBlocks(int firstOption, void (*block)(int n));
 void StartDiagramBlock();
 // Canvas x of a position in mm from the beam's left end, not rounded.
 double BeamX(double position);
+// Position in mm of the right end of element e (0..6) from the beam's left
+// end: the lengths of elements 0 to e, absent ones with theirs.
+double ElementEndPosition(int e);
 // Canvas x of point i of a walk of stepCount steps over the beam.
 int StepX(int i, int stepCount);
 // Canvas y of a value at `scale` pixels per unit.
 int ValueY(double value, double scale);
 // The zero axis, black, over the beam's length; its end pixel not drawn.
 void DrawDiagramAxis();
+// The label of a value whose point lies at column xf: 15 px to its left,
+// 2 px below the point of a positive value or 15 px above that of a
+// negative one; black, in the current font.
+void DrawValueLabel(double xf, double value, double scale, const std::string& text);
 
 // Entry `index` (from 0) of a list; past its end the last entry again; 0
 // for an empty list.
@@ -44,7 +53,7 @@ std::string TwoDecimals(double value);
 // unit / GammaM × kmod of k.
 double ShownDesignValue(double stored, double unit, int k);
 // Title pieces joined by "·" and nothing else.
-std::string JoinTitle(std::initializer_list<std::string> pieces);
+std::string JoinTitle(const std::vector<std::string>& pieces);
 // Title and modification-factor line of combination k in the family of
 // message rows that starts at firstRow (moment, shear or reactions), at
 // (20, 5) and (20, 15). Combinations 4 and 5 put the psi0 of the load

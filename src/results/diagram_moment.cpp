@@ -14,15 +14,9 @@ using platform::NearestInt;
 
 constexpr int kFirstTitleRow = 342;
 constexpr double kKilonewtonMetre = 1.0e6;  // N·mm per kNm
-constexpr int kLabelLeft = 15;
-constexpr int kLabelBelow = 2;
-constexpr int kLabelAbove = 15;
 
-// A value at an element end, its label under or over its curve point.
-void DrawEndLabel(int x, float value, double scale, int k) {
-  const double offset = value > 0 ? kLabelBelow : -kLabelAbove;
-  platform::DrawText(x, NearestInt(DiagramState.AxisY + value * scale + offset),
-                     TwoDecimals(ShownDesignValue(value, kKilonewtonMetre, k)));
+void DrawEndLabel(double xe, float value, double scale, int k) {
+  DrawValueLabel(xe, value, scale, TwoDecimals(ShownDesignValue(value, kKilonewtonMetre, k)));
 }
 
 // The right end of element e (the first support for the left cantilever):
@@ -32,16 +26,14 @@ void DrawEndLabel(int x, float value, double scale, int k) {
 void MarkElementEnd(int k, int e, double scale) {
   const float vmax = ListEntry(DesignEnvelope.MomentMax[size_t(k)], DesignEnvelope.ElementEndPoint[size_t(e)]);
   const float vmin = ListEntry(DesignEnvelope.MomentMin[size_t(k)], DesignEnvelope.ElementEndPoint[size_t(e)]);
-  double end = 0;
-  for (int j = kLeftCantilever; j <= e; ++j) end += StaticSystem.Length[size_t(j)];
-  const double xe = BeamX(end);
+  const double xe = BeamX(ElementEndPosition(e));
   const int x = NearestInt(xe);
+  UseBlack();
   platform::DrawLine(x, DiagramState.AxisY, 0, NearestInt(vmax * scale));
   platform::DrawLine(x, DiagramState.AxisY, 0, NearestInt(vmin * scale));
-  const int labelX = NearestInt(xe - kLabelLeft);
   const bool bothSides = k >= 3;
-  if (vmax > 0 || (bothSides && vmax < 0)) DrawEndLabel(labelX, vmax, scale, k);
-  if (vmin < 0 || (bothSides && vmin > 0)) DrawEndLabel(labelX, vmin, scale, k);
+  if (vmax > 0 || (bothSides && vmax < 0)) DrawEndLabel(xe, vmax, scale, k);
+  if (vmin < 0 || (bothSides && vmin > 0)) DrawEndLabel(xe, vmin, scale, k);
 }
 
 void DrawMomentBlock(int k) {

@@ -53,9 +53,10 @@ JumpPlace PlaceOfJump(int e, PointLoadKind kind) {
   return JumpPlace::Inside;
 }
 
+// The left cantilever's positions count from its free end, the beam's left
+// end, as the other elements' from their left ends.
 double ColumnOf(int e, PointLoadKind kind) {
-  double start = 0;
-  for (int j = kLeftCantilever; j < e; ++j) start += StaticSystem.Length[size_t(j)];
+  const double start = e == kLeftCantilever ? 0.0 : ElementEndPosition(e - 1);
   return BeamX(start + PlaceOf(e, kind).position);
 }
 

@@ -15,9 +15,6 @@ using platform::NearestInt;
 constexpr int kFirstTitleRow = 384;
 constexpr double kKilonewton = 1000.0;  // N per kN
 constexpr int kSupportCount = 6;
-constexpr int kLabelLeft = 15;
-constexpr int kLabelBelow = 2;
-constexpr int kLabelAbove = 15;
 constexpr int kTriangleHalf = 10;  // px; the triangle is 20 px wide and 10 px high
 
 // Supports with fewer entries read 0 and draw nothing.
@@ -46,10 +43,7 @@ void DrawBar(double xf, float value, double scale, int k) {
   platform::DrawLine(NearestInt(xf - kTriangleHalf), base, 2 * kTriangleHalf, 0);
   platform::DrawLine(x, axis, -kTriangleHalf, side * kTriangleHalf);
   platform::DrawLine(x, axis, kTriangleHalf, side * kTriangleHalf);
-  UseBlack();
-  const double offset = side > 0 ? kLabelBelow : -kLabelAbove;
-  platform::DrawText(NearestInt(xf - kLabelLeft), NearestInt(axis + value * scale + offset),
-                     TwoDecimals(ShownDesignValue(value, kKilonewton, k)));
+  DrawValueLabel(xf, value, scale, TwoDecimals(ShownDesignValue(value, kKilonewton, k)));
 }
 
 void DrawReactionBlock(int k) {

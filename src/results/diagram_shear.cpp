@@ -15,16 +15,6 @@ using platform::NearestInt;
 
 constexpr int kFirstTitleRow = 363;
 constexpr double kKilonewton = 1000.0;  // N per kN
-constexpr int kLabelLeft = 15;
-constexpr int kLabelBelow = 2;
-constexpr int kLabelAbove = 15;
-
-// Position in mm of the right end of element e from the beam's left end.
-double ElementEnd(int e) {
-  double end = 0;
-  for (int j = kLeftCantilever; j <= e; ++j) end += StaticSystem.Length[size_t(j)];
-  return end;
-}
 
 int EndPoint(int e) { return DesignEnvelope.ElementEndPoint[size_t(e)]; }
 
@@ -36,31 +26,25 @@ void MarkEnd(int k, int index, double p) {
   const float vmax = ListEntry(DesignEnvelope.ShearMax[size_t(k)], index);
   const float vmin = ListEntry(DesignEnvelope.ShearMin[size_t(k)], index);
   const int x = NearestInt(BeamX(p));
+  UseBlack();
   for (const float v : {vmax, vmin}) platform::DrawLineTo(x, ValueY(NearestInt(v), scale), x, DiagramState.AxisY);
-  const int labelX = NearestInt(BeamX(p) - kLabelLeft);
-  if (vmax > 0) {
-    platform::DrawText(labelX, NearestInt(DiagramState.AxisY + vmax * scale + kLabelBelow),
-                       TwoDecimals(ShownDesignValue(vmax, kKilonewton, k)));
-  }
-  if (vmin < 0) {
-    platform::DrawText(labelX, NearestInt(DiagramState.AxisY + vmin * scale - kLabelAbove),
-                       TwoDecimals(ShownDesignValue(vmin, kKilonewton, k)));
-  }
+  if (vmax > 0) DrawValueLabel(BeamX(p), vmax, scale, TwoDecimals(ShownDesignValue(vmax, kKilonewton, k)));
+  if (vmin < 0) DrawValueLabel(BeamX(p), vmin, scale, TwoDecimals(ShownDesignValue(vmin, kKilonewton, k)));
 }
 
 // Both ends of every span, the supported end of each cantilever; at an
 // inner support the two span ends together show the jump over it.
 void MarkElementEnds(int k) {
-  if (IsElementWalked(kLeftCantilever)) MarkEnd(k, EndPoint(kLeftCantilever), ElementEnd(kLeftCantilever));
+  if (IsElementWalked(kLeftCantilever)) MarkEnd(k, EndPoint(kLeftCantilever), ElementEndPosition(kLeftCantilever));
   for (int e = kFirstSpan; e <= kLastSpan; ++e) {
     if (!IsElementWalked(e)) continue;
     // Without a left cantilever its end point is -1: span 1 starts at entry 0.
-    MarkEnd(k, EndPoint(e - 1) + 1, ElementEnd(e - 1));
-    MarkEnd(k, EndPoint(e), ElementEnd(e));
+    MarkEnd(k, EndPoint(e - 1) + 1, ElementEndPosition(e - 1));
+    MarkEnd(k, EndPoint(e), ElementEndPosition(e));
   }
   if (IsElementWalked(kRightCantilever)) {
     const int lastSpan = NearestInt(StaticSystem.SpanCount);
-    MarkEnd(k, EndPoint(lastSpan) + 1, ElementEnd(kLastSpan));
+    MarkEnd(k, EndPoint(lastSpan) + 1, ElementEndPosition(kLastSpan));
   }
 }
 

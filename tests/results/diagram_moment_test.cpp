@@ -177,6 +177,20 @@ TEST_F(MomentDiagram, TitlesOfTheCombinedLoadsCarryTheirPsi0) {
                           {447, 375, "d", UiFonts.Arial12}}));
 }
 
+// Lists the drawing cannot rely on: empty ones plot nothing and mark their
+// element ends with 0, and an end index past a list's end reads its last
+// entry.
+TEST_F(MomentDiagram, EmptyAndShortListsDrawNoCurveAndReadTheirLastEntry) {
+  UseBeam(2, {0, 3000, 3000});
+  DesignEnvelope.ElementEndPoint = {0, 3000, 9000, 9000, 9000, 9000, 9000};
+  UseMoments(1, {}, List(10, 0, {{9, -kLargest}}), 0, -kLargest);
+  Draw(1);
+  EXPECT_EQ(Pixel(40, kAxisY), kBlack);
+  EXPECT_EQ(Pixel(940, 60), kBlack);  // span 2's end reads entry 9
+  EXPECT_EQ(Pixel(490, 60), kBlack);  // and so does span 1's end, at 3000
+  EXPECT_TRUE(NoBlackIn(600, 30, 300, 165));
+}
+
 TEST_F(MomentDiagram, WhenDrawingCannotStartTheClearedCanvasIsShown) {
   UseBeam(1, {0, 6000});
   UseMoments(1, List(6001, kLargest), List(6001, -kLargest), kLargest, -kLargest);

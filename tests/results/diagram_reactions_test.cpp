@@ -71,6 +71,17 @@ TEST_F(ReactionDiagram, PressingLiftingAndBothOnTwoSpans) {
   for (int j = 1; j <= 6; ++j) EXPECT_EQ(DesignEnvelope.ReactionSelector[size_t(j)], 1) << j;
 }
 
+// Supports without an entry read 0 and draw nothing.
+TEST_F(ReactionDiagram, MissingEntriesDrawNothing) {
+  UseBeam(2, {0, 3000, 3000});
+  UseReactions(2, {30000}, {}, {30000, 0}, 30000);
+  Draw(2);
+  EXPECT_EQ(Pixel(40, 349), kBlue);
+  EXPECT_EQ(Pixel(490, 250), kGrey);
+  EXPECT_EQ(Pixel(940, 250), kGrey);
+  EXPECT_EQ(Pixel(940, 150), kGrey);
+}
+
 // A left cantilever of a third of the beam moves the first support 300 px
 // right; none lifts, so the smallest reads 0.00; option 505 titles with
 // rows 400 to 404 and the snow's psi0.
