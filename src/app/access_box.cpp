@@ -24,7 +24,6 @@ constexpr int W = kMainWindow;
 constexpr int kLoadingPicture = 920;
 constexpr int kProjectLoadingPicture = 921;
 constexpr int kPreviewSheet = 3;
-constexpr int kHelpCanvas = 950;
 
 // Compared with the whole answer, exactly.
 constexpr const char* kEditorCode = "Q-Morva";

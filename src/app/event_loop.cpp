@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/analysis_window.h"
+#include "app/help_popup.h"
 #include "app/main_window_events.h"
 #include "app/run_application.h"
 #include "app/section_editor_shell.h"
@@ -51,6 +52,7 @@ void RunEventPass(const platform::Event& event) {
   if (event.kind == platform::EventKind::Control && event.window == kAnalysisWindow) {
     DispatchAnalysisWindowControl(EventState.Control);
   }
+  if (event.kind == platform::EventKind::Control && event.window == kHelpWindow) DispatchHelpWindowControl();
   if (event.kind == platform::EventKind::Control && event.window == kCrossSectionWindow) {
     DispatchSectionEditorControl(EventState.Control, EventState.Type);
   }

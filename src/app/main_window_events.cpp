@@ -5,6 +5,7 @@
 #include "app/design_calculation.h"
 #include "app/element_choice_events.h"
 #include "app/event_loop.h"
+#include "app/help_popup.h"
 #include "app/numeric_fields.h"
 #include "app/section_editor_shell.h"
 #include "catalogue/current_element.h"
@@ -284,6 +285,27 @@ constexpr ControlHandler kHandlers[] = {
     {kPartitionHeavyOption, OnLoadChoice<ApplyPartitionSurcharge>},
     {kDurationClassCombo, OnLoadChoice<ApplyDurationClass>},
     {kPsiCombo, OnLoadChoice<ApplyPsiChoice>},
+    {kServiceClassHelpIcon, OnHelpIcon},
+    {kFillHelpIcon, OnHelpIcon},
+    {kDeadLoadHelpIcon, OnHelpIcon},
+    {kFreeImposedLoadHelpIcon, OnHelpIcon},
+    {kUseCategoryHelpIcon, OnHelpIcon},
+    {kDurationClassHelpIcon, OnHelpIcon},
+    {kPsiHelpIcon, OnHelpIcon},
+    {kSnowHelpIcon, OnHelpIcon},
+    {kPointDeadLoadHelpIcon, OnHelpIcon},
+    {kPointDeadPosHelpIcon, OnHelpIcon},
+    {kPointImposedLoadHelpIcon, OnHelpIcon},
+    {kPointImposedPosHelpIcon, OnHelpIcon},
+    {kDurationClassLabelHelpIcon, OnHelpIcon},
+    {kPsiLabelHelpIcon, OnHelpIcon},
+    {kDeflectionInfoImage[0], OnHelpIcon},
+    {kDeflectionInfoImage[1], OnHelpIcon},
+    {kDeflectionInfoImage[2], OnHelpIcon},
+    {kVibrationInfoImage, OnHelpIcon},
+    {kElementHeightHelpIcon, OnHelpIcon},
+    {kProfileHelpIcon, OnHelpIcon},
+    {kVibrationHelpIcon, OnHelpIcon},
 };
 
 }  // namespace

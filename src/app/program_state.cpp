@@ -6,10 +6,12 @@
 #include "analysis/design_results.h"
 #include "analysis/load_case_results.h"
 #include "app/event_loop.h"
+#include "app/help_popup.h"
 #include "app/pictures.h"
 #include "app/screen_layout.h"
 #include "catalogue/element_catalogue.h"
 #include "common/app_state.h"
+#include "common/picture_numbers.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_banner.h"
@@ -54,6 +56,7 @@ void ZeroRecords() {
   ServiceabilityResults = {};
   VibrationResults = {};
   FillDensityMemo = 0;
+  HelpPopup = {};
 }
 
 // The record values among the start values applied after the main window
@@ -98,6 +101,7 @@ void ResetProgramState() {
   ZeroRecords();
   AppState.Version = "2.01";
   CreateWorkPictures();
+  platform::FreeImage(kHelpCanvas);  // drawn for each help popup; none at start
   if (!platform::ImageExists(kCalculateIcon)) DecodeBuiltInPictures();
   LoadUiFonts();
   TextTables.LabelRowCapacity = kLabelRowCapacity;

@@ -85,11 +85,26 @@ constexpr int kPointImposedPosField = 90;   // + column
 constexpr int kDurationClassLabel = 150;
 constexpr int kPsiLabel = 174;
 
-// Help icons: a click on any control numbered in this range opens its help
-// popup. The range holds the tabs' question marks and the result bar's info
-// images.
-constexpr int kFirstHelpIcon = 283;
-constexpr int kLastHelpIcon = 307;
+// Help icons: question marks beside the inputs of the tabs; a left click
+// opens the topic's help popup. The result bar's info images further down
+// open help popups too.
+constexpr int kServiceClassHelpIcon = 283;
+constexpr int kFillHelpIcon = 284;
+constexpr int kDeadLoadHelpIcon = 285;
+constexpr int kFreeImposedLoadHelpIcon = 286;
+constexpr int kUseCategoryHelpIcon = 287;
+constexpr int kDurationClassHelpIcon = 288;
+constexpr int kPsiHelpIcon = 289;
+constexpr int kSnowHelpIcon = 290;
+constexpr int kPointDeadLoadHelpIcon = 291;
+constexpr int kPointDeadPosHelpIcon = 292;
+constexpr int kPointImposedLoadHelpIcon = 293;
+constexpr int kPointImposedPosHelpIcon = 294;
+constexpr int kDurationClassLabelHelpIcon = 295;
+constexpr int kPsiLabelHelpIcon = 296;
+constexpr int kElementHeightHelpIcon = 302;
+constexpr int kProfileHelpIcon = 304;
+constexpr int kVibrationHelpIcon = 307;
 
 // The result bar: a sunken frame with the banner over it, and seven rows,
 // each a frame with captions, read-only fields and a pass and a fail mark on

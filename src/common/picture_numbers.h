@@ -5,6 +5,7 @@
 constexpr int kSystemSketchImage = 248;  // static system and loads, 976 x 336
 constexpr int kElementBannerImage = 314;  // element banner, 976 x 76
 constexpr int kDiagramCanvas = 249;       // analysis diagrams, 976 x 396
+constexpr int kHelpCanvas = 950;          // the open help popup's text, drawn for each popup
 
 constexpr int kCalculateIcon = 309;
 constexpr int kCalculateDoneIcon = 310;
