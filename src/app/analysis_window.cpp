@@ -25,7 +25,7 @@ using namespace platform;
 constexpr int W = kAnalysisWindow;
 constexpr int kWidth = 990;
 constexpr int kHeight = 500;
-constexpr int kTitleRow = 293;           // "Auswertung"
+constexpr int kTitleRow = 293;             // "Auswertung"
 constexpr int kSmallScreenTitleRow = 308;  // "Hinweis"
 constexpr int kSmallScreenTextRow = 309;
 
@@ -52,8 +52,9 @@ constexpr int kEcVariantRows[] = {304, 305, 1108, 1109, 306};
 constexpr int kCombinationX[] = {10, 204, 398, 592, 786};
 constexpr int kCombinationWidth[] = {122, 190, 190, 190, 190};
 // The same in every language.
-constexpr const char* kCombinationTexts[] = {"1,35·g", "1,35·g + 1,50·s", "1,35·g + 1,50·q",
-                                             "1,35·g + 1,50·s + 1,50·psi,0·q", "1,35·g + 1,50·q + 1,50·psi,0·s"};
+constexpr const char* kCombinationTexts[] = {
+    "1,35·g", "1,35·g + 1,50·s", "1,35·g + 1,50·q", "1,35·g + 1,50·s + 1,50·psi,0·q",
+    "1,35·g + 1,50·q + 1,50·psi,0·s"};
 
 // The variant options carry the texts of the norm in force; without one
 // there are none. All ten options, created one after the other, form one

@@ -27,7 +27,9 @@ float ReactionEntry(const EnvelopeList& list, int support) {
 double SupportX(int support) {
   for (int j = 1; j <= kSupportCount; ++j) DesignEnvelope.ReactionSelector[size_t(j)] = j <= support ? 1 : 0;
   double s = 0;
-  for (int j = 1; j <= kSupportCount; ++j) s += DesignEnvelope.ReactionSelector[size_t(j)] * StaticSystem.Length[size_t(j - 1)];
+  for (int j = 1; j <= kSupportCount; ++j) {
+    s += DesignEnvelope.ReactionSelector[size_t(j)] * StaticSystem.Length[size_t(j - 1)];
+  }
   return BeamX(s);
 }
 

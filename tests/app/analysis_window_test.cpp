@@ -193,6 +193,29 @@ TEST_F(AnalysisWindow, ViewsRememberTheChoiceOfEachRow) {
   EXPECT_EQ(OptionOn(), 505);
 }
 
+// The variant options speak the norm in force when the window opens; with
+// no norm option set there are none, and the deflection view draws nothing.
+TEST_F(AnalysisWindow, VariantOptionsFollowTheNormInForce) {
+  platform::SetState(kMainWindow, kNormDinOption, 1);
+  Calculate();
+  ASSERT_TRUE(platform::WindowExists(A));
+  const int dinRows[] = {299, 300, 301, 302, 303};
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(platform::GetText(A, kFirstDeflectionVariantOption + i), TextTables.Message[size_t(dinRows[i])]);
+  ClickInWindow(kCloseAnalysisButton);
+
+  platform::SetState(kMainWindow, kNormDinOption, 0);
+  ASSERT_EQ(platform::GetState(kMainWindow, kNormEnOption), 0);
+  UserClick(kCalculateButton);
+  ASSERT_TRUE(platform::WindowExists(A));
+  for (int option = kFirstDeflectionVariantOption; option <= kLastDeflectionVariantOption; ++option)
+    EXPECT_FALSE(platform::Exists(A, option)) << option;
+  EXPECT_EQ(OptionOn(), 501);
+  ClickInWindow(kDeflectionDiagramButton);
+  EXPECT_EQ(DiagramState.ShownQuantity, kDeflectionQuantity);
+  EXPECT_EQ(platform::ImagePixel(kDiagramCanvas, 40, 200), 0xE6E6E6);
+}
+
 TEST_F(AnalysisWindow, ClosingEnablesTheMainWindowAndCalculateRunsAgain) {
   OneSpanOnTheLineLoadTab("5000");
   UserChoose(kVibrationCombo, TextTables.Label[31]);  // "ja"

@@ -139,7 +139,8 @@ struct JumpCase {
 // Scale 0.0075 px/N: 10000 lies 75 px from the axis.
 const JumpCase kJumpCases[] = {
     // Position 0 of the left cantilever: from the axis to entry 0.
-    {"DeadAtTheLeftFreeEnd", 0, PointLoadKind::Dead, 0, 0, 10000, 0, {{40, 200, kBlue}, {40, 240, kBlue}, {40, 275, kBlue}}},
+    {"DeadAtTheLeftFreeEnd", 0, PointLoadKind::Dead, 0, 0, 10000, 0,
+     {{40, 200, kBlue}, {40, 240, kBlue}, {40, 275, kBlue}}},
     {"LeftCantileverUnticked", 0, PointLoadKind::Dead, 0, 0, 10000, 0, {{40, 240, kGrey}}, true},
     {"NegativePositionOnTheLeftCantilever", 0, PointLoadKind::Dead, -100, 0, 10000, 10000, {{25, 240, kGrey}}},
     // The right cantilever's free end, x 940: from the entry to the axis.
