@@ -326,6 +326,15 @@ TEST_F(HelpPopups, APopupThatCannotOpenLeavesTheMainWindowWorking) {
   EXPECT_FALSE(platform::ImageExists(kHelpCanvas));
 }
 
+TEST_F(HelpPopups, AHelpClickWhosePopupCannotOpenLeavesTheMainWindowWorking) {
+  platform::SetWindowFaultHook([](int window) { return window == kHelpWindow; });
+  ChooseNorm(Norm::En);
+  ClickIcon(kElementHeightHelpIcon, 0);
+  platform::SetWindowFaultHook({});
+  EXPECT_FALSE(platform::WindowExists(kHelpWindow));
+  EXPECT_TRUE(platform::WindowEnabled(W));
+}
+
 // The canvas of a popup W x H: paper, a frame 2 px inside the edge whose
 // lower right corner stays open, the close mark in that corner.
 TEST_F(HelpPopups, TheCanvasIsYellowPaperInAnOpenCorneredFrame) {
