@@ -110,6 +110,9 @@ TEST_P(PartitionExponent, StandsRightAfterKNPerMetreInEveryLanguage) {
   CopyLanguageColumn(GetParam());
   LoadInput.PartitionLoad = 0.5f;
   SetOn(kPartitionLightOption, true);
+  // The measured rows repeat the drawn ones.
+  EXPECT_EQ(TextTables.Message[703], TextTables.Message[701]);
+  EXPECT_EQ(TextTables.Message[706], TextTables.Message[704]);
   const double afterUnit = 4.5 + Width(ReportState.Fonts.Small, TextTables.Message[701] + "0.80 kN/m");
   DrawFieldLoads();
   ExpectText(Page1(), "2", Px(afterUnit + 0.03), 700 - 10, kIndexHeight);
