@@ -98,11 +98,11 @@ void DrawPartitionNote(const PartitionNote& note) {
   AdvanceReportLines(1);
   const ReportFontsRecord& fonts = ReportState.Fonts;
   const std::string load = ReportDecimal(AreaLoadOfLine(LoadInput.PartitionLoad));
+  const std::string text = TextTables.Message[note.before] + load + TextTables.Message[note.after];
   // The exponent stands in the blanks after "kN/m".
-  DrawFormulaLine(ReportState.CursorY,
-                  {PieceAt(fonts.Small, TextTables.Message[note.before] + load + TextTables.Message[note.after], 4.5),
-                   PieceAfter(fonts.Index, "2", 4.5, 0.03, {{fonts.Small, TextTables.Message[note.measured] + load + " kN/m"}},
-                              kExponentOffset)});
+  const MeasuredText beforeExponent{fonts.Small, TextTables.Message[note.measured] + load + " kN/m"};
+  DrawFormulaLine(ReportState.CursorY, {PieceAt(fonts.Small, text, 4.5),
+                                        PieceAfter(fonts.Index, "2", 4.5, 0.03, {beforeExponent}, kExponentOffset)});
 }
 
 // The typed altitude repeated as it stands, with the side of the limit.

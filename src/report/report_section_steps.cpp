@@ -18,6 +18,9 @@ struct ResistanceHead {
 constexpr ResistanceHead kResistanceHeads[] = {
     {9.5, "+M", "[kNm]"}, {12.0, "-M", "[kNm]"}, {14.8, "V", "[kN]"}};
 
+// Fire design: the heads' extra blanks and the fire subscript.
+bool ReportInFireDesign() { return ReportState.FireClassIndex > 0; }
+
 }  // namespace
 
 void AdvanceReportLines(float lines) { ReportState.CursorY += lines * ReportState.LineStep; }
@@ -34,8 +37,6 @@ void DrawElementLabel(int e, int leftCantileverRow, int rightCantileverRow) {
   else
     DrawReportText(normal, 5.0, y, std::to_string(e));
 }
-
-bool ReportInFireDesign() { return ReportState.FireClassIndex > 0; }
 
 void DrawResistanceHeads() {
   if (ReportState.FireClassIndex < 0) return;

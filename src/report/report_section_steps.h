@@ -18,8 +18,5 @@ void DrawElementLabel(int e, int leftCantileverRow, int rightCantileverRow);
 // two more blanks in fire design; nothing while no fire class is chosen.
 // Leaves the Index font selected when it draws.
 void DrawResistanceHeads();
-// The design case of the report's fire-class index: the heads' blanks and
-// subscript.
-bool ReportInFireDesign();
 // Number with two decimals.
 std::string ReportDecimal(double value);

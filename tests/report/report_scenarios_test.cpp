@@ -78,8 +78,8 @@ TEST_F(ReportScenario, CatalogueElementInNormalDesignUnderEc) {
                        Decimal(BeamModel.MomentResistancePos[1] / 1e6), Decimal(BeamModel.ShearResistance[1] / 1000.0),
                        Decimal(BeamModel.BendingStiffness[1] / 1e9), "Abschnitt 2.1.2.1", "Flächenlasten:",
                        "Eigengewicht des Elementes:", Decimal(CurrentElement.SelfWeightArea), "Kombinationsbeiwerte:",
-                       "ψ", "= 0.70 /", "ψ", "= 0.30", "für die Verkehrslast", "Feld Nr.", "KLED", "1", "1.00", "2.00",
-                       "mittel"});
+                       "ψ", "= 0.70 /", "ψ", "= 0.30", "für die Verkehrslast", "Feld Nr.", "KLED", "1", "1.00",
+                       "2.00", "mittel"});
   EXPECT_EQ(text.find("Stütze"), std::string::npos);
   EXPECT_EQ(text.find("Einzellasten:"), std::string::npos);
   EXPECT_EQ(text.find("DIE BERECHNUNG ERFOLGT NUR"), std::string::npos);

@@ -133,7 +133,8 @@ void ReopenUnderDin(const DesignCase& c) {
   const std::string folder = MakeTemporaryFolder("kvt-din-case");
   const std::string path = folder + "/din.kvt";
   const std::vector<std::uint8_t> bytes = EncodeProjectFile(project);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   ProjectState.UseOpenDialog = 0;
   ProjectState.FilePath = path;
   OpenProjectFile();
