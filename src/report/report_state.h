@@ -33,6 +33,11 @@ struct ReportStateRecord {
   float CursorY = 0;        // cm, y of the next line (from the top of the sheet in the preview)
   platform::ImageHandle HeaderLogo = 0;
   std::string DateText;  // "dd.mm.yyyy", formed by every page header
+
+  // Written by the sections on the system and the loads.
+  std::string LastSupportLetter;      // "b".."f", last line of the support table; kept between reports
+  std::string ImposedDurationWord;    // duration class beside imposed area loads, "" without own imposed load
+  std::string PointLoadDurationWord;  // duration class beside imposed point loads, "" without them
 };
 inline ReportStateRecord ReportState;
 
