@@ -4,9 +4,15 @@
 #include "common/window_numbers.h"
 #include "platform/controls.h"
 #include "platform/drawing.h"
+#include "report/deflection_section.h"
+#include "report/design_forces_section.h"
+#include "report/fire_design_note.h"
 #include "report/page_frame.h"
+#include "report/reaction_section.h"
 #include "report/report_print_job.h"
 #include "report/report_state.h"
+#include "report/ultimate_limit_section.h"
+#include "report/vibration_section.h"
 
 namespace {
 
@@ -33,6 +39,12 @@ bool EndShortReport() {
 
 void DrawReportBody() {
   StartReportBody();
+  DrawDesignForcesSection();
+  DrawUltimateLimitSection();
+  DrawDeflectionSection();
+  DrawReactionSection();
+  DrawVibrationSection();
+  DrawFireDesignNote();
   EndShortReport();
   if (ReportState.OutputMode == kPrintMode) FinishReportPrintJob();
 }

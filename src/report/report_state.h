@@ -3,6 +3,7 @@
 // records.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,15 @@ struct ReportStateRecord {
   float CursorY = 0;        // cm, y of the next line (from the top of the sheet in the preview)
   platform::ImageHandle HeaderLogo = 0;
   std::string DateText;  // "dd.mm.yyyy", formed by every page header
+
+  // --- Result sections ---
+  // Letter of the last support, "b" .. "f", as the support table sets it.
+  std::string LastSupportLetter;
+  // Per load combination 1..5 its kmod and short name ("g", "g+s", ...),
+  // rebuilt from the last calculation by the design-forces section each
+  // time it is drawn; entries 0, 6 and 7 stay 0 and empty.
+  std::array<float, 8> CombinationKmod{};
+  std::array<std::string, 8> CombinationShortName;
 };
 inline ReportStateRecord ReportState;
 
