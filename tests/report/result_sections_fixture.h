@@ -74,9 +74,13 @@ inline std::vector<std::string> TextsOnLine(const platform::RecordedPage& page, 
   return texts;
 }
 
-// The text is drawn at (x, y) cm.
+// The text is drawn at (x, y) cm; among texts that read alike the one
+// nearest to that place is reported.
 inline void ExpectAt(const platform::RecordedPage& page, const std::string& text, double x, double y) {
-  const platform::RecordedText* shown = FindText(page, text);
+  const platform::RecordedText* shown = nullptr;
+  auto distance = [&](const platform::RecordedText& t) { return std::abs(t.x - Px(x)) + std::abs(t.y - Px(y)); };
+  for (const platform::RecordedText& t : page.texts)
+    if (t.text == text && (shown == nullptr || distance(t) < distance(*shown))) shown = &t;
   ASSERT_NE(shown, nullptr) << '"' << text << "\" not drawn";
   EXPECT_EQ(shown->x, Px(x)) << text;
   EXPECT_EQ(shown->y, Px(y)) << text;
