@@ -15,6 +15,7 @@
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "report/fire_design_note.h"
+#include "report/report_output.h"
 #include "report/report_body.h"
 #include "report/vibration_section.h"
 #include "result_sections_fixture.h"
@@ -267,6 +268,25 @@ TEST_F(FireNote, NamesTheFireClassAndUnderlinesItsFifthLine) {
   ExpectAt(page, fifth, 4.5, 12.0);
   EXPECT_TRUE(FindText(page, fifth)->underline);
   EXPECT_FLOAT_EQ(ReportState.CursorY, 12.4f);
+}
+
+// Five spans with both cantilevers fill more than a page; whether or not a
+// check breaks the page just before the end, the last page has one footer.
+TEST_F(FireNote, EveryPageOfTheShortReportHasExactlyOneFooter) {
+  platform::ClearItems(kMainWindow, kFireClassCombo);
+  for (const char* item : {"R-0", "R-30", "R-60", "R-90"}) platform::AddItem(kMainWindow, kFireClassCombo, item);
+  StaticSystem.SpanCount = 5;
+  StaticSystem.Length = {1000, 4000, 4000, 4000, 4000, 4000, 1000};
+  for (const int fireClass : {0, 3}) {
+    platform::SetState(kMainWindow, kFireClassCombo, fireClass);
+    SetChoice(1, Norm::Ec);
+    test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(2100, 2970));
+    PrintReport();
+    const auto& pages = platform::LastRecording().pages;
+    ASSERT_GE(pages.size(), 2u);
+    for (const auto& page : pages) EXPECT_EQ(report_test::CountOf(page, "Datei: Decke.kvt"), 1);
+    EXPECT_EQ(FindText(pages.back(), "HINWEIS ZUR BERECHNUNG:") != nullptr, fireClass == 3);
+  }
 }
 
 }  // namespace
