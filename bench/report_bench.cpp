@@ -9,11 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "bench_main_window.h"
-
 #include "analysis/design_results.h"
 #include "app/event_loop.h"
 #include "app/main_window_events.h"
+#include "bench_main_window.h"
 #include "common/main_window_controls.h"
 #include "platform/dialogs.h"
 #include "platform/recording.h"
@@ -71,9 +70,8 @@ void ShortReportToRecordingPrinter(benchmark::State& state) {
   choice.recordingWidth = 2100;
   choice.recordingHeight = 2970;
   PrintTheShortReport(state, choice);
-  state.counters["texts_on_page_1"] = double(platform::LastRecording().pages.empty()
-                                                 ? 0
-                                                 : platform::LastRecording().pages[0].texts.size());
+  state.counters["texts_on_page_1"] =
+      double(platform::LastRecording().pages.empty() ? 0 : platform::LastRecording().pages[0].texts.size());
 }
 BENCHMARK(ShortReportToRecordingPrinter)->Unit(benchmark::kMillisecond);
 

@@ -79,12 +79,11 @@ void DrawHeading(const DeflectionForm& form) {
 void DrawHead(const DeflectionHead& h) {
   const ReportFontsRecord& fonts = ReportState.Fonts;
   const float y = ReportState.CursorY;
-  DrawFormulaLine(y, {PieceAt(fonts.Normal, h.text, h.x),
-                      PieceAfter(fonts.Index, h.firstIndex, h.x, kIndexGap, {{fonts.Normal, h.firstBefore}},
-                                 kIndexOffset)});
+  DrawFormulaLine(y, {PieceAt(fonts.Normal, h.text, h.x), PieceAfter(fonts.Index, h.firstIndex, h.x, kIndexGap,
+                                                                     {{fonts.Normal, h.firstBefore}}, kIndexOffset)});
   if (h.secondBefore != nullptr)
-    DrawFormulaLine(y, {PieceAfter(fonts.Index, h.secondIndex, h.x, kIndexGap, {{fonts.Normal, h.secondBefore}},
-                                   kIndexOffset)});
+    DrawFormulaLine(
+        y, {PieceAfter(fonts.Index, h.secondIndex, h.x, kIndexGap, {{fonts.Normal, h.secondBefore}}, kIndexOffset)});
 }
 
 // A cell within ±0.1 mm stays empty; the ratio keeps the deflection's sign.

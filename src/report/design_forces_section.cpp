@@ -58,19 +58,19 @@ void DrawTableHeads(const ForceTable& t) {
   if (!ColdDesign() && !FireDesign()) return;
   const std::string combinationHead = t.combinationHeadRow == 0 ? "LFK" : message[t.combinationHeadRow];
   if (ColdDesign()) {
-    DrawFormulaLine(y, {PieceAt(fonts.Normal, t.coldHead, 9.2), PieceAt(fonts.Normal, combinationHead, 12.8),
-                        PieceAt(fonts.Normal, "k", 15.0),
-                        PieceAfter(fonts.Index, message[t.coldIndexRow], 9.2, kIndexGap, {{fonts.Normal, t.symbol}},
-                                   kIndexOffset),
-                        PieceAfter(fonts.Index, "mod", 15.0, kIndexGap, {{fonts.Normal, "k"}}, kIndexOffset)});
+    DrawFormulaLine(
+        y, {PieceAt(fonts.Normal, t.coldHead, 9.2), PieceAt(fonts.Normal, combinationHead, 12.8),
+            PieceAt(fonts.Normal, "k", 15.0),
+            PieceAfter(fonts.Index, message[t.coldIndexRow], 9.2, kIndexGap, {{fonts.Normal, t.symbol}}, kIndexOffset),
+            PieceAfter(fonts.Index, "mod", 15.0, kIndexGap, {{fonts.Normal, "k"}}, kIndexOffset)});
     return;
   }
-  DrawFormulaLine(y, {PieceAt(fonts.Normal, t.fireHead, 9.2), PieceAt(fonts.Normal, combinationHead, 12.8),
-                      PieceAt(fonts.Normal, "k  ·k", 14.8),
-                      PieceAfter(fonts.Index, message[t.fireIndexRow], 9.2, kIndexGap, {{fonts.Normal, t.symbol}},
-                                 kIndexOffset),
-                      PieceAfter(fonts.Index, "fi", 14.8, kIndexGap, {{fonts.Normal, "k"}}, kIndexOffset),
-                      PieceAfter(fonts.Index, "mod", 14.8, kIndexGap, {{fonts.Normal, "k  ·k"}}, kIndexOffset)});
+  DrawFormulaLine(
+      y, {PieceAt(fonts.Normal, t.fireHead, 9.2), PieceAt(fonts.Normal, combinationHead, 12.8),
+          PieceAt(fonts.Normal, "k  ·k", 14.8),
+          PieceAfter(fonts.Index, message[t.fireIndexRow], 9.2, kIndexGap, {{fonts.Normal, t.symbol}}, kIndexOffset),
+          PieceAfter(fonts.Index, "fi", 14.8, kIndexGap, {{fonts.Normal, "k"}}, kIndexOffset),
+          PieceAfter(fonts.Index, "mod", 14.8, kIndexGap, {{fonts.Normal, "k  ·k"}}, kIndexOffset)});
 }
 
 // The design force itself: the stored value is scaled by gamma_M / kmod of

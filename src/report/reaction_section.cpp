@@ -61,10 +61,9 @@ void DrawReactionSection() {
   ReportState.CursorY += 2 * step;
   DrawReportText(fonts.Normal, 4.5, ReportState.CursorY, message[785]);
   for (const ReactionHead& h : kHeads)
-    DrawFormulaLine(ReportState.CursorY,
-                    {PieceAt(fonts.Normal, message[h.row], h.x),
-                     PieceAfter(fonts.Index, h.index, h.x, kIndexGap, {{fonts.Normal, message[h.prefixRow]}},
-                                kIndexOffset)});
+    DrawFormulaLine(ReportState.CursorY, {PieceAt(fonts.Normal, message[h.row], h.x),
+                                          PieceAfter(fonts.Index, h.index, h.x, kIndexGap,
+                                                     {{fonts.Normal, message[h.prefixRow]}}, kIndexOffset)});
   DrawReportRule(4.4, ReportState.CursorY + 0.5, 12.5);
   ReportState.CursorY += 2 * step;
   platform::SetDrawFont(fonts.Normal);

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr float kShownVelocityFrequency = 8.0f;  // Hz; below it the table leaves v and b empty
-constexpr int kVibrationChecked = 1;            // item "ja" of the vibration choice
+constexpr int kVibrationChecked = 1;             // item "ja" of the vibration choice
 
 bool OptionOn(int control) { return platform::GetState(kMainWindow, control) == 1; }
 
@@ -104,11 +104,11 @@ void DrawFrequencyIndex(double x, const std::string& before) {
 
 void DrawEcHeads() {
   const ReportFontsRecord& f = ReportState.Fonts;
-  DrawFormulaLine(ReportState.CursorY,
-                  {PieceAt(f.Normal, TextTables.Message[819], 4.5), PieceAt(f.Normal, "w/F [mm/kN]", 6.2),
-                   PieceAt(f.Normal, "f   [Hz]", 9.4),
-                   PieceAfter(f.Index, "1", 9.4, kIndexGap, {{f.Normal, "f"}}, kIndexOffset),
-                   PieceAt(f.Normal, "v [m/(Ns²)]", 11.7), PieceAt(f.Normal, "b          [m/(Ns²)]", 14.4)});
+  DrawFormulaLine(
+      ReportState.CursorY,
+      {PieceAt(f.Normal, TextTables.Message[819], 4.5), PieceAt(f.Normal, "w/F [mm/kN]", 6.2),
+       PieceAt(f.Normal, "f   [Hz]", 9.4), PieceAfter(f.Index, "1", 9.4, kIndexGap, {{f.Normal, "f"}}, kIndexOffset),
+       PieceAt(f.Normal, "v [m/(Ns²)]", 11.7), PieceAt(f.Normal, "b          [m/(Ns²)]", 14.4)});
   DrawLimitExponent(14.4, "b");
 }
 

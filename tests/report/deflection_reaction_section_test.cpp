@@ -54,9 +54,9 @@ TEST_F(Deflections, DinFormShowsHeadsCellsRatiosAndThePassingVerdict) {
   auto& w = ServiceabilityResults.ElementCheckW;
   w[1][0] = -0.1f;  // within ±0.1: the cantilever's cells stay empty
   w[3][0] = 0.1f;
-  w[1][1] = 5.0f;   // 5000 / 5 = 1000
+  w[1][1] = 5.0f;  // 5000 / 5 = 1000
   w[2][1] = 0.1f;
-  w[3][1] = -2.5f;  // upward: 5000 / -2.5 = -2000
+  w[3][1] = -2.5f;                                        // upward: 5000 / -2.5 = -2000
   UtilisationSummary.Deflection = {0, 0.5f, 1.0f, 0.2f};  // exactly 1.0 passes
   Begin();
   DrawDeflectionSection();
@@ -241,7 +241,7 @@ TEST_F(Reactions, FiveSpansListSixSupportsTheLastFromIndexSix) {
     SetSpans(5, true);
     ReportState.FireClassIndex = fireClass;
     for (int i = 1; i <= 6; ++i) ReactionResults.Permanent[i] = 625.0f * float(i);  // i kN/m
-    ReactionResults.Permanent[6] = 62.5f;                                         // 0.10
+    ReactionResults.Permanent[6] = 62.5f;                                           // 0.10
     Begin();
     DrawReactionSection();
     const auto& page = Finish().at(0);

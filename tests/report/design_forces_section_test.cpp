@@ -1,5 +1,7 @@
 // Governing design forces and the ultimate-limit-state summary on the
 // recording printer: rows, heads with their indices, numbers and verdicts.
+#include "report/design_forces_section.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,6 @@
 #include "catalogue/current_element.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
-#include "report/design_forces_section.h"
 #include "report/ultimate_limit_section.h"
 #include "result_sections_fixture.h"
 
@@ -101,8 +102,7 @@ TEST_F(DesignForces, ColdRowsShowTheDesignForceItsCombinationAndKmod) {
   ExpectAt(page, width, 4.5, 14.2);
   EXPECT_EQ(FindText(page, width)->pixelHeight, report_test::kSmallPx);
   ExpectAt(page, TextTables.Message[749], 4.5, 14.6);
-  ExpectAt(page, TextTables.Message[750], 4.5 + 0.8 * ReportTextWidth(ReportState.Fonts.Normal, "ANMERKUNG: "),
-           15.0);
+  ExpectAt(page, TextTables.Message[750], 4.5 + 0.8 * ReportTextWidth(ReportState.Fonts.Normal, "ANMERKUNG: "), 15.0);
   EXPECT_FLOAT_EQ(ReportState.CursorY, 15.8f);
 }
 

@@ -63,8 +63,7 @@ TEST_F(ResultSectionsPdf, EcColdDesignWithTheVibrationCheck) {
                        "Querkräfte", "Nachweis der Tragfähigkeit:", "Der Nachweis der Tragfähigkeit ist erfüllt.",
                        "Verformungen mit", "EN 1995-1-1/NA:2010-12", "sind eingehalten.",
                        "Auflagerkräfte: (charakteristische Werte)", "Schwingungsnachweis:",
-                       "Der Träger ist nicht schwingungsanfällig", "Hinweise zur Schwingungsuntersuchung:",
-                       "Datei: "});
+                       "Der Träger ist nicht schwingungsanfällig", "Hinweise zur Schwingungsuntersuchung:", "Datei: "});
   EXPECT_NE(text.find("ζ"), std::string::npos);
   EXPECT_EQ(text.find("HINWEIS ZUR BERECHNUNG:"), std::string::npos);
 }

@@ -15,8 +15,8 @@
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "report/fire_design_note.h"
-#include "report/report_output.h"
 #include "report/report_body.h"
+#include "report/report_output.h"
 #include "report/vibration_section.h"
 #include "result_sections_fixture.h"
 #include "serviceability/serviceability_results.h"
@@ -172,8 +172,9 @@ TEST_P(EcVerdictBoundary, ReportRowAgreesWithTheResultPanel) {
   ASSERT_FALSE(verdict.empty());
   const std::string& text = TextTables.Message[c.reportRow];
   EXPECT_EQ(verdict[0].substr(0, text.size()), text);
-  const EnVerdictRow panelRow = DecideEnVerdict(VibrationResults.MinFrequency, VibrationResults.GoverningVelocity.Velocity,
-                                                VibrationResults.GoverningVelocity.Limit, VibrationResults.UnitLoadCheck);
+  const EnVerdictRow panelRow =
+      DecideEnVerdict(VibrationResults.MinFrequency, VibrationResults.GoverningVelocity.Velocity,
+                      VibrationResults.GoverningVelocity.Limit, VibrationResults.UnitLoadCheck);
   EXPECT_EQ(panelRow == EnVerdictRow::Met, c.panelPasses);
   EXPECT_EQ(c.reportRow == 824, c.panelPasses);
 
