@@ -11,7 +11,9 @@
 #include "catalogue/element_catalogue.h"
 #include "common/app_state.h"
 #include "common/text_tables.h"
+#include "input/catalogue_test_run.h"
 #include "input/design_input.h"
+#include "input/element_loading.h"
 #include "input/element_banner.h"
 #include "input/load_drawing.h"
 #include "input/snow_fill_inputs.h"
@@ -52,6 +54,10 @@ void ZeroRecords() {
   ServiceabilityResults = {};
   VibrationResults = {};
   FillDensityMemo = 0;
+  TestRunState = {};
+  TestRunPause = platform::Pause;
+  ElementLoadPauseMs = 10;
+  ElementLoadFailureBox = true;
 }
 
 // The record values among the start values applied after the main window
