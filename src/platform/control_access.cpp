@@ -146,6 +146,7 @@ void SetFont(int window, int control, int font) {
   ControlRecord* record = FindControl(window, control);
   if (!record) return;
   record->widget->setFont(QtFontOf(font));
+  record->defaultFontDue = false;
   record->symbolFont = IsSymbolFont(font);
   if (HasCaption(record->kind)) ShowCaption(*record);
 }
