@@ -41,29 +41,30 @@ struct VariantRule {
 };
 
 // The run's own lists of one model, an older arrangement than the element
-// choice cascade: the heights (message rows), the heights up to which only
+// choice cascade: its lowest and highest height, the heights up to which only
 // the visible soffit is offered, and the variants of the visible soffit (of
 // the single soffit of an acoustic model). The NSI soffit offers variant 500
 // alone, every non-acoustic soffit the profiles of its kind, and an acoustic
 // model the acoustic profiles.
 struct RunModel {
   int model = 0;
-  int firstHeight = 0;
-  int lastHeight = 0;
+  int lowestMm = 0;
+  int highestMm = 0;
   int visibleOnlyUpToMm = 0;
   std::array<VariantRule, 6> variants{};
 };
 
 constexpr std::array<RunModel, 7> kRunModels = {{
-    {kRippeK5Row, 518, 533, 0, {{{150, 500, 503}, {170, 500, 506}, {190, 500, 506, 508}, {210, 500, 509}, {0, 500, 510}}}},
-    {kRippeK5R25Row, 518, 525, 150,
+    {kRippeK5Row, 150, 450, 0,
+     {{{150, 500, 503}, {170, 500, 506}, {190, 500, 506, 508}, {210, 500, 509}, {0, 500, 510}}}},
+    {kRippeK5R25Row, 150, 290, 150,
      {{{150, 500, 503}, {170, 500, 503, 505}, {190, 500, 503, 505}, {210, 500, 508}, {0, 500, 510}}}},
-    {kRippeK5R50Row, 520, 525, 0, {{{170, 503, 503}, {190, 500, 501, 503}, {210, 500, 506}, {0, 500, 509}}}},
-    {kBlockKRow, 514, 517, 90, {{{0, 500, 500}}}},
-    {kBlockK5Row, 516, 533, 0,
+    {kRippeK5R50Row, 190, 290, 0, {{{170, 503, 503}, {190, 500, 501, 503}, {210, 500, 506}, {0, 500, 509}}}},
+    {kBlockKRow, 70, 130, 90, {{{0, 500, 500}}}},
+    {kBlockK5Row, 110, 450, 0,
      {{{150, 500, 501}, {170, 500, 503, 505}, {190, 500, 506, 508}, {210, 500, 509}, {230, 500, 509}, {0, 500, 510}}}},
-    {kAcousticKRow, 515, 518, 0, {{{0, 511, 512}}}},
-    {kAcousticK5Row, 517, 533, 0, {{{130, 511, 512}, {0, 511, 513}}}},
+    {kAcousticKRow, 90, 150, 0, {{{0, 511, 512}}}},
+    {kAcousticK5Row, 130, 450, 0, {{{130, 511, 512}, {0, 511, 513}}}},
 }};
 
 const RunModel* RunModelOf(int modelRow) {
@@ -82,6 +83,15 @@ bool ShowsAcousticModel() {
 
 void AppendMessageRows(int combo, int first, int last) {
   for (int row = first; row <= last; ++row) platform::AddItem(W, combo, TextTables.Message[row]);
+}
+
+void AppendHeights(const RunModel& model) {
+  for (int row : kHeightRows) {
+    const int height = HeightOfRow(row);
+    if (height >= model.lowestMm && height <= model.highestMm) {
+      platform::AddItem(W, kElementHeightCombo, TextTables.Message[row]);
+    }
+  }
 }
 
 // The acoustic models' soffit list: "keine Auswahl möglich" alone, selected.
@@ -207,7 +217,7 @@ bool HeightPass() {
 bool ModelPass() {
   const RunModel* model = ShownRunModel();
   ResetChoiceList(kElementHeightCombo);
-  if (model) AppendMessageRows(kElementHeightCombo, model->firstHeight, model->lastHeight);
+  if (model) AppendHeights(*model);
   if (ShowsAcousticModel()) {
     OfferNoSurfaceChoice();
     platform::Enable(W, kSurfaceCombo, false);

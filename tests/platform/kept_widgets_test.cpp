@@ -241,8 +241,17 @@ TEST_F(KeptWidgets, KeptWidgetReportsInputOnce) {
             (std::vector<std::string>{"control " + window + ":7/0", "control " + window + ":8/0"}));
 }
 
-// Windows that are shown make every control anew.
+// Windows that are shown make every control anew, also under the number of
+// a hidden window that kept its widgets.
 TEST_F(KeptWidgets, ShownWindowMakesControlsAnew) {
+  Open(kHidden, WindowStyle::Invisible);
+  platform::CreateButton(kHidden, kControl, 0, 0, 90, 20, "alt");
+  const QPointer<QWidget> kept = platform::QtWidgetOf(kHidden, kControl);
+  platform::CloseWindow(kHidden);
+  EXPECT_FALSE(kept.isNull());
+  Open(kHidden);
+  EXPECT_TRUE(kept.isNull());
+
   Open(kHidden + 1);
   platform::CreateButton(kHidden + 1, kControl, 0, 0, 90, 20, "alt");
   const QPointer<QWidget> old = platform::QtWidgetOf(kHidden + 1, kControl);
