@@ -117,8 +117,12 @@ template <class Button>
 Button* RenewedButton(QWidget* reused) {
   Button* button = Renewed<Button>(reused);
   if (button) {
-    const QSignalBlocker blocker(button);
-    if (button->isChecked()) button->setChecked(false);
+    // Unchecked without setChecked(false), which asks every sibling widget
+    // whether the button may lose its check.
+    if (button->isChecked()) {
+      button->setCheckable(false);
+      button->setCheckable(true);
+    }
     if (button->isDown()) button->setDown(false);
   }
   return button;
