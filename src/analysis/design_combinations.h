@@ -227,8 +227,8 @@ struct CombinedPointTable {
 template <typename Walk>
 void WalkOrReadElement(CombinedPointTable& table, int k, int e, EnvelopeList& maxList, EnvelopeList& minList,
                        Walk walk) {
-  const std::size_t first = table.Points.size();
   if (k == kFirstCombination) {
+    const std::size_t first = table.Points.size();
     table.Effects.clear();
     walk();
     table.Points.resize(first + table.Effects.size());
