@@ -4,6 +4,7 @@
 #include "common/window_numbers.h"
 #include "platform/controls.h"
 #include "platform/drawing.h"
+#include "report/long_report_slots.h"
 #include "report/page_frame.h"
 #include "report/report_print_job.h"
 #include "report/report_state.h"
@@ -33,6 +34,6 @@ bool EndShortReport() {
 
 void DrawReportBody() {
   StartReportBody();
-  EndShortReport();
+  if (EndShortReport()) DrawLongReport();
   if (ReportState.OutputMode == kPrintMode) FinishReportPrintJob();
 }

@@ -33,6 +33,17 @@ struct ReportStateRecord {
   float CursorY = 0;        // cm, y of the next line (from the top of the sheet in the preview)
   platform::ImageHandle HeaderLogo = 0;
   std::string DateText;  // "dd.mm.yyyy", formed by every page header
+
+  // The long report.
+  std::int32_t GlulamLayer = 0;  // layer printed as the glulam layer, 0 none
+  std::int32_t GlulamKind = 0;   // that layer's material item
+  std::string LayerDirectionText;  // row of the layer table being drawn
+  std::string LayerShareText;
+  std::int32_t SpanSlotCount = 0;  // last span slot printed: 6, or 11 with the vibration slots
+  std::string ColumnHeadingText;   // heading of the slot being drawn
+  std::int32_t CrossLayerLabel = 0;  // number of the cross layer in the symbols: 1 or 3
+  std::string SlipModulusText;       // K of the part being drawn, with its unit
+  std::int32_t FooterPage = 0;       // last page of the long report that carries its footer
 };
 inline ReportStateRecord ReportState;
 
