@@ -55,6 +55,7 @@ class LongReportTest : public ::testing::Test {
     MaterialTable.Text[2][kGradeName] = "C30";
     MaterialTable.Text[4][kGradeName] = "Akustik-WT ";
     StaticSystem.SpanCount = 1.0f;
+    platform::SetState(kMainWindow, kSpanCountCombo, 0);  // one span
   }
   void TearDown() override {
     platform::StopDrawing();
