@@ -77,3 +77,78 @@ inline void SetOnePartValues() {
 }
 
 }  // namespace long_report_test
+
+namespace long_report_test {
+
+// Three parts of 40 mm boards joined by cross layers 2 and 4 (five layers),
+// values in column 1. Parts 1..3 from the bottom: E 11000, 12000, 13000;
+// f_m 24, 30, 28; f_t 14, 18, 16; f_c 21, 24, 23; f_v 4.0, 3.5, 3.0. Under
+// 100 kNm part 3 is in compression (-300 / -200 / -100 at top / centroid /
+// bottom), part 2 carries the zero line (-50 / 0 / 50), part 1 is in tension
+// (100 / 200 / 300).
+inline void SetThreePartValues() {
+  SetLayers({{40}, {20, true, 80}, {40}, {20, true, 90}, {40}});
+  CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  p.PartCount = 3;
+  p.CrossLayerCount = 2;
+  p.CrossLayerPosition = {0, 2, 4};
+  p.SlipModulus = {0, 111.0f, 0, 333.0f};
+  const float modulus[4] = {0, 11000, 12000, 13000};
+  const float bending[4] = {0, 24, 30, 28};
+  const float tension[4] = {0, 14, 18, 16};
+  const float compression[4] = {0, 21, 24, 23};
+  const float shear[4] = {0, 4.0f, 3.5f, 3.0f};
+  const float top[4] = {0, 100, -50, -300};
+  const float normal[4] = {0, 200, 0, -200};
+  const float bottom[4] = {0, 300, 50, -100};
+  for (int i = 1; i <= 3; ++i) {
+    p.PartBendingStrength[i] = bending[i];
+    p.PartTensionStrength[i] = tension[i];
+    p.PartCompressionStrength[i] = compression[i];
+    p.PartShearStrength[i] = shear[i];
+    for (int c = 0; c < kSpanColumnCount; ++c) {
+      p.PartHeight[c][i] = 40;
+      p.PartArea[c][i] = 25000;
+      p.PartModulus[c][i] = modulus[i];
+      p.PartGamma[c][i] = i == 2 ? 1.0f : 0.125f * float(i);
+      p.PartCentroid[c][i] = 20.0f + 60.0f * float(i - 1);
+      p.PartInertia[c][i] = 3333333.0f;
+      p.PartNeutralAxisOffset[c][i] = 60.0f * float(2 - i);
+      p.PartStressTop[c][i] = top[i];
+      p.PartStressNormal[c][i] = normal[i];
+      p.PartStressBottom[c][i] = bottom[i];
+      p.PartStaticMoment[c][i] = modulus[i] * 1.0e5f;
+      p.PartNeutralAxisWidth[c][i] = 600;
+      p.PartShearStress[c][i] = 30.0f;
+    }
+  }
+  for (int c = 0; c < kSpanColumnCount; ++c) {
+    p.PartRollingShearModulus[c] = {0, 50, 60};
+    p.PartMinContactJoint[c] = {0, 5, 6};
+    p.PartCrossLayerShare[c] = {0, 0.8f, 0.9f};
+    p.PartCrossLayerThickness[c] = {0, 20, 22};
+    p.EffectiveStiffnessByColumn[c] = 3.0e12f;
+  }
+}
+
+// Two parts: layers 1 and 2, the cross layer 3 (share 80 %), layers 4 and 5.
+// In column 1 joint j carries 10 j N/mm² under 100 kN; f_R,k 1.0.
+inline void SetTwoPartJointValues() {
+  SetThreePartValues();
+  SetLayers({{40}, {40}, {20, true, 80}, {40}, {40}});
+  CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  p.PartCount = 2;
+  p.CrossLayerCount = 1;
+  p.CrossLayerPosition = {0, 3, 0};
+  p.RollingShearStrength = {0, 1.0f, 0};
+  p.JointIsBlockJoint = {0, 1, 1, 1, 1};
+  for (int c = 0; c < kSpanColumnCount; ++c) {
+    p.JointCrossLayerShare[c][3] = 80.0f;
+    for (int j = 1; j <= 4; ++j) {
+      p.JointShearStress[c][j] = 10.0f * float(j);
+      p.JointStaticMoment[c][j] = p.PartModulus[c][j < 3 ? 1 : 2] * 5.0e4f * float(j);
+    }
+  }
+}
+
+}  // namespace long_report_test
