@@ -63,8 +63,8 @@ class LongReportTest : public ::testing::Test {
   }
 
   // The short report's end and the long part, as the report body runs them.
-  static void PrintLongReport() {
-    test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(2100, 2970));
+  static void PrintLongReport(const platform::PrinterChoice& printer = report_test::RecordingPrinter(2100, 2970)) {
+    test_support::ScriptedDialogs().Answer(printer);
     ReportState.OutputMode = kPrintMode;
     ASSERT_TRUE(platform::ChoosePrinter(ProjectState.FileTitle));
     SetPrinterUnits();
