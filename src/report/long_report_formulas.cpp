@@ -114,3 +114,10 @@ void DrawShearCheckLine(const std::string& tauIndex, const std::string& strength
   });
   AdvanceLines(2);
 }
+
+void DrawJointValueLines(double weightedStaticMoment, double modulus, int width) {
+  DrawValueLine(5.0, MessageText(1065), 15.0, "S  = " + FormatFixed(weightedStaticMoment / modulus, 0) + " mm", 1, "F",
+                "3", 1.5);
+  DrawValueLine(5.0, MessageText(1066), 15.0, "E       = " + FormatFixed(modulus, 0) + " N/mm", 1, "0,mean", "2", 1.5);
+  DrawValueLine(5.0, MessageText(1067), 15.0, "b = " + FormatFixed(width, 0) + " mm", 0, "", "", 2);
+}

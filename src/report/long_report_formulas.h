@@ -40,3 +40,6 @@ void DrawShearStressLine(const std::string& tauIndex, const std::string& sGap, c
 // then 2 line steps.
 void DrawShearCheckLine(const std::string& tauIndex, const std::string& strengthPrefix,
                         const std::string& strengthIndex, double strength, double resistance);
+// The static moment (the E-weighted one divided by the modulus), the modulus
+// and the contact width of a glued joint, labels at 5.0, values at 15.0.
+void DrawJointValueLines(double weightedStaticMoment, double modulus, int width);

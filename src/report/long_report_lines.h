@@ -5,6 +5,11 @@
 
 #include <string>
 
+// A span slot whose element is shorter (mm) is absent and prints nothing.
+constexpr int kShortestPrintedSlot = 100;
+// CrossSectionProperties.JointIsBlockJoint of a block joint.
+constexpr int kBlockJointMark = 2;
+
 // Row of the message table in the current language.
 const std::string& MessageText(int row);
 // CursorY += lines * LineStep.

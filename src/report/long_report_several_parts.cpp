@@ -23,10 +23,11 @@ void DrawPartStressLines(int column) {
   const double unit = CrossSectionModel.UnitMoment;
   for (int k = p.PartCount; k >= 1; --k) {
     const int m = p.PartCount - k + 1;
-    const int number = flipped == 0 ? k : m;
-    const double top = flipped == 0 ? p.PartStressTop[column][k] / unit : (0.0 - p.PartStressBottom[column][m]) / unit;
-    const double normal = flipped == 0 ? p.PartStressNormal[column][k] / unit : (0.0 - p.PartStressNormal[column][m]) / unit;
-    const double bottom = flipped == 0 ? p.PartStressBottom[column][k] / unit : (0.0 - p.PartStressTop[column][m]) / unit;
+    const bool turned = flipped == 1;
+    const int number = turned ? m : k;
+    const double top = (turned ? 0.0 - p.PartStressBottom[column][m] : p.PartStressTop[column][k]) / unit;
+    const double normal = (turned ? 0.0 - p.PartStressNormal[column][m] : p.PartStressNormal[column][k]) / unit;
+    const double bottom = (turned ? 0.0 - p.PartStressTop[column][m] : p.PartStressBottom[column][k]) / unit;
     DrawReferenceStressLine(Numbered(1038, number), "  = ", top, "m,k", 1.5);
     DrawReferenceStressLine(Numbered(1039, number), "    = ", normal, normal < 0 ? "c,0,k" : "t,0,k", 1.5);
     DrawReferenceStressLine(Numbered(1040, number), "  = ", bottom, "m,k", 2);

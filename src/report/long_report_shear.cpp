@@ -16,14 +16,14 @@ using platform::FormatFixed;
 namespace {
 
 constexpr float kNoShearLimit = 1.0e11f;
-constexpr int kBlockJoint = 2;
 
 // Both edges stressed alike: the part has no zero line. A bottom edge at 0
 // under a top edge in tension counts as alike.
 bool HasNoZeroLine(double top, double bottom) { return (top > 0 && bottom >= 0) || (top < 0 && bottom < 0); }
 
 void LowerGoverningShear(int column, float resistance) {
-  if (resistance < CrossSectionProperties.ShearByColumn[column]) CrossSectionProperties.ShearByColumn[column] = resistance;
+  float& governing = CrossSectionProperties.ShearByColumn[column];
+  if (resistance < governing) governing = resistance;
 }
 
 void DrawPart(int column, int part) {
@@ -105,18 +105,13 @@ void DrawJoint(int column, int joint) {
   const double coefficient = valid ? p.JointShearStress[column][analysed] / CrossSectionModel.UnitShear : 0.0;
   if (valid) {
     const double modulus = p.PartModulus[column][modulusPart];
-    DrawValueLine(5.0, MessageText(1065), 15.0,
-                  "S  = " + FormatFixed(p.JointStaticMoment[column][analysed] / modulus, 0) + " mm", 1, "F", "3", 1.5);
-    DrawValueLine(5.0, MessageText(1066), 15.0, "E       = " + FormatFixed(modulus, 0) + " N/mm", 1, "0,mean", "2",
-                  1.5);
-    DrawValueLine(5.0, MessageText(1067), 15.0,
-                  "b = " + FormatFixed(CrossSectionModel.ContactJointWidth[joint + 1], 0) + " mm", 0, "", "", 2);
+    DrawJointValueLines(p.JointStaticMoment[column][analysed], modulus, CrossSectionModel.ContactJointWidth[joint + 1]);
     if (contact.crossLayer != 0)
       DrawShearStressLine("F,k", "  ", "F", "b * f", Quotient(coefficient * 100.0, share));
     else
       DrawShearStressLine("F,k", "  ", "F", "b", coefficient);
   }
-  const bool blockJoint = p.JointIsBlockJoint[joint] == kBlockJoint;
+  const bool blockJoint = p.JointIsBlockJoint[joint] == kBlockJointMark;
   if (blockJoint) {
     DrawReportText(ReportState.Fonts.Index, 5.0, ReportState.CursorY, MessageText(1071));
     AdvanceLines(1.5);

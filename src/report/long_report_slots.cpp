@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kLastElementColumn = 6;
-constexpr int kShortestPrinted = 100;  // mm: shorter elements are absent
 
 std::string SlotHeading(int column) {
   if (column == 0) return MessageText(1016);
@@ -77,7 +76,7 @@ void DrawSpanSlots() {
     if (!IsSpanColumn(column)) break;
     p.PosMomentByColumn[column] = 1.0e14f;
     p.NegMomentByColumn[column] = -1.0e14f;
-    if (BeamModel.ReportLengthActual[column] < kShortestPrinted) continue;
+    if (BeamModel.ReportLengthActual[column] < kShortestPrintedSlot) continue;
     DrawSlotHead(SlotHeading(column), p.PartCount, p.FlippedByColumn[column], column);
     if (p.PartCount > 1) DrawSeveralPartSlot();
     else if (p.PartCount == 1) DrawWholeSectionSlot();

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kShortestPrinted = 100;  // mm
 
 std::string ServiceabilityHeading(int column) {
   if (column == 0) return MessageText(1090);
@@ -72,7 +71,7 @@ void DrawStiffnessDerivation() {
   ReportState.SpanSlotCount = platform::GetState(kMainWindow, kVibrationCombo) == 1 ? 11 : 6;
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
   for (p.SpanColumn = 0; p.SpanColumn <= ReportState.SpanSlotCount; ++p.SpanColumn) {
-    if (BeamModel.ReportLengthActual[p.SpanColumn] < kShortestPrinted) continue;
+    if (BeamModel.ReportLengthActual[p.SpanColumn] < kShortestPrintedSlot) continue;
     DrawSlot(tables, p.SpanColumn);
   }
 }

@@ -17,7 +17,6 @@ using platform::FormatFixed;
 namespace {
 
 constexpr float kNoLimit = 1.0e11f;
-constexpr int kBlockJoint = 2;
 
 WholeSectionValues LoadBearingValues(int column) {
   const CrossSectionPropertiesRecord& p = CrossSectionProperties;
@@ -109,15 +108,10 @@ void DrawJointShear(int column, float& governing) {
     DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY,
                    Numbered(1063, joint + 1) + ", " + std::to_string(joint));
     AdvanceLines(1.5);
-    DrawValueLine(5.0, MessageText(1065), 15.0,
-                  "S  = " + FormatFixed(p.JointStaticMoment[column][joint] / modulus, 0) + " mm", 1, "F", "3", 1.5);
-    DrawValueLine(5.0, MessageText(1066), 15.0, "E       = " + FormatFixed(modulus, 0) + " N/mm", 1, "0,mean", "2",
-                  1.5);
-    DrawValueLine(5.0, MessageText(1067), 15.0,
-                  "b = " + FormatFixed(CrossSectionModel.ContactJointWidth[joint + 1], 0) + " mm", 0, "", "", 2);
+    DrawJointValueLines(p.JointStaticMoment[column][joint], modulus, CrossSectionModel.ContactJointWidth[joint + 1]);
     const double coefficient = p.JointShearStress[column][joint] / CrossSectionModel.UnitShear;
     DrawShearStressLine("F,k", "  ", "F", "b", coefficient);
-    const bool blockJoint = p.JointIsBlockJoint[joint] == kBlockJoint;
+    const bool blockJoint = p.JointIsBlockJoint[joint] == kBlockJointMark;
     if (blockJoint) {
       DrawReportText(ReportState.Fonts.Index, 5.0, ReportState.CursorY, MessageText(1071));
       AdvanceLines(1.5);

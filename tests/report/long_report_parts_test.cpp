@@ -95,9 +95,9 @@ TEST_F(SeveralParts, GeometryStartsOnTheNextPageWithItsIndices) {
 
 TEST_F(SeveralParts, StressesFromTheTopPartDownOrTurnedOver) {
   PrintLongReport();
-  EXPECT_EQ(Find("ANMERKUNG: Die Berechnung der wirksamen Biegesteifigkeit erfolgt nach DIN 1052:2008-12, Gleichung (25)")
-                .text,
-            nullptr);
+  EXPECT_EQ(Count("ANMERKUNG: Die Berechnung der wirksamen Biegesteifigkeit erfolgt nach DIN 1052:2008-12, "
+                  "Gleichung (25)"),
+            0);
   EXPECT_EQ(After("Wirksame Biegesteifigkeit"), "EI     = 3000.00 kNm");
   const int part3 = OrderOf("Biegerandspannung oben im Querschnitt 3");
   const int part2 = OrderOf("Biegerandspannung oben im Querschnitt 2");
@@ -123,9 +123,11 @@ TEST_F(SeveralParts, StressesFromTheTopPartDownOrTurnedOver) {
 TEST_F(SeveralParts, NormNotesFrameTheStiffness) {
   platform::SetState(kMainWindow, kNormEnOption, 1);
   PrintLongReport();
-  const int before = OrderOf("ANMERKUNG: Die Berechnung der Lage der Spannungsnullebene erfolgt nach DIN EN 1995-1-1, Anhang B");
+  const int before =
+      OrderOf("ANMERKUNG: Die Berechnung der Lage der Spannungsnullebene erfolgt nach DIN EN 1995-1-1, Anhang B");
   const int stiffness = OrderOf("Wirksame Biegesteifigkeit");
-  const int after = OrderOf("ANMERKUNG: Die Berechnung der wirksamen Biegesteifigkeit erfolgt nach DIN EN 1995-1-1, Gleichung (B.1)");
+  const int after =
+      OrderOf("ANMERKUNG: Die Berechnung der wirksamen Biegesteifigkeit erfolgt nach DIN EN 1995-1-1, Gleichung (B.1)");
   EXPECT_LT(0, before);
   EXPECT_LT(before, stiffness);
   EXPECT_LT(stiffness, after);

@@ -26,7 +26,8 @@ TEST_F(LongReportTest, ThreePartReportAsPdf) {
   std::string text;
   for (int page = 1; page <= ReportState.Page; ++page) text += test_support::PdfPageText(pdf, page);
   std::size_t at = 0;
-  for (const char* heading : {"1. Feld", "2. Feld", "1. Feld für Schwingungsnachweis", "2. Feld für Schwingungsnachweis"}) {
+  for (const char* heading :
+       {"1. Feld", "2. Feld", "1. Feld für Schwingungsnachweis", "2. Feld für Schwingungsnachweis"}) {
     const std::size_t found = text.find(heading, at);
     ASSERT_NE(found, std::string::npos) << heading;
     at = found + 1;
