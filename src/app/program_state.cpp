@@ -23,6 +23,7 @@
 #include "platform/system.h"
 #include "report/preview_state.h"
 #include "report/report_state.h"
+#include "results/diagram_state.h"
 #include "results/result_panel_state.h"
 #include "section/analysis/cross_section_properties.h"
 #include "section/editor/cross_section_editor_state.h"
@@ -53,6 +54,7 @@ void ZeroRecords() {
   ReactionResults = {};
   CalculationState = {};
   ResultPanelState = {};
+  DiagramState = {};
   PreviewState = {};
   ReportState = {};
   ServiceabilityResults = {};

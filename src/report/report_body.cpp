@@ -6,8 +6,14 @@
 #include "platform/drawing.h"
 #include "report/long_report_slots.h"
 #include "report/page_frame.h"
+#include "report/report_area_loads.h"
+#include "report/report_field_loads.h"
+#include "report/report_opening.h"
+#include "report/report_point_loads.h"
 #include "report/report_print_job.h"
+#include "report/report_span_table.h"
 #include "report/report_state.h"
+#include "report/report_support_table.h"
 
 namespace {
 
@@ -34,6 +40,12 @@ bool EndShortReport() {
 
 void DrawReportBody() {
   StartReportBody();
+  DrawReportOpening();
+  DrawSystemAndSpanTable();
+  DrawSupportResistances();
+  DrawAreaLoads();
+  DrawFieldLoads();
+  DrawPointLoads();
   if (EndShortReport()) DrawLongReport();
   if (ReportState.OutputMode == kPrintMode) FinishReportPrintJob();
 }

@@ -34,6 +34,11 @@ struct ReportStateRecord {
   platform::ImageHandle HeaderLogo = 0;
   std::string DateText;  // "dd.mm.yyyy", formed by every page header
 
+  // Written by the sections on the system and the loads.
+  std::string LastSupportLetter;      // "b".."f", last line of the support table; kept between reports
+  std::string ImposedDurationWord;    // duration class beside imposed area loads, "" without own imposed load
+  std::string PointLoadDurationWord;  // duration class beside imposed point loads, "" without them
+
   // The long report.
   std::int32_t GlulamLayer = 0;  // layer printed as the glulam layer, 0 none
   std::int32_t GlulamKind = 0;   // that layer's material item
