@@ -14,7 +14,9 @@
 #include "common/app_state.h"
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
+#include "input/catalogue_test_run.h"
 #include "input/design_input.h"
+#include "input/element_loading.h"
 #include "input/element_banner.h"
 #include "input/load_drawing.h"
 #include "input/snow_fill_inputs.h"
@@ -62,6 +64,10 @@ void ZeroRecords() {
   FillDensityMemo = 0;
   HelpPopup = {};
   LanguageSwitchSnapshot = {};
+  TestRunState = {};
+  TestRunPause = platform::Pause;
+  ElementLoadPauseMs = 10;
+  ElementLoadFailureBox = true;
 }
 
 // The record values among the start values applied after the main window

@@ -89,7 +89,9 @@ bool OpenWindow(int window, int x, int y, int width, int height, const std::stri
   CloseWindow(window);
   InstallInputFilter();
   const QWidget* activeBefore = QApplication::activeWindow();
-  auto* top = new WindowWidget(window, style);
+  // An invisible window takes again the widgets it kept when it closed.
+  QWidget* top = style == WindowStyle::Invisible ? TakeKeptTopLevel(window) : nullptr;
+  if (!top) top = new WindowWidget(window, style);
   top->setWindowTitle(ToQt(title));
   Place(top, x, y, width, height, style, activeBefore);
   AddWindowRecord(window, top, style);

@@ -4,8 +4,12 @@
 #include "common/window_numbers.h"
 #include "platform/controls.h"
 #include "platform/drawing.h"
+#include "report/deflection_section.h"
+#include "report/design_forces_section.h"
+#include "report/fire_design_note.h"
 #include "report/long_report_slots.h"
 #include "report/page_frame.h"
+#include "report/reaction_section.h"
 #include "report/report_area_loads.h"
 #include "report/report_field_loads.h"
 #include "report/report_opening.h"
@@ -14,6 +18,8 @@
 #include "report/report_span_table.h"
 #include "report/report_state.h"
 #include "report/report_support_table.h"
+#include "report/ultimate_limit_section.h"
+#include "report/vibration_section.h"
 
 namespace {
 
@@ -46,6 +52,12 @@ void DrawReportBody() {
   DrawAreaLoads();
   DrawFieldLoads();
   DrawPointLoads();
+  DrawDesignForcesSection();
+  DrawUltimateLimitSection();
+  DrawDeflectionSection();
+  DrawReactionSection();
+  DrawVibrationSection();
+  DrawFireDesignNote();
   if (EndShortReport()) DrawLongReport();
   if (ReportState.OutputMode == kPrintMode) FinishReportPrintJob();
 }

@@ -14,6 +14,7 @@
 #include "report/report_load_values.h"
 #include "report/report_section_steps.h"
 #include "report/report_state.h"
+#include "report/result_rows.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void DrawFieldLoads() {
   AdvanceReportLines(2);
   SetDurationWords();
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
-    if (!IsReportedElement(e)) continue;
+    if (!ElementIsListed(e)) continue;
     DrawElementLine(e);
     AdvanceReportLines(1);
   }

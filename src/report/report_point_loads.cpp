@@ -15,6 +15,7 @@
 #include "report/report_drawing.h"
 #include "report/report_section_steps.h"
 #include "report/report_state.h"
+#include "report/result_rows.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void DrawPointLoads() {
   ReportState.PointLoadDurationWord =
       AnyNonZero(LoadInput.PointImposed) ? platform::GetText(kMainWindow, kDurationClassCombo) : "";
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
-    if (!IsReportedElement(e)) continue;
+    if (!ElementIsListed(e)) continue;
     DrawElementRow(e);
     AdvanceReportLines(e == kRightCantilever ? 2 : 1);
   }

@@ -11,6 +11,7 @@
 #include "report/report_drawing.h"
 #include "report/report_section_steps.h"
 #include "report/report_state.h"
+#include "report/result_rows.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void DrawSystemAndSpanTable() {
   AdvanceReportLines(2);
   platform::SetDrawFont(ReportState.Fonts.Normal);
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
-    if (!IsReportedElement(e)) continue;
+    if (!ElementIsListed(e)) continue;
     DrawElementRow(e);
     AdvanceReportLines(1);
   }

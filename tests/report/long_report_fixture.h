@@ -63,18 +63,8 @@ class LongReportTest : public ::testing::Test {
   }
 
   // The short report's end and the long part, as the report body runs them.
-  static void PrintLongReport(const platform::PrinterChoice& printer = report_test::RecordingPrinter(2100, 2970)) {
-    test_support::ScriptedDialogs().Answer(printer);
-    ReportState.OutputMode = kPrintMode;
-    ASSERT_TRUE(platform::ChoosePrinter(ProjectState.FileTitle));
-    SetPrinterUnits();
-    MakeReportFonts();
-    ASSERT_TRUE(BeginReportPrintJob());
-    platform::SetTextBackground(true);
-    ReportState.Page = 1;
-    ReportState.LineStep = 0.4f;
-    ReportState.BreakY = 22;
-    ReportState.CursorY = 3.0f;
+  static void PrintLongReport() {
+    report_test::BeginRecordedReport();
     DrawPageHeader();
     ASSERT_TRUE(EndShortReport());
     DrawLongReport();

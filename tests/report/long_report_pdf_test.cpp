@@ -1,10 +1,12 @@
-// The long report of a three-part section printed to a PDF file and read
-// back with poppler: its slots in order, the Greek letters, its page count.
+// The whole report of a three-part section printed to a PDF file and read
+// back with poppler: the long part's slots in order, the Greek letters, the
+// page count.
 #include <filesystem>
 #include <string>
 
 #include "long_report_fixture.h"
 #include "long_report_sections.h"
+#include "report/report_output.h"
 #include "support/pdf_tools.h"
 #include "support/temporary_folder.h"
 
@@ -20,7 +22,8 @@ TEST_F(LongReportTest, ThreePartReportAsPdf) {
   platform::SetState(kMainWindow, kSpanCountCombo, 1);
   platform::SetState(kMainWindow, kVibrationCombo, 1);
   SetSlotLengths({{1, 4000}, {2, 4500}, {7, 4000}, {8, 4500}});
-  PrintLongReport(report_test::PdfPrinter(pdf));
+  test_support::ScriptedDialogs().Answer(report_test::PdfPrinter(pdf));
+  PrintReport();
 
   ASSERT_EQ(test_support::PdfInfo(pdf, "Pages"), std::to_string(ReportState.Page));
   std::string text;

@@ -80,7 +80,8 @@ TEST_F(ReportScenario, CatalogueElementInNormalDesignUnderEc) {
                        "Eigengewicht des Elementes:", Decimal(CurrentElement.SelfWeightArea), "Kombinationsbeiwerte:",
                        "ψ", "= 0.70 /", "ψ", "= 0.30", "für die Verkehrslast", "Feld Nr.", "KLED", "1", "1.00",
                        "2.00", "mittel"});
-  EXPECT_EQ(text.find("Stütze"), std::string::npos);
+  // One span has no inner support: no support table before the area loads.
+  EXPECT_EQ(text.substr(0, text.find("Flächenlasten:")).find("Stütze"), std::string::npos);
   EXPECT_EQ(text.find("Einzellasten:"), std::string::npos);
   EXPECT_EQ(text.find("DIE BERECHNUNG ERFOLGT NUR"), std::string::npos);
 }
