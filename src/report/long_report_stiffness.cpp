@@ -37,18 +37,6 @@ void DrawHeading(int partCount) {
   }
 }
 
-WholeSectionValues FirstPassWholeValues(int column) {
-  const CrossSectionFirstPassRecord& p = CrossSectionFirstPass;
-  WholeSectionValues values;
-  values.height = p.WholeHeightByColumn[column];
-  values.area = p.WholeAreaByColumn[column];
-  values.modulus = p.WholeModulus[column][1];
-  values.inertia = p.WholeInertiaByColumn[column];
-  values.neutralAxis = p.WholeNeutralAxisByColumn[column];
-  values.stiffness = p.EffectiveStiffnessByColumn[column];
-  return values;
-}
-
 void DrawSlot(const PartTables& tables, int column) {
   DrawSlotHead(ServiceabilityHeading(column), tables.partCount, tables.flipped[column], column);
   if (tables.partCount > 1) {
@@ -58,7 +46,7 @@ void DrawSlot(const PartTables& tables, int column) {
     DrawStiffnessLines(CrossSectionFirstPass.EffectiveStiffnessByColumn[column], true);
     LongReportPageBreak();
   } else if (tables.partCount == 1) {
-    DrawWholeSectionLines(FirstPassWholeValues(column), true);
+    DrawWholeSectionLines(WholeSectionValuesOf(CrossSectionFirstPass, column), true);
     LongReportPageBreak();
   }
 }

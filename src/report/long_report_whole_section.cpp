@@ -18,18 +18,6 @@ namespace {
 
 constexpr float kNoLimit = 1.0e11f;
 
-WholeSectionValues LoadBearingValues(int column) {
-  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
-  WholeSectionValues values;
-  values.height = p.WholeHeightByColumn[column];
-  values.area = p.WholeAreaByColumn[column];
-  values.modulus = p.WholeModulus[column][1];
-  values.inertia = p.WholeInertiaByColumn[column];
-  values.neutralAxis = p.WholeNeutralAxisByColumn[column];
-  values.stiffness = p.EffectiveStiffnessByColumn[column];
-  return values;
-}
-
 // Bending check of one edge; the resistance is stored and returned.
 float EdgeResistance(CheckPlace place, double stressPerUnit, bool reduced, int layer, bool negative) {
   BendingCheck check;
@@ -149,7 +137,7 @@ void DrawWholeSectionSlot() {
   if (p.PartCount != 1) return;
   const int column = p.SpanColumn;
   p.PartIndex = 1;
-  DrawWholeSectionLines(LoadBearingValues(column), false);
+  DrawWholeSectionLines(WholeSectionValuesOf(CrossSectionProperties, column), false);
   if (!EndStiffnessBlock()) return;
 
   const double unit = CrossSectionModel.UnitMoment;

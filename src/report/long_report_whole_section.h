@@ -14,6 +14,20 @@ struct WholeSectionValues {
   double stiffness = 0;  // N·mm²
 };
 
+// The whole-section values of one column of an analysis pass (the load-
+// bearing properties or the serviceability first pass hold the same fields).
+template <typename PassRecord>
+WholeSectionValues WholeSectionValuesOf(const PassRecord& pass, int column) {
+  WholeSectionValues values;
+  values.height = pass.WholeHeightByColumn[column];
+  values.area = pass.WholeAreaByColumn[column];
+  values.modulus = pass.WholeModulus[column][1];
+  values.inertia = pass.WholeInertiaByColumn[column];
+  values.neutralAxis = pass.WholeNeutralAxisByColumn[column];
+  values.stiffness = pass.EffectiveStiffnessByColumn[column];
+  return values;
+}
+
 // The six lines of height, area, modulus, inertia, neutral axis and
 // EI_ef (EI_ef,ser for the serviceability pass).
 void DrawWholeSectionLines(const WholeSectionValues& values, bool serviceability);
