@@ -33,27 +33,6 @@ class LongReportOfADesign : public element_test::ElementTabFixture {
     test_support::EnterAndCalculate(c);
     ASSERT_EQ(CalculationState.AnalysisDone, 1);
   }
-  // A catalogue element on two spans of 4.0 and 3.5 m with vibration "ja",
-  // under a dead load of 1.5 kN/m² and category A.
-  static void CalculateTwoSpans(const std::string& model, const std::string& surface, const std::string& variant, const std::string& profile,
-                                const std::string& height) {
-    test_support::DesignCase c;
-    c.model = model;
-    c.surface = surface;
-    c.variant = variant;
-    c.profile = profile;
-    c.height = height;
-    c.fireClass = "R-0";
-    c.serviceClass = "1";
-    c.vibration = "ja";
-    c.spanCount = "2";
-    c.lengths[1] = "4000";
-    c.lengths[2] = "3500";
-    c.deadLoads = {{1, "1.5"}, {2, "1.5"}};
-    c.useCategory = "A   - Wohnflächen (Decken)                    (2,0 kN/m²)";
-    test_support::EnterAndCalculate(c);
-    ASSERT_EQ(CalculationState.AnalysisDone, 1);
-  }
   static std::vector<std::string> SlotHeadings() {
     std::vector<std::string> slots;
     for (const std::string& heading : Headings())
@@ -98,12 +77,7 @@ class LongReportOfADesign : public element_test::ElementTabFixture {
 TEST_F(LongReportOfADesign, OneSpanWithVibrationPrintsItsSpanTwice) {
   CalculateCase("vibration.case");
   PrintLong();
-  const std::vector<std::string> headings = Headings();
-  std::vector<std::string> slots;
-  for (const std::string& heading : headings)
-    if (heading.find("Feld") != std::string::npos || heading.find("Kragarm") != std::string::npos)
-      slots.push_back(heading);
-  EXPECT_EQ(slots, (std::vector<std::string>{"1. Feld", "1. Feld für Schwingungsnachweis"}));
+  EXPECT_EQ(SlotHeadings(), (std::vector<std::string>{"1. Feld", "1. Feld für Schwingungsnachweis"}));
   ExpectOneFooterOnEveryPage();
   ExpectResistancesOfTheAnalysis(1);
 }
@@ -111,18 +85,14 @@ TEST_F(LongReportOfADesign, OneSpanWithVibrationPrintsItsSpanTwice) {
 TEST_F(LongReportOfADesign, ThreeSpansAndACantileverEachGetTheirSlot) {
   CalculateCase("three_spans.case");
   PrintLong();
-  std::vector<std::string> slots;
-  for (const std::string& heading : Headings())
-    if (heading.find("Feld") != std::string::npos || heading.find("Kragarm") != std::string::npos)
-      slots.push_back(heading);
-  EXPECT_EQ(slots, (std::vector<std::string>{"1. Feld", "2. Feld", "3. Feld", "Rechter Kragarm"}));
+  EXPECT_EQ(SlotHeadings(), (std::vector<std::string>{"1. Feld", "2. Feld", "3. Feld", "Rechter Kragarm"}));
   ExpectOneFooterOnEveryPage();
   EXPECT_EQ(CrossSectionProperties.PartCount, 2);
   for (int column : {1, 2, 3, 6}) ExpectResistancesOfTheAnalysis(column);
 }
 
 TEST_F(LongReportOfADesign, AcousticElementEndsWithTheStiffnessDerivation) {
-  CalculateTwoSpans("SARVO Rippe K5", "Sichtbar (12mm)", "_z0_p0", "Akustik", "190");
+  CalculateCase("acoustic_two_spans.case");
   ASSERT_EQ(CrossSectionProperties.Layer1Material, kAcousticBoardItem);
   PrintLong();
   EXPECT_EQ(SlotHeadings(),
@@ -134,7 +104,7 @@ TEST_F(LongReportOfADesign, AcousticElementEndsWithTheStiffnessDerivation) {
 }
 
 TEST_F(LongReportOfADesign, ThreePartBlockElement) {
-  CalculateTwoSpans("SARVO Block K5", "NSI (38,5mm)", "_z0_p0", "geschlossen", "190");
+  CalculateCase("three_part_block.case");
   PrintLong();
   EXPECT_EQ(CrossSectionProperties.PartCount, 3);
   EXPECT_EQ(SlotHeadings(), (std::vector<std::string>{"1. Feld", "2. Feld", "1. Feld für Schwingungsnachweis",
