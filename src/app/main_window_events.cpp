@@ -109,14 +109,20 @@ void RedrawLoadsAndMarkChanged() {
   MarkChanged();
 }
 
+// The chosen EN snow items are kept, so that the replays that select them
+// again (language switch, norm replays) put back the user's choice.
 void OnSnowDurationClass() {
-  ApplySnowDurationItem(GetState(kMainWindow, kSnowDurationClassCombo));
+  const int item = GetState(kMainWindow, kSnowDurationClassCombo);
+  if (item >= 0) LoadInput.SnowDurationItem = item;
+  ApplySnowDurationItem(item);
   InvalidateResults();
   RedrawLoadsAndMarkChanged();
 }
 
 void OnSnowPsi() {
-  ApplySnowPsiItem(GetState(kMainWindow, kSnowPsiCombo));
+  const int item = GetState(kMainWindow, kSnowPsiCombo);
+  if (item >= 0) LoadInput.SnowPsiItem = item;
+  ApplySnowPsiItem(item);
   InvalidateResults();
   RedrawLoadsAndMarkChanged();
 }

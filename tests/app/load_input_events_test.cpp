@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/design_results.h"
+#include "app/norm_input_replay.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
@@ -77,6 +78,25 @@ class LoadInputEvents : public element_test::ElementTabFixture {
     EXPECT_EQ(ProjectState.Saved, 0);
   }
 };
+
+// The editor and the access box replay the snow inputs: the EN snow class
+// and factors the user chose come back, not the first items.
+TEST_F(LoadInputEvents, TheEditorsReplayKeepsTheChosenSnowItems) {
+  OneSpanOnTheLineLoadTab("5000");
+  UserClick(kSnowCheck);
+  test_support::Choose(W, kSnowDurationClassCombo, 1);  // medium
+  Pump();
+  test_support::Choose(W, kSnowPsiCombo, 1);  // 0,7 / 0,2
+  Pump();
+  ASSERT_EQ(LoadInput.SnowDurationClass, 3);
+
+  ReplayNormDependentInputs(SnowComputeReplay::WhenChecked);  // as the editor's opening and closing run it
+  EXPECT_EQ(platform::GetState(W, kSnowDurationClassCombo), 1);
+  EXPECT_EQ(platform::GetState(W, kSnowPsiCombo), 1);
+  EXPECT_EQ(LoadInput.SnowDurationClass, 3);
+  EXPECT_EQ(LoadInput.SnowPsi0, 0.7f);
+  EXPECT_EQ(LoadInput.SnowPsi2, 0.2f);
+}
 
 TEST_F(LoadInputEvents, DinFromTheEditorBringsItsSnowInputsAndCategories) {
   ChooseDinThroughTheEditor();
