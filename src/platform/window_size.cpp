@@ -11,4 +11,9 @@ Size WindowClientSize(int window) {
   return {top->width(), top->height()};
 }
 
+// A top-level widget's position is that of its frame.
+void MoveWindowOuterTo(int window, int x, int y) {
+  if (QWidget* top = QtWindowWidget(window)) top->move(x, y);
+}
+
 }  // namespace platform
