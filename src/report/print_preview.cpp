@@ -127,10 +127,10 @@ bool OpenPrintPreview() {
   const platform::Size desktop = platform::DesktopSize();
   PreviewState.DesktopSize = desktop;
   platform::EnableWindow(kMainWindow, false);
-  const bool opened = DesktopHoldsPreview(desktop) &&
-                      platform::OpenWindow(W, 0, 0, desktop.width - kWindowWidthMargin,
-                                           desktop.height - kWindowHeightMargin, TextTables.Message[kTitleRow],
-                                           platform::WindowStyle::Secondary);
+  const bool opened =
+      DesktopHoldsPreview(desktop) &&
+      platform::OpenWindow(W, 0, 0, desktop.width - kWindowWidthMargin, desktop.height - kWindowHeightMargin,
+                           TextTables.Message[kTitleRow], platform::WindowStyle::Secondary);
   if (opened) {
     platform::MoveWindowOuterTo(W, 0, 0);
     // The wheel scrolls the page by the event loop's rule only.
@@ -163,7 +163,6 @@ void RenderPrintPreview() {
     platform::CopyImageRect(kPreviewSheet, 0, PageTop(page), PageWidth(), PageHeight(), page);
   }
   platform::UseContainer(W, kPreviewScrollPanel);
-  platform::CreateImageControl(W, kPreviewPageImage, 0, 0, PageWidth(), PageHeight(),
-                               platform::GetImageHandle(page));
+  platform::CreateImageControl(W, kPreviewPageImage, 0, 0, PageWidth(), PageHeight(), platform::GetImageHandle(page));
   platform::EndContainer();
 }

@@ -4,6 +4,7 @@
 // 1754 px per page at zoom 1.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/main_window_controls.h"
@@ -12,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/images.h"
 #include "platform/windows.h"
+#include "report/preview_state.h"
 #include "support/user_actions.h"
 
 namespace preview_test {
@@ -47,6 +49,8 @@ class PreviewTest : public element_test::ElementTabFixture {
     test_support::Click(kPrintPreviewWindow, button);
     Pump();
   }
+  // Pages on the sheet: five, or every page of a longer report.
+  static int SheetPages() { return std::max(5, PreviewState.LastPageImage - kPreviewPageImageBase); }
   static bool ButtonEnabled(int button) { return platform::IsEnabled(kPrintPreviewWindow, button); }
   static platform::Rect PageControl() { return platform::ControlRect(kPrintPreviewWindow, kPreviewPageImage); }
   static platform::Rect ScrollInner() { return platform::ScrollInnerArea(kPrintPreviewWindow, kPreviewScrollPanel); }

@@ -30,8 +30,8 @@ constexpr int W = kPrintPreviewWindow;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kBlack = 0x000000;
 
-// Bytes of a 32-bit sheet of five pages at zoom z.
-long long SheetBytes(double zoom) { return 4LL * PageWidth(zoom) * SheetHeight(5, zoom); }
+// Bytes of a 32-bit sheet of `pages` pages at zoom z.
+long long SheetBytes(int pages, double zoom) { return 4LL * PageWidth(zoom) * SheetHeight(pages, zoom); }
 
 class PreviewRender : public preview_test::PreviewTest {
  protected:
@@ -48,7 +48,7 @@ TEST_F(PreviewRender, PageAndSheetSizesAtEveryZoom) {
     SCOPED_TRACE(zoom);
     RenderAt(float(zoom));
     EXPECT_EQ(platform::ImageWidth(kPreviewSheet), PageWidth(zoom));
-    EXPECT_EQ(platform::ImageHeight(kPreviewSheet), SheetHeight(5, zoom));
+    EXPECT_EQ(platform::ImageHeight(kPreviewSheet), SheetHeight(SheetPages(), zoom));
     EXPECT_EQ(platform::ImageWidth(901), PageWidth(zoom));
     EXPECT_EQ(platform::ImageHeight(901), PageHeight(zoom));
     EXPECT_EQ(PageControl().width, PageWidth(zoom));
@@ -105,29 +105,34 @@ TEST_F(PreviewRender, ThePreviewDrawsWhatThePrinterGets) {
   EXPECT_EQ(test_support::PdfInfo(pdf, "Pages"), std::to_string(previewPages));
   std::filesystem::remove_all(folder);
 
-  // Every text of page 1 shows dark pixels in the preview's page image where
-  // the recording put it, scaled by the ratio of the units.
-  const platform::RecordedPage& first = recording.pages[0];
-  ASSERT_FALSE(first.texts.empty());
+  // Every text of every page shows dark pixels in the preview's image of
+  // that page where the recording put it, scaled by the ratio of the units.
   const double scaleX = double(float(1240.0 / 21)) / 100.0;
   const double scaleY = double(float(1754.0 / 29.7)) / 100.0;
-  for (const platform::RecordedText& text : first.texts) {
-    if (text.text.empty()) continue;
-    SCOPED_TRACE(text.text);
-    const int left = int(std::nearbyint(text.x * scaleX));
-    const int top = int(std::nearbyint(text.y * scaleY));
-    const int height = int(std::nearbyint(text.pixelHeight * scaleY));
-    bool dark = false;
-    for (int y = top; y < top + height && !dark; ++y) {
-      for (int x = left; x < left + 3 * height && !dark; ++x) dark = platform::ImagePixel(901, x, y) == kBlack;
+  for (int page = 1; page <= previewPages; ++page) {
+    const int image = kPreviewPageImageBase + page;
+    PreviewState.CurrentPageImage = image;
+    RenderPrintPreview();
+    const platform::RecordedPage& recorded = recording.pages[size_t(page - 1)];
+    ASSERT_FALSE(recorded.texts.empty());
+    for (const platform::RecordedText& text : recorded.texts) {
+      if (text.text.empty()) continue;
+      SCOPED_TRACE(text.text);
+      const int left = int(std::nearbyint(text.x * scaleX));
+      const int top = int(std::nearbyint(text.y * scaleY));
+      const int height = int(std::nearbyint(text.pixelHeight * scaleY));
+      bool dark = false;
+      for (int y = top; y < top + height && !dark; ++y) {
+        for (int x = left; x < left + 3 * height && !dark; ++x) dark = platform::ImagePixel(image, x, y) == kBlack;
+      }
+      EXPECT_TRUE(dark) << "page " << page << " at " << left << ", " << top;
     }
-    EXPECT_TRUE(dark) << "at " << left << ", " << top;
   }
 }
 
 TEST_F(PreviewRender, NoSheetAtTheSmallestZoomClosesThePreview) {
   OpenPreview();
-  platform::SetImageSizeLimit(SheetBytes(0.25) - 1);
+  platform::SetImageSizeLimit(SheetBytes(SheetPages(), 0.25) - 1);
   RenderAt(0.25f);
 
   ASSERT_EQ(dialogs_->Shown().size(), 1u);
@@ -142,8 +147,8 @@ TEST_F(PreviewRender, NoSheetAtTheSmallestZoomClosesThePreview) {
 TEST_F(PreviewRender, NoSheetAfterAZoomInStepsBackAndKeepsThePage) {
   OpenPreview();
   // Room for the sheet at 0.625, not at 0.75.
-  platform::SetImageSizeLimit(SheetBytes(0.75) - 1);
-  ASSERT_GT(SheetBytes(0.75) - 1, SheetBytes(0.625));
+  platform::SetImageSizeLimit(SheetBytes(SheetPages(), 0.75) - 1);
+  ASSERT_GT(SheetBytes(SheetPages(), 0.75) - 1, SheetBytes(SheetPages(), 0.625));
   Press(kZoomInButton);
   ASSERT_EQ(PreviewState.Zoom, 0.625f);
   const platform::ImageHandle page = platform::GetImageHandle(901);
@@ -170,7 +175,7 @@ TEST_F(PreviewRender, NoSheetAfterAZoomInStepsBackAndKeepsThePage) {
 
 TEST_F(PreviewRender, NoSheetAtThreeEighthsEndsAtAQuarterWithZoomOutOff) {
   OpenPreview();
-  platform::SetImageSizeLimit(SheetBytes(0.375) - 1);
+  platform::SetImageSizeLimit(SheetBytes(SheetPages(), 0.375) - 1);
   Press(kZoomOutButton);
 
   ASSERT_EQ(dialogs_->Shown().size(), 1u);

@@ -10,11 +10,11 @@
 #include "app/preview_window_events.h"
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
+#include "platform/recording.h"
 #include "preview_fixture.h"
 #include "report/preview_state.h"
-#include "report/report_state.h"
-#include "platform/recording.h"
 #include "report/report_fixture.h"
+#include "report/report_state.h"
 #include "support/shown_pictures.h"
 
 namespace {
@@ -26,6 +26,10 @@ constexpr int W = kPrintPreviewWindow;
 class PreviewWindow : public preview_test::PreviewTest {
  protected:
   static int Pages() { return PreviewState.LastPageImage - kPreviewPageImageBase; }
+  // The given height of a five-page sheet, or that of a longer report's.
+  static int ExpectedSheetHeight(int fivePages, double zoom) {
+    return SheetPages() == 5 ? fivePages : preview_test::SheetHeight(SheetPages(), zoom);
+  }
 };
 
 TEST_F(PreviewWindow, OpensOverTheScreenAtHalfSizeOnPageOne) {
@@ -64,7 +68,8 @@ TEST_F(PreviewWindow, OpensOverTheScreenAtHalfSizeOnPageOne) {
   EXPECT_EQ(scroll.width, 1280 - 32);
   EXPECT_EQ(scroll.height, 1024 - 158);
 
-  // 1240 x 0.5 and 1754 x 0.5; the sheet holds five pages: 8770 x 0.5.
+  // 1240 x 0.5 and 1754 x 0.5; the sheet holds five pages (8770 x 0.5) or
+  // every page of a longer report.
   EXPECT_EQ(ScrollInner().width, 620);
   EXPECT_EQ(ScrollInner().height, 877);
   EXPECT_EQ(PageControl().width, 620);
@@ -72,7 +77,7 @@ TEST_F(PreviewWindow, OpensOverTheScreenAtHalfSizeOnPageOne) {
   EXPECT_EQ(platform::ImageWidth(901), 620);
   EXPECT_EQ(platform::ImageHeight(901), 877);
   EXPECT_EQ(platform::ImageWidth(kPreviewSheet), 620);
-  EXPECT_EQ(platform::ImageHeight(kPreviewSheet), 4385);
+  EXPECT_EQ(platform::ImageHeight(kPreviewSheet), ExpectedSheetHeight(4385, 0.5));
   EXPECT_TRUE(test_support::ShowsPicture(W, kPreviewPageImage, platform::GetImageHandle(901)));
 }
 
@@ -92,7 +97,7 @@ TEST_F(PreviewWindow, ZoomStepsStopAtAQuarterAndAtOne) {
   EXPECT_FALSE(ButtonEnabled(kZoomInButton));
   EXPECT_EQ(platform::ImageWidth(901), 1240);
   EXPECT_EQ(platform::ImageHeight(901), 1754);
-  EXPECT_EQ(platform::ImageHeight(kPreviewSheet), 8770);
+  EXPECT_EQ(platform::ImageHeight(kPreviewSheet), ExpectedSheetHeight(8770, 1));
   EXPECT_EQ(platform::ActiveWindow(), W);
   EXPECT_EQ(platform::FocusedControl(W), kPreviewScrollPanel);
 
@@ -110,7 +115,7 @@ TEST_F(PreviewWindow, ZoomStepsStopAtAQuarterAndAtOne) {
   // 438.5 and 2192.5 go to the even neighbours.
   EXPECT_EQ(platform::ImageWidth(901), 310);
   EXPECT_EQ(platform::ImageHeight(901), 438);
-  EXPECT_EQ(platform::ImageHeight(kPreviewSheet), 2192);
+  EXPECT_EQ(platform::ImageHeight(kPreviewSheet), ExpectedSheetHeight(2192, 0.25));
   EXPECT_EQ(PageControl().width, 310);
   EXPECT_EQ(PageControl().height, 438);
 }
@@ -228,8 +233,7 @@ TEST_P(ClosingPreview, EnablesTheMainWindowAndShowsTheVerdict) {
 
   EXPECT_FALSE(platform::WindowExists(W));
   EXPECT_TRUE(platform::WindowEnabled(kMainWindow));
-  EXPECT_TRUE(
-      test_support::ShowsPicture(kMainWindow, kCalculateButton, platform::GetImageHandle(GetParam().face)));
+  EXPECT_TRUE(test_support::ShowsPicture(kMainWindow, kCalculateButton, platform::GetImageHandle(GetParam().face)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, ClosingPreview,

@@ -82,7 +82,7 @@ TEST_F(ImageShrink, TheSizeLimitRefusesLargerImagesAsAFailedAllocation) {
   platform::SetImageSizeLimit(100 * 50 * 4);
   EXPECT_TRUE(platform::CreateImage(kSource, 100, 50));
   EXPECT_FALSE(platform::CreateImage(kSource, 101, 50));
-  EXPECT_EQ(platform::ImageWidth(kSource), 100);  // the number keeps its picture
+  EXPECT_EQ(platform::ImageWidth(kSource), 100);             // the number keeps its picture
   EXPECT_TRUE(platform::CreateImage(kTarget, 200, 100, 8));  // one byte a pixel
   EXPECT_FALSE(platform::CreateImage(kTarget, 201, 100, 8));
   platform::SetImageSizeLimit(0);
