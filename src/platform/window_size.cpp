@@ -1,4 +1,5 @@
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/qt_bridge.h"
 #include "platform/windows.h"
@@ -11,9 +12,17 @@ Size WindowClientSize(int window) {
   return {top->width(), top->height()};
 }
 
-// A top-level widget's position is that of its frame.
+// Through the native window: a widget just shown does not know its frame
+// yet and would place its inner area there; the window manager places the
+// frame itself.
 void MoveWindowOuterTo(int window, int x, int y) {
-  if (QWidget* top = QtWindowWidget(window)) top->move(x, y);
+  QWidget* top = QtWindowWidget(window);
+  if (!top) return;
+  if (QWindow* native = top->windowHandle()) {
+    native->setFramePosition(QPoint(x, y));
+  } else {
+    top->move(x, y);
+  }
 }
 
 }  // namespace platform
