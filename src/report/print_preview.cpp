@@ -1,5 +1,7 @@
 #include "report/print_preview.h"
 
+#include <iterator>
+
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
 #include "common/preview_window_controls.h"
@@ -107,7 +109,7 @@ bool LowerZoomForMemory() {
 }
 
 void CreateButtons() {
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < int(std::size(kButtonFaces)); ++i) {
     const int button = kPreviewPrintButton + i;
     platform::CreateImageButton(W, button, kFirstButtonX + i * kButtonPitch, kButtonY, kButtonSize, kButtonSize,
                                 platform::GetImageHandle(kButtonFaces[i]));

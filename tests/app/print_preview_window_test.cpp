@@ -124,20 +124,20 @@ TEST_F(PreviewWindow, BackOnPageOneAndForwardOnTheLastPageDoNothing) {
   OpenPreview();
   const platform::ImageHandle shown = platform::GetImageHandle(901);
   Press(kPreviousPageButton);  // disabled: a click cannot reach it
-  EXPECT_EQ(PreviewState.CurrentPageImage, 901);
-  if (Pages() == 1) {
-    // A one-page report leaves the forward button enabled; it does nothing.
-    EXPECT_TRUE(ButtonEnabled(kNextPageButton));
-    Press(kNextPageButton);
-    EXPECT_EQ(PreviewState.CurrentPageImage, 901);
-    EXPECT_EQ(PreviewState.AtFirstPage, 1);
-    EXPECT_EQ(platform::GetImageHandle(901), shown);  // not rendered again
-  }
   // The handler itself keeps to its condition whatever the button shows.
   EventState.Control = kPreviousPageButton;
   DispatchPreviewWindowControl();
   EXPECT_EQ(PreviewState.CurrentPageImage, 901);
   EXPECT_EQ(platform::GetImageHandle(901), shown);
+
+  // A one-page report leaves the forward button enabled; it does nothing.
+  PreviewState.LastPageImage = 901;
+  EXPECT_TRUE(ButtonEnabled(kNextPageButton));
+  Press(kNextPageButton);
+  EXPECT_EQ(PreviewState.CurrentPageImage, 901);
+  EXPECT_EQ(PreviewState.AtFirstPage, 1);
+  EXPECT_FALSE(ButtonEnabled(kPreviousPageButton));
+  EXPECT_EQ(platform::GetImageHandle(901), shown);  // not rendered again
 }
 
 TEST_F(PreviewWindow, PagingTurnsTheButtonsAndKeepsTheScrollPosition) {
