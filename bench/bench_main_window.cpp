@@ -2,14 +2,19 @@
 
 #include <memory>
 
+#include "app/element_choice_events.h"
 #include "app/main_window.h"
 #include "app/program_state.h"
 #include "app/screen_layout.h"
 #include "app/start_states.h"
 #include "catalogue/catalogue_block.h"
+#include "catalogue/current_element.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
+#include "five_span_beam.h"
+#include "input/design_input.h"
 #include "input/element_loading.h"
+#include "input/static_system_input.h"
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/windows.h"
@@ -18,6 +23,34 @@
 namespace {
 
 constexpr int W = kMainWindow;
+constexpr int kLineLoadTab = 2;
+constexpr int kFiveSpansItem = 4;
+constexpr int kVibrationChosenItem = 1;  // "ja"
+
+// "SARVO Rippe K5", visible soffit, no additional layer, closed profile,
+// 250 mm.
+constexpr CatalogueKey kRibbed250 = {174, 12, 500, 482, 523};
+
+// The system and the loads as typed on the geometry and load tabs, the
+// line-load tab in front as it is whenever calculate is enabled.
+void TypeFiveSpansWithEveryLoad() {
+  platform::SetState(W, kSpanCountCombo, kFiveSpansItem);
+  ApplySpanCount();
+  platform::SetState(W, kLeftCantileverCheck, 1);
+  ApplyLeftCantilever();
+  platform::SetState(W, kRightCantileverCheck, 1);
+  ApplyRightCantilever();
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
+    platform::SetText(W, kSpanLengthField + e, std::to_string(static_cast<int>(kBenchLengths[size_t(e)])));
+  SetUpFiveSpanBeam();
+  platform::SetState(W, kFillCheck, 1);
+  LoadInput.FillChecked = 1;
+  platform::SetText(W, kFillDensityCombo, "600");
+  platform::SetState(W, kVibrationCombo, kVibrationChosenItem);
+  platform::SetState(W, kGraphicsCheck, 0);
+  platform::SetState(W, kInputTabPanel, kLineLoadTab);
+  platform::Enable(W, kCalculateButton, true);
+}
 
 }  // namespace
 
@@ -59,4 +92,15 @@ void ShowKey(const CatalogueKey& key) {
   show(kLayerVariantCombo, TextTables.Message[key.LayerVariant]);
   show(kProfileCombo, TextTables.Message[key.Profile]);
   show(kElementHeightCombo, TextTables.Message[key.Height]);
+}
+
+bool EnterFiveSpanDesign() {
+  ElementLoadPauseMs = 0;
+  ShowKey(kRibbed250);
+  CurrentElement.Found = 0;
+  ReloadElement();
+  if (CurrentElement.SectionLoaded != 1) return false;
+  TypeFiveSpansWithEveryLoad();
+  platform::DiscardEvents();
+  return true;
 }

@@ -31,3 +31,8 @@ void EndMainWindow();
 // The element lists show exactly the key's texts, as after the user's
 // choices.
 void ShowKey(const CatalogueKey& key);
+// The catalogue element "SARVO Rippe K5" 250 mm loaded as the element lists
+// load it, the five-span beam with both cantilevers, every load and the
+// floor-vibration check typed in, calculate enabled; false when the element
+// did not load.
+bool EnterFiveSpanDesign();

@@ -5,38 +5,25 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_main_window.h"
-#include "five_span_beam.h"
 
 #include "analysis/design_results.h"
-#include "app/element_choice_events.h"
 #include "app/event_loop.h"
 #include "app/main_window_events.h"
-#include "catalogue/current_element.h"
 #include "common/main_window_controls.h"
-#include "input/element_loading.h"
-#include "platform/controls.h"
-#include "platform/events.h"
+#include "input/design_input.h"
 #include "results/result_panel_state.h"
 #include "serviceability/serviceability_results.h"
 
 namespace {
 
-constexpr int W = kMainWindow;
-
 void CalculateFromTheClick(benchmark::State& state) {
   StartMainWindow();
   CountingDialogs& dialogs = InstallCountingDialogs();
-  ElementLoadPauseMs = 0;
-  ShowKey(kRibbed250);
-  CurrentElement.Found = 0;
-  ReloadElement();
-  if (CurrentElement.SectionLoaded != 1) {
+  if (!EnterFiveSpanDesign()) {
     state.SkipWithError("the element did not load");
     EndMainWindow();
     return;
   }
-  TypeFiveSpansWithEveryLoad();
-  platform::DiscardEvents();
   const int boxesBefore = dialogs.messages;
   for (auto _ : state) {
     // As after an input change: the button acts again.

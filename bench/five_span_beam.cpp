@@ -4,16 +4,7 @@
 
 #include "common/main_window_controls.h"
 #include "input/design_input.h"
-#include "input/static_system_input.h"
 #include "platform/controls.h"
-
-namespace {
-
-constexpr int kLineLoadTab = 2;
-constexpr int kFiveSpansItem = 4;
-constexpr int kVibrationChosenItem = 1;  // "ja"
-
-}  // namespace
 
 void SetUpFiveSpanBeam() {
   StaticSystem.SpanCount = 5.0f;
@@ -36,23 +27,4 @@ void SetUpFiveSpanBeam() {
     platform::SetText(kMainWindow, kPointImposedLoadField + e, "2");
     platform::SetText(kMainWindow, kPointImposedPosField + e, position);
   }
-}
-
-void TypeFiveSpansWithEveryLoad() {
-  platform::SetState(kMainWindow, kSpanCountCombo, kFiveSpansItem);
-  ApplySpanCount();
-  platform::SetState(kMainWindow, kLeftCantileverCheck, 1);
-  ApplyLeftCantilever();
-  platform::SetState(kMainWindow, kRightCantileverCheck, 1);
-  ApplyRightCantilever();
-  for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
-    platform::SetText(kMainWindow, kSpanLengthField + e, std::to_string(static_cast<int>(kBenchLengths[size_t(e)])));
-  SetUpFiveSpanBeam();
-  platform::SetState(kMainWindow, kFillCheck, 1);
-  LoadInput.FillChecked = 1;
-  platform::SetText(kMainWindow, kFillDensityCombo, "600");
-  platform::SetState(kMainWindow, kVibrationCombo, kVibrationChosenItem);
-  platform::SetState(kMainWindow, kGraphicsCheck, 0);
-  platform::SetState(kMainWindow, kInputTabPanel, kLineLoadTab);
-  platform::Enable(kMainWindow, kCalculateButton, true);
 }

@@ -3,17 +3,10 @@
 // page cut out of it, at the opening zoom and at full size.
 #include <benchmark/benchmark.h>
 
-#include "bench_main_window.h"
-#include "five_span_beam.h"
-
-#include "analysis/design_results.h"
 #include "app/design_calculation.h"
-#include "app/element_choice_events.h"
 #include "app/preview_window_events.h"
-#include "catalogue/current_element.h"
-#include "common/main_window_controls.h"
+#include "bench_main_window.h"
 #include "common/preview_window_controls.h"
-#include "input/element_loading.h"
 #include "platform/events.h"
 #include "platform/images.h"
 #include "platform/windows.h"
@@ -25,16 +18,11 @@ namespace {
 void TurnPreviewPage(benchmark::State& state) {
   StartMainWindow();
   InstallCountingDialogs();
-  ElementLoadPauseMs = 0;
-  ShowKey(kRibbed250);
-  CurrentElement.Found = 0;
-  ReloadElement();
-  if (CurrentElement.SectionLoaded != 1) {
+  if (!EnterFiveSpanDesign()) {
     state.SkipWithError("the element did not load");
     EndMainWindow();
     return;
   }
-  TypeFiveSpansWithEveryLoad();
   RunDesignCalculation();
   OnPreviewReportButton();
   PreviewState.Zoom = float(state.range(0)) / 8;

@@ -9,6 +9,7 @@
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
+#include "input/catalogue_test_run.h"
 #include "input/design_input.h"
 #include "input/element_banner.h"
 #include "platform/controls.h"
@@ -104,8 +105,8 @@ void AskForAccessCode() {
   if (answer == kEditorCode) {
     EnterEditorMode();
   } else if (answer == kTestRunCode) {
-    // Accepted, and the box stays ticked; the catalogue test run is not
-    // built yet.
+    // The box stays ticked; unticking it resets the lists the run left.
+    RunCatalogueTestRun();
   } else if (answer == kPictureReviewCode) {
     platform::SetState(W, kOwnSectionCheck, 0);
     ReviewPictures();

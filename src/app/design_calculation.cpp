@@ -6,6 +6,7 @@
 #include "analysis/moment_envelope.h"
 #include "analysis/reaction_envelope.h"
 #include "analysis/shear_envelope.h"
+#include "app/analysis_window.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
@@ -79,6 +80,7 @@ void RunDesignCalculation() {
   SetControlImage(W, kCalculateButton, GetImageHandle(CalculateButtonFace()));
   EnablePrinting();
   ShowDeflectionHint();
+  OpenAnalysisWindow();
 }
 
 void ShowDeflectionHint() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/analysis_window.h"
 #include "app/close_question.h"
 #include "app/help_popup.h"
 #include "app/main_window_events.h"
@@ -53,6 +54,9 @@ void RunEventPass(const platform::Event& event) {
   if (event.kind == platform::EventKind::Wheel && event.window == kPrintPreviewWindow) ApplyPreviewWheel(event);
 
   if (event.kind == platform::EventKind::Control && event.window == 0) DispatchMainWindowControl();
+  if (event.kind == platform::EventKind::Control && event.window == kAnalysisWindow) {
+    DispatchAnalysisWindowControl(EventState.Control);
+  }
   if (event.kind == platform::EventKind::Control && event.window == kHelpWindow) DispatchHelpWindowControl();
   if (event.kind == platform::EventKind::Control && event.window == kPrintPreviewWindow) {
     DispatchPreviewWindowControl();

@@ -15,7 +15,9 @@
 #include "common/picture_numbers.h"
 #include "common/preview_window_controls.h"
 #include "common/text_tables.h"
+#include "input/catalogue_test_run.h"
 #include "input/design_input.h"
+#include "input/element_loading.h"
 #include "input/element_banner.h"
 #include "input/load_drawing.h"
 #include "input/snow_fill_inputs.h"
@@ -24,6 +26,7 @@
 #include "platform/system.h"
 #include "report/preview_state.h"
 #include "report/report_state.h"
+#include "results/diagram_state.h"
 #include "results/result_panel_state.h"
 #include "section/analysis/cross_section_properties.h"
 #include "section/editor/cross_section_editor_state.h"
@@ -54,6 +57,7 @@ void ZeroRecords() {
   ReactionResults = {};
   CalculationState = {};
   ResultPanelState = {};
+  DiagramState = {};
   PreviewState = {};
   ReportState = {};
   ServiceabilityResults = {};
@@ -61,6 +65,10 @@ void ZeroRecords() {
   FillDensityMemo = 0;
   HelpPopup = {};
   LanguageSwitchSnapshot = {};
+  TestRunState = {};
+  TestRunPause = platform::Pause;
+  ElementLoadPauseMs = 10;
+  ElementLoadFailureBox = true;
 }
 
 // The record values among the start values applied after the main window

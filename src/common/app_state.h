@@ -53,3 +53,6 @@ struct UiFontsRecord {
   platform::FontHandle DrawingSmall = 0;
 };
 inline UiFontsRecord UiFonts;
+// Number under which UiFonts.Arial12 is loaded, for controls given a font by
+// number.
+inline constexpr int kArial12FontNumber = 1;

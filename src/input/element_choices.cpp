@@ -25,13 +25,6 @@ struct RowRun {
 
 constexpr int HeightRow(int millimetres) { return kFirstHeightRow + (millimetres - 70) / 20; }
 
-void ResetList(int combo) {
-  platform::ClearItems(W, combo);
-  platform::AddItem(W, combo, TextTables.Label[kPleaseChooseRow]);
-  platform::SetState(W, combo, 0);
-  platform::Enable(W, combo, false);
-}
-
 // Appends the message rows of the run, selects the please-choose item and
 // lets the user choose.
 void OfferMessageRows(int combo, RowRun run) {
@@ -139,6 +132,13 @@ void FillFireClassChoices() {
 
 }  // namespace
 
+void ResetChoiceList(int combo) {
+  platform::ClearItems(W, combo);
+  platform::AddItem(W, combo, TextTables.Label[kPleaseChooseRow]);
+  platform::SetState(W, combo, 0);
+  platform::Enable(W, combo, false);
+}
+
 bool ShowsLabelRow(int combo, int row) { return platform::GetText(W, combo) == TextTables.Label[row]; }
 bool ShowsMessageRow(int combo, int row) { return platform::GetText(W, combo) == TextTables.Message[row]; }
 bool ShowsPleaseChoose(int combo) { return ShowsLabelRow(combo, kPleaseChooseRow); }
@@ -154,9 +154,10 @@ int ShownModelRow() { return ShownRow(kElementModelCombo, TextTables.Label, kMod
 int ShownSurfaceRow() { return ShownRow(kSurfaceCombo, TextTables.Label, kSurfaceRows); }
 int ShownLayerVariantRow() { return ShownRow(kLayerVariantCombo, TextTables.Message, kLayerVariantRows); }
 int ShownProfileRow() { return ShownRow(kProfileCombo, TextTables.Message, kProfileRows); }
+int ShownHeightRow() { return ShownRow(kElementHeightCombo, TextTables.Message, kHeightRows); }
 
 void FillSurfaceChoices() {
-  for (int combo : {kSurfaceCombo, kLayerVariantCombo, kProfileCombo, kElementHeightCombo}) ResetList(combo);
+  for (int combo : {kSurfaceCombo, kLayerVariantCombo, kProfileCombo, kElementHeightCombo}) ResetChoiceList(combo);
   platform::Enable(W, kFireClassCombo, false);
   const int model = ShownModelRow();
   if (model == 0) return;
@@ -174,14 +175,14 @@ void FillSurfaceChoices() {
 }
 
 void FillLayerVariantChoices() {
-  for (int combo : {kLayerVariantCombo, kProfileCombo, kElementHeightCombo}) ResetList(combo);
+  for (int combo : {kLayerVariantCombo, kProfileCombo, kElementHeightCombo}) ResetChoiceList(combo);
   platform::Enable(W, kFireClassCombo, false);
   const RowRun variants = AdmittedVariants(ShownModelRow(), ShownSurfaceRow());
   if (variants.first != 0) OfferMessageRows(kLayerVariantCombo, variants);
 }
 
 void FillProfileAndFireClassChoices() {
-  for (int combo : {kProfileCombo, kElementHeightCombo}) ResetList(combo);
+  for (int combo : {kProfileCombo, kElementHeightCombo}) ResetChoiceList(combo);
   platform::Enable(W, kFireClassCombo, false);
   if (!ShowsPleaseChoose(kLayerVariantCombo)) {
     const RowRun profiles = AdmittedProfiles(ShownModelRow(), ShownSurfaceRow());
@@ -192,7 +193,7 @@ void FillProfileAndFireClassChoices() {
 }
 
 void FillHeightChoices() {
-  ResetList(kElementHeightCombo);
+  ResetChoiceList(kElementHeightCombo);
   if (ShowsPleaseChoose(kProfileCombo)) return;
   const RowRun heights = AdmittedHeights(ShownModelRow(), ShownSurfaceRow(), ShownLayerVariantRow());
   if (heights.first != 0) OfferMessageRows(kElementHeightCombo, heights);

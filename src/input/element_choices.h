@@ -18,6 +18,10 @@ void FillProfileAndFireClassChoices();
 // After a profile choice: the heights the model, soffit and variant admit.
 void FillHeightChoices();
 
+// Empties a main-window list but for the please-choose item, selected, and
+// disables it.
+void ResetChoiceList(int combo);
+
 // Whether a main-window list shows label row / message row of the current
 // language, or the please-choose item.
 bool ShowsLabelRow(int combo, int row);
@@ -34,3 +38,5 @@ int ShownSurfaceRow();
 int ShownLayerVariantRow();
 // The profile's message row (480..485) the profile list shows; 0 for none.
 int ShownProfileRow();
+// The height's message row (514..533) the height list shows; 0 for none.
+int ShownHeightRow();

@@ -124,7 +124,9 @@ void FailLoad() {
   platform::EnableWindow(W, true);
   platform::SetControlImage(W, kSystemImage, platform::GetImageHandle(kBlankPicture));
   CurrentElement.SectionLoaded = 0;
-  platform::MessageBox(TextTables.Message[kLoadFailedTitleRow], TextTables.Message[kLoadFailedRow]);
+  if (ElementLoadFailureBox) {
+    platform::MessageBox(TextTables.Message[kLoadFailedTitleRow], TextTables.Message[kLoadFailedRow]);
+  }
 }
 
 void LoadFoundElement() {

@@ -7,12 +7,15 @@
 
 // The pause before the section is drawn, ms; benchmarks set it to 0.
 inline int ElementLoadPauseMs = 10;
+// Whether a load that fails tells the user in a box. The catalogue test run
+// takes no input until it ends and logs the failure instead.
+inline bool ElementLoadFailureBox = true;
 
 // Waiting banner, lookup, hidden editor, replay, checks, analysis and
 // drawing; the fire-class effects, the choice snapshots and ApplyFillKind.
 // A load that fails closes window 12, enables the main window, shows the
-// blank picture and tells the user; CurrentElement.SectionLoaded is 1 only
-// after a load that succeeded.
+// blank picture and tells the user (see ElementLoadFailureBox);
+// CurrentElement.SectionLoaded is 1 only after a load that succeeded.
 void LoadSelectedElement();
 // Sets up the main window's fill check and density inputs for
 // CrossSectionModel.FillKind (0 none, 1 loose fill, 2 insulation).

@@ -28,8 +28,9 @@ QRect ButtonCaptionArea(QAbstractButton* button, ControlKind kind, const QString
 }  // namespace
 
 CaptionRoom CaptionRoomOf(int window, int control) {
-  const ControlRecord* record = FindControl(window, control);
+  ControlRecord* record = FindControl(window, control);
   if (!record || !record->widget) return {};
+  SettleFont(*record);
   QWidget* widget = record->widget.data();
   const QString shown = ToQt(record->symbolFont ? SymbolToGreek(record->caption) : record->caption);
   const QFontMetrics metrics(widget->font());

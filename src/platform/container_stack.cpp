@@ -50,8 +50,9 @@ void EndContainer() {
 }
 
 void SetControlParent(int window, int control, int container, int tab) {
-  const ControlRecord* record = FindControl(window, control);
+  ControlRecord* record = FindControl(window, control);
   if (!record) return;
+  SettleFont(*record);
   QWidget* target = container == -1 ? FindWindowRecord(window)->top.data() : ContainerWidget(window, container, tab);
   if (!target || target == record->widget) return;
   QWidget* widget = record->widget;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <utility>
 
 #include "platform/input_filter.h"
 #include "platform/qt_bridge.h"
@@ -71,16 +72,26 @@ void Place(QWidget* top, int x, int y, int width, int height, WindowStyle style,
   }
 }
 
+std::function<bool(int)>& FaultHook() {
+  static std::function<bool(int)> hook;
+  return hook;
+}
+
 }  // namespace
+
+void SetWindowFaultHook(std::function<bool(int window)> hook) { FaultHook() = std::move(hook); }
 
 bool OpenWindow(int window, int x, int y, int width, int height, const std::string& title, WindowStyle style) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || window < 0 || width <= 0 || height <= 0) {
     return false;
   }
+  if (FaultHook() && FaultHook()(window)) return false;
   CloseWindow(window);
   InstallInputFilter();
   const QWidget* activeBefore = QApplication::activeWindow();
-  auto* top = new WindowWidget(window, style);
+  // An invisible window takes again the widgets it kept when it closed.
+  QWidget* top = style == WindowStyle::Invisible ? TakeKeptTopLevel(window) : nullptr;
+  if (!top) top = new WindowWidget(window, style);
   top->setWindowTitle(ToQt(title));
   Place(top, x, y, width, height, style, activeBefore);
   AddWindowRecord(window, top, style);

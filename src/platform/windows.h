@@ -4,6 +4,7 @@
 // Defined in windows.cpp, desktop.cpp, window_size.cpp, container_stack.cpp.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -29,6 +30,10 @@ struct Size {
 // Popup only; the other styles are centred. An open window of the same number
 // is closed first. Returns false when the window could not be opened.
 bool OpenWindow(int window, int x, int y, int width, int height, const std::string& title, WindowStyle style);
+// Tests make a window fail to open through this hook: it is asked with the
+// window's number before each opening and returns true to make OpenWindow
+// fail, leaving every window as it was. An empty hook removes it.
+void SetWindowFaultHook(std::function<bool(int window)> hook);
 // Closes the window, its controls and its queued events. No-op when absent.
 void CloseWindow(int window);
 bool WindowExists(int window);

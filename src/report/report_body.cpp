@@ -4,9 +4,21 @@
 #include "common/window_numbers.h"
 #include "platform/controls.h"
 #include "platform/drawing.h"
+#include "report/deflection_section.h"
+#include "report/design_forces_section.h"
+#include "report/fire_design_note.h"
 #include "report/page_frame.h"
+#include "report/reaction_section.h"
+#include "report/report_area_loads.h"
+#include "report/report_field_loads.h"
+#include "report/report_opening.h"
+#include "report/report_point_loads.h"
 #include "report/report_print_job.h"
+#include "report/report_span_table.h"
 #include "report/report_state.h"
+#include "report/report_support_table.h"
+#include "report/ultimate_limit_section.h"
+#include "report/vibration_section.h"
 
 namespace {
 
@@ -33,6 +45,18 @@ bool EndShortReport() {
 
 void DrawReportBody() {
   StartReportBody();
+  DrawReportOpening();
+  DrawSystemAndSpanTable();
+  DrawSupportResistances();
+  DrawAreaLoads();
+  DrawFieldLoads();
+  DrawPointLoads();
+  DrawDesignForcesSection();
+  DrawUltimateLimitSection();
+  DrawDeflectionSection();
+  DrawReactionSection();
+  DrawVibrationSection();
+  DrawFireDesignNote();
   EndShortReport();
   if (ReportState.OutputMode == kPrintMode) FinishReportPrintJob();
 }

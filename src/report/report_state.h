@@ -3,6 +3,7 @@
 // records.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,18 @@ struct ReportStateRecord {
   float CursorY = 0;        // cm, y of the next line (from the top of the sheet in the preview)
   platform::ImageHandle HeaderLogo = 0;
   std::string DateText;  // "dd.mm.yyyy", formed by every page header
+
+  // Written by the sections on the system and the loads.
+  std::string LastSupportLetter;      // "b".."f", last line of the support table; kept between reports
+  std::string ImposedDurationWord;    // duration class beside imposed area loads, "" without own imposed load
+  std::string PointLoadDurationWord;  // duration class beside imposed point loads, "" without them
+
+  // Written by the result sections.
+  // Per load combination 1..5 its kmod and short name ("g", "g+s", ...),
+  // rebuilt from the last calculation by the design-forces section each
+  // time it is drawn; entries 0, 6 and 7 stay 0 and empty.
+  std::array<float, 8> CombinationKmod{};
+  std::array<std::string, 8> CombinationShortName;
 };
 inline ReportStateRecord ReportState;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "support/main_window_test.h"
 #include "support/scripted_dialogs.h"
 #include "support/shown_pictures.h"
+#include "support/temporary_folder.h"
 #include "support/user_actions.h"
 
 namespace {
@@ -180,8 +182,19 @@ TEST_F(EditorModeAfterAnElement, ShowsTheLogoBannerAndABlankPicture) {
 // After the test-run code the box stays ticked; unticking it resets the
 // element choices although no editor mode was on.
 TEST_F(AccessBoxTest, UntickingAfterTheTestRunEmptiesTheElementChoices) {
-  ClickBox("Q-Pilu");
-  EXPECT_EQ(dialogs_->Shown().size(), 1u);
+  // A run resumed behind the last model loads nothing; its log goes to a
+  // working folder of the test's own.
+  const std::string folder = test_support::MakeTemporaryFolder("kvt-access-box");
+  ASSERT_FALSE(folder.empty());
+  const std::filesystem::path previousFolder = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  dialogs_->Answer(std::string("Q-Pilu"));
+  dialogs_->Answer(platform::kAnswerNo);
+  for (const char* start : {"9", "1", "1", "1", "1"}) dialogs_->Answer(std::string(start));
+  ClickBox();
+  std::filesystem::current_path(previousFolder);
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(dialogs_->Last().text, "Test abgeschlossen.");
   EXPECT_EQ(platform::GetState(W, kOwnSectionCheck), 1);
   EXPECT_EQ(AppState.SectionMode, 0);
 

@@ -295,8 +295,10 @@ TEST_F(HelpPopups, OpeningAndClosingLeavesTheProjectAndTheResultsAsTheyWere) {
 }
 
 TEST_F(HelpPopups, APopupAfterALanguageChangeSpeaksTheNewLanguage) {
-  UseLanguage(4);
   ChooseNorm(Norm::En);
+  test_support::ClickToolBarButton(W, kMainToolBar, kLanguageButton[3]);
+  Pump();
+  ASSERT_EQ(TextTables.Language, 4);
   ClickIcon(kElementHeightHelpIcon, 0);  // 500 x 90
   ASSERT_TRUE(platform::WindowExists(kHelpWindow));
   EXPECT_EQ(platform::GetWindowTitle(kHelpWindow), "   VENDRALITH KVT-9 v2.01  -  Help");
@@ -322,6 +324,15 @@ TEST_F(HelpPopups, APopupThatCannotOpenLeavesTheMainWindowWorking) {
   EXPECT_FALSE(platform::WindowExists(kHelpWindow));
   EXPECT_TRUE(platform::WindowEnabled(W));
   EXPECT_FALSE(platform::ImageExists(kHelpCanvas));
+}
+
+TEST_F(HelpPopups, AHelpClickWhosePopupCannotOpenLeavesTheMainWindowWorking) {
+  platform::SetWindowFaultHook([](int window) { return window == kHelpWindow; });
+  ChooseNorm(Norm::En);
+  ClickIcon(kElementHeightHelpIcon, 0);
+  platform::SetWindowFaultHook({});
+  EXPECT_FALSE(platform::WindowExists(kHelpWindow));
+  EXPECT_TRUE(platform::WindowEnabled(W));
 }
 
 // The canvas of a popup W x H: paper, a frame 2 px inside the edge whose

@@ -240,16 +240,36 @@ INSTANTIATE_TEST_SUITE_P(Faces, ClosingPreview,
                          ::testing::Values(CloseCase{1.0f, kCalculateDoneIcon},
                                            CloseCase{1.0000001f, kCalculateFailedIcon}));
 
-TEST_F(PreviewWindow, AWindowThatCannotOpenLeavesTheMainWindowUsable) {
-  // Narrower than the scroll area's margins: its size would be negative.
-  platform::SetDesktopSizeOverride(31, 1024);
+// The window refused by the window system, and a desktop narrower than the
+// scroll area's margins, on which its size would be negative.
+struct OpenFailure {
+  const char* name;
+  bool refused;
+  int desktopWidth;
+};
+
+class PreviewThatCannotOpen : public PreviewWindow, public ::testing::WithParamInterface<OpenFailure> {
+ protected:
+  void TearDown() override {
+    platform::SetWindowFaultHook(nullptr);
+    PreviewWindow::TearDown();
+  }
+};
+
+TEST_P(PreviewThatCannotOpen, LeavesTheMainWindowUsableAndRendersNothing) {
+  if (GetParam().refused) platform::SetWindowFaultHook([](int window) { return window == W; });
+  platform::SetDesktopSizeOverride(GetParam().desktopWidth, 1024);
   OpenPreview();
 
   EXPECT_FALSE(platform::WindowExists(W));
   EXPECT_TRUE(platform::WindowEnabled(kMainWindow));
-  EXPECT_FALSE(platform::ImageExists(kPreviewSheet));  // no render
+  EXPECT_FALSE(platform::ImageExists(kPreviewSheet));
   EXPECT_FALSE(platform::ImageExists(901));
   EXPECT_TRUE(dialogs_->Shown().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreviewThatCannotOpen,
+                         ::testing::Values(OpenFailure{"Refused", true, 1280}, OpenFailure{"NarrowDesktop", false, 31}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include "support/design_case.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/event_loop.h"
+#include "app/project_file.h"
+#include "app/project_file_record.h"
+#include "common/app_state.h"
 #include "common/main_window_controls.h"
 #include "input/element_tab_fixture.h"
 #include "platform/controls.h"
+#include "platform/text.h"
+#include "support/temporary_folder.h"
 #include "support/user_actions.h"
 
 namespace test_support {
@@ -70,7 +76,8 @@ bool ReadEntry(DesignCase& c, const std::string& key, const std::string& value) 
       {"profile", &c.profile},       {"height", &c.height},        {"fire class", &c.fireClass},
       {"service class", &c.serviceClass}, {"vibration", &c.vibration}, {"spans", &c.spanCount},
       {"left cantilever", &c.lengths[0]}, {"right cantilever", &c.lengths[6]}, {"snow", &c.snow},
-      {"use category", &c.useCategory}};
+      {"use category", &c.useCategory}, {"partitions", &c.partitions}, {"altitude", &c.altitude},
+      {"norm", &c.norm}};
   for (const auto& [name, field] : plain) {
     if (key == name) {
       *field = value;
@@ -114,6 +121,27 @@ void Tick(int check) {
 
 void Untick(int check) {
   if (platform::GetState(W, check) != 0) UserSteps::UserClick(check);
+}
+
+// The inputs saved as a project file with the DIN option on and the site
+// altitude, then opened again; the load tabs' checks enable calculate.
+void ReopenUnderDin(const DesignCase& c) {
+  ProjectFileRecord project = CaptureProjectFile();
+  project.NormDinState = 1;
+  project.NormEnState = 0;
+  if (!c.altitude.empty()) project.Altitude = std::int32_t(platform::WholeValue(c.altitude));
+  const std::string folder = MakeTemporaryFolder("kvt-din-case");
+  const std::string path = folder + "/din.kvt";
+  const std::vector<std::uint8_t> bytes = EncodeProjectFile(project);
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  ProjectState.UseOpenDialog = 0;
+  ProjectState.FilePath = path;
+  OpenProjectFile();
+  std::filesystem::remove_all(folder);
+  Tab(1);
+  Tab(2);
+  if (!c.pointDead.empty() || !c.pointImposed.empty()) Tab(3);
 }
 
 }  // namespace
@@ -170,6 +198,8 @@ void EnterAndCalculate(const DesignCase& c) {
   }
   for (const auto& [column, load] : c.deadLoads) Enter(kDeadLoadField + column, load);
   if (!c.useCategory.empty()) UserSteps::UserChoose(kUseCategoryCombo, c.useCategory);
+  if (c.partitions == "light") UserSteps::UserClick(kPartitionLightOption);
+  if (c.partitions == "heavy") UserSteps::UserClick(kPartitionHeavyOption);
 
   if (!c.pointDead.empty() || !c.pointImposed.empty()) {
     Tab(3);
@@ -182,6 +212,7 @@ void EnterAndCalculate(const DesignCase& c) {
       Enter(kPointImposedPosField + p.column, p.position);
     }
   }
+  if (c.norm == "DIN") ReopenUnderDin(c);
   UserSteps::UserClick(kCalculateButton);
 }
 

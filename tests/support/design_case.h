@@ -21,9 +21,14 @@
 //     snow: <kN/m²>                           (ticks snow, types the load)
 //     dead load <column>: <kN/m²>             (column 0 left cantilever, 1..5 spans, 6 right cantilever)
 //     use category: <text of the list item>
+//     partitions: light | heavy                 (the partition surcharge option)
+//     altitude: <m as typed>                    (the site altitude, read under DIN)
 //   Point loads (tab 3), force in kN, position in mm from the column's left end:
 //     point dead <column>: <kN> at <mm>
 //     point imposed <column>: <kN> at <mm>
+//   Design standard (optional, EC when left out):
+//     norm: DIN                               (saved into a project file and opened,
+//                                              the way a DIN design reaches the program)
 //   Expected results (any may be left out):
 //     expect bending positive | bending negative | shear: <value> +- <tolerance>
 //     expect deflection <1..3>: <value> +- <tolerance>
@@ -62,6 +67,8 @@ struct DesignCase {
   std::string snow;
   std::vector<std::pair<int, std::string>> deadLoads;
   std::string useCategory;
+  std::string partitions, altitude;
+  std::string norm;
   std::vector<PointLoadEntry> pointDead, pointImposed;
   // Expected results.
   std::optional<ExpectedUtilisation> bendingPositive, bendingNegative, shear, deflection[4];

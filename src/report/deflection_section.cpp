@@ -1,0 +1,167 @@
+#include "report/deflection_section.h"
+
+#include <string>
+
+#include "analysis/design_combinations.h"
+#include "analysis/design_results.h"
+#include "common/main_window_controls.h"
+#include "common/text_tables.h"
+#include "common/window_numbers.h"
+#include "input/design_input.h"
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "report/formula_line.h"
+#include "report/page_frame.h"
+#include "report/report_drawing.h"
+#include "report/report_state.h"
+#include "report/result_rows.h"
+#include "results/calculation_verdict.h"
+#include "serviceability/serviceability_results.h"
+
+namespace {
+
+constexpr float kUtilisationLimit = 1.0f;
+constexpr float kSmallestShownDeflection = 0.1f;  // mm; smaller cells stay empty
+constexpr double kColumnX[] = {0, 8.0, 11.0, 14.0};
+constexpr double kRatioShift = 0.8;
+
+struct DeflectionHead {
+  double x;
+  const char* text;
+  const char* firstBefore;  // head start before the first subscript
+  const char* firstIndex;
+  const char* secondBefore;  // nullptr: one subscript only
+  const char* secondIndex;
+};
+
+// The rows and heads of one norm's form.
+struct DeflectionForm {
+  int headingRow;
+  int fieldRow;
+  int leftCantileverRow;
+  int rightCantileverRow;
+  DeflectionHead heads[3];
+  int passRows[2];
+  int warningRow;  // "ACHTUNG: ", measured for the indent of the failing second line
+  int failRows[2];
+};
+
+const DeflectionForm kDinForm = {762,
+                                 764,
+                                 765,
+                                 766,
+                                 {{8.0, "w       [mm]", "w", "Q,inst", nullptr, nullptr},
+                                  {10.5, "w    - w       [mm]", "w", "fin", "w    - w", "G,inst"},
+                                  {14.0, "w     [mm]", "w", "fin", nullptr, nullptr}},
+                                 {767, 768},
+                                 769,
+                                 {770, 771}};
+
+const DeflectionForm kEcForm = {772,
+                                774,
+                                775,
+                                776,
+                                {{8.0, "w       [mm]", "w", "inst", nullptr, nullptr},
+                                 {11.0, "w       [mm]", "w", "fin", nullptr, nullptr},
+                                 {14.0, "w       [mm]", "w", "net,fin", nullptr, nullptr}},
+                                {777, 778},
+                                779,
+                                {780, 781}};
+
+void DrawHeading(const DeflectionForm& form) {
+  const ReportFontsRecord& fonts = ReportState.Fonts;
+  const std::string& row = TextTables.Message[form.headingRow];
+  DrawFormulaLine(ReportState.CursorY,
+                  {PieceAt(fonts.Heading, row + " k     = " + platform::FormatFixed(DesignFactors.Kdef, 1) + ":", 2.0),
+                   PieceAfter(fonts.Index, "def", 2.0, kIndexGap, {{fonts.Heading, row + " k"}}, kIndexOffset)});
+}
+
+void DrawHead(const DeflectionHead& h) {
+  const ReportFontsRecord& fonts = ReportState.Fonts;
+  const float y = ReportState.CursorY;
+  DrawFormulaLine(y, {PieceAt(fonts.Normal, h.text, h.x), PieceAfter(fonts.Index, h.firstIndex, h.x, kIndexGap,
+                                                                     {{fonts.Normal, h.firstBefore}}, kIndexOffset)});
+  if (h.secondBefore != nullptr)
+    DrawFormulaLine(
+        y, {PieceAfter(fonts.Index, h.secondIndex, h.x, kIndexGap, {{fonts.Normal, h.secondBefore}}, kIndexOffset)});
+}
+
+// A cell within ±0.1 mm stays empty; the ratio keeps the deflection's sign.
+void DrawElementLine(const DeflectionForm& form, int e) {
+  const float y = ReportState.CursorY;
+  DrawElementLabel(e, form.leftCantileverRow, form.rightCantileverRow);
+  for (int c = kFirstDeflectionCheck; c <= kLastDeflectionCheck; ++c) {
+    const float w = ServiceabilityResults.ElementCheckW[c][e];
+    if (!(w > kSmallestShownDeflection || w < -kSmallestShownDeflection)) continue;
+    const double ratio = double(StaticSystem.Length[e]) / double(w);
+    DrawReportText(kColumnX[c], y, platform::FormatFixed(w, 1));
+    DrawReportText(kColumnX[c] + kRatioShift, y, " (L/" + platform::FormatFixed(ratio, 0) + ")");
+  }
+}
+
+bool DeflectionChecksMet() {
+  bool met = true;
+  for (int c = kFirstDeflectionCheck; c <= kLastDeflectionCheck; ++c)
+    met = met && !(UtilisationSummary.Deflection[c] > kUtilisationLimit);
+  return met;
+}
+
+void DrawVerdict(const DeflectionForm& form) {
+  const ReportFontsRecord& fonts = ReportState.Fonts;
+  const auto& message = TextTables.Message;
+  if (DeflectionChecksMet()) {
+    DrawReportText(fonts.Normal, 4.5, ReportState.CursorY, message[form.passRows[0]]);
+    ReportState.CursorY += ReportState.LineStep;
+    DrawReportText(4.5, ReportState.CursorY, message[form.passRows[1]]);
+    return;
+  }
+  DrawReportText(fonts.Bold, 4.5, ReportState.CursorY, message[form.failRows[0]]);
+  ReportState.CursorY += ReportState.LineStep;
+  DrawReportText(4.5 + ReportTextWidth(fonts.Bold, message[form.warningRow]), ReportState.CursorY,
+                 message[form.failRows[1]]);
+}
+
+void DrawForm(const DeflectionForm& form) {
+  const float step = ReportState.LineStep;
+  DrawHeading(form);
+  ReportState.CursorY += 2 * step;
+  DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, TextTables.Message[form.fieldRow]);
+  for (const DeflectionHead& head : form.heads) DrawHead(head);
+  DrawReportRule(4.4, ReportState.CursorY + 0.5, 11.6);
+  ReportState.CursorY += 2 * step;
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
+    if (!ElementIsListed(e)) continue;
+    DrawElementLine(form, e);
+    ReportState.CursorY += step;
+  }
+  ReportState.CursorY += step;
+  DrawVerdict(form);
+}
+
+void DrawLargeDeflectionNote() {
+  const ReportFontsRecord& fonts = ReportState.Fonts;
+  const auto& message = TextTables.Message;
+  const float step = ReportState.LineStep;
+  DrawReportText(fonts.Heading, 4.5, ReportState.CursorY, message[1041]);
+  ReportState.CursorY += 1.5f * step;
+  DrawReportText(fonts.Normal, 4.5, ReportState.CursorY, message[1042]);
+  ReportState.CursorY += 1.5f * step;
+  DrawReportText(4.5, ReportState.CursorY, message[1043]);
+  ReportState.CursorY += 1.5f * step;
+  DrawReportText(4.5, ReportState.CursorY, message[1044]);
+  ReportState.CursorY += 2 * step;
+}
+
+}  // namespace
+
+void DrawDeflectionSection() {
+  if (!ColdDesign()) return;
+  if (platform::GetState(kMainWindow, kNormDinOption) == 1)
+    DrawForm(kDinForm);
+  else if (platform::GetState(kMainWindow, kNormEnOption) == 1)
+    DrawForm(kEcForm);
+  ReportState.CursorY += 2 * ReportState.LineStep;
+  CheckPageBreak(0, 782, 783);
+  if (FinalDeflectionIsLarge()) DrawLargeDeflectionNote();
+  CheckPageBreak(0, 782, 783);
+}

@@ -1,0 +1,112 @@
+#include "report/report_area_loads.h"
+
+#include <string>
+
+#include "catalogue/current_element.h"
+#include "common/main_window_controls.h"
+#include "common/text_tables.h"
+#include "common/window_numbers.h"
+#include "input/design_input.h"
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "report/formula_line.h"
+#include "report/page_frame.h"
+#include "report/report_drawing.h"
+#include "report/report_load_values.h"
+#include "report/report_section_steps.h"
+#include "report/report_state.h"
+#include "section/model/cross_section_model.h"
+
+namespace {
+
+constexpr int kAreaLoadsRow = 683;
+constexpr int kSelfWeightRow = 684;
+constexpr int kElementIndexRow = 685;
+constexpr int kFillRow = 686;
+constexpr int kFillIndexRow = 687;
+constexpr int kFillOffRows[] = {688, 689};
+constexpr int kNoCavityRows[] = {690, 691};
+constexpr int kDensityRow = 966;
+constexpr int kFactorsRow = 963;
+constexpr int kImposedFactorsRow = 964;
+constexpr int kSnowFactorsRow = 965;
+constexpr int kFooterPrintRow = 692;
+constexpr int kFooterPreviewRow = 693;
+
+constexpr double kValueX = 10.5;
+constexpr char kValueHead[] = "g          = ";  // blanks for the subscript
+
+// "g_index = value kN/m²" at the value column of the current line.
+void DrawAreaLoadValue(const std::string& index, double value) {
+  const ReportFontsRecord& fonts = ReportState.Fonts;
+  const std::string text = kValueHead + ReportDecimal(value) + " kN/m";
+  DrawFormulaLine(ReportState.CursorY,
+                  {PieceAt(fonts.Normal, text, kValueX),
+                   PieceAfter(fonts.Index, index, kValueX, kIndexGap, {{fonts.Normal, "g"}}, kIndexOffset),
+                   PieceAfter(fonts.Index, "2", kValueX, kIndexGap, {{fonts.Normal, text}}, kExponentOffset)});
+}
+
+void DrawLabelled(int labelRow, int textRow) {
+  DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, TextTables.Message[labelRow]);
+  DrawReportText(kValueX, ReportState.CursorY, TextTables.Message[textRow]);
+}
+
+// Exactly one line, the cursor left on it.
+void DrawFillLine() {
+  if (CrossSectionModel.FillArea <= 0) {
+    DrawLabelled(kNoCavityRows[0], kNoCavityRows[1]);
+  } else if (platform::GetState(kMainWindow, kFillCheck) != 1) {
+    DrawLabelled(kFillOffRows[0], kFillOffRows[1]);
+  } else {
+    DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, TextTables.Message[kFillRow]);
+    DrawAreaLoadValue(TextTables.Message[kFillIndexRow], AreaLoadOfLine(LoadInput.FillLoad));
+    DrawReportText(ReportState.Fonts.Normal, 14.25, ReportState.CursorY,
+                   TextTables.Message[kDensityRow] + std::to_string(platform::NearestInt(LoadInput.FillDensity)) +
+                       " kg/m³)");
+  }
+}
+
+// "ψ0 = a / ψ2 = b" and its closing text; ψ is "y" in the Symbol font.
+void DrawFactorLine(float psi0, float psi2, int closingRow) {
+  const ReportFontsRecord& fonts = ReportState.Fonts;
+  const MeasuredText psi{fonts.Symbol, "y"};
+  const MeasuredText zero{fonts.Index, "0"};
+  const MeasuredText first{fonts.Normal, "= " + ReportDecimal(psi0) + " / "};
+  const MeasuredText two{fonts.Index, "2"};
+  DrawFormulaLine(ReportState.CursorY,
+                  {PieceAt(fonts.Symbol, "y ", kValueX),
+                   PieceAfter(fonts.Index, "0", kValueX, 0.05, {psi}, kIndexOffset),
+                   PieceAfter(fonts.Normal, first.text, kValueX, 0.2, {psi, zero}, 0),
+                   PieceAfter(fonts.Symbol, "y ", kValueX, 0.2, {psi, zero, first}, 0),
+                   PieceAfter(fonts.Index, "2", kValueX, 0.25, {psi, zero, first, psi}, kIndexOffset),
+                   PieceAfter(fonts.Normal, "= " + ReportDecimal(psi2), kValueX, 0.4, {psi, zero, first, psi, two}, 0),
+                   PieceAt(fonts.Normal, TextTables.Message[closingRow], 14.25)});
+}
+
+}  // namespace
+
+void DrawAreaLoads() {
+  AdvanceReportLines(1);
+  DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, TextTables.Message[kAreaLoadsRow]);
+  AdvanceReportLines(2);
+  DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, TextTables.Message[kSelfWeightRow]);
+  DrawAreaLoadValue(TextTables.Message[kElementIndexRow], CurrentElement.SelfWeightArea);
+  AdvanceReportLines(1.5f);
+  DrawFillLine();
+  const bool imposed = HasImposedLoad();
+  const bool snow = LoadInput.SnowLoad != 0;
+  // The label stands on the first factor line.
+  if (imposed || snow)
+    DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY + 1.5f * ReportState.LineStep,
+                   TextTables.Message[kFactorsRow]);
+  if (imposed) {
+    AdvanceReportLines(1.5f);
+    DrawFactorLine(LoadInput.ImposedPsi0, LoadInput.ImposedPsi2, kImposedFactorsRow);
+  }
+  if (snow) {
+    AdvanceReportLines(1.5f);
+    DrawFactorLine(LoadInput.SnowPsi0, LoadInput.SnowPsi2, kSnowFactorsRow);
+  }
+  AdvanceReportLines(2);
+  CheckPageBreak(0, kFooterPrintRow, kFooterPreviewRow);
+}

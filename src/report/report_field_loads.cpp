@@ -1,0 +1,137 @@
+#include "report/report_field_loads.h"
+
+#include <string>
+
+#include "common/main_window_controls.h"
+#include "common/text_tables.h"
+#include "common/window_numbers.h"
+#include "input/design_input.h"
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "report/formula_line.h"
+#include "report/page_frame.h"
+#include "report/report_drawing.h"
+#include "report/report_load_values.h"
+#include "report/report_section_steps.h"
+#include "report/report_state.h"
+#include "report/result_rows.h"
+
+namespace {
+
+constexpr int kSpanRow = 694;
+constexpr int kImposedDurationRow = 695;
+constexpr int kSnowDurationRow = 696;
+constexpr int kShortRow = 697;
+constexpr int kMediumRow = 698;
+constexpr int kLeftCantileverRow = 699;
+constexpr int kRightCantileverRow = 700;
+constexpr int kFooterPrintRow = 709;
+constexpr int kFooterPreviewRow = 710;
+
+// The note's text before and after the surcharge, and the row measured to
+// place the exponent of kN/m².
+struct PartitionNote {
+  int option;
+  int before, after, measured;
+};
+constexpr PartitionNote kPartitionNotes[] = {{kPartitionLightOption, 701, 702, 703},
+                                             {kPartitionHeavyOption, 704, 705, 706}};
+
+// Up to this altitude (m) the snow acts for a short time under DIN.
+constexpr long kSnowAltitudeLimit = 1000;
+constexpr int kLowAltitudeRow = 707;
+constexpr int kHighAltitudeRow = 708;
+
+bool IsOn(int control) { return platform::GetState(kMainWindow, control) == 1; }
+
+bool HasFieldLoads() {
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
+    if (LoadInput.DeadLoad[e] != 0) return true;
+  return HasImposedLoad() || LoadInput.SnowLoad != 0;
+}
+
+// "s  [kN/m  ]" with "k" after the letter and the exponent of m².
+void DrawLoadHead(double x, const std::string& letter) {
+  const ReportFontsRecord& fonts = ReportState.Fonts;
+  DrawFormulaLine(ReportState.CursorY,
+                  {PieceAt(fonts.Normal, letter + "  [kN/m  ]", x),
+                   PieceAfter(fonts.Index, "k", x, kIndexGap, {{fonts.Normal, letter}}, kIndexOffset),
+                   PieceAfter(fonts.Index, "2", x, kIndexGap, {{fonts.Normal, letter + "  [kN/m"}}, kExponentOffset)});
+}
+
+void DrawHeads() {
+  const double y = ReportState.CursorY;
+  DrawReportText(ReportState.Fonts.Normal, 4.5, y, TextTables.Message[kSpanRow]);
+  DrawLoadHead(7.0, "g");
+  DrawLoadHead(9.5, "q");
+  DrawReportText(ReportState.Fonts.Normal, 12.4, y, TextTables.Message[kImposedDurationRow]);
+  DrawLoadHead(14.5, "s");
+  DrawReportText(ReportState.Fonts.Normal, 17.4, y, TextTables.Message[kSnowDurationRow]);
+}
+
+// The imposed load's word only where some imposed load is its own: the
+// partition surcharge alone has none.
+void SetDurationWords() {
+  bool typedOrCategory = LoadInput.CategoryLoad != 0;
+  for (float load : LoadInput.ImposedLoad)
+    if (load != 0) typedOrCategory = true;
+  ReportState.ImposedDurationWord = typedOrCategory ? platform::GetText(kMainWindow, kDurationClassCombo) : "";
+  if (LoadInput.SnowDurationClass == 2) LoadInput.SnowDurationText = TextTables.Message[kShortRow];
+  if (LoadInput.SnowDurationClass == 3) LoadInput.SnowDurationText = TextTables.Message[kMediumRow];
+}
+
+void DrawElementLine(int e) {
+  const double y = ReportState.CursorY;
+  DrawElementLabel(e, kLeftCantileverRow, kRightCantileverRow);
+  if (LoadInput.DeadLoad[e] != 0) DrawReportText(7.5, y, ReportDecimal(AreaLoadOfLine(LoadInput.DeadLoad[e])));
+  const float imposed = ImposedLoadOf(e);
+  if (imposed != 0) {
+    DrawReportText(10.0, y, ReportDecimal(AreaLoadOfLine(imposed)));
+    DrawReportText(12.5, y, ReportState.ImposedDurationWord);
+  }
+  if (LoadInput.SnowLoad != 0) {
+    DrawReportText(15.0, y, ReportDecimal(AreaLoadOfLine(LoadInput.SnowLoad)));
+    DrawReportText(17.5, y, LoadInput.SnowDurationText);
+  }
+}
+
+void DrawPartitionNote(const PartitionNote& note) {
+  AdvanceReportLines(1);
+  const ReportFontsRecord& fonts = ReportState.Fonts;
+  const std::string load = ReportDecimal(AreaLoadOfLine(LoadInput.PartitionLoad));
+  const std::string text = TextTables.Message[note.before] + load + TextTables.Message[note.after];
+  // The exponent stands in the blanks after "kN/m".
+  const MeasuredText beforeExponent{fonts.Small, TextTables.Message[note.measured] + load + " kN/m"};
+  DrawFormulaLine(ReportState.CursorY, {PieceAt(fonts.Small, text, 4.5),
+                                        PieceAfter(fonts.Index, "2", 4.5, 0.03, {beforeExponent}, kExponentOffset)});
+}
+
+// The typed altitude repeated as it stands, with the side of the limit.
+void DrawAltitudeNote() {
+  AdvanceReportLines(1);
+  const std::string typed = platform::GetText(kMainWindow, kAltitudeField);
+  const bool high = platform::WholeValue(typed) > kSnowAltitudeLimit;
+  const std::string text = high ? TextTables.Message[kHighAltitudeRow] + typed + " m  (> 1000 m)"
+                                : TextTables.Message[kLowAltitudeRow] + typed + " m  (=< 1000 m)";
+  DrawReportText(ReportState.Fonts.Small, 4.5, ReportState.CursorY, text);
+}
+
+}  // namespace
+
+void DrawFieldLoads() {
+  if (!HasFieldLoads()) return;
+  DrawHeads();
+  DrawReportRule(4.4, ReportState.CursorY + 0.5, 15.1);
+  AdvanceReportLines(2);
+  SetDurationWords();
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
+    if (!ElementIsListed(e)) continue;
+    DrawElementLine(e);
+    AdvanceReportLines(1);
+  }
+  for (const PartitionNote& note : kPartitionNotes)
+    if (IsOn(note.option)) DrawPartitionNote(note);
+  if (IsOn(kSnowCheck)) DrawAltitudeNote();
+  AdvanceReportLines(2);
+  CheckPageBreak(0, kFooterPrintRow, kFooterPreviewRow);
+}

@@ -1,0 +1,87 @@
+#include "report/report_opening.h"
+
+#include <string>
+
+#include "common/main_window_controls.h"
+#include "common/text_tables.h"
+#include "common/window_numbers.h"
+#include "input/design_input.h"
+#include "platform/controls.h"
+#include "platform/drawing.h"
+#include "report/page_frame.h"
+#include "report/report_drawing.h"
+#include "report/report_section_steps.h"
+#include "report/report_state.h"
+#include "section/picture/cross_section_drawing.h"
+
+namespace {
+
+constexpr int kElementRow = 663;
+constexpr int kServiceClassRow = 954;  // ten blanks in front, one after
+constexpr int kFireDesignOnlyRow = 1110;
+constexpr int kDinNormRow = 667;
+constexpr int kEnNormRow = 668;
+constexpr int kFooterPrintRow = 664;
+constexpr int kFooterPreviewRow = 665;
+
+// The section picture keeps the proportions of its 976 x 336 px drawing.
+constexpr double kPictureWidth = 17.0;
+constexpr double kPictureHeight = 5.852;
+constexpr float kPictureAdvance = 5.9f;
+
+std::string MainText(int control) { return platform::GetText(kMainWindow, control); }
+bool IsOn(int control) { return platform::GetState(kMainWindow, control) == 1; }
+
+// Model and its parts, then the height after a dash.
+std::string ElementText() {
+  return MainText(kElementModelCombo) + ElementSelection.LayerPart + ElementSelection.ProfilePart +
+         ElementSelection.SurfacePart + " - " + MainText(kElementHeightCombo);
+}
+
+std::string ServiceClassText() { return TextTables.Message[kServiceClassRow] + MainText(kServiceClassCombo); }
+
+void DrawElementLine() {
+  const ReportFontsRecord& fonts = ReportState.Fonts;
+  const double y = ReportState.CursorY;
+  if (IsOn(kOwnSectionCheck)) {
+    // The leading blanks' white cells cover the heading drawn before.
+    DrawReportText(fonts.Normal, 2.0, y, ServiceClassText());
+  } else if (ReportState.FireClassIndex == 0) {
+    DrawReportText(fonts.Normal, 4.0, y, ElementText() + "   " + ServiceClassText());
+  } else if (ReportState.FireClassIndex > 0) {
+    // No service class in fire design; the note starts 2 cm after the element.
+    const std::string element = ElementText();
+    DrawReportText(fonts.Normal, 4.0, y, element);
+    DrawReportText(fonts.Heading, 4.0 + ReportTextWidth(fonts.Normal, element) + 2.0, y,
+                   TextTables.Message[kFireDesignOnlyRow] + " " + MainText(kFireClassCombo));
+  } else {
+    return;
+  }
+  AdvanceReportLines(1);
+}
+
+void DrawNormLine() {
+  platform::SetDrawFont(ReportState.Fonts.Heading);
+  int row = 0;
+  if (IsOn(kNormDinOption))
+    row = kDinNormRow;
+  else if (IsOn(kNormEnOption))
+    row = kEnNormRow;
+  else
+    return;
+  DrawReportText(2.0, ReportState.CursorY, TextTables.Message[row] + " " + MainText(kFireClassCombo));
+  AdvanceReportLines(2);
+}
+
+}  // namespace
+
+void DrawReportOpening() {
+  DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, TextTables.Message[kElementRow]);
+  DrawElementLine();
+  AdvanceReportLines(1);
+  DrawReportPicture(CrossSectionDrawing.SectionImageHandle, 2.0, ReportState.CursorY, kPictureWidth,
+                    kPictureHeight);
+  ReportState.CursorY += kPictureAdvance;
+  CheckPageBreak(0, kFooterPrintRow, kFooterPreviewRow);
+  DrawNormLine();
+}

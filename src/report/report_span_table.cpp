@@ -1,0 +1,73 @@
+#include "report/report_span_table.h"
+
+#include "analysis/beam_model.h"
+#include "common/picture_numbers.h"
+#include "common/text_tables.h"
+#include "input/design_input.h"
+#include "platform/drawing.h"
+#include "platform/images.h"
+#include "report/formula_line.h"
+#include "report/page_frame.h"
+#include "report/report_drawing.h"
+#include "report/report_section_steps.h"
+#include "report/report_state.h"
+#include "report/result_rows.h"
+
+namespace {
+
+constexpr int kSystemRow = 956;
+constexpr int kValuesRow = 669;
+constexpr int kSpanRow = 670;
+constexpr int kLeftCantileverRow = 671;
+constexpr int kRightCantileverRow = 672;
+constexpr int kFooterPrintRow = 673;
+constexpr int kFooterPreviewRow = 674;
+
+constexpr double kStiffnessX = 17.0;
+constexpr char kStiffnessHead[] = "EI       [kNm  ]";
+
+void DrawHeadRow() {
+  const ReportFontsRecord& fonts = ReportState.Fonts;
+  const double y = ReportState.CursorY;
+  DrawReportText(fonts.Normal, 4.5, y, TextTables.Message[kSpanRow]);
+  DrawReportText(7.5, y, "l [m]");
+  if (ReportState.FireClassIndex < 0) return;
+  DrawReportText(kStiffnessX, y, kStiffnessHead);
+  DrawResistanceHeads();
+  DrawFormulaLine(y, {PieceAfter(fonts.Index, "ef,ser", kStiffnessX, kIndexGap, {{fonts.Normal, "EI"}}, kIndexOffset),
+                      PieceAfter(fonts.Index, "2", kStiffnessX, kIndexGap, {{fonts.Normal, "EI       [kNm"}},
+                                 kExponentOffset)});
+}
+
+// Resistances in kNm and kN, the stiffness in kNm².
+void DrawElementRow(int e) {
+  const double y = ReportState.CursorY;
+  DrawElementLabel(e, kLeftCantileverRow, kRightCantileverRow);
+  DrawReportText(7.5, y, ReportDecimal(StaticSystem.Length[e] / 1000.0));
+  DrawReportText(10.0, y, ReportDecimal(BeamModel.MomentResistancePos[e] / 1e6));
+  DrawReportText(12.5, y, ReportDecimal(BeamModel.MomentResistanceNeg[e] / 1e6));
+  DrawReportText(15.0, y, ReportDecimal(BeamModel.ShearResistance[e] / 1000.0));
+  DrawReportText(17.5, y, ReportDecimal(BeamModel.BendingStiffness[e] / 1e9));
+}
+
+}  // namespace
+
+void DrawSystemAndSpanTable() {
+  DrawReportText(2.0, ReportState.CursorY, TextTables.Message[kSystemRow]);
+  AdvanceReportLines(1);
+  DrawReportPicture(platform::GetImageHandle(kSystemSketchImage), 2.0, ReportState.CursorY, 17.0, 6.902);
+  ReportState.CursorY += 7.0f;
+  AdvanceReportLines(1);
+  DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, TextTables.Message[kValuesRow]);
+  AdvanceReportLines(2);
+  DrawHeadRow();
+  DrawReportRule(4.4, ReportState.CursorY + 0.5, 15.1);
+  AdvanceReportLines(2);
+  platform::SetDrawFont(ReportState.Fonts.Normal);
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
+    if (!ElementIsListed(e)) continue;
+    DrawElementRow(e);
+    AdvanceReportLines(1);
+  }
+  CheckPageBreak(0, kFooterPrintRow, kFooterPreviewRow);
+}

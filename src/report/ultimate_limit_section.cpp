@@ -1,0 +1,96 @@
+#include "report/ultimate_limit_section.h"
+
+#include <string>
+
+#include "analysis/beam_model.h"
+#include "analysis/design_results.h"
+#include "common/text_tables.h"
+#include "input/design_input.h"
+#include "platform/text.h"
+#include "report/formula_line.h"
+#include "report/page_frame.h"
+#include "report/report_drawing.h"
+#include "report/report_state.h"
+#include "report/result_rows.h"
+
+namespace {
+
+constexpr float kUtilisationLimit = 1.0f;
+
+struct UtilisationHead {
+  double x;
+  std::string text;
+  std::string symbol;  // the head's start, after which the first subscript stands
+  std::string firstIndex;
+  std::string secondIndex;  // after the whole head
+};
+
+void DrawHead(const UtilisationHead& h) {
+  const ReportFontsRecord& fonts = ReportState.Fonts;
+  DrawFormulaLine(ReportState.CursorY,
+                  {PieceAt(fonts.Normal, h.text, h.x),
+                   PieceAfter(fonts.Index, h.firstIndex, h.x, kIndexGap, {{fonts.Normal, h.symbol}}, kIndexOffset),
+                   PieceAfter(fonts.Index, h.secondIndex, h.x, kIndexGap, {{fonts.Normal, h.text}}, kIndexOffset)});
+}
+
+void DrawHeads() {
+  const auto& message = TextTables.Message;
+  DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, message[754]);
+  DrawReportText(7.1, ReportState.CursorY, message[755]);
+  if (FireDesign()) {
+    DrawHead({8.8, "+M         / +M", "+M", message[1114], "fi,Rd"});
+    DrawHead({12.1, "-M         / -M", "-M", message[1115], "fi,Rd"});
+    DrawHead({15.0, "|V   | / V", "|V", "fi,d", "fi,Rd"});
+  } else {
+    DrawHead({9.2, "+M        / +M", "+M", message[957], "Rd"});
+    DrawHead({12.1, "-M        / -M", "-M", message[958], "Rd"});
+    DrawHead({14.6, "|V  | / V", "|V", "d", "Rd"});
+  }
+}
+
+// The stored values are already scaled so that their quotient with the
+// characteristic resistance is the design utilisation. No hogging moment
+// over the negative resistance is -0, which reads 0.00 like the others.
+std::string Utilisation(float stored, float resistance) {
+  return platform::FormatFixed(double(stored / resistance) + 0.0, 2);
+}
+
+void DrawElementLine(int e) {
+  const UtilisationSummaryRecord& u = UtilisationSummary;
+  const float y = ReportState.CursorY;
+  DrawElementLabel(e, 756, 757);
+  DrawReportText(7.5, y, SupportsOfElement(e));
+  DrawReportText(10.0, y, Utilisation(u.ElementMomentPos[e], BeamModel.MomentResistancePos[e]));
+  DrawReportText(12.8, y, Utilisation(u.ElementMomentNeg[e], BeamModel.MomentResistanceNeg[e]));
+  DrawReportText(15.0, y, Utilisation(u.ElementShear[e], BeamModel.ShearResistance[e]));
+}
+
+// The overall utilisations decide, unrounded and without tolerance.
+bool UltimateLimitStateMet() {
+  const UtilisationSummaryRecord& u = UtilisationSummary;
+  return !(u.BendingPositive > kUtilisationLimit || u.BendingNegative > kUtilisationLimit ||
+           u.Shear > kUtilisationLimit);
+}
+
+}  // namespace
+
+void DrawUltimateLimitSection() {
+  const float step = ReportState.LineStep;
+  DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, TextTables.Message[753]);
+  ReportState.CursorY += 2 * step;
+  DrawHeads();
+  DrawReportRule(4.4, ReportState.CursorY + 0.5, 11.6);
+  ReportState.CursorY += 2 * step;
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
+    if (!ElementIsListed(e)) continue;
+    DrawElementLine(e);
+    ReportState.CursorY += step;
+  }
+  ReportState.CursorY += step;
+  if (UltimateLimitStateMet())
+    DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, TextTables.Message[758]);
+  else
+    DrawReportText(ReportState.Fonts.Bold, 4.5, ReportState.CursorY, TextTables.Message[759]);
+  ReportState.CursorY += 2 * step;
+  CheckPageBreak(0, 760, 761);
+}

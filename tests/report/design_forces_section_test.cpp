@@ -1,0 +1,254 @@
+// Governing design forces and the ultimate-limit-state summary on the
+// recording printer: rows, heads with their indices, numbers and verdicts.
+#include "report/design_forces_section.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/beam_model.h"
+#include "analysis/design_combinations.h"
+#include "analysis/design_results.h"
+#include "catalogue/current_element.h"
+#include "common/text_tables.h"
+#include "input/design_input.h"
+#include "report/ultimate_limit_section.h"
+#include "result_sections_fixture.h"
+
+namespace {
+
+using report_test::ExpectAt;
+using report_test::FindText;
+using report_test::Px;
+using report_test::TextsOnLine;
+using Lines = std::vector<std::string>;
+
+// n spans of 4 m; cantilevers of 1 m where asked, else switched off (the
+// calculation leaves 1 mm).
+void SetBeam(int spans, bool left, bool right) {
+  StaticSystem.SpanCount = float(spans);
+  StaticSystem.Length = {};
+  StaticSystem.Length[0] = left ? 1000.0f : 1.0f;
+  for (int e = 1; e <= 5; ++e) StaticSystem.Length[e] = e <= spans ? 4000.0f : 0.5f;
+  StaticSystem.Length[6] = right ? 1000.0f : 1.0f;
+  ReportState.LastSupportLetter = std::string(1, char('a' + spans));
+  CurrentElement.WidthCm = 62.5f;
+}
+
+void SetColdFactors() {
+  DesignFactors.GammaM = 1.3f;
+  DesignFactors.KmodOfCombination = {0, 0.6f, 0.9f, 0.8f, 0.9f, 0.9f};
+}
+
+using DesignForces = report_test::ResultSections;
+
+// Two spans and a right cantilever: the three tables one below the other.
+TEST_F(DesignForces, ColdRowsShowTheDesignForceItsCombinationAndKmod) {
+  SetBeam(2, false, true);
+  SetColdFactors();
+  UtilisationSummaryRecord& u = UtilisationSummary;
+  u.ElementMomentPos[1] = 13000000;  // / 1e6 / 1.3 x 0.8 = 8.00 kNm
+  u.ElementCombinationMomentPos[1] = 3;
+  u.ElementMomentPos[2] = 3250000;  // / 1e6 / 1.3 x 0.9 = 2.25
+  u.ElementCombinationMomentPos[2] = 2;
+  u.ElementMomentNeg[2] = -6500000;  // / 1e6 / 1.3 x 0.6 = -3.00
+  u.ElementCombinationMomentNeg[2] = 1;
+  u.ElementShear[6] = 26000;  // / 1e3 / 1.3 x 0.9 = 18.00 kN
+  u.ElementCombinationShear[6] = 5;
+  Begin();
+  DrawDesignForcesSection();
+  const auto& pages = Finish();
+  ASSERT_EQ(pages.size(), 1u);
+  const auto& page = pages[0];
+
+  ExpectAt(page, "Maßgebende Schnittgrößen (Bemessungswerte):", 2.0, 3.0);
+  EXPECT_TRUE(FindText(page, "Maßgebende Schnittgrößen (Bemessungswerte):")->underline);
+  ExpectAt(page, "Momente mit positivem Vorzeichen", 4.5, 3.8);
+  EXPECT_EQ(TextsOnLine(page, 4.6), (Lines{"Feld Nr.", "Stützen", "+M         [kNm]", "LFK", "k"}));
+  ExpectAt(page, "+M         [kNm]", 9.2, 4.6);
+  const double plusM = ReportTextWidth(ReportState.Fonts.Normal, "+M");
+  const double k = ReportTextWidth(ReportState.Fonts.Normal, "k");
+  const auto* index = FindText(page, "d,maßg");
+  ASSERT_NE(index, nullptr);
+  EXPECT_EQ(index->x, Px(9.25 + plusM));
+  EXPECT_EQ(index->y, Px(4.8));
+  EXPECT_EQ(index->pixelHeight, report_test::kIndexPx);
+  ExpectAt(page, "mod", 15.05 + k, 4.8);
+  ASSERT_GE(page.lines.size(), 3u);
+  EXPECT_EQ(page.lines[0].x1, 440);
+  EXPECT_EQ(page.lines[0].x2, 440 + 1160);
+  EXPECT_EQ(page.lines[0].y1, 510);
+
+  EXPECT_EQ(TextsOnLine(page, 5.4), (Lines{"1", "a, b", "8.00", "g+q", "0.80"}));
+  ExpectAt(page, "8.00", 10.0, 5.4);
+  ExpectAt(page, "g+q", 12.8, 5.4);
+  ExpectAt(page, "0.80", 15.0, 5.4);
+  EXPECT_EQ(TextsOnLine(page, 5.8), (Lines{"2", "b, c", "2.25", "g+s", "0.90"}));
+  // No positive moment on the cantilever: label and supports only.
+  EXPECT_EQ(TextsOnLine(page, 6.2), (Lines{"Kragarm re.", "c"}));
+  ExpectAt(page, "Kragarm re.", 4.5, 6.2);
+
+  ExpectAt(page, "Momente mit negativem Vorzeichen", 4.5, 7.4);
+  EXPECT_EQ(TextsOnLine(page, 8.2), (Lines{"Feld Nr.", "Stützen", "-M         [kNm]", "LFK", "k"}));
+  EXPECT_EQ(TextsOnLine(page, 9.0), (Lines{"1", "a, b"}));
+  EXPECT_EQ(TextsOnLine(page, 9.4), (Lines{"2", "b, c", "-3.00", "g", "0.60"}));
+
+  ExpectAt(page, "Querkräfte", 4.5, 11.0);
+  EXPECT_EQ(TextsOnLine(page, 11.8), (Lines{"Feld Nr.", "Stützen", "V         [kN]", "LFK", "k"}));
+  EXPECT_EQ(TextsOnLine(page, 13.4), (Lines{"Kragarm re.", "c", "18.00", "g+q+s", "0.90"}));
+
+  const std::string width = "ANMERKUNG: Alle Schnittgrößen beziehen sich auf die Elementbreite b = 625 mm.";
+  ExpectAt(page, width, 4.5, 14.2);
+  EXPECT_EQ(FindText(page, width)->pixelHeight, report_test::kSmallPx);
+  ExpectAt(page, TextTables.Message[749], 4.5, 14.6);
+  ExpectAt(page, TextTables.Message[750], 4.5 + 0.8 * ReportTextWidth(ReportState.Fonts.Normal, "ANMERKUNG: "), 15.0);
+  EXPECT_FLOAT_EQ(ReportState.CursorY, 15.8f);
+}
+
+TEST_F(DesignForces, FireRowsCarryTheFireIndexAndKfiTimesKmod) {
+  SetBeam(1, false, false);
+  ReportState.FireClassIndex = 1;
+  DesignFactors.GammaM = 1.0f;
+  DesignFactors.KmodOfCombination = {0, 1.15f, 1.15f, 1.15f, 1.15f, 1.15f};
+  UtilisationSummary.ElementMomentPos[1] = 2000000;  // / 1e6 / 1.0 x 1.15 = 2.30
+  UtilisationSummary.ElementCombinationMomentPos[1] = 2;
+  Begin();
+  DrawDesignForcesSection();
+  const auto& page = Finish().at(0);
+
+  EXPECT_EQ(TextsOnLine(page, 4.6), (Lines{"Feld Nr.", "Stützen", "+M           [kNm]", "LFK", "k  ·k"}));
+  ExpectAt(page, "k  ·k", 14.8, 4.6);
+  const double k = ReportTextWidth(ReportState.Fonts.Normal, "k");
+  const double kk = ReportTextWidth(ReportState.Fonts.Normal, "k  ·k");
+  ExpectAt(page, "fi", 14.85 + k, 4.8);
+  ExpectAt(page, "mod", 14.85 + kk, 4.8);
+  ExpectAt(page, "fi,d,maßg", 9.25 + ReportTextWidth(ReportState.Fonts.Normal, "+M"), 4.8);
+  EXPECT_EQ(TextsOnLine(page, 5.4), (Lines{"1", "a, b", "2.30", "g+s", "1.15·1.00"}));
+  ExpectAt(page, "1.15·1.00", 14.7, 5.4);
+  // No kmod note: the width note, then two line steps.
+  EXPECT_EQ(FindText(page, TextTables.Message[749]), nullptr);
+  // Rows of each table at 5.4, 8.2 and 11.0; the width note at 11.8.
+  ExpectAt(page, "ANMERKUNG: Alle Schnittgrößen beziehen sich auf die Elementbreite b = 625 mm.", 4.5, 11.8);
+  EXPECT_FLOAT_EQ(ReportState.CursorY, 13.0f);
+}
+
+TEST_F(DesignForces, EnglishHeadsTheMomentTablesLoadCombinationAndTheShearTableLfk) {
+  TextTables.Language = 4;
+  CopyLanguageColumn(4);
+  SetBeam(1, false, false);
+  SetColdFactors();
+  Begin();
+  DrawDesignForcesSection();
+  const auto& page = Finish().at(0);
+  EXPECT_EQ(report_test::CountOf(page, "Load combination"), 2);
+  EXPECT_EQ(report_test::CountOf(page, "LFK"), 1);
+  ExpectAt(page, "LFK", 12.8, 10.2);  // the shear table's heads
+}
+
+TEST_F(DesignForces, CombinationArraysAreRebuiltFromTheLastCalculation) {
+  SetBeam(1, false, false);
+  SetColdFactors();
+  ReportState.CombinationKmod[6] = 7.0f;
+  ReportState.CombinationShortName[0] = "alt";
+  Begin();
+  DrawDesignForcesSection();
+  Finish();
+  const std::vector<float> kmod(ReportState.CombinationKmod.begin(), ReportState.CombinationKmod.end());
+  EXPECT_EQ(kmod, (std::vector<float>{0, 0.6f, 0.9f, 0.8f, 0.9f, 0.9f, 0, 0}));
+  const std::vector<std::string> names(ReportState.CombinationShortName.begin(),
+                                       ReportState.CombinationShortName.end());
+  EXPECT_EQ(names, (Lines{"", "g", "g+s", "g+q", "g+s+q", "g+q+s", "", ""}));
+}
+
+using UltimateLimit = report_test::ResultSections;
+
+// Resistances of 10 kNm, -10 kNm and 20 kN on every element.
+void SetResistances() {
+  BeamModel.MomentResistancePos.fill(10000000);
+  BeamModel.MomentResistanceNeg.fill(-10000000);
+  BeamModel.ShearResistance.fill(20000);
+}
+
+TEST_F(UltimateLimit, OneSpanGivesOneLineAndThePassingSentence) {
+  SetBeam(1, false, false);
+  SetResistances();
+  UtilisationSummary.ElementMomentPos[1] = 5000000;  // 0.50
+  UtilisationSummary.ElementShear[1] = 5000;         // 0.25
+  UtilisationSummary.BendingPositive = 0.5f;
+  UtilisationSummary.Shear = 1.0f;  // exactly 1.0 passes
+  Begin();
+  DrawUltimateLimitSection();
+  const auto& page = Finish().at(0);
+
+  ExpectAt(page, "Nachweis der Tragfähigkeit:", 2.0, 3.0);
+  EXPECT_EQ(TextsOnLine(page, 3.8), (Lines{"Feld Nr.", "Stützen", "+M        / +M", "-M        / -M", "|V  | / V"}));
+  ExpectAt(page, "+M        / +M", 9.2, 3.8);
+  ExpectAt(page, "-M        / -M", 12.1, 3.8);
+  ExpectAt(page, "|V  | / V", 14.6, 3.8);
+  const platform::FontHandle normal = ReportState.Fonts.Normal;
+  ExpectAt(page, "d", 14.65 + ReportTextWidth(normal, "|V"), 4.0);
+  std::vector<int> rdX;
+  for (const auto& t : page.texts)
+    if (t.text == "Rd") rdX.push_back(t.x);
+  EXPECT_EQ(rdX, (std::vector<int>{Px(9.25 + ReportTextWidth(normal, "+M        / +M")),
+                                   Px(12.15 + ReportTextWidth(normal, "-M        / -M")),
+                                   Px(14.65 + ReportTextWidth(normal, "|V  | / V"))}));
+  // One line only; no hogging moment prints 0.00.
+  EXPECT_EQ(TextsOnLine(page, 4.6), (Lines{"1", "a, b", "0.50", "0.00", "0.25"}));
+  EXPECT_TRUE(TextsOnLine(page, 5.0).empty());
+  ExpectAt(page, "Der Nachweis der Tragfähigkeit ist erfüllt.", 4.5, 5.4);
+  EXPECT_FALSE(FindText(page, "Der Nachweis der Tragfähigkeit ist erfüllt.")->bold);
+  EXPECT_FLOAT_EQ(ReportState.CursorY, 6.2f);
+}
+
+TEST_F(UltimateLimit, SlightlyAboveOneFailsInBoldWhileItsLineShowsOne) {
+  SetBeam(3, false, true);
+  SetResistances();
+  UtilisationSummary.ElementMomentNeg[6] = -10000001;  // 1.0000001, printed 1.00
+  UtilisationSummary.BendingNegative = 1.0000001f;
+  Begin();
+  DrawUltimateLimitSection();
+  const auto& page = Finish().at(0);
+  // Spans 1 to 3 and the right cantilever behind them at "d".
+  EXPECT_EQ(TextsOnLine(page, 5.8), (Lines{"Kragarm re.", "d", "0.00", "1.00", "0.00"}));
+  const auto* verdict = FindText(page, "ACHTUNG: Der Nachweis der Tragfähigkeit ist nicht erfüllt.");
+  ASSERT_NE(verdict, nullptr);
+  EXPECT_TRUE(verdict->bold);
+  EXPECT_EQ(verdict->y, Px(6.6));
+}
+
+// The verdict follows the overall utilisations, not the element quotients.
+TEST_F(UltimateLimit, ResistanceOfZeroPrintsInfAndTheOverallValuesDecide) {
+  SetBeam(1, true, false);
+  SetResistances();
+  BeamModel.ShearResistance[1] = 0;
+  UtilisationSummary.ElementShear[1] = 100;
+  UtilisationSummary.Shear = 0.3f;
+  Begin();
+  DrawUltimateLimitSection();
+  const auto& page = Finish().at(0);
+  EXPECT_EQ(TextsOnLine(page, 4.6), (Lines{"Kragarm li.", "a", "0.00", "0.00", "0.00"}));
+  EXPECT_EQ(TextsOnLine(page, 5.0), (Lines{"1", "a, b", "0.00", "0.00", "inf"}));
+  EXPECT_NE(FindText(page, "Der Nachweis der Tragfähigkeit ist erfüllt."), nullptr);
+}
+
+TEST_F(UltimateLimit, FireHeadsStandAtTheirOwnPlacesWithFiIndices) {
+  SetBeam(1, false, false);
+  SetResistances();
+  ReportState.FireClassIndex = 2;
+  Begin();
+  DrawUltimateLimitSection();
+  const auto& page = Finish().at(0);
+  const platform::FontHandle normal = ReportState.Fonts.Normal;
+  ExpectAt(page, "+M         / +M", 8.8, 3.8);
+  ExpectAt(page, "-M         / -M", 12.1, 3.8);
+  ExpectAt(page, "|V   | / V", 15.0, 3.8);
+  ExpectAt(page, "fi,d", 15.05 + ReportTextWidth(normal, "|V"), 4.0);
+  EXPECT_EQ(report_test::CountOf(page, "fi,d,maßg"), 2);
+  EXPECT_EQ(report_test::CountOf(page, "fi,Rd"), 3);
+  ExpectAt(page, "fi,Rd", 8.85 + ReportTextWidth(normal, "+M         / +M"), 4.0);
+  EXPECT_EQ(TextsOnLine(page, 4.6), (Lines{"1", "a, b", "0.00", "0.00", "0.00"}));
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// Self weight, fill and combination factors, drawn from 5.0 cm on the
+// recording printer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/current_element.h"
+#include "common/text_tables.h"
+#include "input/design_input.h"
+#include "report/report_area_loads.h"
+#include "report_section_fixture.h"
+#include "section/model/cross_section_model.h"
+
+namespace {
+
+using namespace report_test;
+
+class AreaLoads : public ReportSection {
+ protected:
+  void SetUp() override {
+    ReportSection::SetUp();
+    ReportState.CursorY = 5.0f;
+    CurrentElement.WidthCm = 62.5f;
+    CurrentElement.SelfWeightArea = 0.4f;
+    CrossSectionModel.FillArea = 0.02f;
+    SetOn(kFillCheck, false);
+  }
+};
+
+TEST_F(AreaLoads, SelfWeightLineWithItsIndexAndExponent) {
+  DrawAreaLoads();
+  const platform::RecordedPage& page = Page1();
+  const platform::FontHandle normal = ReportState.Fonts.Normal;
+  const std::string value = "g          = 0.40 kN/m";
+  ExpectText(page, "Flächenlasten:", 200, 540, kNormalHeight, true);
+  ExpectText(page, "Eigengewicht des Elementes:", 450, 620, kNormalHeight);
+  ExpectText(page, value, 1050, 620, kNormalHeight);
+  ExpectText(page, "Element", Px(10.55 + Width(normal, "g")), 640, kIndexHeight);
+  ExpectText(page, "2", Px(10.55 + Width(normal, value)), 610, kIndexHeight);
+}
+
+struct FillCase {
+  float area;
+  bool checked;
+  std::string text;  // at 10.5 cm on the fill line
+  bool density;
+};
+
+class FillLine : public AreaLoads, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FillLine, OneOfThreeLinesAndNoFactorsWithoutImposedLoadOrSnow) {
+  const FillCase& c = GetParam();
+  CrossSectionModel.FillArea = c.area;
+  SetOn(kFillCheck, c.checked);
+  LoadInput.FillLoad = 0.9f;  // 1.44 kN/m² on 62.5 cm
+  LoadInput.FillDensity = 1440.5f;
+  DrawAreaLoads();
+  EXPECT_NEAR(ReportState.CursorY, 6.8 + 0.8, 1e-4);
+  const platform::RecordedPage& page = Page1();
+  ExpectText(page, "Eigengewicht Schüttung/Dämmung:", 450, 680, kNormalHeight);
+  ExpectText(page, c.text, 1050, 680, kNormalHeight);
+  const platform::RecordedText* density = FindText(page, "(Rohdichte = 1440 kg/m³)");  // 1440.5 to the even
+  EXPECT_EQ(density != nullptr, c.density);
+  if (density) {
+    EXPECT_EQ(density->x, 1425);
+  }
+  EXPECT_EQ(FindText(page, "Kombinationsbeiwerte:"), nullptr);
+}
+
+const FillCase kFillCases[] = {
+    {0.0f, true, "keine Schüttung/Dämmung möglich", false},
+    {0.0f, false, "keine Schüttung/Dämmung möglich", false},
+    {0.02f, false, "Element ohne Schüttung", false},
+    {0.02f, true, "g          = 1.44 kN/m", true},
+};
+INSTANTIATE_TEST_SUITE_P(Cavities, FillLine, ::testing::ValuesIn(kFillCases));
+
+struct FactorCase {
+  const char* name;
+  void (*set)();
+  std::vector<std::string> closings;  // factor lines from 7.4 cm, 0.6 cm apart
+};
+
+const FactorCase kFactorCases[] = {
+    {"snow alone", [] { LoadInput.SnowLoad = 0.5f; }, {"für die Schneelast"}},
+    {"category only", [] { LoadInput.CategoryLoad = 1.25f; }, {"für die Verkehrslast"}},
+    {"right cantilever typed", [] { LoadInput.ImposedLoad[6] = 0.3f; }, {"für die Verkehrslast"}},
+    {"partition on span 5", [] { LoadInput.PartitionLoad = 0.5f; }, {"für die Verkehrslast"}},
+    {"both",
+     [] {
+       LoadInput.ImposedLoad[3] = 1.0f;
+       LoadInput.SnowLoad = 0.5f;
+     },
+     {"für die Verkehrslast", "für die Schneelast"}},
+};
+
+class FactorLines : public AreaLoads, public ::testing::WithParamInterface<FactorCase> {};
+
+TEST_P(FactorLines, LabelOnTheFirstFactorLine) {
+  GetParam().set();
+  DrawAreaLoads();
+  const std::vector<std::string>& closings = GetParam().closings;
+  EXPECT_NEAR(ReportState.CursorY, 6.8 + 0.6 * closings.size() + 0.8, 1e-4);
+  const platform::RecordedPage& page = Page1();
+  ExpectText(page, "Kombinationsbeiwerte:", 450, 740, kNormalHeight);
+  for (size_t i = 0; i < closings.size(); ++i) ExpectText(page, closings[i], 1425, Px(7.4 + 0.6 * i), kNormalHeight);
+}
+INSTANTIATE_TEST_SUITE_P(Loads, FactorLines, ::testing::ValuesIn(kFactorCases),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name)
+                             if (ch == ' ') ch = '_';
+                           return name;
+                         });
+
+TEST_F(AreaLoads, FactorLinePiecesFollowEachOtherWithTheirGaps) {
+  LoadInput.ImposedLoad[1] = 1.0f;
+  LoadInput.ImposedPsi0 = 0.7f;
+  LoadInput.ImposedPsi2 = 0.3f;
+  LoadInput.SnowLoad = 0.5f;
+  LoadInput.SnowPsi0 = 0;
+  LoadInput.SnowPsi2 = 0;
+  const ReportFontsRecord& fonts = ReportState.Fonts;
+  const double a = Width(fonts.Symbol, "y");
+  const double b = Width(fonts.Index, "0");
+  const double c = Width(fonts.Normal, "= 0.70 / ");
+  const double d = Width(fonts.Index, "2");
+  DrawAreaLoads();
+  const platform::RecordedPage& page = Page1();
+  std::vector<platform::RecordedText> line;
+  for (const platform::RecordedText& shown : page.texts)
+    if (shown.y >= 730 && shown.y <= 770) line.push_back(shown);
+  ASSERT_EQ(line.size(), 8u);  // the label and seven pieces
+  const struct {
+    std::string text;
+    int x, y;
+    const char* face;
+  } expected[] = {{"Kombinationsbeiwerte:", 450, 740, "Tahoma"},
+                  {"y ", 1050, 740, "Symbol"},
+                  {"0", Px(10.55 + a), 760, "Tahoma"},
+                  {"= 0.70 / ", Px(10.7 + a + b), 740, "Tahoma"},
+                  {"y ", Px(10.7 + a + b + c), 740, "Symbol"},
+                  {"2", Px(10.75 + 2 * a + b + c), 760, "Tahoma"},
+                  {"= 0.30", Px(10.9 + 2 * a + b + c + d), 740, "Tahoma"},
+                  {"für die Verkehrslast", 1425, 740, "Tahoma"}};
+  for (size_t i = 0; i < line.size(); ++i) {
+    EXPECT_EQ(line[i].text, expected[i].text);
+    EXPECT_EQ(line[i].x, expected[i].x) << expected[i].text;
+    EXPECT_EQ(line[i].y, expected[i].y) << expected[i].text;
+    EXPECT_EQ(line[i].face, expected[i].face) << expected[i].text;
+  }
+  EXPECT_NE(FindText(page, "= 0.00 / "), nullptr);  // the snow's zeros
+  EXPECT_NE(FindText(page, "= 0.00"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The area loads per element with the partition and altitude notes, drawn
+// from 5.0 cm on the recording printer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/current_element.h"
+#include "common/text_tables.h"
+#include "input/design_input.h"
+#include "report/report_field_loads.h"
+#include "report_section_fixture.h"
+
+namespace {
+
+using namespace report_test;
+
+class FieldLoads : public ReportSection {
+ protected:
+  void SetUp() override {
+    ReportSection::SetUp();
+    ReportState.CursorY = 5.0f;
+    CurrentElement.WidthCm = 62.5f;
+    for (int e = 0; e < 7; ++e) StaticSystem.Length[e] = 1.0f;
+    StaticSystem.Length[1] = StaticSystem.Length[2] = 4000;
+    ShowInCombo(kDurationClassCombo, "mittel");
+    SetOn(kPartitionLightOption, false);
+    SetOn(kPartitionHeavyOption, false);
+    SetOn(kSnowCheck, false);
+  }
+};
+
+TEST_F(FieldLoads, WithoutAreaLoadsNothingIsDrawnAndTheCursorStays) {
+  LoadInput.PointDead[1] = 2000;  // not an area load
+  DrawFieldLoads();
+  EXPECT_EQ(ReportState.CursorY, 5.0f);
+  for (const platform::RecordedText& shown : Page1().texts) ADD_FAILURE() << shown.text;
+}
+
+TEST_F(FieldLoads, TwoSpansGiveTwoLinesAndZerosStayBlank) {
+  LoadInput.DeadLoad[1] = 0.625f;  // 1.00 kN/m²
+  LoadInput.DeadLoad[6] = 5.0f;    // on an absent cantilever: no line
+  DrawFieldLoads();
+  EXPECT_NEAR(ReportState.CursorY, 5.8 + 0.8 + 0.8, 1e-4);
+  const platform::RecordedPage& page = Page1();
+  ExpectText(page, "Feld Nr.", 450, 500, kNormalHeight);
+  EXPECT_EQ(TextsAt(page, 580), (std::vector<std::string>{"1", "1.00"}));
+  EXPECT_EQ(TextsAt(page, 620), (std::vector<std::string>{"2"}));
+  EXPECT_TRUE(TextsAt(page, 660).empty());
+  EXPECT_EQ(FindText(page, "Kragarm re."), nullptr);
+  EXPECT_EQ(FindText(page, "8.00"), nullptr);
+  ASSERT_EQ(page.lines.size(), 1u);
+  EXPECT_EQ(page.lines[0].x1, 440);
+  EXPECT_EQ(page.lines[0].x2, 1950);
+  EXPECT_EQ(page.lines[0].y1, 550);
+}
+
+TEST_F(FieldLoads, HeadsCarryTheirIndexAndExponent) {
+  LoadInput.SnowLoad = 0.5f;
+  const platform::FontHandle normal = ReportState.Fonts.Normal;
+  DrawFieldLoads();
+  const platform::RecordedPage& page = Page1();
+  for (const auto& [x, letter] : {std::pair<double, std::string>{7.0, "g"}, {9.5, "q"}, {14.5, "s"}}) {
+    ExpectText(page, letter + "  [kN/m  ]", Px(x), 500, kNormalHeight);
+    bool index = false, exponent = false;
+    for (const platform::RecordedText& shown : page.texts) {
+      index |= shown.text == "k" && shown.y == 520 && shown.x == Px(x + 0.05 + Width(normal, letter));
+      exponent |= shown.text == "2" && shown.y == 490 && shown.x == Px(x + 0.05 + Width(normal, letter + "  [kN/m"));
+    }
+    EXPECT_TRUE(index) << letter;
+    EXPECT_TRUE(exponent) << letter;
+  }
+  std::vector<int> durationHeads;  // the imposed load's and the snow's
+  for (const platform::RecordedText& shown : page.texts)
+    if (shown.text == "KLED" && shown.y == 500) durationHeads.push_back(shown.x);
+  EXPECT_EQ(durationHeads, (std::vector<int>{1240, 1740}));
+}
+
+TEST_F(FieldLoads, UseCategoryWithLightPartitionsOnEverySpanAndTheNote) {
+  StaticSystem.Length[0] = 1200;   // a cantilever without typed load
+  LoadInput.CategoryLoad = 1.25f;  // 2.0 kN/m² on 62.5 cm
+  LoadInput.PartitionLoad = 0.5f;  // 0.8 kN/m²
+  SetOn(kPartitionLightOption, true);
+  DrawFieldLoads();
+  const platform::RecordedPage& page = Page1();
+  EXPECT_EQ(TextsAt(page, 580), (std::vector<std::string>{"Kragarm li."}));
+  EXPECT_EQ(TextsAt(page, 620), (std::vector<std::string>{"1", "2.80", "mittel"}));
+  EXPECT_EQ(TextsAt(page, 660), (std::vector<std::string>{"2", "2.80", "mittel"}));
+  const std::string note = TextTables.Message[701] + "0.80" + TextTables.Message[702];
+  ExpectText(page, note, 450, 740, kSmallHeight);
+  EXPECT_EQ(ReportState.ImposedDurationWord, "mittel");
+  EXPECT_NEAR(ReportState.CursorY, 7.4 + 0.8, 1e-4);
+}
+
+TEST_F(FieldLoads, PartitionSurchargeAloneHasNoDurationWord) {
+  LoadInput.PartitionLoad = 0.75f;  // 1.2 kN/m²
+  SetOn(kPartitionHeavyOption, true);
+  ReportState.ImposedDurationWord = "lang";
+  DrawFieldLoads();
+  const platform::RecordedPage& page = Page1();
+  EXPECT_EQ(TextsAt(page, 580), (std::vector<std::string>{"1", "1.20", ""}));
+  EXPECT_EQ(ReportState.ImposedDurationWord, "");
+  ExpectText(page, TextTables.Message[704] + "1.20" + TextTables.Message[705], 450, 700, kSmallHeight);
+}
+
+class PartitionExponent : public FieldLoads, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PartitionExponent, StandsRightAfterKNPerMetreInEveryLanguage) {
+  TextTables.Language = GetParam();
+  CopyLanguageColumn(GetParam());
+  LoadInput.PartitionLoad = 0.5f;
+  SetOn(kPartitionLightOption, true);
+  // The measured rows repeat the drawn ones.
+  EXPECT_EQ(TextTables.Message[703], TextTables.Message[701]);
+  EXPECT_EQ(TextTables.Message[706], TextTables.Message[704]);
+  const double afterUnit = 4.5 + Width(ReportState.Fonts.Small, TextTables.Message[701] + "0.80 kN/m");
+  DrawFieldLoads();
+  ExpectText(Page1(), "2", Px(afterUnit + 0.03), 700 - 10, kIndexHeight);
+}
+INSTANTIATE_TEST_SUITE_P(Languages, PartitionExponent, ::testing::Values(1, 2, 3, 4));
+
+TEST_F(FieldLoads, SnowValueAndWordOnEveryLineInTheCurrentLanguage) {
+  TextTables.Language = 2;
+  CopyLanguageColumn(2);
+  LoadInput.SnowLoad = 0.5f;  // 0.80 kN/m²
+  LoadInput.SnowDurationClass = 3;
+  LoadInput.SnowDurationText = "mittel";  // as entered in German
+  DrawFieldLoads();
+  const platform::RecordedPage& page = Page1();
+  EXPECT_EQ(TextsAt(page, 580), (std::vector<std::string>{"1", "0.80", "moyen terme"}));
+  EXPECT_EQ(TextsAt(page, 620), (std::vector<std::string>{"2", "0.80", "moyen terme"}));
+  EXPECT_EQ(LoadInput.SnowDurationText, "moyen terme");
+  const platform::RecordedText* word = FindText(page, "moyen terme");
+  ASSERT_NE(word, nullptr);
+  EXPECT_EQ(word->x, 1750);
+}
+
+struct AltitudeCase {
+  std::string typed;
+  int row;
+  std::string ending;
+};
+
+class AltitudeNote : public FieldLoads, public ::testing::WithParamInterface<AltitudeCase> {};
+
+TEST_P(AltitudeNote, RepeatsTheTypedTextWithTheSideOfTheLimit) {
+  const AltitudeCase& c = GetParam();
+  SetOn(kSnowCheck, true);
+  SetOn(kNormEnOption, true);  // printed under EC too
+  LoadInput.SnowLoad = 0.5f;
+  platform::SetText(kMainWindow, kAltitudeField, c.typed);
+  DrawFieldLoads();
+  ExpectText(Page1(), TextTables.Message[c.row] + c.typed + c.ending, 450, 700, kSmallHeight);
+  EXPECT_NEAR(ReportState.CursorY, 7.0 + 0.8, 1e-4);
+}
+
+const AltitudeCase kAltitudeCases[] = {
+    {"1000", 707, " m  (=< 1000 m)"},
+    {"1001", 708, " m  (> 1000 m)"},
+    {" +1200m", 708, " m  (> 1000 m)"},
+    {"980 (Tal)", 707, " m  (=< 1000 m)"},
+    {"", 707, " m  (=< 1000 m)"},
+    {"-1500", 707, " m  (=< 1000 m)"},
+    {"99999999999999999999999", 708, " m  (> 1000 m)"},  // beyond any integer: still above
+};
+INSTANTIATE_TEST_SUITE_P(Altitudes, AltitudeNote, ::testing::ValuesIn(kAltitudeCases));
+
+}  // namespace

@@ -1,0 +1,231 @@
+// The report's opening and the system section with the span table, drawn on
+// the recording printer from records and controls set by the tests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/beam_model.h"
+#include "common/text_tables.h"
+#include "input/design_input.h"
+#include "platform/images.h"
+#include "report/report_opening.h"
+#include "report/report_span_table.h"
+#include "report_section_fixture.h"
+#include "section/picture/cross_section_drawing.h"
+
+namespace {
+
+using namespace report_test;
+
+constexpr int kSectionPicture = 9101;
+
+class ReportOpening : public ReportSection {
+ protected:
+  void SetUp() override {
+    ReportSection::SetUp();
+    ShowInCombo(kElementModelCombo, "RippeK5");
+    ShowInCombo(kElementHeightCombo, "230");
+    ShowInCombo(kServiceClassCombo, "1");
+    ShowInCombo(kFireClassCombo, "R-0");
+    ElementSelection.LayerPart = " z80";
+    ElementSelection.ProfilePart = " p0";
+    ElementSelection.SurfacePart = " r50";
+    SetOn(kOwnSectionCheck, false);
+    SetOn(kNormDinOption, false);
+    SetOn(kNormEnOption, true);
+    // An odd pixel size: the report scales it to its box.
+    ASSERT_TRUE(platform::CreateImage(kSectionPicture, 100, 40));
+    CrossSectionDrawing.SectionImageHandle = platform::GetImageHandle(kSectionPicture);
+  }
+  void TearDown() override {
+    platform::FreeImage(kSectionPicture);
+    ReportSection::TearDown();
+  }
+  const std::string kElement = "RippeK5 z80 p0 r50 - 230";
+  const std::string kServiceClass = TextTables.Message[954] + "1";
+};
+
+TEST_F(ReportOpening, CatalogueElementInNormalDesignEndsBelowTheNormLine) {
+  ReportState.FireClassIndex = 0;
+  DrawReportOpening();
+  EXPECT_FLOAT_EQ(ReportState.CursorY, 10.5f);  // 3.0 + 0.4 + 0.4 + 5.9 + 0.8
+  const platform::RecordedPage& page = Page1();
+  ExpectText(page, "Element:", 200, 300, kNormalHeight, true);
+  ExpectText(page, kElement + "   " + kServiceClass, 400, 300, kNormalHeight);
+  ExpectText(page, TextTables.Message[668] + " R-0", 200, 970, kNormalHeight, true);
+  ASSERT_EQ(page.pictures.size(), 1u);
+  EXPECT_EQ(page.pictures[0].image, CrossSectionDrawing.SectionImageHandle);
+  EXPECT_EQ(page.pictures[0].x, 200);
+  EXPECT_EQ(page.pictures[0].y, 380);
+  EXPECT_EQ(page.pictures[0].width, 1700);
+  EXPECT_EQ(page.pictures[0].height, 585);  // 5.852 cm
+}
+
+TEST_F(ReportOpening, FireDesignPutsTheUnderlinedNoteTwoCentimetresAfterTheElement) {
+  ShowInCombo(kFireClassCombo, "R-30");
+  ReportState.FireClassIndex = 1;
+  SetOn(kNormEnOption, false);
+  SetOn(kNormDinOption, true);
+  const double noteX = 4.0 + Width(ReportState.Fonts.Normal, kElement) + 2.0;
+  DrawReportOpening();
+  const platform::RecordedPage& page = Page1();
+  ExpectText(page, kElement, 400, 300, kNormalHeight);
+  ExpectText(page, TextTables.Message[1110] + " R-30", Px(noteX), 300, kNormalHeight, true);
+  ExpectText(page, TextTables.Message[667] + " R-30", 200, 970, kNormalHeight, true);
+  for (const platform::RecordedText& shown : page.texts)
+    EXPECT_EQ(shown.text.find("Nutzungsklasse"), std::string::npos) << shown.text;
+}
+
+TEST_F(ReportOpening, OwnSectionShowsOnlyTheServiceClassOverTheHeading) {
+  SetOn(kOwnSectionCheck, true);
+  ReportState.FireClassIndex = 0;
+  DrawReportOpening();
+  const platform::RecordedPage& page = Page1();
+  ExpectText(page, kServiceClass, 200, 300, kNormalHeight);
+  EXPECT_EQ(FindText(page, kElement), nullptr);
+  EXPECT_EQ(FindText(page, kElement + "   " + kServiceClass), nullptr);
+}
+
+TEST_F(ReportOpening, WithoutNormOptionNoNormLineAndTheSystemHeadingStaysUnderlined) {
+  SetOn(kNormEnOption, false);
+  ReportState.FireClassIndex = 0;
+  DrawReportOpening();
+  EXPECT_FLOAT_EQ(ReportState.CursorY, 9.7f);
+  DrawSystemAndSpanTable();
+  const platform::RecordedPage& page = Page1();
+  EXPECT_EQ(FindText(page, TextTables.Message[668] + " R-0"), nullptr);
+  ExpectText(page, TextTables.Message[956], 200, 970, kNormalHeight, true);
+}
+
+class SpanTable : public ReportSection {
+ protected:
+  // Spans 1..n of 5000 mm, the cantilevers of 1000 mm when present, the
+  // others at the calculation's 1 mm.
+  static void SetBeam(int spans, bool left, bool right) {
+    for (int e = 0; e < 7; ++e) StaticSystem.Length[e] = 1.0f;
+    for (int e = 1; e <= spans; ++e) StaticSystem.Length[e] = 5000;
+    if (left) StaticSystem.Length[0] = 1000;
+    if (right) StaticSystem.Length[6] = 1000;
+  }
+  // Opening and system section on page 1 as the body draws them.
+  void DrawFromTheTop() {
+    ShowInCombo(kFireClassCombo, "R-0");
+    SetOn(kNormEnOption, true);
+    DrawReportOpening();
+    DrawSystemAndSpanTable();
+  }
+};
+
+struct RowCase {
+  int spans;
+  bool left, right;
+  std::vector<std::string> labels;
+  float cursor;  // after the table's check
+  size_t pages;
+};
+
+class SpanTableRows : public SpanTable, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(SpanTableRows, OneRowPerPresentElementFrom19_9Centimetres) {
+  const RowCase& c = GetParam();
+  SetBeam(c.spans, c.left, c.right);
+  DrawFromTheTop();
+  EXPECT_NEAR(ReportState.CursorY, c.cursor, 1e-4);
+  const auto& pages = Pages();
+  ASSERT_EQ(pages.size(), c.pages);
+  const platform::RecordedPage& page = pages[0];
+  for (size_t i = 0; i < c.labels.size(); ++i) {
+    const std::string& label = c.labels[i];
+    const int x = label.size() == 1 ? 500 : 450;
+    ExpectText(page, label, x, Px(19.9 + 0.4 * i), kNormalHeight);
+  }
+  EXPECT_EQ(TextsAt(page, Px(19.9 + 0.4 * c.labels.size())).size(), 0u);
+  if (c.pages == 2) {
+    EXPECT_NE(FindText(page, "Datei: neu"), nullptr);
+  }
+}
+
+const RowCase kRowCases[] = {
+    {1, false, false, {"1"}, 20.3f, 1},
+    {5, false, false, {"1", "2", "3", "4", "5"}, 21.9f, 1},
+    {5, true, false, {"Kragarm li.", "1", "2", "3", "4", "5"}, 3.0f, 2},  // 22.3 breaks
+    {5, true, true, {"Kragarm li.", "1", "2", "3", "4", "5", "Kragarm re."}, 3.0f, 2},
+    {2, false, true, {"1", "2", "Kragarm re."}, 21.1f, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Beams, SpanTableRows, ::testing::ValuesIn(kRowCases));
+
+TEST_F(SpanTable, ValuesInMetresKilonewtonsAndKilonewtonSquareMetres) {
+  SetBeam(2, false, false);
+  StaticSystem.Length[0] = 1.5f;  // just present: a row of 0.00 m
+  StaticSystem.Length[6] = 1.0f;  // absent
+  BeamModel.MomentResistancePos[1] = 41234567.0f;
+  BeamModel.MomentResistanceNeg[1] = -39876543.0f;
+  BeamModel.ShearResistance[1] = 45678.0f;
+  BeamModel.BendingStiffness[1] = 1099511627776.0f;  // 2^40 N·mm²
+  ReportState.CursorY = 5.0f;
+  DrawSystemAndSpanTable();
+  const platform::RecordedPage& page = Page1();
+  // Title 5.0, picture 5.4 .. 12.4, +0.4, values heading 12.8, heads 13.6,
+  // rows from 14.4.
+  ExpectText(page, "Kragarm li.", 450, 1440, kNormalHeight);
+  EXPECT_EQ(TextsAt(page, 1440)[1], "0.00");
+  EXPECT_EQ(TextsAt(page, 1480), (std::vector<std::string>{"1", "5.00", "41.23", "-39.88", "45.68", "1099.51"}));
+  EXPECT_EQ(TextsAt(page, 1520).at(0), "2");
+  EXPECT_EQ(FindText(page, "Kragarm re."), nullptr);
+  ASSERT_EQ(page.pictures.size(), 1u);
+  EXPECT_EQ(page.pictures[0].x, 200);
+  EXPECT_EQ(page.pictures[0].y, 540);
+  EXPECT_EQ(page.pictures[0].width, 1700);
+  EXPECT_EQ(page.pictures[0].height, 690);  // 6.902 cm
+  ExpectText(page, TextTables.Message[669], 200, 1280, kNormalHeight, true);
+  ASSERT_EQ(page.lines.size(), 1u);
+  EXPECT_EQ(page.lines[0].x1, 440);
+  EXPECT_EQ(page.lines[0].x2, 1950);
+  EXPECT_EQ(page.lines[0].y1, 1410);
+}
+
+struct HeadCase {
+  int fireClassIndex;
+  std::vector<std::string> heads;  // drawn on the head line, in order
+  std::string index;
+};
+
+class SpanTableHeads : public SpanTable, public ::testing::WithParamInterface<HeadCase> {};
+
+TEST_P(SpanTableHeads, HeadsAndIndicesOfTheDesignCase) {
+  const HeadCase& c = GetParam();
+  SetBeam(1, false, false);
+  ReportState.FireClassIndex = c.fireClassIndex;
+  ReportState.CursorY = 5.0f;
+  const platform::FontHandle normal = ReportState.Fonts.Normal;
+  DrawSystemAndSpanTable();
+  const platform::RecordedPage& page = Page1();
+  EXPECT_EQ(TextsAt(page, 1360), c.heads);  // the head line at 13.6 cm
+  std::vector<std::string> indices = TextsAt(page, 1380);
+  if (c.index.empty()) {
+    EXPECT_TRUE(indices.empty());
+    EXPECT_TRUE(TextsAt(page, 1350).empty());
+    return;
+  }
+  ASSERT_EQ(indices.size(), 4u);  // three subscripts and "ef,ser"
+  for (const auto& [x, symbol] : {std::pair<double, std::string>{9.5, "+M"}, {12.0, "-M"}, {14.8, "V"}}) {
+    const int expectedX = Px(x + 0.05 + Width(normal, symbol));
+    bool found = false;
+    for (const platform::RecordedText& t : page.texts)
+      found |= t.y == 1380 && t.x == expectedX && t.text == c.index && t.pixelHeight == kIndexHeight;
+    EXPECT_TRUE(found) << symbol;
+  }
+  ExpectText(page, "ef,ser", Px(17.05 + Width(normal, "EI")), 1380, kIndexHeight);
+  ExpectText(page, "2", Px(17.05 + Width(normal, "EI       [kNm")), 1350, kIndexHeight);
+}
+
+const HeadCase kHeadCases[] = {
+    {0, {"Feld Nr.", "l [m]", "EI       [kNm  ]", "+M    [kNm]", "-M    [kNm]", "V    [kN]"}, "Rk"},
+    {2, {"Feld Nr.", "l [m]", "EI       [kNm  ]", "+M      [kNm]", "-M      [kNm]", "V      [kN]"}, "fi,Rk"},
+    {-1, {"Feld Nr.", "l [m]"}, ""},
+};
+INSTANTIATE_TEST_SUITE_P(DesignCases, SpanTableHeads, ::testing::ValuesIn(kHeadCases));
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The support resistance table and the finger-joint note, drawn from 5.0 cm
+// on the recording printer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/beam_model.h"
+#include "common/text_tables.h"
+#include "input/design_input.h"
+#include "report/report_support_table.h"
+#include "report_section_fixture.h"
+
+namespace {
+
+using namespace report_test;
+
+class SupportTable : public ReportSection {
+ protected:
+  void SetUp() override {
+    ReportSection::SetUp();
+    ReportState.CursorY = 5.0f;
+    SetOn(kNormEnOption, true);
+    SetOn(kNormDinOption, false);
+  }
+  static void SetBeam(int spanItem, bool left, bool right) {
+    platform::SetState(kMainWindow, kSpanCountCombo, spanItem);
+    SetOn(kLeftCantileverCheck, left);
+    SetOn(kRightCantileverCheck, right);
+    StaticSystem.SpanCount = float(spanItem + 1);
+  }
+};
+
+struct LettersCase {
+  int spanItem;
+  bool left, right;
+  std::vector<std::string> letters;
+};
+
+class SupportLetters : public SupportTable, public ::testing::WithParamInterface<LettersCase> {};
+
+TEST_P(SupportLetters, OneLinePerSupportOfTheSpans) {
+  const LettersCase& c = GetParam();
+  SetBeam(c.spanItem, c.left, c.right);
+  DrawSupportResistances();
+  const platform::RecordedPage& page = Page1();
+  ExpectText(page, "Stütze", 460, 540, kNormalHeight);
+  ASSERT_EQ(page.lines.size(), 1u);  // from 4.4 to 16.0 cm at 5.9 cm
+  EXPECT_EQ(page.lines[0].x1, 440);
+  EXPECT_EQ(page.lines[0].x2, 1600);
+  EXPECT_EQ(page.lines[0].y1, 590);
+  for (size_t k = 0; k < c.letters.size(); ++k) ExpectText(page, c.letters[k], 500, Px(6.2 + 0.4 * k), kNormalHeight);
+  EXPECT_TRUE(TextsAt(page, Px(6.2 + 0.4 * c.letters.size())).empty());  // the note's empty line
+  EXPECT_EQ(ReportState.LastSupportLetter, c.letters.back());
+  // Table, one empty line and the two note lines.
+  EXPECT_NEAR(ReportState.CursorY, 6.2 + 0.4 * (c.letters.size() + 3), 1e-4);
+}
+
+const LettersCase kLettersCases[] = {
+    {0, true, false, {"a", "b"}},
+    {0, false, true, {"a", "b"}},
+    {4, false, false, {"a", "b", "c", "d", "e", "f"}},
+    {2, false, true, {"a", "b", "c", "d"}},
+};
+INSTANTIATE_TEST_SUITE_P(Beams, SupportLetters, ::testing::ValuesIn(kLettersCases));
+
+TEST_F(SupportTable, SingleSpanWithoutCantileversHasOnlyTheNoteAndKeepsTheLetter) {
+  SetBeam(0, false, false);
+  ReportState.LastSupportLetter = "e";
+  DrawSupportResistances();
+  const platform::RecordedPage& page = Page1();
+  EXPECT_EQ(FindText(page, "Stütze"), nullptr);
+  ExpectText(page, TextTables.Message[679], 450, 540, kSmallHeight);
+  EXPECT_TRUE(page.lines.empty());
+  EXPECT_EQ(ReportState.LastSupportLetter, "e");
+  EXPECT_NEAR(ReportState.CursorY, 6.2, 1e-4);
+}
+
+TEST_F(SupportTable, ResistancesInKilonewtonMetresAndKilonewtons) {
+  SetBeam(1, false, false);
+  BeamModel.ReportResistance = {150000000, -45678901, 56789, 38123456, -100000000, 999999, 1, -5000, 4994};
+  DrawSupportResistances();
+  const platform::RecordedPage& page = Page1();
+  EXPECT_EQ(TextsAt(page, 620), (std::vector<std::string>{"a", "150.00", "-45.68", "56.79"}));
+  EXPECT_EQ(TextsAt(page, 660), (std::vector<std::string>{"b", "38.12", "-100.00", "1000.00"}));
+  EXPECT_EQ(TextsAt(page, 700), (std::vector<std::string>{"c", "0.00", "-0.01", "4.99"}));
+}
+
+TEST_F(SupportTable, FireDesignHeadsHaveSixBlanksAndTheFireIndex) {
+  SetBeam(1, false, false);
+  ReportState.FireClassIndex = 3;
+  const platform::FontHandle normal = ReportState.Fonts.Normal;
+  DrawSupportResistances();
+  const platform::RecordedPage& page = Page1();
+  ExpectText(page, "+M      [kNm]", 950, 540, kNormalHeight);
+  ExpectText(page, "-M      [kNm]", 1200, 540, kNormalHeight);
+  ExpectText(page, "V      [kN]", 1480, 540, kNormalHeight);
+  EXPECT_EQ(TextsAt(page, 560), (std::vector<std::string>{"fi,Rk", "fi,Rk", "fi,Rk"}));
+  std::vector<int> xs;
+  for (const platform::RecordedText& shown : page.texts)
+    if (shown.y == 560) xs.push_back(shown.x);
+  EXPECT_EQ(xs, (std::vector<int>{Px(9.55 + Width(normal, "+M")), Px(12.05 + Width(normal, "-M")),
+                                  Px(14.85 + Width(normal, "V"))}));
+}
+
+class FingerJointNote : public SupportTable, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FingerJointNote, SecondLineIndentedByTheNoteWordInEveryLanguage) {
+  TextTables.Language = GetParam();
+  CopyLanguageColumn(GetParam());
+  SetBeam(0, false, false);
+  const double indent = 0.8 * Width(ReportState.Fonts.Normal, TextTables.Message[676]);
+  for (bool din : {true, false}) {
+    SetOn(kNormDinOption, din);
+    SetOn(kNormEnOption, !din);
+    DrawSupportResistances();
+  }
+  const platform::RecordedPage& page = Page1();
+  ExpectText(page, TextTables.Message[677], 450, 540, kSmallHeight);
+  ExpectText(page, TextTables.Message[678], Px(4.5 + indent), 580, kSmallHeight);
+  ExpectText(page, TextTables.Message[679], 450, 660, kSmallHeight);
+  ExpectText(page, TextTables.Message[680], Px(4.5 + indent), 700, kSmallHeight);
+  EXPECT_NE(TextTables.Message[677].find("3.2.1.4"), std::string::npos);
+  EXPECT_NE(TextTables.Message[679].find("2.1.2.1"), std::string::npos);
+}
+INSTANTIATE_TEST_SUITE_P(Languages, FingerJointNote, ::testing::Values(1, 2, 3, 4));
+
+TEST_F(SupportTable, NeitherNormOptionDrawsNoNote) {
+  SetBeam(0, false, false);
+  SetOn(kNormEnOption, false);
+  DrawSupportResistances();
+  for (const platform::RecordedText& shown : Page1().texts) ADD_FAILURE() << shown.text;
+  EXPECT_NEAR(ReportState.CursorY, 5.4, 1e-4);
+}
+
+}  // namespace
