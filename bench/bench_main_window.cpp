@@ -27,10 +27,6 @@ constexpr int kLineLoadTab = 2;
 constexpr int kFiveSpansItem = 4;
 constexpr int kVibrationChosenItem = 1;  // "ja"
 
-// "SARVO Rippe K5", visible soffit, no additional layer, closed profile,
-// 250 mm.
-constexpr CatalogueKey kRibbed250 = {174, 12, 500, 482, 523};
-
 // The system and the loads as typed on the geometry and load tabs, the
 // line-load tab in front as it is whenever calculate is enabled.
 void TypeFiveSpansWithEveryLoad() {
@@ -94,9 +90,11 @@ void ShowKey(const CatalogueKey& key) {
   show(kElementHeightCombo, TextTables.Message[key.Height]);
 }
 
-bool EnterFiveSpanDesign() {
+bool EnterFiveSpanDesign() { return EnterFiveSpanDesign(kRibbed250); }
+
+bool EnterFiveSpanDesign(const CatalogueKey& key) {
   ElementLoadPauseMs = 0;
-  ShowKey(kRibbed250);
+  ShowKey(key);
   CurrentElement.Found = 0;
   ReloadElement();
   if (CurrentElement.SectionLoaded != 1) return false;

@@ -23,6 +23,14 @@ class CountingDialogs : public platform::DialogHost {
 
 CountingDialogs& InstallCountingDialogs();
 
+// "SARVO Rippe K5", visible soffit, no additional layer, closed profile,
+// 250 mm: two parts.
+inline constexpr CatalogueKey kRibbed250 = {174, 12, 500, 482, 523};
+// The same with the acoustic profile: the acoustic board as layer 1.
+inline constexpr CatalogueKey kAcousticRibbed250 = {174, 12, 500, 481, 523};
+// "SARVO Block K5", cladding soffit, closed profile, 250 mm: three parts.
+inline constexpr CatalogueKey kBlock250 = {178, 13, 500, 482, 523};
+
 // A fresh program with the main window built and the built-in catalogue.
 void StartMainWindow();
 // Closes the main window and the hidden editor, drops queued events and
@@ -36,3 +44,5 @@ void ShowKey(const CatalogueKey& key);
 // floor-vibration check typed in, calculate enabled; false when the element
 // did not load.
 bool EnterFiveSpanDesign();
+// The same design on another catalogue element.
+bool EnterFiveSpanDesign(const CatalogueKey& key);

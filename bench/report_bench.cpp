@@ -1,7 +1,8 @@
-// The short report of a whole design: the five-span beam with both
-// cantilevers, every load and the floor-vibration check, on a catalogue
-// element loaded as the element lists load it, printed to a PDF file and to
-// the recording printer.
+// The report of a whole design: the five-span beam with both cantilevers,
+// every load and the floor-vibration check, on a catalogue element loaded as
+// the element lists load it. The short report printed to a PDF file and to
+// the recording printer; the long report of a three-part and of an acoustic
+// element to a PDF file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "app/main_window_events.h"
 #include "bench_main_window.h"
 #include "common/main_window_controls.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/recording.h"
 #include "report/report_output.h"
@@ -31,10 +33,12 @@ class PrinterDialogs : public CountingDialogs {
   platform::PrinterChoice choice_;
 };
 
-// Calculates the design once, then prints it on every iteration.
-void PrintTheShortReport(benchmark::State& state, const platform::PrinterChoice& choice) {
+// Calculates the design on the element once, then prints it on every
+// iteration; with `longReport` the long part follows the short one.
+void PrintTheReport(benchmark::State& state, const platform::PrinterChoice& choice, const CatalogueKey& element,
+                    bool longReport) {
   StartMainWindow();
-  if (!EnterFiveSpanDesign()) {
+  if (!EnterFiveSpanDesign(element)) {
     state.SkipWithError("the element did not load");
     EndMainWindow();
     return;
@@ -46,6 +50,7 @@ void PrintTheShortReport(benchmark::State& state, const platform::PrinterChoice&
     EndMainWindow();
     return;
   }
+  platform::SetState(kMainWindow, kLongReportOption, longReport ? 1 : 0);
   auto host = std::make_unique<PrinterDialogs>(choice);
   PrinterDialogs& dialogs = *host;
   platform::SetDialogHost(std::move(host));
@@ -55,21 +60,29 @@ void PrintTheShortReport(benchmark::State& state, const platform::PrinterChoice&
   EndMainWindow();
 }
 
-void ShortReportToPdf(benchmark::State& state) {
+void PrintToPdf(benchmark::State& state, const CatalogueKey& element, bool longReport) {
   platform::PrinterChoice choice;
   choice.chosen = true;
   choice.pdfPath = (std::filesystem::temp_directory_path() / "kvt_report_bench.pdf").string();
-  PrintTheShortReport(state, choice);
+  PrintTheReport(state, choice, element, longReport);
   std::filesystem::remove(choice.pdfPath);
 }
+
+void ShortReportToPdf(benchmark::State& state) { PrintToPdf(state, kRibbed250, false); }
 BENCHMARK(ShortReportToPdf)->Unit(benchmark::kMillisecond);
+
+void LongReportOfThreePartsToPdf(benchmark::State& state) { PrintToPdf(state, kBlock250, true); }
+BENCHMARK(LongReportOfThreePartsToPdf)->Unit(benchmark::kMillisecond);
+
+void LongReportOfAcousticElementToPdf(benchmark::State& state) { PrintToPdf(state, kAcousticRibbed250, true); }
+BENCHMARK(LongReportOfAcousticElementToPdf)->Unit(benchmark::kMillisecond);
 
 void ShortReportToRecordingPrinter(benchmark::State& state) {
   platform::PrinterChoice choice;
   choice.chosen = true;
   choice.recordingWidth = 2100;
   choice.recordingHeight = 2970;
-  PrintTheShortReport(state, choice);
+  PrintTheReport(state, choice, kRibbed250, false);
   state.counters["texts_on_page_1"] =
       double(platform::LastRecording().pages.empty() ? 0 : platform::LastRecording().pages[0].texts.size());
 }

@@ -92,8 +92,14 @@ void PrepareCombination(int k, EnvelopeList& maxList, EnvelopeList& minList, Fir
 
 namespace {
 
-// The stored terms of one combination, [1..17].
-using CaseTerms = std::array<float, 18>;
+// Four points side by side: their case effects, the stored terms of one
+// case and one combination, and the two sides of a combination's point.
+constexpr int kSideBySide = 4;
+using FloatQuad = float __attribute__((vector_size(16)));
+// [c], the effects of the four points, N·mm or N.
+using CaseEffectRows = std::array<std::array<double, kSideBySide>, 18>;
+// [k][c], the stored terms of the four points.
+using CaseTermRows = std::array<std::array<FloatQuad, 18>, 6>;
 
 struct GroupCases {
   int first, last;
@@ -113,29 +119,82 @@ int LastCaseOf(const CombinationFactors& factors) {
   return factors.GammaQ == 0.0f ? kSnowCase : kLastLoadCase;
 }
 
-// The terms of one case group, two cases at a time: the divisions are what
-// a walk waits for. Inlined with a constant group, its loop unrolls into the
-// walk; left to the compiler it stays a call, and the walks take a fifth
-// longer.
-[[gnu::always_inline]] inline void FormGroupTerms(const CaseEffects& effects, const CombinationFactors& factors, int group, CaseTerms& terms) {
+// The terms of one case group for the four points, two points a division:
+// effect × factor × γ_M / kmod in double, rounded once, as StoredDesignTerm
+// forms each. Inlined with a constant group, its loop unrolls.
+[[gnu::always_inline]] inline void FormGroupTerms(const CaseEffectRows& effects, const CombinationFactors& factors,
+                                                  int group, std::array<FloatQuad, 18>& terms) {
   const double factor = GroupFactor(factors, group);
   const double gammaM = factors.GammaM;
   const double kmod = factors.Kmod;
   const auto [first, last] = kGroupCases[group];
-  int c = first;
-  for (; c + 1 <= last; c += 2) {
-    const DoublePair effect{effects[c], effects[c + 1]};
-    const DoublePair term = effect * factor * gammaM / kmod;
-    terms[c] = static_cast<float>(term[0]);
-    terms[c + 1] = static_cast<float>(term[1]);
+  for (int c = first; c <= last; ++c) {
+    const DoublePair low{effects[c][0], effects[c][1]};
+    const DoublePair high{effects[c][2], effects[c][3]};
+    const FloatPair lowTerms = __builtin_convertvector(low * factor * gammaM / kmod, FloatPair);
+    const FloatPair highTerms = __builtin_convertvector(high * factor * gammaM / kmod, FloatPair);
+    terms[c] = FloatQuad{lowTerms[0], lowTerms[1], highTerms[0], highTerms[1]};
   }
-  if (c == last) terms[c] = StoredDesignTerm(effects[c], GroupFactor(factors, group), factors.GammaM, factors.Kmod);
 }
 
 bool SameTerms(const CombinationFactors& a, const CombinationFactors& b, int group) {
   auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
   return bits(GroupFactor(a, group)) == bits(GroupFactor(b, group)) && bits(a.GammaM) == bits(b.GammaM) &&
          bits(a.Kmod) == bits(b.Kmod);
+}
+
+// Group `group` of combination k: formed in the first combination that has
+// these terms, copied in the later ones.
+template <int group>
+[[gnu::always_inline]] inline void FormOrCopyGroup(const CaseEffectRows& effects, const CombinationPlan& plan, int k,
+                                                   CaseTermRows& terms) {
+  const auto [first, last] = kGroupCases[group];
+  const CombinationFactors& factors = plan.Factors[k];
+  if (first > LastCaseOf(factors)) return;
+  const int source = plan.TermSource[k][group];
+  if (source == k) {
+    FormGroupTerms(effects, factors, group, terms[k]);
+  } else {
+    for (int c = first; c <= last; ++c) terms[k][c] = terms[source][c];
+  }
+}
+
+// The part of a term that raises the largest value, and the part that
+// lowers the smallest: t > 0 ? t : 0 and t < 0 ? t : 0, lane by lane, as
+// EnvelopePoint::AddWhereIncreasing.
+FloatQuad Increasing(FloatQuad term) { return term > 0.0f ? term : FloatQuad{}; }
+FloatQuad Decreasing(FloatQuad term) { return term < 0.0f ? term : FloatQuad{}; }
+
+// Up to four points from effects[0..count); the rest of the four lanes
+// repeat the last point and are not written.
+void SuperposeSideBySide(const CaseEffects* effects, int count, const CombinationPlan& plan,
+                         CombinedPoints* points) {
+  CaseEffectRows rows;
+  for (int lane = 0; lane < kSideBySide; ++lane) {
+    const CaseEffects& point = effects[lane < count ? lane : count - 1];
+    for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) rows[c][lane] = point[c];
+  }
+  CaseTermRows terms;
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
+    FormOrCopyGroup<kPermanentGroup>(rows, plan, k, terms);
+    FormOrCopyGroup<kSnowGroup>(rows, plan, k, terms);
+    FormOrCopyGroup<kImposedGroup>(rows, plan, k, terms);
+  }
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
+    // Each lane adds its point's cases in case order as SuperposeLoadCases
+    // does.
+    FloatQuad max{}, min{};
+    for (int c = kFirstLoadCase; c <= kSnowCase; ++c) {
+      max += terms[k][c];
+      min += terms[k][c];
+    }
+    const int lastCase = LastCaseOf(plan.Factors[k]);
+    for (int c = kFirstImposedCase; c <= lastCase; ++c) {
+      max += Increasing(terms[k][c]);
+      min += Decreasing(terms[k][c]);
+    }
+    for (int lane = 0; lane < count; ++lane) points[lane][k] = {max[lane], min[lane]};
+  }
 }
 
 }  // namespace
@@ -154,29 +213,16 @@ CombinationPlan PlanCombinations() {
   return plan;
 }
 
-// A group's terms are formed in the first combination that has them and
-// copied to the later ones.
 CombinedPoints SuperposeEveryCombination(const CaseEffects& effects, const CombinationPlan& plan) {
-  std::array<CaseTerms, 6> terms;  // [1..5]
-  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
-    const CombinationFactors& factors = plan.Factors[k];
-    const int lastCase = LastCaseOf(factors);
-    // One call per group, so that each has its bounds as constants.
-    auto formOrCopy = [&](int group) {
-      const auto [first, last] = kGroupCases[group];
-      if (first > lastCase) return;
-      const int source = plan.TermSource[k][group];
-      if (source == k)
-        FormGroupTerms(effects, factors, group, terms[k]);
-      else
-        std::copy(&terms[source][first], &terms[source][last] + 1, &terms[k][first]);
-    };
-    formOrCopy(kPermanentGroup);
-    formOrCopy(kSnowGroup);
-    formOrCopy(kImposedGroup);
-  }
   CombinedPoints points;
-  for (int k = kFirstCombination; k <= kLastCombination; ++k)
-    points[k] = SuperposeLoadCases([&terms, k](int c) { return terms[k][c]; }, LastCaseOf(plan.Factors[k]));
+  SuperposeSideBySide(&effects, 1, plan, &points);
   return points;
+}
+
+void SuperposeEveryCombination(std::span<const CaseEffects> effects, const CombinationPlan& plan,
+                               CombinedPoints* points) {
+  for (std::size_t i = 0; i < effects.size(); i += kSideBySide) {
+    const auto count = static_cast<int>(std::min<std::size_t>(kSideBySide, effects.size() - i));
+    SuperposeSideBySide(effects.data() + i, count, plan, points + i);
+  }
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "analysis/design_envelope.h"
@@ -197,42 +198,48 @@ using CombinedPoints = std::array<EnvelopePoint, 6>;
 // terms under that combination's factors, to the last bit.
 CombinedPoints SuperposeEveryCombination(const CaseEffects& effects, const CombinationPlan& plan);
 
+// The same for many points at once, points[i] from effects[i]. Four points
+// are formed side by side, each term and each addition in one vector lane
+// per point: a point's additions form a chain in which each waits for the
+// one before, and four chains side by side keep the adder busy.
+void SuperposeEveryCombination(std::span<const CaseEffects> effects, const CombinationPlan& plan,
+                               CombinedPoints* points);
+
 // The points of every combination of a walk, by list index. The case
-// effects do not depend on the combination, so the first combination forms
-// the points of all five at once and the others read theirs back: a walk
-// evaluates the load cases and each distinct term once per point, and steps
+// effects do not depend on the combination, so the first combination's
+// walk gathers the case effects of each element, whose points are then
+// formed for all five combinations at once; every combination reads its
+// points back. A walk evaluates the load cases once per point and steps
 // along each element once.
 struct CombinedPointTable {
   CombinationPlan Plan = PlanCombinations();
   std::vector<CombinedPoints> Points;
+  std::vector<CaseEffects> Effects;           // of the element being walked
   std::array<std::size_t, 7> ElementFirst{};  // [e], the first of the element's points
   std::array<std::size_t, 7> ElementEnd{};    // [e], one past its last point
 };
 
-// The stored point of the first combination, from the case effects that
-// form() gives; the later combinations' points are kept in the table.
-template <typename Form>
-EnvelopePoint CombinedPoint(CombinedPointTable& table, Form form) {
-  table.Points.push_back(SuperposeEveryCombination(form(), table.Plan));
-  return table.Points.back()[kFirstCombination];
-}
-
 // Element e in combination k: the first combination walks it by walk(),
-// which appends its points through CombinedPoint; a later one appends the
-// same points of its own to its lists and advances the point counter past
-// them, as its walk would, without stepping along the element again.
+// which adds the case effects of its points to table.Effects and advances
+// the point counter; a later one advances the counter past them, as its
+// walk would, without stepping along the element again. Either appends the
+// element's points of its own combination to its lists.
 template <typename Walk>
 void WalkOrReadElement(CombinedPointTable& table, int k, int e, EnvelopeList& maxList, EnvelopeList& minList,
                        Walk walk) {
   if (k == kFirstCombination) {
-    table.ElementFirst[e] = table.Points.size();
+    const std::size_t first = table.Points.size();
+    table.Effects.clear();
     walk();
+    table.Points.resize(first + table.Effects.size());
+    SuperposeEveryCombination(table.Effects, table.Plan, table.Points.data() + first);
+    table.ElementFirst[e] = first;
     table.ElementEnd[e] = table.Points.size();
-    return;
+  } else {
+    DesignEnvelope.PointCounter += static_cast<std::int32_t>(table.ElementEnd[e] - table.ElementFirst[e]);
   }
   for (std::size_t i = table.ElementFirst[e]; i < table.ElementEnd[e]; ++i) {
     maxList.push_back(table.Points[i][k].max);
     minList.push_back(table.Points[i][k].min);
   }
-  DesignEnvelope.PointCounter += static_cast<std::int32_t>(table.ElementEnd[e] - table.ElementFirst[e]);
 }

@@ -43,6 +43,6 @@ int FactorLinearSystem(std::span<float> matrix, int n) {
   return rows;
 }
 
-void SolveFactoredSystem(std::span<float> matrix, int n, int steps) {
-  for (int p = 0; p < steps; ++p) EliminateColumns(matrix, n - 1, p, n - 1, n);
+void SolveFactoredSystem(std::span<float> matrix, int n, int steps, int rightHandSides) {
+  for (int p = 0; p < steps; ++p) EliminateColumns(matrix, n - 1, p, n - 1, n - 1 + rightHandSides);
 }

@@ -17,6 +17,8 @@ std::int32_t SolveLinearSystem(std::span<float> matrix, int n);
 // leaves each step's pivot and factors in its column; it returns the number
 // of steps done before the first zero pivot. SolveFactoredSystem then solves
 // for the right-hand side put in column n - 1, giving bit for bit what
-// SolveLinearSystem gives there.
+// SolveLinearSystem gives there. With several right-hand sides in columns
+// n - 1 onwards, each column gets the very operations it would get alone;
+// solved side by side, their chains of dependent divisions overlap.
 int FactorLinearSystem(std::span<float> matrix, int n);
-void SolveFactoredSystem(std::span<float> matrix, int n, int steps);
+void SolveFactoredSystem(std::span<float> matrix, int n, int steps, int rightHandSides = 1);

@@ -125,7 +125,8 @@ CaseMoments CaseMomentsAt(int e, const SpanSupportMoments& support, float x) {
 // is the next element's first point or the closing 0. A beam without total
 // length gives one point.
 // M_d(x) = Σ_c M_c(x)·γ_c·γ_M/kmod over the superposed cases, N·mm.
-// Run in the first combination only; it forms every combination's points.
+// Run in the first combination only; it gathers the case effects from
+// which every combination's points are formed.
 void WalkElement(CombinedPointTable& moments, int e) {
   const double step = static_cast<double>(StaticSystem.TotalLength) / DesignEnvelope.StepCount;
   const float length = StaticSystem.Length[e];
@@ -133,9 +134,7 @@ void WalkElement(CombinedPointTable& moments, int e) {
   const SpanSupportMoments support = span ? SupportMomentsOf(e) : SpanSupportMoments{};
   float x = 0.0f;
   do {
-    const EnvelopePoint point = CombinedPoint(moments, [e, &support, x] { return CaseMomentsAt(e, support, x); });
-    DesignEnvelope.MomentMax[kFirstCombination].push_back(point.max);
-    DesignEnvelope.MomentMin[kFirstCombination].push_back(point.min);
+    moments.Effects.push_back(CaseMomentsAt(e, support, x));
     ++DesignEnvelope.PointCounter;
     DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter;
     x = static_cast<float>(x + step);
@@ -213,6 +212,7 @@ void ComputeMomentEnvelope() {
   CombinedPointTable moments;
   // Each element gives at most one point more than it has steps.
   moments.Points.reserve(kStepCount + kRightCantilever + 1);
+  moments.Effects.reserve(kStepCount + 1);
   // A skipped element ends where the walk stands, at the next element's
   // first point.
   ForEachCombinationAndElement(

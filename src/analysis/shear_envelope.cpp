@@ -84,7 +84,8 @@ CaseEffects CaseShearsAt(int e, const ElementShearLoads& loads, float x) {
 // Points at x = 0, d, 2d, ... below the element's length; none at its right
 // end. A beam without total length gives one point.
 // V_d(x) = Σ_c V_c(x)·γ_c·γ_M/kmod over the superposed cases, N.
-// Run in the first combination only; it forms every combination's points.
+// Run in the first combination only; it gathers the case effects from
+// which every combination's points are formed.
 void WalkElement(CombinedPointTable& shears, int e) {
   const double step = static_cast<double>(StaticSystem.TotalLength) / DesignEnvelope.ShearStepCount;
   const float length = StaticSystem.Length[e];
@@ -96,9 +97,7 @@ void WalkElement(CombinedPointTable& shears, int e) {
     // The jump at a point load lies after the last point before the load.
     if (deadPosition > x) DesignEnvelope.ShearJumpPointDead[e] = DesignEnvelope.PointCounter;
     if (imposedPosition > x) DesignEnvelope.ShearJumpPointImposed[e] = DesignEnvelope.PointCounter;
-    const EnvelopePoint point = CombinedPoint(shears, [e, &loads, x] { return CaseShearsAt(e, loads, x); });
-    DesignEnvelope.ShearMax[kFirstCombination].push_back(point.max);
-    DesignEnvelope.ShearMin[kFirstCombination].push_back(point.min);
+    shears.Effects.push_back(CaseShearsAt(e, loads, x));
     ++DesignEnvelope.PointCounter;
     DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter - 1;
     x = static_cast<float>(x + step);
@@ -172,6 +171,7 @@ void ComputeShearEnvelope() {
   CombinedPointTable shears;
   // Each element gives at most one point more than it has steps.
   shears.Points.reserve(kShearStepCount + kRightCantilever + 1);
+  shears.Effects.reserve(kShearStepCount + 1);
   // A skipped element ends on the last point before it, so that its point
   // range is empty.
   ForEachCombinationAndElement(

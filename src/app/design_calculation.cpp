@@ -13,7 +13,6 @@
 #include "input/design_input_reading.h"
 #include "input/load_drawing.h"
 #include "input/main_window_fields.h"
-#include "input/system_drawing.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/images.h"
@@ -69,8 +68,7 @@ void EnablePrinting() {
 
 void RunDesignCalculation() {
   CalculationState.AnalysisDone = 1;
-  DrawStaticSystem();
-  DrawLoads();
+  DrawStaticSystemAndLoads();
   ReadDesignInput();
   ComputeSpanSections();
   SolveContinuousBeam();

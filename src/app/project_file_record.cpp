@@ -1,9 +1,9 @@
 #include "app/project_file_record.h"
 
-#include <bit>
 #include <cmath>
 
 #include "catalogue/catalogue_vocabulary.h"
+#include "common/byte_fields.h"
 #include "input/imposed_load_tables.h"
 #include "input/use_categories.h"
 #include "platform/files.h"
@@ -40,53 +40,27 @@ std::string LineText(const std::string& text) {
   return line;
 }
 
-class FileWriter {
+class FileWriter : public ByteFieldWriter {
  public:
-  bool Long(std::int32_t& value) { return Word(std::bit_cast<std::uint32_t>(value)); }
-  bool Float(float& value) { return Word(std::bit_cast<std::uint32_t>(value)); }
   bool Line(std::string& text) {
-    for (char c : LineText(text)) bytes_.push_back(static_cast<std::uint8_t>(c));
-    bytes_.push_back('\r');
-    bytes_.push_back('\n');
+    for (char c : LineText(text)) Put(static_cast<std::uint8_t>(c));
+    Put('\r');
+    Put('\n');
     return true;
   }
-  // The writer puts out what it is given.
-  static bool Valid(bool) { return true; }
-
-  std::vector<std::uint8_t> Take() { return std::move(bytes_); }
-
- private:
-  bool Word(std::uint32_t word) {
-    for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<std::uint8_t>(word >> shift));
-    return true;
-  }
-
-  std::vector<std::uint8_t> bytes_;
 };
 
 // Fails at the first field the bytes do not hold completely.
-class FileReader {
+class FileReader : public ByteFieldReader {
  public:
-  explicit FileReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  using ByteFieldReader::ByteFieldReader;
 
-  bool Long(std::int32_t& value) {
-    std::uint32_t word = 0;
-    if (!Word(word)) return false;
-    value = std::bit_cast<std::int32_t>(word);
-    return true;
-  }
-  bool Float(float& value) {
-    std::uint32_t word = 0;
-    if (!Word(word)) return false;
-    value = std::bit_cast<float>(word);
-    return true;
-  }
   // A line ends at CR LF, a lone CR or LF, a NUL byte or the end of the file.
   bool Line(std::string& text) {
     std::string line;
-    while (position_ < bytes_.size()) {
-      const std::uint8_t c = bytes_[position_++];
-      if (c == '\r' && position_ < bytes_.size() && bytes_[position_] == '\n') ++position_;
+    while (!AtEnd()) {
+      const std::uint8_t c = Next();
+      if (c == '\r' && !AtEnd() && Peek() == '\n') Next();
       if (c == '\r' || c == '\n' || c == '\0') break;
       if (line.size() == kLongestProjectLine) return false;
       line.push_back(static_cast<char>(c));
@@ -94,18 +68,6 @@ class FileReader {
     text = platform::Cp1252ToUtf8(line);
     return true;
   }
-  static bool Valid(bool condition) { return condition; }
-
- private:
-  bool Word(std::uint32_t& word) {
-    if (position_ + 4 > bytes_.size()) return false;
-    word = 0;
-    for (int k = 0; k < 4; ++k) word |= std::uint32_t(bytes_[position_++]) << (8 * k);
-    return true;
-  }
-
-  std::span<const std::uint8_t> bytes_;
-  std::size_t position_ = 0;
 };
 
 template <typename Io>

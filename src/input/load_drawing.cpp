@@ -113,17 +113,16 @@ LoadBlockLevels StackBlocks() {
   return s;
 }
 
-}  // namespace
-
-void DrawLoads() {
+// DrawLoads without showing the sketch; true when it drew the loads.
+bool PaintLoads() {
   if (ElementTabInFront()) {
     ShowElementTabPicture();
-    return;
+    return false;
   }
   ReadFillLoad();
   LoadInput.SnowLoad = StripLineLoad(kSnowLoadField);
   const int tab = platform::GetState(kMainWindow, kInputTabPanel);
-  if (tab != 2 && tab != 3) return;
+  if (tab != 2 && tab != 3) return false;
 
   LoadDrawing.AnyPointDead = 0;
   LoadDrawing.AnyPointImposed = 0;
@@ -148,5 +147,19 @@ void DrawLoads() {
     DrawPointLoadArrows();
     platform::StopDrawing();
   }
-  ShowSystemSketch();
+  return true;
+}
+
+}  // namespace
+
+void DrawLoads() {
+  if (PaintLoads()) ShowSystemSketch();
+}
+
+// Shown once: showing shares the picture's pixels with its control, and the
+// next drawing session on the picture then copies them all.
+void DrawStaticSystemAndLoads() {
+  const bool system = PaintStaticSystem();
+  const bool loads = PaintLoads();
+  if (system || loads) ShowSystemSketch();
 }

@@ -25,3 +25,5 @@ inline LoadDrawingRecord LoadDrawing;
 // Tab 1: reads fill density, fill load and snow only. Tabs 2 and 3: reads
 // every load field and draws the loads.
 void DrawLoads();
+// DrawStaticSystem and DrawLoads, the picture shown once after both.
+void DrawStaticSystemAndLoads();

@@ -138,8 +138,8 @@ bool ElementTabInFront() { return platform::GetState(W, kInputTabPanel) == 0; }
 
 int ColumnStartX(int e) { return e == kLeftCantilever ? SystemDrawing.OriginX : SystemDrawing.NodeX[e - 1]; }
 
-void DrawStaticSystem() {
-  if (ElementTabInFront()) return;
+bool PaintStaticSystem() {
+  if (ElementTabInFront()) return false;
   ReadLengths();
   const platform::FontHandle font = platform::LoadFont(kSystemFont, "Arial", 8);
   if (platform::StartDrawingImage(kSystemSketchImage)) {
@@ -152,7 +152,11 @@ void DrawStaticSystem() {
     DrawCantilevers();
     platform::StopDrawing();
   }
-  ShowSystemSketch();
+  return true;
+}
+
+void DrawStaticSystem() {
+  if (PaintStaticSystem()) ShowSystemSketch();
 }
 
 void ClearSystemBand() {

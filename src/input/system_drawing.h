@@ -28,6 +28,8 @@ bool ElementTabInFront();
 // Reads the seven span lengths, computes SystemDrawing and draws beam,
 // supports, letters and dimensions. Does nothing while tab 0 is in front.
 void DrawStaticSystem();
+// The same without showing the picture; false while tab 0 is in front.
+bool PaintStaticSystem();
 // Paint the system band (rows 260..335) or the load area (rows 0..264)
 // white and show the picture. Do nothing while tab 0 is in front.
 void ClearSystemBand();

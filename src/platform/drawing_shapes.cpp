@@ -35,6 +35,23 @@ void RecordLine(QPoint from, QPoint to, LineEnd end) {
   CurrentRecordedPage().lines.push_back({from.x(), from.y(), to.x(), to.y(), end == LineEnd::LastIn});
 }
 
+// The pixels of a thin solid line along a row or a column, its first pixel
+// in and its last out, as a box: filling it on an image sets the same
+// pixels as the rasteriser's line and costs a fraction of it (load blocks
+// draw hundreds of hatches). Printer pages keep their lines.
+bool FillStraightLine(DrawingSession& session, QPoint from, QPoint to) {
+  if (from.x() != to.x() && from.y() != to.y()) return false;
+  QPaintDevice* device = session.painter->device();
+  if (device == nullptr || device->devType() != QInternal::Image) return false;
+  const bool forward = !RunsBackward(from, to);
+  const QPoint last = forward ? to - QPoint(to.x() > from.x(), to.y() > from.y())
+                              : to + QPoint(to.x() < from.x(), to.y() < from.y());
+  session.painter->fillRect(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                                  QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
+                            session.color);
+  return true;
+}
+
 void StrokeLine(DrawingSession& session, QPoint from, QPoint to, LineEnd end) {
   if (session.recording) return RecordLine(from, to, end);
   QPainter& painter = *session.painter;
@@ -45,6 +62,7 @@ void StrokeLine(DrawingSession& session, QPoint from, QPoint to, LineEnd end) {
   }
   if (from == to) return;
   const bool thin = session.penWidth == 1 && session.penStyle == PenStyle::Solid;
+  if (thin && FillStraightLine(session, from, to)) return;
   if (!thin || !RunsBackward(from, to)) {
     painter.setPen(LinePen(session, Qt::FlatCap));
     painter.drawLine(from, to);

@@ -7,6 +7,7 @@
 #include "report/deflection_section.h"
 #include "report/design_forces_section.h"
 #include "report/fire_design_note.h"
+#include "report/long_report_slots.h"
 #include "report/page_frame.h"
 #include "report/reaction_section.h"
 #include "report/report_area_loads.h"
@@ -57,6 +58,6 @@ void DrawReportBody() {
   DrawReactionSection();
   DrawVibrationSection();
   DrawFireDesignNote();
-  EndShortReport();
+  if (EndShortReport()) DrawLongReport();
   if (ReportState.OutputMode == kPrintMode) FinishReportPrintJob();
 }

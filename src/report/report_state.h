@@ -46,6 +46,17 @@ struct ReportStateRecord {
   // time it is drawn; entries 0, 6 and 7 stay 0 and empty.
   std::array<float, 8> CombinationKmod{};
   std::array<std::string, 8> CombinationShortName;
+
+  // The long report.
+  std::int32_t GlulamLayer = 0;  // layer printed as the glulam layer, 0 none
+  std::int32_t GlulamKind = 0;   // that layer's material item
+  std::string LayerDirectionText;  // row of the layer table being drawn
+  std::string LayerShareText;
+  std::int32_t SpanSlotCount = 0;  // last span slot printed: 6, or 11 with the vibration slots
+  std::string ColumnHeadingText;   // heading of the slot being drawn
+  std::int32_t CrossLayerLabel = 0;  // number of the cross layer in the symbols: 1 or 3
+  std::string SlipModulusText;       // K of the part being drawn, with its unit
+  std::int32_t FooterPage = 0;       // last page of the long report that carries its footer
 };
 inline ReportStateRecord ReportState;
 

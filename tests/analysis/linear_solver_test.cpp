@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <cmath>
@@ -65,6 +66,30 @@ TEST(LinearSolver, FactoredSystemSolvesEachRightHandSideAsTheFullSolve) {
       EXPECT_NEAR(Solution(once, i), c.x[i], 1e-5) << "unknown " << i;
       EXPECT_EQ(Solution(once, i), Solution(full, i)) << "unknown " << i;
     }
+  }
+}
+
+// Right-hand sides solved side by side, in columns 4 onwards: each column
+// must come out bit for bit as the full solve of its own system, also with
+// values that round at every step.
+TEST(LinearSolver, RightHandSidesSolvedSideBySideMatchTheirFullSolves) {
+  const std::array<std::array<float, 5>, 4> rows{{{4.1f, 1.3f, 0, 0, 0}, {0.7f, 3.9f, 1.1f, 0, 0},
+                                                  {0, 1.7f, 4.3f, 0.9f, 0}, {0, 0, 1.2f, 3.7f, 0}}};
+  const std::array<std::array<float, 4>, 3> sides{{{0.1f, 0.7f, -1.3f, 2.9f}, {-1e5f, 3e3f, 7.7f, 0}, {1, 1, 1, 1}}};
+  constexpr int kSides = 3;
+  std::array<float, 4 * (4 + kSides)> together{};
+  const System left = FromRows(rows);
+  std::copy(left.begin(), left.begin() + 16, together.begin());
+  EXPECT_EQ(FactorLinearSystem(together, 5), 4);
+  for (int side = 0; side < kSides; ++side)
+    for (int i = 0; i < 4; ++i) together[(4 + side) * 4 + i] = sides[side][i];
+  SolveFactoredSystem(together, 5, 4, kSides);
+  for (int side = 0; side < kSides; ++side) {
+    System full = FromRows(rows);
+    for (int i = 0; i < 4; ++i) full[16 + i] = sides[side][i];
+    SolveLinearSystem(full, 5);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(together[(4 + side) * 4 + i], Solution(full, i)) << "side " << side << ", unknown " << i;
   }
 }
 

@@ -31,20 +31,6 @@ using platform::RecordedPage;
 using platform::RecordedText;
 using report_test::FindText;
 
-// A report begun on page 1 of the 2100 x 2970 px recording printer.
-void BeginPrintedReport() {
-  test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(2100, 2970));
-  ReportState.OutputMode = kPrintMode;
-  ASSERT_TRUE(platform::ChoosePrinter(ProjectState.FileTitle));
-  SetPrinterUnits();
-  MakeReportFonts();
-  ASSERT_TRUE(BeginReportPrintJob());
-  platform::SetTextBackground(true);
-  ReportState.Page = 1;
-  ReportState.LineStep = 0.4f;
-  ReportState.BreakY = 22;
-}
-
 // A preview sheet of five pages at 100 px per cm, recorded.
 void BeginPreviewReport() {
   ReportState.OutputMode = kPreviewMode;
@@ -88,7 +74,7 @@ class PageFrame : public ::testing::Test {
 };
 
 TEST_F(PageFrame, HeaderAndFooterStandAtTheirPlacesInTheirFonts) {
-  BeginPrintedReport();
+  report_test::BeginRecordedReport();
   DrawPageHeader();
   DrawPageFooter(794, 795);
   FinishReportPrintJob();
@@ -124,7 +110,7 @@ TEST_F(PageFrame, HeaderAndFooterStandAtTheirPlacesInTheirFonts) {
 TEST_F(PageFrame, ItalianPrintSaysProgettoAndThePreviewProgettoWithColon) {
   TextTables.Language = 3;
   CopyLanguageColumn(3);
-  BeginPrintedReport();
+  report_test::BeginRecordedReport();
   DrawPageHeader();
   FinishReportPrintJob();
   EXPECT_NE(FindText(LastRecording().pages.at(0), "progetto"), nullptr);
@@ -139,7 +125,7 @@ TEST_F(PageFrame, ItalianPrintSaysProgettoAndThePreviewProgettoWithColon) {
 TEST_F(PageFrame, EnglishHeaderShowsTheLanguageNeutralLogo) {
   TextTables.Language = 4;
   CopyLanguageColumn(4);
-  BeginPrintedReport();
+  report_test::BeginRecordedReport();
   DrawPageHeader();
   FinishReportPrintJob();
   const RecordedPage& page = LastRecording().pages.at(0);
@@ -176,7 +162,7 @@ class PageBreaks : public PageFrame, public ::testing::WithParamInterface<BreakC
 TEST_P(PageBreaks, BreakOnceTheCursorReachesTheLinePlusTheOffset) {
   const BreakCase& c = GetParam();
   if (c.mode == kPrintMode)
-    BeginPrintedReport();
+    report_test::BeginRecordedReport();
   else
     BeginPreviewReport();
   ReportState.Page = c.page;
@@ -238,7 +224,7 @@ TEST_F(PageFrame, PreviewPage3BeginsAt62_4WithItsHeaderOnTheSheet) {
 }
 
 TEST_F(PageFrame, StartNewPageDrawsNoFooter) {
-  BeginPrintedReport();
+  report_test::BeginRecordedReport();
   ReportState.CursorY = 12.0f;
   StartNewPage();
   FinishReportPrintJob();
@@ -249,7 +235,7 @@ TEST_F(PageFrame, StartNewPageDrawsNoFooter) {
 }
 
 TEST_F(PageFrame, ADateChangeShowsOnThePagesBegunAfterIt) {
-  BeginPrintedReport();
+  report_test::BeginRecordedReport();
   DrawPageHeader();
   platform::FixLocalDate(2026, 3, 8);
   ReportState.CursorY = 22.0f;
@@ -262,7 +248,7 @@ TEST_F(PageFrame, ADateChangeShowsOnThePagesBegunAfterIt) {
 }
 
 TEST_F(PageFrame, PageNumbersHaveNoLeadingZeros) {
-  BeginPrintedReport();
+  report_test::BeginRecordedReport();
   ReportState.Page = 11;
   StartNewPage();
   FinishReportPrintJob();

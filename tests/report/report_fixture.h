@@ -2,10 +2,18 @@
 // recorded page.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
+#include "common/app_state.h"
 #include "platform/dialogs.h"
+#include "platform/drawing.h"
+#include "platform/printing.h"
 #include "platform/recording.h"
+#include "report/report_fonts.h"
+#include "report/report_print_job.h"
+#include "report/report_state.h"
 #include "support/scripted_dialogs.h"
 
 namespace report_test {
@@ -30,6 +38,22 @@ inline const platform::RecordedText* FindText(const platform::RecordedPage& page
   for (const platform::RecordedText& shown : page.texts)
     if (shown.text == text) return &shown;
   return nullptr;
+}
+
+// A report begun on page 1 of the 2100 x 2970 px recording printer (100 px
+// per cm), as the body begins it, the cursor at `cursorY` cm.
+inline void BeginRecordedReport(float cursorY = 3.0f) {
+  test_support::ScriptedDialogs().Answer(RecordingPrinter(2100, 2970));
+  ReportState.OutputMode = kPrintMode;
+  ASSERT_TRUE(platform::ChoosePrinter(ProjectState.FileTitle));
+  SetPrinterUnits();
+  MakeReportFonts();
+  ASSERT_TRUE(BeginReportPrintJob());
+  platform::SetTextBackground(true);
+  ReportState.Page = 1;
+  ReportState.LineStep = 0.4f;
+  ReportState.BreakY = 22;
+  ReportState.CursorY = cursorY;
 }
 
 }  // namespace report_test

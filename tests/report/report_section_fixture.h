@@ -34,18 +34,9 @@ class ReportSection : public ::testing::Test {
  protected:
   void SetUp() override {
     bool built = false;
-    test_support::StartMainWindow(built).Answer(RecordingPrinter(2100, 2970));
+    test_support::StartMainWindow(built);
     ASSERT_TRUE(built);
-    ReportState.OutputMode = kPrintMode;
-    ASSERT_TRUE(platform::ChoosePrinter("test"));
-    SetPrinterUnits();
-    MakeReportFonts();
-    ASSERT_TRUE(BeginReportPrintJob());
-    platform::SetTextBackground(true);
-    ReportState.Page = 1;
-    ReportState.LineStep = 0.4f;
-    ReportState.BreakY = 22;
-    ReportState.CursorY = 3.0f;
+    BeginRecordedReport();
   }
   void TearDown() override { platform::EndPrintJob(); }
 

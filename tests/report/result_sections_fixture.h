@@ -43,19 +43,7 @@ class ResultSections : public ::testing::Test {
   }
 
   // Page 1 of a print job begun, the cursor at `cursorY` cm.
-  static void Begin(float cursorY = 3.0f) {
-    test_support::ScriptedDialogs().Answer(RecordingPrinter(2100, 2970));
-    ReportState.OutputMode = kPrintMode;
-    ASSERT_TRUE(platform::ChoosePrinter(ProjectState.FileTitle));
-    SetPrinterUnits();
-    MakeReportFonts();
-    ASSERT_TRUE(BeginReportPrintJob());
-    platform::SetTextBackground(true);
-    ReportState.Page = 1;
-    ReportState.LineStep = 0.4f;
-    ReportState.BreakY = 22;
-    ReportState.CursorY = cursorY;
-  }
+  static void Begin(float cursorY = 3.0f) { BeginRecordedReport(cursorY); }
   // Ends the job; its recorded pages.
   static const std::vector<platform::RecordedPage>& Finish() {
     FinishReportPrintJob();

@@ -1,63 +1,28 @@
 #include "section/model/cross_section_record.h"
 
-#include <bit>
 #include <cmath>
 
+#include "common/byte_fields.h"
 #include "platform/text.h"
 
 namespace {
 
 // The writer: every field goes out as it stands.
-class RecordWriter {
+class RecordWriter : public ByteFieldWriter {
  public:
-  bool Byte(std::int8_t& value) {
-    bytes_.push_back(static_cast<std::uint8_t>(value));
-    return true;
-  }
-  bool Long(std::int32_t& value) { return Word(static_cast<std::uint32_t>(value)); }
-  bool Float(float& value) { return Word(std::bit_cast<std::uint32_t>(value)); }
   bool BlockJoint(std::int8_t& value) { return Byte(value); }
   bool Joint(GlulamJointRecord& joint) {
     std::int8_t none = 0;
     if (!joint.OptionExists) return Byte(none);
     return Byte(joint.Option) && Byte(joint.Item);
   }
-  // The writer puts out what it is given.
-  static bool Valid(bool) { return true; }
-
-  std::vector<std::uint8_t> Take() { return std::move(bytes_); }
-
- private:
-  bool Word(std::uint32_t word) {
-    for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<std::uint8_t>(word >> shift));
-    return true;
-  }
-
-  std::vector<std::uint8_t> bytes_;
 };
 
 // The reader: fails at the first field the bytes do not hold completely.
-class RecordReader {
+class RecordReader : public ByteFieldReader {
  public:
-  RecordReader(std::span<const std::uint8_t> bytes, RecordSource source) : bytes_(bytes), source_(source) {}
+  RecordReader(std::span<const std::uint8_t> bytes, RecordSource source) : ByteFieldReader(bytes), source_(source) {}
 
-  bool Byte(std::int8_t& value) {
-    if (position_ + 1 > bytes_.size()) return false;
-    value = static_cast<std::int8_t>(bytes_[position_++]);
-    return true;
-  }
-  bool Long(std::int32_t& value) {
-    std::uint32_t word = 0;
-    if (!Word(word)) return false;
-    value = static_cast<std::int32_t>(word);
-    return true;
-  }
-  bool Float(float& value) {
-    std::uint32_t word = 0;
-    if (!Word(word)) return false;
-    value = std::bit_cast<float>(word);
-    return true;
-  }
   // A file holds the option states as written; a catalogue record's byte
   // counts only when it is 1.
   bool BlockJoint(std::int8_t& value) {
@@ -71,21 +36,9 @@ class RecordReader {
     joint.OptionExists = true;
     return Byte(joint.Option) && Byte(joint.Item);
   }
-  static bool Valid(bool condition) { return condition; }
-
-  std::size_t Position() const { return position_; }
 
  private:
-  bool Word(std::uint32_t& word) {
-    if (position_ + 4 > bytes_.size()) return false;
-    word = 0;
-    for (int k = 0; k < 4; ++k) word |= std::uint32_t(bytes_[position_++]) << (8 * k);
-    return true;
-  }
-
-  std::span<const std::uint8_t> bytes_;
   RecordSource source_;
-  std::size_t position_ = 0;
 };
 
 // The editor's number fields hold 14 characters.

@@ -1,0 +1,166 @@
+#include "report/long_report_bending.h"
+
+#include <string>
+
+#include "report/long_report_formulas.h"
+#include "report/long_report_lines.h"
+#include "report/report_drawing.h"
+#include "report/report_state.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/model/cross_section_model.h"
+
+namespace {
+
+using Record = CrossSectionPropertiesRecord;
+
+// What differs between sagging and hogging. A turned column's stresses are
+// those of the section as analysed, upside down: under +M its top edge is
+// the analysed bottom edge with the sign changed, under -M the sign changes
+// once more.
+struct BendingRules {
+  bool negative = false;
+  int headingRow = 0;
+  double turnedSign = 0;   // factor on the mirrored part's stresses in a turned column
+  double tensionSign = 0;  // the centroid (and the finger joint) is in tension when sign * σ_N > 0
+  PartColumns Record::*top;
+  PartColumns Record::*middle;
+  PartColumns Record::*bottom;
+  PartColumns Record::*governing;
+  ByColumn Record::*byColumn;
+};
+
+const BendingRules kPositive{false,
+                             1045,
+                             -1.0,
+                             1.0,
+                             &Record::PartPosMomentTop,
+                             &Record::PartPosMomentMiddle,
+                             &Record::PartPosMomentBottom,
+                             &Record::PartPosMoment,
+                             &Record::PosMomentByColumn};
+const BendingRules kNegative{true,
+                             1046,
+                             1.0,
+                             -1.0,
+                             &Record::PartNegMomentTop,
+                             &Record::PartNegMomentMiddle,
+                             &Record::PartNegMomentBottom,
+                             &Record::PartNegMoment,
+                             &Record::NegMomentByColumn};
+
+// The stresses and strengths a printed row shows.
+struct PartRow {
+  int number = 0;  // in the heading
+  int strengthPart = 0;
+  double top = 0, normal = 0, bottom = 0;  // N/mm² under the reference moment
+  bool centroidInTension = false;
+};
+
+PartRow RowValues(const BendingRules& rules, int column, int k) {
+  const Record& p = CrossSectionProperties;
+  PartRow row;
+  if (p.FlippedByColumn[column] == 0) {
+    row.number = k;
+    row.top = p.PartStressTop[column][k];
+    row.normal = p.PartStressNormal[column][k];
+    row.bottom = p.PartStressBottom[column][k];
+    row.centroidInTension = rules.tensionSign * p.PartStressNormal[column][k] > 0;
+  } else {
+    const int m = p.PartCount - k + 1;
+    row.number = m;
+    row.top = rules.turnedSign * p.PartStressBottom[column][m];
+    row.normal = rules.turnedSign * p.PartStressNormal[column][m];
+    row.bottom = rules.turnedSign * p.PartStressTop[column][m];
+    row.centroidInTension = rules.tensionSign * p.PartStressNormal[column][m] < 0;
+  }
+  row.strengthPart = row.number;
+  return row;
+}
+
+float CheckAndDraw(BendingCheck check, double stress) {
+  const double unit = CrossSectionModel.UnitMoment;
+  check.resistance = float(BendingResistance(check.strength * check.factor, stress / unit, check.negative));
+  DrawBendingCheckLine(check);
+  LongReportPageBreak();
+  return float(check.resistance);
+}
+
+// An outer board layer with finger joints in tension.
+BendingCheck EdgeCheck(const BendingRules& rules, CheckPlace place, double strength, bool reduced, int layer) {
+  BendingCheck check;
+  check.place = place;
+  check.stressIndex = "m,k";
+  check.strength = strength;
+  check.negative = rules.negative;
+  check.reduced = reduced;
+  if (reduced) check.factor = 1.0 - 6.0 / CrossSectionModel.Thickness[layer];
+  return check;
+}
+
+void DrawPartRows(const BendingRules& rules, int column) {
+  Record& p = CrossSectionProperties;
+  const int count = p.PartCount;
+  for (int k = count; k >= 1; --k) {
+    p.PartIndex = k;
+    const PartRow row = RowValues(rules, column, k);
+    DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, Numbered(1047, row.number));
+    AdvanceLines(1.5);
+    // The finger-joint test reads row k in either orientation.
+    const bool tensionOnRow = rules.tensionSign * p.PartStressNormal[column][k] > 0;
+    const bool topReduced = k == count && p.FingerJointTopActive == 1 && tensionOnRow;
+    const bool bottomReduced = k == 1 && p.FingerJointBottomActive == 1 && tensionOnRow;
+    const double bending = p.PartBendingStrength[row.strengthPart];
+
+    (p.*rules.top)[column][k] = CheckAndDraw(
+        EdgeCheck(rules, CheckPlace::TopEdge, bending, topReduced, CrossSectionModel.LayerCount), row.top);
+
+    BendingCheck centroid;
+    centroid.place = CheckPlace::Centroid;
+    centroid.negative = rules.negative;
+    centroid.stressIndex = row.centroidInTension ? "t,0,k" : "c,0,k";
+    centroid.strength = row.centroidInTension ? p.PartTensionStrength[row.strengthPart]
+                                              : p.PartCompressionStrength[row.strengthPart];
+    (p.*rules.middle)[column][k] = CheckAndDraw(centroid, row.normal);
+
+    (p.*rules.bottom)[column][k] =
+        CheckAndDraw(EdgeCheck(rules, CheckPlace::BottomEdge, bending, bottomReduced,
+                               CrossSectionModel.BottomSkipLayers + 1),
+                     row.bottom);
+  }
+}
+
+// The governing value of each part and of the column: the smallest +M, the
+// -M nearest to zero; an equal later value does not replace an earlier one.
+bool Governs(const BendingRules& rules, float candidate, float current) {
+  return rules.negative ? candidate > current : candidate < current;
+}
+
+void FindGoverningValues(const BendingRules& rules, int column) {
+  Record& p = CrossSectionProperties;
+  for (int k = 1; k <= p.PartCount; ++k) {
+    float governing = (p.*rules.top)[column][k];
+    if (Governs(rules, (p.*rules.middle)[column][k], governing)) governing = (p.*rules.middle)[column][k];
+    if (Governs(rules, (p.*rules.bottom)[column][k], governing)) governing = (p.*rules.bottom)[column][k];
+    (p.*rules.governing)[column][k] = governing;
+    if (Governs(rules, governing, (p.*rules.byColumn)[column])) (p.*rules.byColumn)[column] = governing;
+  }
+}
+
+void DrawBendingResistance(const BendingRules& rules) {
+  const int column = CrossSectionProperties.SpanColumn;
+  DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, MessageText(rules.headingRow));
+  AdvanceLines(2);
+  if (CrossSectionProperties.FlippedByColumn[column] <= 1) {
+    DrawPartRows(rules, column);
+    FindGoverningValues(rules, column);
+  }
+  DrawGoverningLine(rules.negative ? "-M" : "+M", (CrossSectionProperties.*rules.byColumn)[column], " kNm");
+  if (rules.negative) DrawSupportNote(1052);
+  LongReportPageBreak();
+}
+
+}  // namespace
+
+void DrawPositiveBendingResistance() { DrawBendingResistance(kPositive); }
+
+void DrawNegativeBendingResistance() { DrawBendingResistance(kNegative); }

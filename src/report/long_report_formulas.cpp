@@ -1,0 +1,123 @@
+#include "report/long_report_formulas.h"
+
+#include <cmath>
+
+#include "platform/text.h"
+#include "report/formula_line.h"
+#include "report/long_report_lines.h"
+#include "report/report_drawing.h"
+#include "report/report_state.h"
+
+using platform::FormatFixed;
+
+namespace {
+
+int CheckLabelRow(CheckPlace place) {
+  switch (place) {
+    case CheckPlace::TopEdge: return 1048;
+    case CheckPlace::Centroid: return 1049;
+    case CheckPlace::BottomEdge: return 1050;
+  }
+  return 1048;
+}
+
+std::string InequalityText(const BendingCheck& check) {
+  if (check.place == CheckPlace::Centroid) return "   < f      = " + FormatFixed(check.strength, 1) + " N/mm";
+  if (!check.reduced) return "   < f    = " + FormatFixed(check.strength, 1) + " N/mm";
+  return "   < f    * f     = " + FormatFixed(check.strength, 1) + " * " + FormatFixed(check.factor, 3) + " = " +
+         FormatFixed(check.strength * check.factor, 1) + " N/mm";
+}
+
+}  // namespace
+
+void DrawReferenceStressLine(const std::string& label, const std::string& prefix, double value,
+                             const std::string& stressIndex, double advance) {
+  const ReportFontsRecord& f = ReportState.Fonts;
+  const double y = ReportState.CursorY;
+  const std::string head = prefix + FormatFixed(value, 3) + " * 10";
+  const std::string text = head + "   * M     N/mm";
+  DrawReportText(f.Normal, 4.5, y, label);
+  DrawReportText(f.Symbol, 14.0, y, "s");
+  DrawReportText(f.Normal, 14.6, y, text);
+  DrawFormulaLine(y, {
+      PieceAfter(f.Index, stressIndex, 14.0, kIndexGap, {{f.Normal, "s"}}, kIndexOffset),
+      PieceAfter(f.Index, "-6", 14.6, kIndexGap, {{f.Normal, head}}, kExponentOffset),
+      PieceAfter(f.Index, "Rk", 14.6, kIndexGap, {{f.Normal, head + "   * M"}}, kIndexOffset),
+      PieceAfter(f.Index, "2", 14.6, kIndexGap, {{f.Normal, text}}, kExponentOffset),
+  });
+  AdvanceLines(advance);
+}
+
+double BendingResistance(double strength, double stressPerUnit, bool negative) {
+  const double resistance = Quotient(strength, std::fabs(stressPerUnit));
+  return negative ? -resistance : resistance;
+}
+
+void DrawBendingCheckLine(const BendingCheck& check) {
+  const ReportFontsRecord& f = ReportState.Fonts;
+  const double y = ReportState.CursorY;
+  const std::string inequality = InequalityText(check);
+  const std::string result = check.negative ? "-> -M" : "-> +M";
+  DrawReportText(f.Normal, 5.0, y, MessageText(CheckLabelRow(check.place)) + ": ");
+  DrawReportText(f.Symbol, 8.0, y, check.place == CheckPlace::Centroid ? "|s       |" : "|s     |");
+  DrawReportText(f.Normal, 9.0, y, inequality);
+  DrawReportText(16.0, y, result + "   = " + FormatFixed(check.resistance, 2) + " kNm");
+  DrawFormulaLine(y, {
+      PieceAfter(f.Index, check.stressIndex, 8.0, kIndexGap, {{f.Normal, "|s"}}, kIndexOffset),
+      PieceAfter(f.Index, check.stressIndex, 9.0, kIndexGap, {{f.Normal, "   < f"}}, kIndexOffset),
+      PieceAfter(f.Index, "2", 9.0, kIndexGap, {{f.Normal, inequality}}, kExponentOffset),
+      PieceAfter(f.Index, "Rk", 16.0, kIndexGap, {{f.Normal, result}}, kIndexOffset),
+  });
+  if (check.reduced && check.place != CheckPlace::Centroid)
+    DrawFormulaLine(y, {PieceAfter(f.Index, check.place == CheckPlace::TopEdge ? "KZ,o" : "KZ,u", 9.0, kIndexGap,
+                                   {{f.Normal, "   < f    * f"}}, kIndexOffset)});
+  AdvanceLines(1.5);
+}
+
+void DrawShearStressLine(const std::string& tauIndex, const std::string& sGap, const std::string& sIndex,
+                         const std::string& denominator, double coefficient) {
+  const ReportFontsRecord& f = ReportState.Fonts;
+  const double y = ReportState.CursorY;
+  const std::string withE = "= S" + sGap + "* E";
+  const std::string withV = withE + "       * V";
+  const std::string withEI = withV + "   / (EI";
+  const std::string head = withEI + "     * " + denominator + ") = " + FormatFixed(coefficient, 4) + " * 10";
+  const std::string text = head + "   * V    N/mm";
+  DrawReportText(f.Symbol, 5.0, y, "t");
+  DrawReportText(f.Normal, 5.6, y, text);
+  DrawFormulaLine(y, {
+      PieceAfter(f.Index, tauIndex, 5.0, kIndexGap, {{f.Normal, "t"}}, kIndexOffset),
+      PieceAfter(f.Index, sIndex, 5.6, kIndexGap, {{f.Normal, "= S"}}, kIndexOffset),
+      PieceAfter(f.Index, "0,mean", 5.6, kIndexGap, {{f.Normal, withE}}, kIndexOffset),
+      PieceAfter(f.Index, "Rk", 5.6, kIndexGap, {{f.Normal, withV}}, kIndexOffset),
+      PieceAfter(f.Index, "ef", 5.6, kIndexGap, {{f.Normal, withEI}}, kIndexOffset),
+      PieceAfter(f.Index, "-3", 5.6, kIndexGap, {{f.Normal, head}}, kExponentOffset),
+      PieceAfter(f.Index, "Rk", 5.6, kIndexGap, {{f.Normal, head + "   * V"}}, kIndexOffset),
+      PieceAfter(f.Index, "2", 5.6, kIndexGap, {{f.Normal, text}}, kExponentOffset),
+  });
+  AdvanceLines(2);
+}
+
+void DrawShearCheckLine(const std::string& tauIndex, const std::string& strengthPrefix,
+                        const std::string& strengthIndex, double strength, double resistance) {
+  const ReportFontsRecord& f = ReportState.Fonts;
+  const double y = ReportState.CursorY;
+  const std::string text = strengthPrefix + "    = " + FormatFixed(strength, 1) + " N/mm";
+  DrawReportText(f.Symbol, 5.0, y, "t");
+  DrawReportText(f.Normal, 5.6, y, text);
+  DrawReportText(16.0, y, "-> V   = " + FormatFixed(resistance, 2) + " kN");
+  DrawFormulaLine(y, {
+      PieceAfter(f.Index, tauIndex, 5.0, kIndexGap, {{f.Normal, "|t"}}, kIndexOffset),
+      PieceAfter(f.Index, strengthIndex, 5.6, kIndexGap, {{f.Normal, strengthPrefix}}, kIndexOffset),
+      PieceAfter(f.Index, "2", 5.6, kIndexGap, {{f.Normal, text}}, kExponentOffset),
+      PieceAfter(f.Index, "Rk", 16.0, kIndexGap, {{f.Normal, "-> V"}}, kIndexOffset),
+  });
+  AdvanceLines(2);
+}
+
+void DrawJointValueLines(double weightedStaticMoment, double modulus, int width) {
+  DrawValueLine(5.0, MessageText(1065), 15.0, "S  = " + FormatFixed(weightedStaticMoment / modulus, 0) + " mm", 1, "F",
+                "3", 1.5);
+  DrawValueLine(5.0, MessageText(1066), 15.0, "E       = " + FormatFixed(modulus, 0) + " N/mm", 1, "0,mean", "2", 1.5);
+  DrawValueLine(5.0, MessageText(1067), 15.0, "b = " + FormatFixed(width, 0) + " mm", 0, "", "", 2);
+}

@@ -1,0 +1,45 @@
+// The formula lines of the long report that several sections print: the
+// reference-stress line, the bending check of an edge or a centroid, and the
+// shear-stress and shear-check lines. Indices and exponents stand after
+// their prefixes as the formula-line routine places them.
+#pragma once
+
+#include <string>
+
+// label at 4.5, σ with `stressIndex` at 14.0 and at 14.6
+// prefix + value (3 decimals) + " * 10   * M     N/mm": σ = value · 10⁻⁶ · M_Rk.
+void DrawReferenceStressLine(const std::string& label, const std::string& prefix, double value,
+                             const std::string& stressIndex, double advance);
+
+enum class CheckPlace { TopEdge, Centroid, BottomEdge };
+
+// One bending check: |σ| against the strength, reduced by the finger-joint
+// factor when one is given, and the resistance it yields.
+struct BendingCheck {
+  CheckPlace place = CheckPlace::TopEdge;
+  std::string stressIndex;  // "m,k" at the edges, "t,0,k" or "c,0,k" at the centroid
+  double strength = 0;      // N/mm²
+  bool reduced = false;     // finger-joint factor applies
+  double factor = 1;        // f_KZ
+  bool negative = false;    // -M rather than +M
+  double resistance = 0;    // kNm
+};
+// Label at 5.0, |σ| at 8.0, the inequality at 9.0 and the result at 16.0;
+// then 1.5 line steps.
+void DrawBendingCheckLine(const BendingCheck& check);
+// Resistance of a check: the (reduced) strength over |σ per kNm|, negative
+// for -M; unbounded for a stress of 0.
+double BendingResistance(double strength, double stressPerUnit, bool negative);
+
+// "t" with `tauIndex` at 5.0 and at 5.6 "= S" + sGap + "* E       * V   / (EI     * " + denominator
+// + ") = " + coefficient (4 decimals) + " * 10   * V    N/mm": τ = c · 10⁻³ · V_Rk; then 2 line steps.
+void DrawShearStressLine(const std::string& tauIndex, const std::string& sGap, const std::string& sIndex,
+                         const std::string& denominator, double coefficient);
+// "t" at 5.0 with `tauIndex` after "|t", the strength text at 5.6
+// (strengthPrefix + "    = " + strength + " N/mm²") and "-> V   = " at 16.0;
+// then 2 line steps.
+void DrawShearCheckLine(const std::string& tauIndex, const std::string& strengthPrefix,
+                        const std::string& strengthIndex, double strength, double resistance);
+// The static moment (the E-weighted one divided by the modulus), the modulus
+// and the contact width of a glued joint, labels at 5.0, values at 15.0.
+void DrawJointValueLines(double weightedStaticMoment, double modulus, int width);

@@ -1,0 +1,206 @@
+#include "report/long_report_layer_table.h"
+
+#include <string>
+
+#include "common/main_window_controls.h"
+#include "common/window_numbers.h"
+#include "platform/controls.h"
+#include "platform/drawing.h"
+#include "platform/text.h"
+#include "report/formula_line.h"
+#include "report/long_report_lines.h"
+#include "report/page_frame.h"
+#include "report/report_drawing.h"
+#include "report/report_state.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/editor/cross_section_editor_state.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/material_table.h"
+#include "section/picture/cross_section_drawing.h"
+
+using platform::FormatFixed;
+
+namespace {
+
+// x of the values in the table's columns (cm).
+constexpr double kLayerX = 4.5;
+constexpr double kGradeX = 5.5;
+constexpr double kDirectionX = 7.4;
+constexpr double kShareX = 9.0;
+constexpr double kThicknessX = 12.0;
+constexpr double kNetWidthX = 15.0;
+constexpr double kJointX = 18.0;
+constexpr int kLengthwiseRow = 999;
+constexpr int kCrossRow = 1000;
+
+void DrawPictureAndHeads() {
+  AdvanceLines(1);
+  DrawReportPicture(CrossSectionDrawing.SectionImageHandle, 2.0, ReportState.CursorY, 17.0, 5.852);
+  ReportState.CursorY += 5.9f;
+  platform::SetDrawColor(0, 0, 0);
+  const ReportFontsRecord& f = ReportState.Fonts;
+  DrawReportText(f.Heading, 2.0, ReportState.CursorY, MessageText(996));
+  AdvanceLines(2);
+  const double y = ReportState.CursorY;
+  DrawReportText(f.Normal, 4.5, y, MessageText(997));
+  DrawReportText(5.5, y, MessageText(1002));
+  DrawReportText(7.2, y, MessageText(998));
+  DrawReportText(8.5, y, MessageText(1001));
+  DrawReportText(11.0, y, MessageText(1003));
+  DrawReportText(14.0, y, MessageText(1004));
+  DrawReportText(17.0, y, MessageText(1005));
+  DrawReportRule(4.4, y + 0.5, 15.1);
+  AdvanceLines(2);
+}
+
+// A block's row: "X" as the layer, no grade.
+void DrawBlockRow(int directionRow, const std::string& share, double thickness, double width) {
+  const double y = ReportState.CursorY;
+  ReportState.LayerDirectionText = MessageText(directionRow);
+  ReportState.LayerShareText = share;
+  DrawReportText(ReportState.Fonts.Normal, kLayerX, y, "X");
+  DrawReportText(kDirectionX, y, ReportState.LayerDirectionText);
+  if (!share.empty()) DrawReportText(kShareX, y, ReportState.LayerShareText);
+  DrawReportText(kThicknessX, y, FormatFixed(thickness, 1));
+  DrawReportText(kNetWidthX, y, FormatFixed(width, 0));
+}
+
+std::string GradeText(int layer) {
+  if (CrossSectionModel.GlulamOption[layer] == 1) {
+    ReportState.GlulamLayer = layer;
+    ReportState.GlulamKind = CrossSectionProperties.LayerKindCode[layer];
+    return "BSSH *)";
+  }
+  const int material = CrossSectionModel.MaterialIndex[layer] + 1;
+  if (material < 0 || material >= int(MaterialTable.Text.size())) return {};
+  return MaterialTable.Text[material][kGradeName];
+}
+
+void DrawLayerRows() {
+  const TopBlockInput& top = CrossSectionProperties.TopBlock;
+  if (top.Check == 1) {
+    DrawBlockRow(kCrossRow, FormatFixed(top.Share, 0), top.Thickness, top.Width);
+    AdvanceLines(2);
+  }
+  for (int i = CrossSectionModel.LayerCount; i >= 1; --i) {
+    const bool cross = CrossSectionModel.IsCrossLayer[i] == 1;
+    const double y = ReportState.CursorY;
+    ReportState.LayerDirectionText = MessageText(cross ? kCrossRow : kLengthwiseRow);
+    ReportState.LayerShareText = cross ? std::to_string(CrossSectionModel.CrossLayerShare[i]) : std::string();
+    DrawReportText(ReportState.Fonts.Normal, kLayerX, y, std::to_string(i));
+    DrawReportText(kGradeX, y, GradeText(i));
+    DrawReportText(kDirectionX, y, ReportState.LayerDirectionText);
+    if (cross) DrawReportText(kShareX, y, ReportState.LayerShareText);
+    DrawReportText(kThicknessX, y, FormatFixed(CrossSectionModel.Thickness[i], 1));
+    DrawReportText(kNetWidthX, y, FormatFixed(CrossSectionModel.NetWidth[i], 0));
+    AdvanceLines(1);
+    if (i > 1) {
+      DrawReportText(kJointX, ReportState.CursorY, FormatFixed(CrossSectionModel.ContactJointWidth[i], 0));
+      AdvanceLines(1);
+    }
+  }
+  const BottomBlockInput& bottom = CrossSectionProperties.BottomBlock;
+  if (bottom.Check == 1) {
+    AdvanceLines(1);
+    DrawBlockRow(kCrossRow, FormatFixed(bottom.Share, 0), bottom.UpperThickness, bottom.Width);
+    AdvanceLines(2);
+    DrawBlockRow(kLengthwiseRow, {}, bottom.LowerThickness,
+                 bottom.Width * CrossSectionProperties.BottomBlockWidthFactor);
+    AdvanceLines(1);
+  }
+  AdvanceLines(2);
+}
+
+// Two note lines at 4.5, 1.5 line steps each, then 2 more.
+void DrawTwoLineNote(int firstRow) {
+  DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(firstRow));
+  AdvanceLines(1.5);
+  DrawReportText(4.5, ReportState.CursorY, MessageText(firstRow + 1));
+  AdvanceLines(1.5);
+  AdvanceLines(2);
+}
+
+void DrawLayerNotes() {
+  if (ReportState.GlulamLayer > 0) {
+    DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY,
+                   "*) " + MessageText(1082) + " " + std::to_string(ReportState.GlulamLayer) + " " +
+                       MessageText(1083));
+    AdvanceLines(1.5);
+    const std::string& material = CrossSectionDrawing.GlulamMaterialText;
+    if (ReportState.GlulamKind == 0 || ReportState.GlulamKind == 1)
+      DrawReportText(4.5, ReportState.CursorY, material + ": L > 640 mm, B < 0,15*L, B < 125 mm, max. d = 26.5 mm");
+    else if (ReportState.GlulamKind == 2)
+      DrawReportText(4.5, ReportState.CursorY, material + ": L > 1280 mm, B < 0,10*L, B < 125 mm, max. d = 26.5 mm");
+    AdvanceLines(2);
+  }
+  if (CrossSectionEditorLayout.TopBlockShown == 1 || CrossSectionEditorLayout.BottomBlockShown == 1)
+    DrawTwoLineNote(1084);
+  if (CrossSectionProperties.Layer1Material == kAcousticBoardItem) DrawTwoLineNote(1087);
+  LongReportPageBreak();
+}
+
+void DrawWeights() {
+  const ReportFontsRecord& f = ReportState.Fonts;
+  const float selfWeight = CrossSectionProperties.SelfWeight;
+  const float extra = CrossSectionModel.ExtraDeadLoad;
+  const double y = ReportState.CursorY;
+  DrawReportText(f.Normal, 4.5, y, MessageText(1006));
+  DrawReportText(16.0, y, "g = " + FormatFixed(selfWeight - extra, 2) + " kg/m");
+  DrawFormulaLine(y, {PieceAfter(f.Index, "3", 4.5, kIndexGap, {{f.Normal, MessageText(1006)}}, kExponentOffset)});
+  AdvanceLines(1.5);
+  DrawReportText(f.Normal, 4.5, ReportState.CursorY, MessageText(1007));
+  DrawReportText(16.0, ReportState.CursorY, "g = " + FormatFixed(extra, 2) + " kg/m");
+  AdvanceLines(1.5);
+  DrawReportText(4.5, ReportState.CursorY, MessageText(1008));
+  DrawReportText(16.0, ReportState.CursorY, "g = " + FormatFixed(selfWeight, 2) + " kg/m");
+  AdvanceLines(2);
+  LongReportPageBreak();
+}
+
+void DrawSectionValuesHeading() {
+  const bool acoustic = CrossSectionProperties.Layer1Material == kAcousticBoardItem;
+  const bool vibration = platform::GetState(kMainWindow, kVibrationCombo) == 1;
+  ReportState.SpanSlotCount = vibration && !acoustic ? 11 : 6;
+  DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, MessageText(acoustic ? 1086 : 995));
+  AdvanceLines(1.5);
+  if (CrossSectionProperties.PartCount > 1) {
+    DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(1011));
+    AdvanceLines(2);
+    DrawReportText(4.5, ReportState.CursorY, Numbered(1009, CrossSectionProperties.PartCount));
+    AdvanceLines(1.5);
+    DrawReportText(4.5, ReportState.CursorY, Numbered(1010, CrossSectionProperties.CrossLayerCount));
+    AdvanceLines(2);
+  }
+  LongReportPageBreak();
+}
+
+void DrawFingerJointNote(int firstRow, float thickness, const std::string& index) {
+  const ReportFontsRecord& f = ReportState.Fonts;
+  DrawReportText(f.Normal, 4.5, ReportState.CursorY, MessageText(firstRow));
+  AdvanceLines(1.5);
+  DrawReportText(4.5, ReportState.CursorY, MessageText(firstRow + 1));
+  AdvanceLines(1.5);
+  const std::string symbol = "d = " + FormatFixed(thickness, 1) + "mm -> f";
+  const double y = ReportState.CursorY;
+  DrawReportText(4.5, y, symbol + "     = (1-6/d) = " + FormatFixed(1.0 - 6.0 / thickness, 3));
+  DrawFormulaLine(y, {PieceAfter(f.Index, index, 4.5, kIndexGap, {{f.Normal, symbol}}, kIndexOffset)});
+  AdvanceLines(2);
+}
+
+}  // namespace
+
+void DrawLayerTable() {
+  ReportState.GlulamLayer = 0;
+  ReportState.FooterPage = 0;
+  StartNewPage();
+  DrawPictureAndHeads();
+  DrawLayerRows();
+  DrawLayerNotes();
+  DrawWeights();
+  DrawSectionValuesHeading();
+  if (CrossSectionProperties.FingerJointTopActive == 1)
+    DrawFingerJointNote(1012, CrossSectionModel.Thickness[CrossSectionModel.LayerCount], "KZ,o");
+  if (CrossSectionProperties.FingerJointBottomActive == 1)
+    DrawFingerJointNote(1014, CrossSectionModel.Thickness[CrossSectionModel.BottomSkipLayers + 1], "KZ,u");
+  LongReportPageBreak();
+}

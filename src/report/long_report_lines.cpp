@@ -1,0 +1,82 @@
+#include "report/long_report_lines.h"
+
+#include <limits>
+
+#include "common/main_window_controls.h"
+#include "common/text_tables.h"
+#include "common/window_numbers.h"
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "report/formula_line.h"
+#include "report/page_frame.h"
+#include "report/report_drawing.h"
+#include "report/report_state.h"
+
+namespace {
+
+constexpr int kFooterPrintRow = 664;
+constexpr int kFooterPreviewRow = 665;
+
+}  // namespace
+
+const std::string& MessageText(int row) { return TextTables.Message[row]; }
+
+void AdvanceLines(double lines) { ReportState.CursorY += float(lines * ReportState.LineStep); }
+
+void LongReportPageBreak() {
+  if (ReportState.FooterPage != ReportState.Page) {
+    CheckPageBreak(0, kFooterPrintRow, kFooterPreviewRow);
+    return;
+  }
+  if (ReportState.CursorY >= float(ReportState.BreakY) + PageOffset()) StartNewPage();
+}
+
+void LongReportFooter(int printRow, int previewRow) {
+  if (ReportState.FooterPage == ReportState.Page) return;
+  DrawPageFooter(printRow, previewRow);
+  ReportState.FooterPage = ReportState.Page;
+}
+
+void DrawValueLine(double labelX, const std::string& label, double valueX, const std::string& value,
+                   std::size_t symbolLength, const std::string& index, const std::string& exponent,
+                   double advance) {
+  const ReportFontsRecord& f = ReportState.Fonts;
+  const double y = ReportState.CursorY;
+  DrawReportText(f.Normal, labelX, y, label);
+  DrawReportText(valueX, y, value);
+  if (!index.empty())
+    DrawFormulaLine(y, {PieceAfter(f.Index, index, valueX, kIndexGap, {{f.Normal, value.substr(0, symbolLength)}},
+                                   kIndexOffset)});
+  if (!exponent.empty())
+    DrawFormulaLine(y, {PieceAfter(f.Index, exponent, valueX, kIndexGap, {{f.Normal, value}}, kExponentOffset)});
+  AdvanceLines(advance);
+}
+
+double Quotient(double strength, double stress) {
+  if (stress != 0) return strength / stress;
+  return strength < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+}
+
+void DrawGoverningLine(const std::string& symbol, double value, const std::string& unit) {
+  const ReportFontsRecord& f = ReportState.Fonts;
+  const double y = ReportState.CursorY;
+  DrawReportText(f.Heading, 4.5, y, MessageText(1051));
+  DrawReportText(16.0, y, "-> " + symbol + "   = " + platform::FormatFixed(value, 2) + unit);
+  DrawFormulaLine(y, {PieceAfter(f.Index, "Rk", 16.0, kIndexGap, {{f.Heading, "-> " + symbol}}, kIndexOffset)});
+  AdvanceLines(2);
+}
+
+void DrawSupportNote(int firstRow) {
+  const bool singleSpanOnly = platform::GetState(kMainWindow, kSpanCountCombo) == 0 &&
+                              platform::GetState(kMainWindow, kLeftCantileverCheck) == 0 &&
+                              platform::GetState(kMainWindow, kRightCantileverCheck) == 0;
+  if (singleSpanOnly) return;
+  DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(firstRow));
+  AdvanceLines(1.5);
+  DrawReportText(4.5, ReportState.CursorY, MessageText(firstRow + 1));
+  AdvanceLines(1.5);
+  DrawReportText(4.5, ReportState.CursorY, MessageText(firstRow + 2));
+  AdvanceLines(2);
+}
+
+std::string Numbered(int row, int number) { return MessageText(row) + " " + std::to_string(number); }

@@ -1,0 +1,40 @@
+// Building blocks the long report's sections share: line advances, the
+// page-break and footer steps of the long part, label-and-value lines with
+// their index and exponent, the governing-value line and the support notes.
+#pragma once
+
+#include <string>
+
+// A span slot whose element is shorter (mm) is absent and prints nothing.
+constexpr int kShortestPrintedSlot = 100;
+// CrossSectionProperties.JointIsBlockJoint of a block joint.
+constexpr int kBlockJointMark = 2;
+
+// Row of the message table in the current language.
+const std::string& MessageText(int row);
+// CursorY += lines * LineStep.
+void AdvanceLines(double lines);
+// The page-break check of the long part (footer rows 664 / 665). A page that
+// carries its footer already is left without drawing a second one.
+void LongReportPageBreak();
+// The footer of the current page without a new page; nothing when the page
+// has one.
+void LongReportFooter(int printRow, int previewRow);
+// A label in the Normal font at labelX and, on the same line, a value text
+// at valueX; `index` as a subscript after the value text's first
+// `symbolLength` characters, `exponent` after the whole value text (either
+// may be empty). Then CursorY advances by `advance` line steps.
+void DrawValueLine(double labelX, const std::string& label, double valueX, const std::string& value,
+                   std::size_t symbolLength, const std::string& index, const std::string& exponent,
+                   double advance);
+// strength / stress, unbounded (with the strength's sign) when the stress is
+// 0: a section part without stress never governs.
+double Quotient(double strength, double stress);
+// "maßgebender Wert" and "-> <symbol>   = " + value + unit in the Heading
+// font, index "Rk" after "-> <symbol>"; then 2 line steps.
+void DrawGoverningLine(const std::string& symbol, double value, const std::string& unit);
+// The three-line note on the resistances over the supports from `firstRow`
+// on, unless the beam is a single span without cantilevers.
+void DrawSupportNote(int firstRow);
+// " " + whole number, as labels end.
+std::string Numbered(int row, int number);

@@ -1,0 +1,196 @@
+#include "report/long_report_part_blocks.h"
+
+#include <string>
+
+#include "common/main_window_controls.h"
+#include "common/window_numbers.h"
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "report/formula_line.h"
+#include "report/long_report_lines.h"
+#include "report/report_drawing.h"
+#include "report/report_state.h"
+
+using platform::FormatFixed;
+
+namespace {
+
+constexpr double kLabelX = 4.5;
+constexpr double kValueX = 15.0;
+constexpr double kSymbolX = 4.5;
+constexpr double kMainX = 4.8;
+constexpr double kSymbolIndexX = 4.85;
+
+bool Turned(const PartTables& tables, int column) { return tables.flipped[column] == 1; }
+
+// Cross layer printed with part i: its array entry k and its number L in
+// the symbols. With three parts the analysis files the cross layers from the
+// other end when it turned the section over.
+struct CrossLayerChoice {
+  int entry = 1;
+  int label = 1;
+};
+CrossLayerChoice CrossLayerOfPart(const PartTables& tables, int column, int part) {
+  CrossLayerChoice choice;
+  choice.label = part == 1 ? 1 : 3;
+  choice.entry = tables.partCount == 3 && Turned(tables, column) ? 3 - part : part;
+  return choice;
+}
+
+// Entry of the slip moduli printed with part i.
+int SlipModulusEntry(const PartTables& tables, int column, int part) {
+  if (tables.partCount == 3 && !Turned(tables, column)) return 4 - part;
+  return part;
+}
+
+std::string Labelled(int row, int part) { return MessageText(row) + " " + std::to_string(part) + ":"; }
+
+void DrawCrossLayerLines(const PartTables& tables, int column, int part) {
+  const CrossLayerChoice layer = CrossLayerOfPart(tables, column, part);
+  ReportState.CrossLayerLabel = layer.label;
+  const std::string label = std::to_string(layer.label);
+  const int k = layer.entry;
+  DrawValueLine(kLabelX, Labelled(1027, part), kValueX,
+                "G          = " + FormatFixed(tables.rollingShearModulus[column][k], 0) + " N/mm", 1,
+                "R,mean," + label, "2", 1.5);
+  DrawValueLine(kLabelX, Labelled(1028, part), kValueX,
+                "b      = " + FormatFixed(tables.minContactJoint[column][k], 0) + " mm", 1, "QL," + label, "", 1.5);
+  DrawValueLine(kLabelX, Labelled(1029, part), kValueX,
+                "f      = " + FormatFixed(tables.crossLayerShare[column][k] * 100.0, 0) + " %", 1, "QL," + label, "",
+                1.5);
+  DrawValueLine(kLabelX, Labelled(1030, part), kValueX,
+                "d      = " + FormatFixed(tables.crossLayerThickness[column][k], 1) + " mm", 1, "QL," + label, "", 2);
+}
+
+void DrawSlipModulusLine(const PartTables& tables, int column, int part) {
+  const ReportFontsRecord& f = ReportState.Fonts;
+  const std::string i = std::to_string(part);
+  ReportState.SlipModulusText =
+      FormatFixed(tables.slipModulus[SlipModulusEntry(tables, column, part)], 0) + " N/mm";
+  const std::string text = "  = G         * b     * f     / d      = " + ReportState.SlipModulusText;
+  const double y = ReportState.CursorY;
+  DrawReportText(f.Normal, kSymbolX, y, "K");
+  DrawReportText(kMainX, y, text);
+  DrawFormulaLine(y, {
+      PieceAt(f.Index, i, kSymbolIndexX, kIndexOffset),
+      PieceAfter(f.Index, "2", kMainX, kIndexGap, {{f.Normal, text}}, kExponentOffset),
+      PieceAfter(f.Index, "R,mean," + i, kMainX, kIndexGap, {{f.Normal, "  = G"}}, kIndexOffset),
+      PieceAfter(f.Index, "QL," + i, kMainX, kIndexGap, {{f.Normal, "  = G         * b"}}, kIndexOffset),
+      PieceAfter(f.Index, "QL," + i, kMainX, kIndexGap, {{f.Normal, "  = G         * b     * f"}}, kIndexOffset),
+      PieceAfter(f.Index, "QL," + i, kMainX, kIndexGap, {{f.Normal, "  = G         * b     * f     / d"}},
+                 kIndexOffset),
+  });
+  AdvanceLines(2);
+}
+
+void DrawGammaLine(const PartTables& tables, int column, int part) {
+  const ReportFontsRecord& f = ReportState.Fonts;
+  const std::string i = std::to_string(part);
+  const std::string pi = "  = 1 / (1 + pi";
+  const std::string e = pi + "  * E";
+  const std::string a = e + "         * A";
+  const std::string k = a + "     / (K";
+  const std::string l = k + "  * l";
+  const std::string text = l + "    )) = " + FormatFixed(tables.gamma[column][part], 3);
+  const double y = ReportState.CursorY;
+  DrawReportText(f.Symbol, kSymbolX, y, "g");
+  DrawReportText(f.Normal, kMainX, y, text);
+  DrawFormulaLine(y, {
+      PieceAt(f.Index, i, kSymbolIndexX, kIndexOffset),
+      PieceAfter(f.Index, "2", kMainX, kIndexGap, {{f.Normal, pi}}, kExponentOffset),
+      PieceAfter(f.Index, "0,mean," + i, kMainX, kIndexGap, {{f.Normal, e}}, kIndexOffset),
+      PieceAfter(f.Index, "TQ," + i, kMainX, kIndexGap, {{f.Normal, a}}, kIndexOffset),
+      PieceAfter(f.Index, i, kMainX, kIndexGap, {{f.Normal, k}}, kIndexOffset),
+      PieceAfter(f.Index, "ef", kMainX, kIndexGap, {{f.Normal, l}}, kIndexOffset),
+      PieceAfter(f.Index, "2", kMainX, kIndexGap, {{f.Normal, l}}, kExponentOffset),
+  });
+  AdvanceLines(2);
+}
+
+// The middle part is the reference part of the gamma method.
+void DrawReferenceGammaLine() {
+  const ReportFontsRecord& f = ReportState.Fonts;
+  const double y = ReportState.CursorY;
+  DrawReportText(f.Symbol, kSymbolX, y, "g");
+  DrawReportText(f.Normal, kMainX, y, "  = 1");
+  DrawFormulaLine(y, {PieceAt(f.Index, "2", kSymbolIndexX, kIndexOffset)});
+  AdvanceLines(2);
+}
+
+// The note of the chosen norm in the Small font; nothing without a norm.
+void DrawNormNote(int dinRow, int enRow) {
+  int row = 0;
+  if (platform::GetState(kMainWindow, kNormDinOption) == 1) row = dinRow;
+  else if (platform::GetState(kMainWindow, kNormEnOption) == 1) row = enRow;
+  if (row == 0) return;
+  DrawReportText(ReportState.Fonts.Small, kLabelX, ReportState.CursorY, MessageText(row));
+  AdvanceLines(2);
+}
+
+}  // namespace
+
+PartTables LoadBearingTables() {
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  return {p.PartCount,         p.FlippedByColumn,         p.PartHeight,          p.PartArea,
+          p.PartModulus,       p.PartRollingShearModulus, p.PartMinContactJoint, p.PartCrossLayerShare,
+          p.PartCrossLayerThickness, p.PartGamma,         p.PartCentroid,        p.PartInertia,
+          p.PartNeutralAxisOffset,   p.SlipModulus};
+}
+
+PartTables FirstPassTables() {
+  const CrossSectionFirstPassRecord& p = CrossSectionFirstPass;
+  return {p.PartCount,         p.FlippedByColumn,         p.PartHeight,          p.PartArea,
+          p.PartModulus,       p.PartRollingShearModulus, p.PartMinContactJoint, p.PartCrossLayerShare,
+          p.PartCrossLayerThickness, p.PartGamma,         p.PartCentroid,        p.PartInertia,
+          p.PartNeutralAxisOffset,   p.SlipModulus};
+}
+
+void DrawPartGeometryBlock(const PartTables& tables, int column) {
+  for (int part = 1; part <= tables.partCount; ++part) {
+    const std::string i = std::to_string(part);
+    DrawValueLine(kLabelX, Labelled(1024, part), kValueX,
+                  "h      = " + FormatFixed(tables.height[column][part], 1) + " mm", 1, "TQ," + i, "", 1.5);
+    DrawValueLine(kLabelX, Labelled(1025, part), kValueX,
+                  "A      = " + FormatFixed(tables.area[column][part], 0) + " mm", 1, "TQ," + i, "2", 1.5);
+    DrawValueLine(kLabelX, Labelled(1026, part), kValueX,
+                  "E          = " + FormatFixed(tables.modulus[column][part], 0) + " N/mm", 1, "0,mean," + i, "2",
+                  2);
+    if (part < tables.partCount) DrawCrossLayerLines(tables, column, part);
+    LongReportPageBreak();
+  }
+}
+
+void DrawPartGammaBlock(const PartTables& tables, int column) {
+  for (int part = 1; part <= tables.partCount; ++part) {
+    if (part == 2) {
+      DrawReferenceGammaLine();
+    } else {
+      DrawSlipModulusLine(tables, column, part);
+      DrawGammaLine(tables, column, part);
+    }
+    LongReportPageBreak();
+  }
+}
+
+void DrawPartCentroidBlock(const PartTables& tables, int column) {
+  for (int part = 1; part <= tables.partCount; ++part) {
+    const std::string i = std::to_string(part);
+    DrawValueLine(kLabelX, Numbered(1031, part), kValueX,
+                  "z  = " + FormatFixed(tables.centroid[column][part], 1) + " mm", 1, i, "", 1.5);
+    DrawValueLine(kLabelX, Numbered(1032, part), kValueX,
+                  "I    = " + FormatFixed(tables.inertia[column][part], 0) + " mm", 1, "y," + i, "4", 1.5);
+    DrawValueLine(kLabelX, Numbered(1033, part), kValueX,
+                  "a  = " + FormatFixed(tables.neutralAxisOffset[column][part], 1) + " mm", 1, i, "", 2);
+    LongReportPageBreak();
+  }
+}
+
+void DrawStiffnessLines(double stiffness, bool serviceability) {
+  DrawNormNote(1035, 1102);
+  const std::string value = FormatFixed(stiffness / 1.0e9, 2) + " kNm";
+  if (serviceability)
+    DrawValueLine(kLabelX, MessageText(1034), kValueX, "EI       = " + value, 2, "ef,ser", "2", 2);
+  else
+    DrawValueLine(kLabelX, MessageText(1034), kValueX, "EI     = " + value, 2, "ef", "2", 2);
+  DrawNormNote(1036, 1103);
+}

@@ -1,0 +1,6 @@
+// The body of a span slot for a section of several parts: the gamma method,
+// the effective bending stiffness, the reference stresses of every part and
+// the bending and shear resistances.
+#pragma once
+
+void DrawSeveralPartSlot();

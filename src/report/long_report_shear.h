@@ -1,0 +1,11 @@
+// The characteristic shear resistance of a section of several parts: the
+// shear stress at each part's zero line and in every glued joint, checked
+// against the shear strength, the reduced strength of a block joint or the
+// rolling-shear strength of an adjacent cross layer; the slot's governing
+// value is the smallest. Ends the slot.
+#pragma once
+
+// Shear at the zero lines of the parts.
+void DrawPartShearResistance();
+// Shear in the joints, the governing value and the end of the slot.
+void DrawJointShearResistance();

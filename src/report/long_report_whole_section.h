@@ -1,0 +1,22 @@
+// The body of a span slot for a section of one part: the whole section's
+// geometry and stiffness, its edge stresses, the bending resistances at the
+// two edges with the finger-joint reduction, and the shear resistance at the
+// neutral axis and in every glued joint.
+#pragma once
+
+// The whole section's values of one pass, for one column.
+struct WholeSectionValues {
+  double height = 0;     // mm
+  double area = 0;       // mm²
+  double modulus = 0;    // N/mm²
+  double inertia = 0;    // mm⁴
+  double neutralAxis = 0;  // mm
+  double stiffness = 0;  // N·mm²
+};
+
+// The six lines of height, area, modulus, inertia, neutral axis and
+// EI_ef (EI_ef,ser for the serviceability pass).
+void DrawWholeSectionLines(const WholeSectionValues& values, bool serviceability);
+// The one-part body of the current span slot; nothing unless the section
+// has exactly one part.
+void DrawWholeSectionSlot();

@@ -1,0 +1,135 @@
+// The long report on the 2100 x 2970 px recording printer (100 px per cm, so
+// a position in cm reads as pixels / 100): the short report's last footer on
+// page 1, then the long part; and reading back what the pages hold.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/beam_model.h"
+#include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/window_numbers.h"
+#include "input/design_input.h"
+#include "platform/controls.h"
+#include "platform/drawing.h"
+#include "platform/fonts.h"
+#include "platform/printing.h"
+#include "platform/recording.h"
+#include "report/long_report_slots.h"
+#include "report/page_frame.h"
+#include "report/report_body.h"
+#include "report/report_fonts.h"
+#include "report/report_print_job.h"
+#include "report/report_state.h"
+#include "report_fixture.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/material_table.h"
+#include "support/started_main_window.h"
+
+namespace long_report_test {
+
+using platform::RecordedPage;
+using platform::RecordedText;
+
+// A text found on the recording, with its page (0 = the short report's).
+struct Found {
+  const RecordedText* text = nullptr;
+  int page = -1;
+};
+
+class LongReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bool built = false;
+    test_support::StartMainWindow(built);
+    ASSERT_TRUE(built);
+    platform::SetState(kMainWindow, kLongReportOption, 1);
+    CrossSectionModel.UnitMoment = 100.0f;
+    CrossSectionModel.UnitShear = 100.0f;
+    MaterialTable.Text[1][kGradeName] = "C24";
+    MaterialTable.Text[2][kGradeName] = "C30";
+    MaterialTable.Text[4][kGradeName] = "Akustik-WT ";
+    StaticSystem.SpanCount = 1.0f;
+    platform::SetState(kMainWindow, kSpanCountCombo, 0);  // one span
+  }
+  void TearDown() override {
+    platform::StopDrawing();
+    platform::EndPrintJob();
+  }
+
+  // The short report's end and the long part, as the report body runs them.
+  static void PrintLongReport() {
+    report_test::BeginRecordedReport();
+    DrawPageHeader();
+    ASSERT_TRUE(EndShortReport());
+    DrawLongReport();
+    FinishReportPrintJob();
+  }
+
+  static const std::vector<RecordedPage>& Pages() { return platform::LastRecording().pages; }
+
+  // The first text that reads `text`, from page `fromPage` on.
+  static Found Find(const std::string& text, int fromPage = 0) {
+    const std::vector<RecordedPage>& pages = Pages();
+    for (int page = fromPage; page < int(pages.size()); ++page)
+      for (const RecordedText& shown : pages[page].texts)
+        if (shown.text == text) return {&shown, page};
+    return {};
+  }
+  static int Count(const std::string& text) {
+    int count = 0;
+    for (const RecordedPage& page : Pages())
+      for (const RecordedText& shown : page.texts) count += shown.text == text;
+    return count;
+  }
+  // Every text of the report in drawing order, pages one after the other.
+  static std::vector<std::string> AllTexts() {
+    std::vector<std::string> texts;
+    for (const RecordedPage& page : Pages())
+      for (const RecordedText& shown : page.texts) texts.push_back(shown.text);
+    return texts;
+  }
+  // Position of `text` in AllTexts(), -1 when absent.
+  static int OrderOf(const std::string& text, int after = -1) {
+    const std::vector<std::string> texts = AllTexts();
+    for (int i = after + 1; i < int(texts.size()); ++i)
+      if (texts[i] == text) return i;
+    return -1;
+  }
+  static int FooterCount(const RecordedPage& page) {
+    int count = 0;
+    for (const RecordedText& shown : page.texts) count += shown.text.rfind("Datei: ", 0) == 0;
+    return count;
+  }
+  // `text` drawn at (x, y) px on a page from `fromPage` on.
+  static void ExpectAt(const std::string& text, int x, int y, int fromPage = 0) {
+    std::string seen;
+    const std::vector<RecordedPage>& pages = Pages();
+    for (int page = fromPage; page < int(pages.size()); ++page)
+      for (const RecordedText& shown : pages[page].texts) {
+        if (shown.text != text) continue;
+        if (shown.x == x && shown.y == y) return;
+        seen += " page " + std::to_string(page) + " (" + std::to_string(shown.x) + ", " + std::to_string(shown.y) + ")";
+      }
+    ADD_FAILURE() << '"' << text << "\" not at (" << x << ", " << y << "); drawn at:" << seen;
+  }
+  // Pixel x of an index or exponent after `before` (measured in `font`) of a
+  // base text at x cm, with the usual 0.05 cm gap.
+  static int IndexX(double x, platform::FontHandle font, const std::string& before) {
+    return int(std::nearbyint((x + 0.05 + platform::TextWidthIn(font, before) / 100.0) * 100));
+  }
+  // The texts drawn on the same line as `anchor` (same y, same page).
+  static std::vector<std::string> LineOf(const Found& anchor) {
+    std::vector<std::string> line;
+    for (const RecordedText& shown : Pages()[anchor.page].texts)
+      if (shown.y == anchor.text->y) line.push_back(shown.text);
+    return line;
+  }
+};
+
+}  // namespace long_report_test

@@ -1,0 +1,254 @@
+// The long report's body for a section of several parts: the gamma method's
+// lines, the reference stresses, the bending resistances of every part and
+// the shear resistances of the parts and joints, with the numbers worked
+// out by hand from the values the section builders set.
+#include <string>
+
+#include "long_report_fixture.h"
+#include "long_report_sections.h"
+
+namespace long_report_test {
+namespace {
+
+class SeveralParts : public LongReportTest {
+ protected:
+  void SetUp() override {
+    LongReportTest::SetUp();
+    SetThreePartValues();
+    SetSlotLengths({{1, 4000}});
+    platform::SetState(kMainWindow, kNormDinOption, 0);
+    platform::SetState(kMainWindow, kNormEnOption, 0);
+  }
+  // The text that follows `text` in drawing order.
+  static std::string After(const std::string& text, int skip = 1, int from = -1) {
+    const int at = OrderOf(text, from);
+    if (at < 0) return {};
+    const std::vector<std::string> texts = AllTexts();
+    return at + skip < int(texts.size()) ? texts[at + skip] : std::string();
+  }
+};
+
+TEST_F(SeveralParts, TwoPartsGiveSevenGeometryLinesAndTheReferenceGamma) {
+  CrossSectionProperties.PartCount = 2;
+  PrintLongReport();
+  for (const char* label : {"Höhe vom Teilquerschnitt 1:", "Fläche vom Teilquerschnitt 1:",
+                            "E-Modul vom Teilquerschnitt 1:", "Rollschubmodul der Querlage 1:",
+                            "Breite der kleinsten Kontaktfuge der Querlage 1:",
+                            "Anteil der Querlage in Trägerlängsrichtung 1:", "Dicke der Querlage 1:",
+                            "Höhe vom Teilquerschnitt 2:", "Fläche vom Teilquerschnitt 2:",
+                            "E-Modul vom Teilquerschnitt 2:"})
+    EXPECT_EQ(Count(label), 1) << label;
+  EXPECT_EQ(Count("Rollschubmodul der Querlage 2:"), 0);
+  EXPECT_EQ(Count("K"), 1);
+  EXPECT_EQ(After("K"), "  = G         * b     * f     / d      = 111 N/mm");
+  EXPECT_EQ(Count("  = 1"), 1);  // γ2 = 1
+  EXPECT_EQ(After("Anteil der Querlage in Trägerlängsrichtung 1:"), "f      = 80 %");
+  EXPECT_EQ(After("Anteil der Querlage in Trägerlängsrichtung 1:", 2), "QL,1");
+}
+
+TEST_F(SeveralParts, ThreePartsReadTheirCrossLayersAndSlipModuliByOrientation) {
+  struct Case {
+    int flipped;
+    const char* firstModulus;  // G of the cross layer printed with part 1
+    const char* secondModulus;
+    const char* firstSlip;  // K of part 1, then of part 3
+    const char* thirdSlip;
+  };
+  const Case cases[] = {{0, "G          = 50 N/mm", "G          = 60 N/mm", "333", "111"},
+                        {1, "G          = 60 N/mm", "G          = 50 N/mm", "111", "333"}};
+  for (const Case& c : cases) {
+    CrossSectionProperties.FlippedByColumn[1] = std::uint8_t(c.flipped);
+    PrintLongReport();
+    EXPECT_EQ(After("Rollschubmodul der Querlage 1:"), c.firstModulus) << c.flipped;
+    EXPECT_EQ(After("Rollschubmodul der Querlage 1:", 2), "R,mean,1");
+    EXPECT_EQ(After("Rollschubmodul der Querlage 2:"), c.secondModulus) << c.flipped;
+    EXPECT_EQ(After("Rollschubmodul der Querlage 2:", 2), "R,mean,3");
+    const int firstK = OrderOf("K");
+    EXPECT_EQ(AllTexts()[firstK + 1], std::string("  = G         * b     * f     / d      = ") + c.firstSlip + " N/mm");
+    EXPECT_EQ(After("K", 1, firstK), std::string("  = G         * b     * f     / d      = ") + c.thirdSlip + " N/mm");
+    EXPECT_EQ(Count("  = 1"), 1);
+  }
+}
+
+TEST_F(SeveralParts, GeometryStartsOnTheNextPageWithItsIndices) {
+  PrintLongReport();
+  // The slot's head ends at 22.3 cm, past the break line: the geometry
+  // starts at the top of page 3.
+  ExpectAt("Höhe vom Teilquerschnitt 1:", 450, 300, 2);
+  ExpectAt("h      = 40.0 mm", 1500, 300, 2);
+  ExpectAt("TQ,1", IndexX(15.0, ReportState.Fonts.Normal, "h"), 320, 2);
+  ExpectAt("A      = 25000 mm", 1500, 360, 2);
+  ExpectAt("E          = 11000 N/mm", 1500, 420, 2);
+  ExpectAt("0,mean,1", IndexX(15.0, ReportState.Fonts.Normal, "E"), 440, 2);
+  ExpectAt("2", IndexX(15.0, ReportState.Fonts.Normal, "E          = 11000 N/mm"), 410, 2);
+  // The γ line of part 1 with its pieces at x 4.8 cm.
+  const Found gamma = Find("  = 1 / (1 + pi  * E         * A     / (K  * l    )) = 0.125");
+  ASSERT_NE(gamma.text, nullptr);
+  EXPECT_EQ(gamma.text->x, 480);
+  const int y = gamma.text->y;
+  ExpectAt("g", 450, y);
+  ExpectAt("ef", IndexX(4.8, ReportState.Fonts.Normal, "  = 1 / (1 + pi  * E         * A     / (K  * l"), y + 20);
+  ExpectAt("2", IndexX(4.8, ReportState.Fonts.Normal, "  = 1 / (1 + pi  * E         * A     / (K  * l"), y - 10);
+  EXPECT_EQ(Count("I    = 3333333 mm"), 3);
+  EXPECT_EQ(Find("g").text->face, "Symbol");
+}
+
+TEST_F(SeveralParts, StressesFromTheTopPartDownOrTurnedOver) {
+  PrintLongReport();
+  EXPECT_EQ(Count("ANMERKUNG: Die Berechnung der wirksamen Biegesteifigkeit erfolgt nach DIN 1052:2008-12, "
+                  "Gleichung (25)"),
+            0);
+  EXPECT_EQ(After("Wirksame Biegesteifigkeit"), "EI     = 3000.00 kNm");
+  const int part3 = OrderOf("Biegerandspannung oben im Querschnitt 3");
+  const int part2 = OrderOf("Biegerandspannung oben im Querschnitt 2");
+  const int part1 = OrderOf("Biegerandspannung oben im Querschnitt 1");
+  EXPECT_LT(part3, part2);
+  EXPECT_LT(part2, part1);
+  EXPECT_EQ(After("Biegerandspannung oben im Querschnitt 3", 2), "  = -3.000 * 10   * M     N/mm");
+  // Part 2's normal stress of 0 counts as tension; part 3's is compression.
+  const Found zero = Find("    = 0.000 * 10   * M     N/mm");
+  ASSERT_NE(zero.text, nullptr);
+  ExpectAt("t,0,k", IndexX(14.0, ReportState.Fonts.Normal, "s"), zero.text->y + 20, zero.page);
+  EXPECT_EQ(After("Normalspannung im Querschnitt 3", 3), "c,0,k");
+
+  CrossSectionProperties.FlippedByColumn[1] = 1;
+  PrintLongReport();
+  EXPECT_LT(OrderOf("Biegerandspannung oben im Querschnitt 1"), OrderOf("Biegerandspannung oben im Querschnitt 3"));
+  // Printed as part 1: the analysed part 1 upside down, -300 / 100 on top.
+  EXPECT_EQ(After("Biegerandspannung oben im Querschnitt 1", 2), "  = -3.000 * 10   * M     N/mm");
+  EXPECT_EQ(After("Biegerandspannung unten im Querschnitt 1", 2), "  = -1.000 * 10   * M     N/mm");
+  EXPECT_EQ(After("Normalspannung im Querschnitt 1", 2), "    = -2.000 * 10   * M     N/mm");
+}
+
+TEST_F(SeveralParts, NormNotesFrameTheStiffness) {
+  platform::SetState(kMainWindow, kNormEnOption, 1);
+  PrintLongReport();
+  const int before =
+      OrderOf("ANMERKUNG: Die Berechnung der Lage der Spannungsnullebene erfolgt nach DIN EN 1995-1-1, Anhang B");
+  const int stiffness = OrderOf("Wirksame Biegesteifigkeit");
+  const int after =
+      OrderOf("ANMERKUNG: Die Berechnung der wirksamen Biegesteifigkeit erfolgt nach DIN EN 1995-1-1, Gleichung (B.1)");
+  EXPECT_LT(0, before);
+  EXPECT_LT(before, stiffness);
+  EXPECT_LT(stiffness, after);
+}
+
+TEST_F(SeveralParts, BendingResistancesPerPartAndTheGoverningValues) {
+  CrossSectionProperties.FingerJointTopActive = 1;  // top layer 40 mm: f_KZ,o = 0.850
+  PrintLongReport();
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  // +M, part 3: 28 / 3 = 9.33, 23 / 2 = 11.50 (compression), 28 / 1; part 2:
+  // 30 / 0.5, the centroid unbounded; part 1: 24 / 1, 14 / 2 = 7.00, 24 / 3.
+  EXPECT_FLOAT_EQ(p.PartPosMomentTop[1][3], 28.0f / 3.0f);
+  EXPECT_FLOAT_EQ(p.PartPosMomentMiddle[1][3], 11.5f);
+  EXPECT_FLOAT_EQ(p.PartPosMoment[1][2], 60.0f);
+  EXPECT_FLOAT_EQ(p.PartPosMoment[1][1], 7.0f);
+  EXPECT_FLOAT_EQ(p.PosMomentByColumn[1], 7.0f);
+  EXPECT_EQ(Count("-> +M   = 7.00 kNm"), 2);
+  EXPECT_EQ(Count("-> +M   = inf kNm"), 1);
+  // -M, part 3: the top edge in tension carries the factor: 28 x 0.85 / 3;
+  // its centroid in tension 16 / 2; part 1's centroid in compression 21 / 2.
+  EXPECT_EQ(Count("   < f    * f     = 28.0 * 0.850 = 23.8 N/mm"), 1);
+  EXPECT_FLOAT_EQ(p.PartNegMomentTop[1][3], -float(28.0 * (1 - 6.0 / 40) / 3));
+  EXPECT_FLOAT_EQ(p.PartNegMomentMiddle[1][3], -8.0f);
+  EXPECT_FLOAT_EQ(p.PartNegMomentMiddle[1][1], -10.5f);
+  EXPECT_FLOAT_EQ(p.NegMomentByColumn[1], -float(28.0 * (1 - 6.0 / 40) / 3));
+  EXPECT_EQ(Count("-> -M   = -7.93 kNm"), 2);
+  // Headings from the top part down in both sections.
+  const int positive = OrderOf("Ermittlung des charakteristischen Wertes des aufnehmbaren positiven Biegemomentes");
+  EXPECT_EQ(AllTexts()[positive + 1], "Teilquerschnitt 3");
+  const int factorLine = OrderOf("   < f    * f     = 28.0 * 0.850 = 23.8 N/mm");
+  const Found line = Find("   < f    * f     = 28.0 * 0.850 = 23.8 N/mm");
+  EXPECT_EQ(AllTexts()[factorLine - 2], "Am oberen Rand: ");
+  ExpectAt("KZ,o", IndexX(9.0, ReportState.Fonts.Normal, "   < f    * f"), line.text->y + 20, line.page);
+  ExpectAt("2", IndexX(9.0, ReportState.Fonts.Normal, "   < f    * f     = 28.0 * 0.850 = 23.8 N/mm"),
+           line.text->y - 10, line.page);
+  // The governing line in the Heading font, its index measured in it.
+  const Found label = Find("maßgebender Wert");
+  ASSERT_NE(label.text, nullptr);
+  EXPECT_TRUE(label.text->underline);
+  const std::vector<std::string> governingLine = LineOf(label);
+  EXPECT_EQ(governingLine, (std::vector<std::string>{"maßgebender Wert", "-> +M   = 7.00 kNm"}));
+  ExpectAt("Rk", IndexX(16.0, ReportState.Fonts.Heading, "-> +M"), label.text->y + 20, label.page);
+  EXPECT_EQ(Count("maßgebender Wert"), 3);
+}
+
+TEST_F(SeveralParts, TurnedOverTheFirstRowIsPartOneUpsideDown) {
+  CrossSectionProperties.FlippedByColumn[1] = 1;
+  PrintLongReport();
+  const int positive = OrderOf("Ermittlung des charakteristischen Wertes des aufnehmbaren positiven Biegemomentes");
+  const std::vector<std::string> texts = AllTexts();
+  EXPECT_EQ(texts[positive + 1], "Teilquerschnitt 1");
+  // Part 1's f_m 24 against its bottom stress 300 turned to the top: 8.00.
+  EXPECT_EQ(texts[positive + 4], "   < f    = 24.0 N/mm");
+  EXPECT_EQ(texts[positive + 5], "-> +M   = 8.00 kNm");
+  EXPECT_FLOAT_EQ(CrossSectionProperties.PartPosMomentTop[1][3], 8.0f);
+}
+
+TEST_F(SeveralParts, PartsWithoutAZeroLineStayOutOfTheShearMinimum) {
+  PrintLongReport();
+  // Parts 1 and 3 have both edges alike; part 2: 3.5 / 0.3 = 11.67.
+  EXPECT_EQ(Count("Dieser Teilquerschnitt hat keine Spannunsnulllinie und ist nicht maßgebend"), 2);
+  EXPECT_EQ(Count("Statisches Moment vom Teilquerschnitt 2"), 1);
+  EXPECT_EQ(Count("Statisches Moment vom Teilquerschnitt 1"), 0);
+  EXPECT_NE(Find("S     = 100000 mm").text, nullptr);  // 12000 x 1e5 / 12000
+  EXPECT_NE(Find("= S     * E       * V   / (EI     * b) = 0.3000 * 10   * V    N/mm").text, nullptr);
+  EXPECT_FLOAT_EQ(CrossSectionProperties.PartShearResistance[1][2], 3.5f / 0.3f);
+}
+
+TEST_F(SeveralParts, TurnedShearUsesTheMirroredPartsStrength) {
+  CrossSectionProperties.FlippedByColumn[1] = 1;
+  CrossSectionProperties.PartStressTop[1][1] = -100;  // part 1 gets a zero line
+  PrintLongReport();
+  // Printed as part 1 with its own c = 0.3, checked with f_v of part 3: 3.0 / 0.3.
+  EXPECT_NE(Find("< f    = 3.0 N/mm").text, nullptr);
+  EXPECT_FLOAT_EQ(CrossSectionProperties.PartShearResistance[1][3], 10.0f);
+}
+
+TEST_F(SeveralParts, JointsFromTheTopWithTheCrossLayersShare) {
+  SetTwoPartJointValues();
+  platform::SetState(kMainWindow, kSpanCountCombo, 2);
+  PrintLongReport();
+  const int joint4 = OrderOf("Fuge zwischen den Lagen 5, 4");
+  const int joint3 = OrderOf("Fuge zwischen den Lagen 4, 3");
+  const int joint2 = OrderOf("Fuge zwischen den Lagen 3, 2");
+  const int joint1 = OrderOf("Fuge zwischen den Lagen 2, 1");
+  EXPECT_LT(0, joint4);
+  EXPECT_LT(joint4, joint3);
+  EXPECT_LT(joint3, joint2);
+  EXPECT_LT(joint2, joint1);
+  EXPECT_EQ(Count("Anteil der benachbarten Querlage in Trägerlängsrichtung"), 2);
+  EXPECT_EQ(Count("f = 80 %"), 2);
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  // Joint 4 plain, part 2: 3.5 / 0.4. Joint 3 on the cross layer: 1.0 / 0.3 x 0.8,
+  // its stress line 0.3 x 100 / 80. Joint 2 under it: 1.0 / 0.2 x 0.8. Joint 1 plain,
+  // part 1: 4.0 / 0.1.
+  EXPECT_FLOAT_EQ(p.JointShearResistance[1][4], 8.75f);
+  EXPECT_FLOAT_EQ(p.JointShearResistance[1][3], float(0.8 / 0.3));
+  EXPECT_FLOAT_EQ(p.JointShearResistance[1][2], 4.0f);
+  EXPECT_FLOAT_EQ(p.JointShearResistance[1][1], 40.0f);
+  EXPECT_NE(Find("= S  * E       * V   / (EI     * b * f) = 0.3750 * 10   * V    N/mm").text, nullptr);
+  EXPECT_NE(Find("= S  * E       * V   / (EI     * b) = 0.4000 * 10   * V    N/mm").text, nullptr);
+  EXPECT_EQ(Count("< f    = 1.0 N/mm"), 2);
+  EXPECT_EQ(Count("R,k"), 2);
+  EXPECT_NE(Find("S  = 200000 mm").text, nullptr);  // E x 5e4 x 4 / E
+  EXPECT_FLOAT_EQ(p.ShearByColumn[1], float(0.8 / 0.3));
+  EXPECT_EQ(Count("-> V   = 2.67 kN"), 2);
+  EXPECT_NE(Find("HINWEIS: Die aufnehmbaren Querkräfte über den Stützen berechnen sich aus den").text, nullptr);
+}
+
+TEST_F(SeveralParts, BlockJointCheckReducesTheShearStrength) {
+  SetTwoPartJointValues();
+  CrossSectionProperties.JointIsBlockJoint[3] = 2;
+  PrintLongReport();
+  // Joint 3 keeps its share line and "* f" but checks 0.8 x 3.5 / 0.3 = 9.33.
+  EXPECT_EQ(Count("f = 80 %"), 2);
+  EXPECT_NE(Find("< 0.8 * f    = 2.8 N/mm").text, nullptr);
+  EXPECT_FLOAT_EQ(CrossSectionProperties.JointShearResistance[1][3], float(2.8 / 0.3));
+  const Found note = Find("HINWEIS: Blockfuge in der Fuge -> Die Schubfestigkeit muss auf 80% abgemindert werden.");
+  ASSERT_NE(note.text, nullptr);
+  EXPECT_EQ(note.text->x, 500);
+}
+
+}  // namespace
+}  // namespace long_report_test
