@@ -216,7 +216,7 @@ TEST_F(PreviewRender, AReportLongerThanTheSheetIsDrawnOnATallerOne) {
   platform::SetState(kMainWindow, kShortReportOption, 0);
   OpenPreview();
   const int pages = PreviewState.LastPageImage - kPreviewPageImageBase;
-  if (pages <= 5) GTEST_SKIP() << "the report has " << pages << " pages";
+  ASSERT_GT(pages, 5);
 
   EXPECT_EQ(platform::ImageHeight(kPreviewSheet), SheetHeight(pages, 0.5));
   EXPECT_EQ(PreviewState.PageCapacity, 5);

@@ -142,7 +142,7 @@ TEST_F(PreviewWindow, BackOnPageOneAndForwardOnTheLastPageDoNothing) {
 
 TEST_F(PreviewWindow, PagingTurnsTheButtonsAndKeepsTheScrollPosition) {
   OpenPreview();
-  if (Pages() < 2) GTEST_SKIP() << "the report has one page";
+  ASSERT_GE(Pages(), 2);
   const int last = PreviewState.LastPageImage;
   platform::SetState(W, kPreviewScrollPanel, 9);
   const int position = platform::GetState(W, kPreviewScrollPanel);
