@@ -7,18 +7,18 @@
 #include "app/help_popup.h"
 #include "app/main_window_events.h"
 #include "app/menu_events.h"
+#include "app/preview_window_events.h"
 #include "app/project_file.h"
 #include "app/run_application.h"
 #include "app/section_editor_shell.h"
 #include "common/app_state.h"
+#include "common/preview_window_controls.h"
 #include "common/window_numbers.h"
 #include "platform/controls.h"
 #include "platform/system.h"
 #include "section/editor/editor_navigation.h"
 
 namespace {
-
-constexpr int kPreviewScrollPanel = 700;
 
 // Start-up opens the first argument itself in a normal start; otherwise the
 // loop takes one argument per pass.
@@ -58,6 +58,9 @@ void RunEventPass(const platform::Event& event) {
     DispatchAnalysisWindowControl(EventState.Control);
   }
   if (event.kind == platform::EventKind::Control && event.window == kHelpWindow) DispatchHelpWindowControl();
+  if (event.kind == platform::EventKind::Control && event.window == kPrintPreviewWindow) {
+    DispatchPreviewWindowControl();
+  }
   if (event.kind == platform::EventKind::Control && event.window == kCrossSectionWindow) {
     DispatchSectionEditorControl(EventState.Control, EventState.Type);
   }

@@ -5,6 +5,7 @@
 #include "app/event_loop.h"
 #include "app/help_popup.h"
 #include "app/language_switch.h"
+#include "app/preview_window_events.h"
 #include "app/project_file.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
@@ -54,6 +55,7 @@ constexpr MenuRow kMenuRows[] = {
     {kAnyWindow, kLanguageButton[2], OnLanguageButton<3>},
     {kAnyWindow, kLanguageButton[3], OnLanguageButton<4>},
     {kAnyWindow, kPrintReportButton, PrintReport},
+    {kAnyWindow, kPreviewReportButton, OnPreviewReportButton},
     {kAnyWindow, kAboutButton, ShowAboutBox},
     {kHelpWindow, kHelpEscapeItem, CloseHelpPopup},
 };

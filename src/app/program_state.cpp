@@ -13,6 +13,7 @@
 #include "catalogue/element_catalogue.h"
 #include "common/app_state.h"
 #include "common/picture_numbers.h"
+#include "common/preview_window_controls.h"
 #include "common/text_tables.h"
 #include "input/catalogue_test_run.h"
 #include "input/design_input.h"
@@ -109,6 +110,10 @@ void SetRecordStartValues() {
 }  // namespace
 
 void ResetProgramState() {
+  // The preview's sheet and shown page outlive its window; a fresh program
+  // has neither.
+  platform::FreeImage(kPreviewSheet);
+  platform::FreeImage(PreviewState.CurrentPageImage);
   ZeroRecords();
   platform::FollowClockDate();
   AppState.Version = "2.01";

@@ -22,4 +22,9 @@ void ShowCaption(const ControlRecord& record) {
   }
 }
 
+std::string GetTooltip(int window, int control) {
+  const QWidget* widget = QtWidgetOf(window, control);
+  return widget ? FromQt(widget->toolTip()) : std::string();
+}
+
 }  // namespace platform

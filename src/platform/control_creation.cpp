@@ -292,12 +292,16 @@ void CreateTabPanel(int window, int control, int x, int y, int w, int h) {
   ReportAsChange(tabs, &QTabWidget::currentChanged, window, control);
 }
 
-void CreateScrollArea(int window, int control, int x, int y, int w, int h, int innerWidth, int innerHeight,
-                      int step) {
+void CreateScrollArea(int window, int control, int x, int y, int w, int h, int innerWidth, int innerHeight, int step,
+                      unsigned flags) {
   QWidget* parent = ContainerForNewControl(window, control);
   if (!parent) return;
   auto* scroll = new QScrollArea(parent);
-  scroll->setFrameShape(QFrame::NoFrame);
+  if (flags & kSunken) {
+    scroll->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  } else {
+    scroll->setFrameShape(QFrame::NoFrame);
+  }
   scroll->setFocusPolicy(Qt::StrongFocus);
   auto* inner = new QWidget;
   inner->resize(innerWidth, innerHeight);

@@ -7,7 +7,8 @@
 // signals blocked, and where the event rules say so (edit-field text changes)
 // the layer queues the event itself.
 // Defined in control_creation.cpp, control_access.cpp, combo_items.cpp,
-//   edit_caret.cpp, panels.cpp, toolbar_strip.cpp, caption_room.cpp.
+//   edit_caret.cpp, panels.cpp, toolbar_strip.cpp, caption_room.cpp,
+//   control_captions.cpp.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +44,7 @@ enum ControlFlags : unsigned {
   kReadOnly = 1u << 2,        // edit field: read-only and borderless
   kRightAligned = 1u << 3,    // edit field: text right-aligned
   kKeepSelection = 1u << 4,   // edit field: selection stays visible without focus
-  kSunken = 1u << 5,          // image control: sunken border (4 px wider and higher); frame: sunken
+  kSunken = 1u << 5,          // image control: sunken border (4 px wider and higher); frame, scroll area: sunken
   kGroupFrame = 1u << 6,      // frame: a group box with an empty caption
   kNewOptionGroup = 1u << 7,  // option: starts a new group even right after another option
   kCheckWithoutText = 1u << 8,
@@ -66,7 +67,8 @@ void CreateImageButton(int window, int control, int x, int y, int w, int h, Imag
 // w or h is 0. A left click raises an event; right and double clicks do not.
 void CreateImageControl(int window, int control, int x, int y, int w, int h, ImageHandle image, unsigned flags = 0);
 void CreateTabPanel(int window, int control, int x, int y, int w, int h);
-void CreateScrollArea(int window, int control, int x, int y, int w, int h, int innerWidth, int innerHeight, int step);
+void CreateScrollArea(int window, int control, int x, int y, int w, int h, int innerWidth, int innerHeight, int step,
+                      unsigned flags = 0);
 // A plain strip across the top of the window's client area, height h.
 void CreateToolBar(int window, int control, int h);
 
@@ -92,6 +94,7 @@ void Show(int window, int control, bool shown);
 bool IsShown(int window, int control);  // the control's own flag, not its parents'
 void SetFont(int window, int control, int font);
 void SetTooltip(int window, int control, const std::string& text);
+std::string GetTooltip(int window, int control);
 void SetFocus(int window, int control);  // raises the focus events like a user move
 // Window-local number of the control that has the focus, -1 when none.
 int FocusedControl(int window);
@@ -133,6 +136,9 @@ int TabCount(int window, int control);
 
 // Scroll area.
 void SetScrollInnerSize(int window, int control, int width, int height);
+// The inner area: its size, at (0, 0); all 0 when there is no such scroll
+// area.
+Rect ScrollInnerArea(int window, int control);
 void SetScrollStep(int window, int control, int step);
 
 // Image controls and image buttons: shows a copy of the image taken now,

@@ -58,6 +58,8 @@ int TextHeightIn(FontHandle font, const std::string& text);
 // A stale handle draws nothing; scaling does not smooth, and a width or
 // height <= 0 draws nothing.
 void DrawImage(ImageHandle image, double x, double y);
+// A picture shrunk onto an image keeps its thin dark lines: each target
+// pixel takes the darkest of the source pixels that fall on it.
 void DrawImageScaled(ImageHandle image, double x, double y, double w, double h);
 
 }  // namespace platform

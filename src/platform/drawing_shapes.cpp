@@ -5,6 +5,7 @@
 
 #include "platform/drawing_coordinates.h"
 #include "platform/drawing_session.h"
+#include "platform/image_shrink.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
@@ -156,6 +157,14 @@ void DrawImageScaled(ImageHandle image, double x, double y, double w, double h) 
   const QRect box(Pixel(x, y), QSize(PixelCoordinate(w), PixelCoordinate(h)));
   if (!session || !picture || box.isEmpty()) return;
   if (session->recording) return RecordPicture(image, box);
+  // Scaling without smoothing would drop the thin lines of a picture shrunk
+  // onto an image; a printer scales it at its own resolution.
+  const QPaintDevice* device = session->painter->device();
+  const bool shrinks = box.width() < picture->width() || box.height() < picture->height();
+  if (shrinks && device != nullptr && device->devType() == QInternal::Image) {
+    session->painter->drawImage(box.topLeft(), ShrinkKeepingDark(*picture, box.size()));
+    return;
+  }
   session->painter->drawImage(box, *picture);
 }
 

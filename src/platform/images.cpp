@@ -19,6 +19,11 @@ ImageRegistry& Registry() {
   return registry;
 }
 
+long long& SizeLimit() {
+  static long long bytes = 0;
+  return bytes;
+}
+
 }  // namespace
 
 // Puts `picture` under `image`, releasing what the number held before.
@@ -32,12 +37,15 @@ void StoreImage(int image, QImage picture) {
 
 bool CreateImage(int image, int width, int height, int depth) {
   if (width <= 0 || height <= 0 || (depth != 32 && depth != 8)) return false;
+  if (SizeLimit() > 0 && static_cast<long long>(width) * height * (depth / 8) > SizeLimit()) return false;
   QImage picture(width, height, depth == 8 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
   if (picture.isNull()) return false;
   picture.fill(Qt::black);
   StoreImage(image, std::move(picture));
   return true;
 }
+
+void SetImageSizeLimit(long long bytes) { SizeLimit() = bytes; }
 
 void FreeImage(int image) {
   ImageRegistry& registry = Registry();

@@ -15,6 +15,10 @@ constexpr ImageHandle kNoImage = 0;
 // A new image is black. depth is 32 or 8 (8: 256 grey levels). Re-creating a
 // number releases the old picture first.
 bool CreateImage(int image, int width, int height, int depth = 32);
+// The largest image CreateImage makes, in bytes of its pixels (0: no limit
+// but the toolkit's). A larger image is refused as a failed allocation is:
+// tests reach the program's out-of-memory paths through it.
+void SetImageSizeLimit(long long bytes);
 void FreeImage(int image);
 bool ImageExists(int image);
 int ImageWidth(int image);

@@ -31,6 +31,12 @@ void SetScrollInnerSize(int window, int control, int width, int height) {
   if (scroll && scroll->widget()) scroll->widget()->resize(width, height);
 }
 
+Rect ScrollInnerArea(int window, int control) {
+  const auto* scroll = ControlWidget<QScrollArea>(window, control);
+  if (!scroll || !scroll->widget()) return {};
+  return {0, 0, scroll->widget()->width(), scroll->widget()->height()};
+}
+
 void SetScrollStep(int window, int control, int step) {
   const auto* scroll = ControlWidget<QScrollArea>(window, control);
   if (!scroll) return;

@@ -46,6 +46,9 @@ int ActiveWindow();
 Size WindowClientSize(int window);
 // Screen position of the outer top-left corner (frame included).
 Point WindowOuterTopLeft(int window);
+// Puts the outer top-left corner at screen position (x, y), whatever the
+// style placed it at: a secondary window that is to cover the screen.
+void MoveWindowOuterTo(int window, int x, int y);
 // A disabled window ignores mouse and keyboard input and its close box, but
 // is painted as usual (not greyed out).
 void EnableWindow(int window, bool enabled);
