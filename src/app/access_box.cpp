@@ -8,6 +8,7 @@
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
+#include "common/preview_window_controls.h"
 #include "common/text_tables.h"
 #include "input/catalogue_test_run.h"
 #include "input/design_input.h"
@@ -24,7 +25,6 @@ constexpr int W = kMainWindow;
 // Work pictures of other parts of the program, reviewed by number.
 constexpr int kLoadingPicture = 920;
 constexpr int kProjectLoadingPicture = 921;
-constexpr int kPreviewSheet = 3;
 
 // Compared with the whole answer, exactly.
 constexpr const char* kEditorCode = "Q-Morva";
