@@ -7,6 +7,7 @@
 #include "report/long_report_lines.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
+#include "section/analysis/cross_section_properties.h"
 
 using platform::FormatFixed;
 
@@ -120,4 +121,17 @@ void DrawJointValueLines(double weightedStaticMoment, double modulus, int width)
                 "3", 1.5);
   DrawValueLine(5.0, MessageText(1066), 15.0, "E       = " + FormatFixed(modulus, 0) + " N/mm", 1, "0,mean", "2", 1.5);
   DrawValueLine(5.0, MessageText(1067), 15.0, "b = " + FormatFixed(width, 0) + " mm", 0, "", "", 2);
+}
+
+void DrawJointHeading(int joint) {
+  DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY,
+                 Numbered(1063, joint + 1) + ", " + std::to_string(joint));
+  AdvanceLines(1.5);
+}
+
+bool DrawBlockJointNote(int joint) {
+  if (CrossSectionProperties.JointIsBlockJoint[joint] != kBlockJointMark) return false;
+  DrawReportText(ReportState.Fonts.Index, 5.0, ReportState.CursorY, MessageText(1071));
+  AdvanceLines(1.5);
+  return true;
 }

@@ -43,3 +43,8 @@ void DrawShearCheckLine(const std::string& tauIndex, const std::string& strength
 // The static moment (the E-weighted one divided by the modulus), the modulus
 // and the contact width of a glued joint, labels at 5.0, values at 15.0.
 void DrawJointValueLines(double weightedStaticMoment, double modulus, int width);
+// The heading of the glued joint under layer joint + 1, in the Heading font.
+void DrawJointHeading(int joint);
+// Under a block joint its note on the reduced strength; true for a block
+// joint of the load-bearing analysis.
+bool DrawBlockJointNote(int joint);

@@ -90,9 +90,7 @@ void DrawJoint(int column, int joint) {
   const int flipped = p.FlippedByColumn[column];
   const JointContact contact = ContactOfJoint(joint);
   const double share = contact.crossLayer != 0 ? p.JointCrossLayerShare[column][contact.shareLayer] : 0.0;
-  DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY,
-                 Numbered(1063, joint + 1) + ", " + std::to_string(joint));
-  AdvanceLines(1.5);
+  DrawJointHeading(joint);
   if (contact.crossLayer != 0) {
     DrawReportText(ReportState.Fonts.Normal, 5.0, ReportState.CursorY, MessageText(1064));
     DrawReportText(15.0, ReportState.CursorY, "f = " + FormatFixed(share, 0) + " %");
@@ -111,11 +109,7 @@ void DrawJoint(int column, int joint) {
     else
       DrawShearStressLine("F,k", "  ", "F", "b", coefficient);
   }
-  const bool blockJoint = p.JointIsBlockJoint[joint] == kBlockJointMark;
-  if (blockJoint) {
-    DrawReportText(ReportState.Fonts.Index, 5.0, ReportState.CursorY, MessageText(1071));
-    AdvanceLines(1.5);
-  }
+  const bool blockJoint = DrawBlockJointNote(joint);
   LongReportPageBreak();
   if (valid) {
     float resistance = 0;

@@ -93,17 +93,11 @@ void DrawJointShear(int column, float& governing) {
   const double modulus = p.WholeModulus[column][1];
   for (int joint = CrossSectionModel.LayerCount - 1; joint >= CrossSectionModel.FirstBearingLayer && joint >= 1;
        --joint) {
-    DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY,
-                   Numbered(1063, joint + 1) + ", " + std::to_string(joint));
-    AdvanceLines(1.5);
+    DrawJointHeading(joint);
     DrawJointValueLines(p.JointStaticMoment[column][joint], modulus, CrossSectionModel.ContactJointWidth[joint + 1]);
     const double coefficient = p.JointShearStress[column][joint] / CrossSectionModel.UnitShear;
     DrawShearStressLine("F,k", "  ", "F", "b", coefficient);
-    const bool blockJoint = p.JointIsBlockJoint[joint] == kBlockJointMark;
-    if (blockJoint) {
-      DrawReportText(ReportState.Fonts.Index, 5.0, ReportState.CursorY, MessageText(1071));
-      AdvanceLines(1.5);
-    }
+    const bool blockJoint = DrawBlockJointNote(joint);
     LongReportPageBreak();
     const double strength = (blockJoint ? 0.8 : 1.0) * p.PartShearStrength[1];
     const float resistance = float(Quotient(strength, coefficient));
