@@ -34,18 +34,21 @@ double SupportX(int support) {
 }
 
 // A bar from the axis to the value, its label beyond the bar's end and the
-// support triangle with its apex on the axis, opening toward the bar.
+// support triangle with its apex on the axis, opening toward the bar; in
+// this order, so that on a short bar the triangle lies over the label.
 void DrawBar(double xf, float value, double scale, int k) {
   const int axis = DiagramState.AxisY;
   const int x = NearestInt(xf);
   const int side = value > 0 ? 1 : -1;
-  if (side > 0) UseBlue(); else UseRed();
+  const auto useBarColour = [side] { side > 0 ? UseBlue() : UseRed(); };
+  useBarColour();
   platform::DrawLine(x, axis, 0, NearestInt(value * scale));
+  DrawValueLabel(xf, value, scale, TwoDecimals(ShownDesignValue(value, kKilonewton, k)));
+  useBarColour();
   const int base = axis + side * kTriangleHalf;
   platform::DrawLine(NearestInt(xf - kTriangleHalf), base, 2 * kTriangleHalf, 0);
   platform::DrawLine(x, axis, -kTriangleHalf, side * kTriangleHalf);
   platform::DrawLine(x, axis, kTriangleHalf, side * kTriangleHalf);
-  DrawValueLabel(xf, value, scale, TwoDecimals(ShownDesignValue(value, kKilonewton, k)));
 }
 
 void DrawReactionBlock(int k) {

@@ -71,6 +71,15 @@ TEST_F(ReactionDiagram, PressingLiftingAndBothOnTwoSpans) {
   for (int j = 1; j <= 6; ++j) EXPECT_EQ(DesignEnvelope.ReactionSelector[size_t(j)], 1) << j;
 }
 
+// A short bar's label reaches into its triangle: the triangle is drawn
+// after the label, so its whole base stays blue.
+TEST_F(ReactionDiagram, TheTriangleLiesOverTheLabelOfAShortBar) {
+  UseBeam(1, {0, 6000});
+  UseReactions(1, {1000, 0, 0, 0, 0, 30000}, {1000, 0, 0, 0, 0, 30000}, {30000, 0}, 30000);  // 5 px at support 1
+  Draw(1);
+  for (int x = 30; x <= 49; ++x) EXPECT_EQ(Pixel(x, 210), kBlue) << x;
+}
+
 // Supports without an entry read 0 and draw nothing.
 TEST_F(ReactionDiagram, MissingEntriesDrawNothing) {
   UseBeam(2, {0, 3000, 3000});
