@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr float kUtilisationLimit = 1.0f;
 constexpr float kSmallestShownDeflection = 0.1f;  // mm; smaller cells stay empty
 constexpr double kColumnX[] = {0, 8.0, 11.0, 14.0};
 constexpr double kRatioShift = 0.8;
@@ -102,7 +101,7 @@ void DrawElementLine(const DeflectionForm& form, int e) {
 bool DeflectionChecksMet() {
   bool met = true;
   for (int c = kFirstDeflectionCheck; c <= kLastDeflectionCheck; ++c)
-    met = met && !(UtilisationSummary.Deflection[c] > kUtilisationLimit);
+    met = met && WithinUtilisationLimit(UtilisationSummary.Deflection[c]);
   return met;
 }
 

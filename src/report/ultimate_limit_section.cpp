@@ -12,10 +12,9 @@
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "report/result_rows.h"
+#include "results/calculation_verdict.h"
 
 namespace {
-
-constexpr float kUtilisationLimit = 1.0f;
 
 struct UtilisationHead {
   double x;
@@ -65,11 +64,12 @@ void DrawElementLine(int e) {
   DrawReportText(15.0, y, Utilisation(u.ElementShear[e], BeamModel.ShearResistance[e]));
 }
 
-// The overall utilisations decide, unrounded and without tolerance.
+// The overall utilisations decide, unrounded and without tolerance; one that
+// is not a number fails, as on the panel and the calculate button.
 bool UltimateLimitStateMet() {
   const UtilisationSummaryRecord& u = UtilisationSummary;
-  return !(u.BendingPositive > kUtilisationLimit || u.BendingNegative > kUtilisationLimit ||
-           u.Shear > kUtilisationLimit);
+  return WithinUtilisationLimit(u.BendingPositive) && WithinUtilisationLimit(u.BendingNegative) &&
+         WithinUtilisationLimit(u.Shear);
 }
 
 }  // namespace

@@ -19,12 +19,14 @@ constexpr int kFinalCheck = 3;
 
 }  // namespace
 
+bool WithinUtilisationLimit(float utilisation) { return utilisation <= kUtilisationLimit; }
+
 int CalculateButtonFace() {
   const UtilisationSummaryRecord& u = UtilisationSummary;
   const float utilisations[] = {u.BendingPositive, u.BendingNegative, u.Shear,
                                 u.Deflection[1],   u.Deflection[2],   u.Deflection[3]};
   bool passed = VibrationResults.Verdict <= kWorstPassingVibrationVerdict;
-  for (float utilisation : utilisations) passed = passed && utilisation <= kUtilisationLimit;
+  for (float utilisation : utilisations) passed = passed && WithinUtilisationLimit(utilisation);
   return passed ? kCalculateDoneIcon : kCalculateFailedIcon;
 }
 

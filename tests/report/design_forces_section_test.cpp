@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,19 @@ TEST_F(UltimateLimit, SlightlyAboveOneFailsInBoldWhileItsLineShowsOne) {
   ASSERT_NE(verdict, nullptr);
   EXPECT_TRUE(verdict->bold);
   EXPECT_EQ(verdict->y, Px(6.6));
+}
+
+// A utilisation that is not a number fails here as on the panel and the
+// calculate button.
+TEST_F(UltimateLimit, AUtilisationThatIsNotANumberFails) {
+  SetBeam(1, false, false);
+  SetResistances();
+  UtilisationSummary.Shear = std::numeric_limits<float>::quiet_NaN();
+  Begin();
+  DrawUltimateLimitSection();
+  const auto& page = Finish().at(0);
+  EXPECT_NE(FindText(page, "ACHTUNG: Der Nachweis der Tragfähigkeit ist nicht erfüllt."), nullptr);
+  EXPECT_EQ(FindText(page, "Der Nachweis der Tragfähigkeit ist erfüllt."), nullptr);
 }
 
 // The verdict follows the overall utilisations, not the element quotients.
