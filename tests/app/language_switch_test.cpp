@@ -22,6 +22,7 @@
 #include "platform/qt_bridge.h"
 #include "platform/windows.h"
 #include "results/result_panel_state.h"
+#include "section/model/cross_section_model.h"
 #include "support/user_actions.h"
 
 namespace project_test {
@@ -184,11 +185,15 @@ TEST_F(LanguageSwitchTest, DisabledPartitionOptionsStayDisabled) {
 }
 
 // An own cross-section is not reloaded: its point loads and fill stay.
-TEST_F(LanguageSwitchTest, OwnSectionKeepsItsPointLoads) {
+TEST_F(LanguageSwitchTest, OwnSectionKeepsItsPointLoadsAndItsFill) {
   AppState.SectionMode = 2;
+  CrossSectionModel.FillKind = 1;
+  CrossSectionModel.FillArea = 0.05f;
   platform::SetText(W, kPointDeadLoadField + 1, "3.5");
   SwitchTo(kFrench);
   EXPECT_EQ(platform::GetText(W, kPointDeadLoadField + 1), "3.5");
+  EXPECT_EQ(CrossSectionModel.FillKind, 1);
+  EXPECT_EQ(CrossSectionModel.FillArea, 0.05f);
 }
 
 // The toolkit's own buttons follow: a Yes/No box of the real dialog host.

@@ -306,7 +306,9 @@ TEST_F(ProjectFileTest, DamagedCopiesOpenInRangeOrNotAtAll) {
   std::mt19937 random(4711);
   int opened = 0;
   int refused = 0;
-  for (int trial = 0; trial < 60; ++trial) {
+  // The decoder alone takes thousands of damaged copies; opened through
+  // the window, each copy also shows that a refusal changes nothing.
+  for (int trial = 0; trial < 250; ++trial) {
     std::vector<std::uint8_t> bytes = good;
     for (int e = 0; e < 3; ++e) {
       const size_t at = random() % bytes.size();
