@@ -196,6 +196,7 @@ const float kNaN = std::numeric_limits<float>::quiet_NaN();
 const BoundaryCase kBoundaryCases[] = {
     {"EightHertzVelocityAbove", 8.0f, 0.03f, 0.02f, 828, false},
     {"EightHertzVelocityBelow", 8.0f, 0.01f, 0.02f, 828, false},
+    {"EightHertzVelocityEqual", 8.0f, 0.02f, 0.02f, 828, false},
     {"VelocityEqualToItsLimit", 9.0f, 0.02f, 0.02f, 824, true},
     {"VelocityBelow", 9.0f, 0.01f, 0.02f, 824, true},
     {"VelocityAbove", 9.0f, 0.03f, 0.02f, 826, false},
