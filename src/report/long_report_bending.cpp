@@ -4,6 +4,7 @@
 
 #include "report/long_report_formulas.h"
 #include "report/long_report_lines.h"
+#include "report/long_report_strengths.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "section/analysis/cross_section_properties.h"
@@ -73,7 +74,9 @@ PartRow RowValues(const BendingRules& rules, int column, int k) {
     row.bottom = rules.turnedSign * p.PartStressTop[column][m];
     row.centroidInTension = rules.tensionSign * p.PartStressNormal[column][m] < 0;
   }
-  row.strengthPart = row.number;
+  // Either way row k shows part k of the section as entered; the table
+  // numbers a turned column's strengths from the top.
+  row.strengthPart = StrengthPart(column, k, p.FlippedByColumn[column] == 1);
   return row;
 }
 

@@ -6,6 +6,7 @@
 #include "report/long_report_formulas.h"
 #include "report/long_report_lines.h"
 #include "report/long_report_slots.h"
+#include "report/long_report_strengths.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "section/analysis/cross_section_properties.h"
@@ -49,10 +50,10 @@ void DrawPart(int column, int part) {
   DrawShearStressLine("0,k", "     ", "TQ," + number, "b", coefficient);
   const int flipped = p.FlippedByColumn[column];
   if (flipped > 1) return;
-  // A turned column's parts are numbered from the top: part p is the
-  // analysed part m, whose strength it has and under which V is kept.
+  // A turned column's parts are numbered from the top: part p is part m of
+  // the section as entered, whose strength it has and under which V is kept.
   const int stored = flipped == 1 ? p.PartCount - part + 1 : part;
-  const double strength = p.PartShearStrength[stored];
+  const double strength = p.PartShearStrength[StrengthPart(column, stored, false)];
   const float resistance = float(Quotient(strength, coefficient));
   DrawShearCheckLine("0,k", "< f", "v,k", strength, resistance);
   p.PartShearResistance[column][stored] = resistance;
@@ -114,15 +115,15 @@ void DrawJoint(int column, int joint) {
   if (valid) {
     float resistance = 0;
     if (blockJoint) {
-      const double strength = 0.8 * p.PartShearStrength[part];
+      const double strength = 0.8 * p.PartShearStrength[StrengthPart(column, part, false)];
       resistance = float(Quotient(strength, coefficient));
       DrawShearCheckLine("F,k", "< 0.8 * f", "v,k", strength, resistance);
     } else if (contact.crossLayer != 0) {
-      const double strength = p.RollingShearStrength[contact.crossLayer];
+      const double strength = p.RollingShearStrength[StrengthCrossLayer(column, contact.crossLayer, false)];
       resistance = float(Quotient(strength * share / 100.0, coefficient));
       DrawShearCheckLine("F,k", "< f", "R,k", strength, resistance);
     } else {
-      const double strength = p.PartShearStrength[part];
+      const double strength = p.PartShearStrength[StrengthPart(column, part, false)];
       resistance = float(Quotient(strength, coefficient));
       DrawShearCheckLine("F,k", "< f", "v,k", strength, resistance);
     }

@@ -18,6 +18,8 @@
 #include "report/report_state.h"
 #include "report_fixture.h"
 #include "section/analysis/cross_section_properties.h"
+#include "section/analysis/section_analysis.h"
+#include "section/model/cross_section_model.h"
 #include "section/model/material_table.h"
 #include "support/design_case.h"
 
@@ -72,6 +74,44 @@ class LongReportOfADesign : public element_test::ElementTabFixture {
     EXPECT_NEAR(p.ShearByColumn[column] * 1.0e3, BeamModel.ShearResistance[column],
                 BeamModel.ShearResistance[column] * 1e-4) << column;
   }
+  // The report's value of every part and joint against the analysis's own
+  // utilisation of it, R = reference load / η, with the column analysed
+  // again as the beam design analysed it; the records are put back after.
+  // The report keeps a turned column's joints under their mirrored number.
+  static void ExpectPartValuesOfTheAnalysis(int column) {
+    const CrossSectionPropertiesRecord report = CrossSectionProperties;
+    const CrossSectionModelRecord model = CrossSectionModel;
+    CrossSectionProperties.SpanColumn = column;
+    CrossSectionModel.EffectiveLength = float(BeamModel.DesignLength[column] / 1000.0);
+    AnalyseSpanColumn();
+    const CrossSectionPropertiesRecord analysis = CrossSectionProperties;
+    CrossSectionProperties = report;
+    CrossSectionModel = model;
+    const auto expectResistance = [](double printed, double load, float factor, const std::string& what) {
+      if (factor == 0) return;
+      EXPECT_NEAR(printed, load / factor, load / factor * 1e-4) << what;
+    };
+    const double moment = model.UnitMoment;
+    const double shear = model.UnitShear;
+    const std::string of = " of column " + std::to_string(column);
+    for (int part = 1; part <= report.PartCount; ++part) {
+      const std::string name = "part " + std::to_string(part) + of;
+      expectResistance(report.PartPosMomentTop[column][part], moment, analysis.PartTopStressFactor[part],
+                       "+M top " + name);
+      expectResistance(report.PartPosMomentMiddle[column][part], moment, analysis.PartNormalStressFactor[part],
+                       "+M centroid " + name);
+      expectResistance(report.PartPosMomentBottom[column][part], moment, analysis.PartBottomStressFactor[part],
+                       "+M bottom " + name);
+      expectResistance(report.PartShearResistance[column][part], shear, analysis.PartShearStressFactor[part],
+                       "V " + name);
+    }
+    const bool turned = report.FlippedByColumn[column] == 1;
+    for (int joint = model.FirstBearingLayer; joint < model.LayerCount; ++joint) {
+      const int stored = turned ? model.LayerCount - joint + model.BottomSkipLayers : joint;
+      expectResistance(report.JointShearResistance[column][stored], shear, analysis.JointShearStressFactor[joint],
+                       "V joint " + std::to_string(joint) + of);
+    }
+  }
 };
 
 TEST_F(LongReportOfADesign, OneSpanWithVibrationPrintsItsSpanTwice) {
@@ -88,7 +128,10 @@ TEST_F(LongReportOfADesign, ThreeSpansAndACantileverEachGetTheirSlot) {
   EXPECT_EQ(SlotHeadings(), (std::vector<std::string>{"1. Feld", "2. Feld", "3. Feld", "Rechter Kragarm"}));
   ExpectOneFooterOnEveryPage();
   EXPECT_EQ(CrossSectionProperties.PartCount, 2);
-  for (int column : {1, 2, 3, 6}) ExpectResistancesOfTheAnalysis(column);
+  for (int column : {1, 2, 3, 6}) {
+    ExpectResistancesOfTheAnalysis(column);
+    ExpectPartValuesOfTheAnalysis(column);
+  }
 }
 
 TEST_F(LongReportOfADesign, AcousticElementEndsWithTheStiffnessDerivation) {
@@ -100,7 +143,10 @@ TEST_F(LongReportOfADesign, AcousticElementEndsWithTheStiffnessDerivation) {
                                       "2. Feld für Gebrauchstauglichkeitsnachweis", "1. Feld für Schwingungsnachweis",
                                       "2. Feld für Schwingungsnachweis"}));
   ExpectOneFooterOnEveryPage();
-  for (int column : {1, 2}) ExpectResistancesOfTheAnalysis(column);
+  for (int column : {1, 2}) {
+    ExpectResistancesOfTheAnalysis(column);
+    ExpectPartValuesOfTheAnalysis(column);
+  }
 }
 
 TEST_F(LongReportOfADesign, ThreePartBlockElement) {
@@ -110,7 +156,44 @@ TEST_F(LongReportOfADesign, ThreePartBlockElement) {
   EXPECT_EQ(SlotHeadings(), (std::vector<std::string>{"1. Feld", "2. Feld", "1. Feld für Schwingungsnachweis",
                                                       "2. Feld für Schwingungsnachweis"}));
   ExpectOneFooterOnEveryPage();
-  for (int column : {1, 2}) ExpectResistancesOfTheAnalysis(column);
+  for (int column : {1, 2}) {
+    ExpectResistancesOfTheAnalysis(column);
+    ExpectPartValuesOfTheAnalysis(column);
+  }
+}
+
+// Turned over in every column: the report numbers the parts from the top and
+// reads each one's values mirrored. The glulam layer gives the top part
+// other strengths than the two below it.
+TEST_F(LongReportOfADesign, ThreePartGlulamElementTurnedInEveryColumn) {
+  CalculateCase("turned_glulam_three_parts.case");
+  EXPECT_EQ(CrossSectionModel.GlulamOption[6], 1);
+  PrintLong();
+  ASSERT_EQ(CrossSectionProperties.PartCount, 3);
+  EXPECT_EQ(SlotHeadings(), (std::vector<std::string>{"1. Feld", "2. Feld", "Rechter Kragarm"}));
+  ExpectOneFooterOnEveryPage();
+  for (int column : {1, 2, 6}) {
+    EXPECT_EQ(CrossSectionProperties.FlippedByColumn[column], 1) << column;
+    ExpectResistancesOfTheAnalysis(column);
+    ExpectPartValuesOfTheAnalysis(column);
+  }
+}
+
+// The short cantilever is analysed upright, the span turned over and last:
+// the strengths the analysis leaves run from the top, and the cantilever's
+// slot must read them mirrored.
+TEST_F(LongReportOfADesign, ThreePartElementTurnedInItsSpanOnly) {
+  CalculateCase("turned_in_span_only.case");
+  PrintLong();
+  ASSERT_EQ(CrossSectionProperties.PartCount, 3);
+  EXPECT_EQ(SlotHeadings(), (std::vector<std::string>{"Linker Kragarm", "1. Feld"}));
+  ExpectOneFooterOnEveryPage();
+  EXPECT_EQ(CrossSectionProperties.FlippedByColumn[0], 0);
+  EXPECT_EQ(CrossSectionProperties.FlippedByColumn[1], 1);
+  for (int column : {0, 1}) {
+    ExpectResistancesOfTheAnalysis(column);
+    ExpectPartValuesOfTheAnalysis(column);
+  }
 }
 
 }  // namespace
