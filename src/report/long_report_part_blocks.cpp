@@ -10,6 +10,7 @@
 #include "report/long_report_lines.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
+#include "section/analysis/gamma_method.h"
 
 using platform::FormatFixed;
 
@@ -21,32 +22,32 @@ constexpr double kSymbolX = 4.5;
 constexpr double kMainX = 4.8;
 constexpr double kSymbolIndexX = 4.85;
 
-bool Turned(const PartTables& tables, int column) { return tables.flipped[column] == 1; }
-
-// Cross layer printed with part i: its array entry k and its number L in
-// the symbols. With three parts the analysis files the cross layers from the
-// other end when it turned the section over.
+// Cross layer printed after part i (1 or 2): its entry in the per-column
+// arrays, which the analysis fills in the column's own orientation, as the
+// parts are printed, and its number L in the symbols (1 or 3).
 struct CrossLayerChoice {
   int entry = 1;
   int label = 1;
 };
-CrossLayerChoice CrossLayerOfPart(const PartTables& tables, int column, int part) {
+CrossLayerChoice CrossLayerOfPart(int part) {
   CrossLayerChoice choice;
+  choice.entry = part;
   choice.label = part == 1 ? 1 : 3;
-  choice.entry = tables.partCount == 3 && Turned(tables, column) ? 3 - part : part;
   return choice;
 }
 
-// Entry of the slip moduli printed with part i.
-int SlipModulusEntry(const PartTables& tables, int column, int part) {
-  if (tables.partCount == 3 && !Turned(tables, column)) return 4 - part;
-  return part;
+// K of part i (1 or 3) from the cross layer the block above prints for it,
+// as the analysis forms it for that column.
+float SlipModulusOfPart(const PartTables& tables, int column, int part) {
+  const int c = part == 1 ? 1 : 2;
+  return SlipModulusOf(tables.rollingShearModulus[column][c], tables.minContactJoint[column][c],
+                       tables.crossLayerShare[column][c], tables.crossLayerThickness[column][c]);
 }
 
 std::string Labelled(int row, int part) { return MessageText(row) + " " + std::to_string(part) + ":"; }
 
 void DrawCrossLayerLines(const PartTables& tables, int column, int part) {
-  const CrossLayerChoice layer = CrossLayerOfPart(tables, column, part);
+  const CrossLayerChoice layer = CrossLayerOfPart(part);
   ReportState.CrossLayerLabel = layer.label;
   const std::string label = std::to_string(layer.label);
   const int k = layer.entry;
@@ -66,7 +67,7 @@ void DrawSlipModulusLine(const PartTables& tables, int column, int part) {
   const ReportFontsRecord& f = ReportState.Fonts;
   const std::string i = std::to_string(part);
   ReportState.SlipModulusText =
-      FormatFixed(tables.slipModulus[SlipModulusEntry(tables, column, part)], 0) + " N/mm";
+      FormatFixed(SlipModulusOfPart(tables, column, part), 0) + " N/mm";
   const std::string text = "  = G         * b     * f     / d      = " + ReportState.SlipModulusText;
   const double y = ReportState.CursorY;
   DrawReportText(f.Normal, kSymbolX, y, "K");
@@ -134,7 +135,7 @@ PartTables LoadBearingTables() {
   return {p.PartCount,         p.FlippedByColumn,         p.PartHeight,          p.PartArea,
           p.PartModulus,       p.PartRollingShearModulus, p.PartMinContactJoint, p.PartCrossLayerShare,
           p.PartCrossLayerThickness, p.PartGamma,         p.PartCentroid,        p.PartInertia,
-          p.PartNeutralAxisOffset,   p.SlipModulus};
+          p.PartNeutralAxisOffset};
 }
 
 PartTables FirstPassTables() {
@@ -142,7 +143,7 @@ PartTables FirstPassTables() {
   return {p.PartCount,         p.FlippedByColumn,         p.PartHeight,          p.PartArea,
           p.PartModulus,       p.PartRollingShearModulus, p.PartMinContactJoint, p.PartCrossLayerShare,
           p.PartCrossLayerThickness, p.PartGamma,         p.PartCentroid,        p.PartInertia,
-          p.PartNeutralAxisOffset,   p.SlipModulus};
+          p.PartNeutralAxisOffset};
 }
 
 void DrawPartGeometryBlock(const PartTables& tables, int column) {

@@ -24,7 +24,6 @@ struct PartTables {
   const PartColumns& centroid;
   const PartColumns& inertia;
   const PartColumns& neutralAxisOffset;
-  const ByPart& slipModulus;  // one pass's values, not kept per column
 };
 
 // The load-bearing pass (CrossSectionProperties).

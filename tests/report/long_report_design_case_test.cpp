@@ -3,6 +3,7 @@
 // resistances against those the beam design took from the section analysis.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "report/report_state.h"
 #include "report_fixture.h"
 #include "section/analysis/cross_section_properties.h"
+#include "section/analysis/gamma_method.h"
 #include "section/analysis/section_analysis.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/material_table.h"
@@ -105,6 +107,19 @@ class LongReportOfADesign : public element_test::ElementTabFixture {
       expectResistance(report.PartShearResistance[column][part], shear, analysis.PartShearStressFactor[part],
                        "V " + name);
     }
+    // Of three parts, the cross layers and slip moduli printed with parts 1
+    // and 3 are those the analysis of this column connected them with,
+    // turned or not.
+    for (int part : {1, 3}) {
+      if (report.PartCount != 3) break;
+      const int c = part == 1 ? 1 : 2;
+      EXPECT_EQ(report.PartMinContactJoint[column][c], analysis.CurrentCrossLayerMinContact[c]) << c << of;
+      EXPECT_EQ(report.PartCrossLayerThickness[column][c], analysis.CurrentCrossLayerThickness[c]) << c << of;
+      EXPECT_EQ(SlipModulusOf(report.PartRollingShearModulus[column][c], report.PartMinContactJoint[column][c],
+                              report.PartCrossLayerShare[column][c], report.PartCrossLayerThickness[column][c]),
+                analysis.SlipModulus[part])
+          << "K of part " << part << of;
+    }
     const bool turned = report.FlippedByColumn[column] == 1;
     for (int joint = model.FirstBearingLayer; joint < model.LayerCount; ++joint) {
       const int stored = turned ? model.LayerCount - joint + model.BottomSkipLayers : joint;
@@ -190,6 +205,21 @@ TEST_F(LongReportOfADesign, ThreePartElementTurnedInItsSpanOnly) {
   ExpectOneFooterOnEveryPage();
   EXPECT_EQ(CrossSectionProperties.FlippedByColumn[0], 0);
   EXPECT_EQ(CrossSectionProperties.FlippedByColumn[1], 1);
+  // The cantilever's part 1 is the 12 mm bottom part on the 617 mm cross
+  // layer (K = 50 x 617 / 20); the turned span's part 1 is the 53 mm top part
+  // on the 215 mm one (K = 50 x 215 / 20 = 537.5).
+  std::vector<std::string> texts;
+  for (const platform::RecordedPage& page : platform::LastRecording().pages)
+    for (const platform::RecordedText& shown : page.texts) texts.push_back(shown.text);
+  const auto after = [&texts](const std::string& slot, const std::string& label, int skip) {
+    auto at = std::find(texts.begin(), texts.end(), slot);
+    at = std::find(at, texts.end(), label);
+    return std::distance(at, texts.end()) > skip ? *(at + skip) : std::string();
+  };
+  const std::string contact = "Breite der kleinsten Kontaktfuge der Querlage 1:";
+  EXPECT_EQ(after("Linker Kragarm", contact, 1), "b      = 617 mm");
+  EXPECT_EQ(after("1. Feld", contact, 1), "b      = 215 mm");
+  EXPECT_EQ(after("1. Feld", "K", 1), "  = G         * b     * f     / d      = 538 N/mm");
   for (int column : {0, 1}) {
     ExpectResistancesOfTheAnalysis(column);
     ExpectPartValuesOfTheAnalysis(column);

@@ -40,13 +40,17 @@ TEST_F(SeveralParts, TwoPartsGiveSevenGeometryLinesAndTheReferenceGamma) {
     EXPECT_EQ(Count(label), 1) << label;
   EXPECT_EQ(Count("Rollschubmodul der Querlage 2:"), 0);
   EXPECT_EQ(Count("K"), 1);
-  EXPECT_EQ(After("K"), "  = G         * b     * f     / d      = 111 N/mm");
+  EXPECT_EQ(After("K"), "  = G         * b     * f     / d      = 1000 N/mm");  // 50 x 500 x 0.8 / 20
   EXPECT_EQ(Count("  = 1"), 1);  // γ2 = 1
   EXPECT_EQ(After("Anteil der Querlage in Trägerlängsrichtung 1:"), "f      = 80 %");
   EXPECT_EQ(After("Anteil der Querlage in Trägerlängsrichtung 1:", 2), "QL,1");
 }
 
-TEST_F(SeveralParts, ThreePartsReadTheirCrossLayersAndSlipModuliByOrientation) {
+// A column's cross-layer values are kept in the orientation it was analysed
+// in, as its parts are printed: upright or turned, part 1 has the first
+// cross layer, and K is G b f / d of the cross layer printed with it
+// (50 x 500 x 0.8 / 20 = 1000, 60 x 600 x 0.9 / 22 = 1472.7).
+TEST_F(SeveralParts, ThreePartsPrintEachCrossLayerWithTheSlipModulusItGives) {
   struct Case {
     int flipped;
     const char* firstModulus;  // G of the cross layer printed with part 1
@@ -54,8 +58,8 @@ TEST_F(SeveralParts, ThreePartsReadTheirCrossLayersAndSlipModuliByOrientation) {
     const char* firstSlip;  // K of part 1, then of part 3
     const char* thirdSlip;
   };
-  const Case cases[] = {{0, "G          = 50 N/mm", "G          = 60 N/mm", "333", "111"},
-                        {1, "G          = 60 N/mm", "G          = 50 N/mm", "111", "333"}};
+  const Case cases[] = {{0, "G          = 50 N/mm", "G          = 60 N/mm", "1000", "1473"},
+                        {1, "G          = 50 N/mm", "G          = 60 N/mm", "1000", "1473"}};
   for (const Case& c : cases) {
     CrossSectionProperties.FlippedByColumn[1] = std::uint8_t(c.flipped);
     PrintLongReport();

@@ -92,7 +92,6 @@ inline void SetThreePartValues() {
   p.PartCount = 3;
   p.CrossLayerCount = 2;
   p.CrossLayerPosition = {0, 2, 4};
-  p.SlipModulus = {0, 111.0f, 0, 333.0f};
   const float modulus[4] = {0, 11000, 12000, 13000};
   const float bending[4] = {0, 24, 30, 28};
   const float tension[4] = {0, 14, 18, 16};
@@ -124,7 +123,7 @@ inline void SetThreePartValues() {
   }
   for (int c = 0; c < kSpanColumnCount; ++c) {
     p.PartRollingShearModulus[c] = {0, 50, 60};
-    p.PartMinContactJoint[c] = {0, 5, 6};
+    p.PartMinContactJoint[c] = {0, 500, 600};
     p.PartCrossLayerShare[c] = {0, 0.8f, 0.9f};
     p.PartCrossLayerThickness[c] = {0, 20, 22};
     p.EffectiveStiffnessByColumn[c] = 3.0e12f;

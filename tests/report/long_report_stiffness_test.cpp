@@ -27,7 +27,6 @@ void SetFirstPassFromParts() {
   f.PartMinContactJoint = p.PartMinContactJoint;
   f.PartCrossLayerShare = p.PartCrossLayerShare;
   f.PartCrossLayerThickness = p.PartCrossLayerThickness;
-  f.SlipModulus = {0, 1111.0f, 0, 3333.0f};
   for (int c = 0; c < kSpanColumnCount; ++c) f.EffectiveStiffnessByColumn[c] = 3.5e12f;
 }
 
@@ -82,7 +81,10 @@ TEST_F(StiffnessDerivation, FirstPassCrossLayersSlipModuliAndStiffness) {
     const char* firstSlip;
     const char* thirdSlip;
   };
-  const Case cases[] = {{0, "G          = 50 N/mm", "3333", "1111"}, {1, "G          = 60 N/mm", "1111", "3333"}};
+  // K = G b f / d of the cross layer printed above: 50 x 500 x 0.8 / 20 and
+  // 60 x 600 x 0.9 / 22, whichever way the column was analysed (its values
+  // are kept in its own orientation).
+  const Case cases[] = {{0, "G          = 50 N/mm", "1000", "1473"}, {1, "G          = 50 N/mm", "1000", "1473"}};
   for (const Case& c : cases) {
     CrossSectionFirstPass.FlippedByColumn[1] = std::uint8_t(c.flipped);
     PrintLongReport();

@@ -115,12 +115,10 @@ void ComputeConnections() {
       continue;
     }
     const int c = part == 1 ? 1 : 2;
-    // K = GRoll * b * share / d of the cross layer; a cross layer without
-    // thickness gives no connection (the editor refuses it).
-    const double k = QuotientOrZero(double(p.CurrentCrossLayerRollingShearModulus[c]) *
-                                        p.CurrentCrossLayerMinContact[c] * p.CurrentCrossLayerShare[c],
-                                    p.CurrentCrossLayerThickness[c]);
-    p.SlipModulus[part] = float(k);
+    // A cross layer without thickness gives no connection (the editor
+    // refuses it).
+    p.SlipModulus[part] = SlipModulusOf(p.CurrentCrossLayerRollingShearModulus[c], p.CurrentCrossLayerMinContact[c],
+                                        p.CurrentCrossLayerShare[c], p.CurrentCrossLayerThickness[c]);
     const double spring = double(p.SlipModulus[part]) * length * length;
     // No length or no connection: the part acts alone (gamma 0), as the
     // limit of the formula says; a part without area has no gamma either.
@@ -386,4 +384,8 @@ void FlipCrossSection() {
 
   ComputeConnections();
   ComputeNeutralAxisOffset();
+}
+
+float SlipModulusOf(float rollingShearModulus, float minContact, float share, float thickness) {
+  return float(QuotientOrZero(double(rollingShearModulus) * minContact * share, thickness));
 }

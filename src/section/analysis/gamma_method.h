@@ -20,3 +20,8 @@ void PrepareSecondGammaPass();
 // positions and layer counts mirror; part and cross-layer values come from
 // the copy the pass saved, turned; connections and neutral axis follow.
 void FlipCrossSection();
+
+// Slip modulus K of the connection through a cross layer, N/mm²:
+// K = G_R·b_min·share / d_QL; a cross layer without thickness connects
+// nothing (0).
+float SlipModulusOf(float rollingShearModulus, float minContact, float share, float thickness);
