@@ -32,7 +32,7 @@ constexpr const char* kTestRunCode = "Q-Pilu";
 constexpr const char* kPictureReviewCode = "Q-Darsk";
 
 void ShowElementChoices(bool shown) {
-  for (int combo : {kElementModelCombo, kElementHeightCombo, kSurfaceCombo, kProfileCombo, kLayerVariantCombo}) {
+  for (int combo : kElementChoiceCombos) {
     platform::Show(W, combo, shown);
   }
 }

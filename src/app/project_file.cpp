@@ -116,7 +116,7 @@ void UseFileForm(const ProjectFileRecord& r) {
 void RestoreElement(const ProjectFileRecord& r) {
   ProjectState.LoadPhase = kReadingElement;
   if (ResultPanelState.Valid == 1) HideResults();
-  for (int combo : {kElementModelCombo, kElementHeightCombo, kSurfaceCombo, kProfileCombo, kLayerVariantCombo}) {
+  for (int combo : kElementChoiceCombos) {
     SetState(W, combo, 0);
   }
   ProjectState.Saved = 0;

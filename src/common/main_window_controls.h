@@ -20,6 +20,9 @@ constexpr int kElementHeightCombo = 9;
 constexpr int kSurfaceCombo = 10;
 constexpr int kProfileCombo = 11;
 constexpr int kLayerVariantCombo = 12;
+// The five lists of the element choice.
+constexpr int kElementChoiceCombos[] = {kElementModelCombo, kElementHeightCombo, kSurfaceCombo, kProfileCombo,
+                                        kLayerVariantCombo};
 constexpr int kServiceClassCombo = 13;
 constexpr int kFireClassCombo = 14;
 constexpr int kVibrationCombo = 15;

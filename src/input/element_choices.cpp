@@ -144,7 +144,7 @@ bool ShowsMessageRow(int combo, int row) { return platform::GetText(W, combo) ==
 bool ShowsPleaseChoose(int combo) { return ShowsLabelRow(combo, kPleaseChooseRow); }
 
 bool AnyElementChoiceOpen() {
-  for (int combo : {kElementModelCombo, kElementHeightCombo, kSurfaceCombo, kProfileCombo, kLayerVariantCombo}) {
+  for (int combo : kElementChoiceCombos) {
     if (ShowsPleaseChoose(combo)) return true;
   }
   return false;

@@ -13,22 +13,14 @@
 #include "report/diagram_print.h"
 #include "report/report_state.h"
 #include "report_fixture.h"
-#include "support/started_main_window.h"
+#include "support/main_window_test.h"
 
 namespace {
 
 using platform::LastRecording;
 using report_test::FindText;
 
-class DiagramPrint : public ::testing::Test {
- protected:
-  void SetUp() override {
-    bool built = false;
-    dialogs_ = &test_support::StartMainWindow(built);
-    ASSERT_TRUE(built);
-  }
-  test_support::ScriptedDialogHost* dialogs_ = nullptr;
-};
+class DiagramPrint : public test_support::MainWindowTest {};
 
 TEST_F(DiagramPrint, OnePageWithHeaderFileElementAndTheCanvas) {
   ProjectState.FileTitle = "Decke.kvt";

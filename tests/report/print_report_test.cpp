@@ -16,7 +16,7 @@
 #include "report/report_output.h"
 #include "report/report_state.h"
 #include "report_fixture.h"
-#include "support/started_main_window.h"
+#include "support/main_window_test.h"
 #include "support/user_actions.h"
 
 namespace {
@@ -25,15 +25,7 @@ using platform::LastRecording;
 using report_test::FindText;
 using test_support::BoxKind;
 
-class PrintReportTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    bool built = false;
-    dialogs_ = &test_support::StartMainWindow(built);
-    ASSERT_TRUE(built);
-  }
-  test_support::ScriptedDialogHost* dialogs_ = nullptr;
-};
+class PrintReportTest : public test_support::MainWindowTest {};
 
 TEST_F(PrintReportTest, CancelledDialogStartsNothingAndKeepsUnitsAndFonts) {
   ReportState.OutputMode = kPreviewMode;
