@@ -76,6 +76,12 @@ CombinationFactors FactorsOfCombination(int k, FireFactors fire) {
   return factors;
 }
 
+float FactorOfCase(const CombinationFactors& factors, int loadCase) {
+  if (loadCase <= kLastPermanentCase) return factors.GammaG;
+  if (loadCase == kSnowCase) return factors.GammaS;
+  return factors.GammaQ;
+}
+
 void PrepareCombination(int k, EnvelopeList& maxList, EnvelopeList& minList, FireFactors fire) {
   maxList.clear();
   minList.clear();
@@ -108,9 +114,7 @@ constexpr std::array<GroupCases, kCaseGroupCount> kGroupCases{
     {{kFirstLoadCase, kLastPermanentCase}, {kSnowCase, kSnowCase}, {kFirstImposedCase, kLastLoadCase}}};
 
 float GroupFactor(const CombinationFactors& factors, int group) {
-  if (group == kPermanentGroup) return factors.GammaG;
-  if (group == kSnowGroup) return factors.GammaS;
-  return factors.GammaQ;
+  return FactorOfCase(factors, kGroupCases[group].first);
 }
 
 // With γ_Q = 0 every imposed term is ±0 or NaN, which enter neither side,

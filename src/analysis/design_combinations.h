@@ -111,6 +111,10 @@ struct CombinationFactors {
 };
 CombinationFactors FactorsOfCombination(int k, FireFactors fire);
 
+// The factor of load case c (1..17) among a combination's factors: γ_G for
+// cases 1 and 2, γ_S for 3, γ_Q for 4..17.
+float FactorOfCase(const CombinationFactors& factors, int loadCase);
+
 // Set-up of combination k (1..5): empties the two lists, sets the duration
 // class, kmod and the four factors (psi read now), starts the point counter
 // at 0 and records kmod for the combination.
@@ -207,37 +211,49 @@ void SuperposeEveryCombination(std::span<const CaseEffects> effects, const Combi
 
 // The points of every combination of a walk, by list index. The case
 // effects do not depend on the combination, so the first combination's
-// walk gathers the case effects of each element, whose points are then
-// formed for all five combinations at once; every combination reads its
-// points back. A walk evaluates the load cases once per point and steps
+// walk lays out each element's points, whose case effects are then formed
+// and superposed for all five combinations at once; every combination reads
+// its points back. A walk evaluates the load cases once per point and steps
 // along each element once.
 struct CombinedPointTable {
   CombinationPlan Plan = PlanCombinations();
-  std::vector<CombinedPoints> Points;
+  std::vector<float> Positions;               // [list index], x of the point within its element, mm
+  std::vector<CombinedPoints> Points;         // [list index], when the lists are kept
   std::vector<CaseEffects> Effects;           // of the element being walked
   std::array<std::size_t, 7> ElementFirst{};  // [e], the first of the element's points
   std::array<std::size_t, 7> ElementEnd{};    // [e], one past its last point
 };
 
+// Whether an envelope keeps its point lists, which only a diagram reads.
+// Without them an envelope forms exactly the same results from the points
+// that can decide them (sparse_envelope.h).
+enum class EnvelopeLists { Kept, Dropped };
+
 // Element e in combination k: the first combination walks it by walk(),
-// which adds the case effects of its points to table.Effects and advances
-// the point counter; a later one advances the counter past them, as its
-// walk would, without stepping along the element again. Either appends the
-// element's points of its own combination to its lists.
-template <typename Walk>
-void WalkOrReadElement(CombinedPointTable& table, int k, int e, EnvelopeList& maxList, EnvelopeList& minList,
-                       Walk walk) {
+// which appends the x of its points to table.Positions and advances the
+// point counter; a later one advances the counter past them, as its walk
+// would, without stepping along the element again. With the lists kept,
+// the first combination forms every point by effectsAt(x) and each
+// combination appends the element's points of its own combination to its
+// lists.
+template <typename Walk, typename EffectsAt>
+void WalkOrReadElement(CombinedPointTable& table, int k, int e, EnvelopeLists lists, EnvelopeList& maxList,
+                       EnvelopeList& minList, Walk walk, EffectsAt effectsAt) {
   if (k == kFirstCombination) {
-    const std::size_t first = table.Points.size();
-    table.Effects.clear();
+    const std::size_t first = table.Positions.size();
     walk();
-    table.Points.resize(first + table.Effects.size());
-    SuperposeEveryCombination(table.Effects, table.Plan, table.Points.data() + first);
     table.ElementFirst[e] = first;
-    table.ElementEnd[e] = table.Points.size();
+    table.ElementEnd[e] = table.Positions.size();
+    if (lists == EnvelopeLists::Kept) {
+      table.Effects.clear();
+      for (std::size_t i = first; i < table.ElementEnd[e]; ++i) table.Effects.push_back(effectsAt(table.Positions[i]));
+      table.Points.resize(table.ElementEnd[e]);
+      SuperposeEveryCombination(table.Effects, table.Plan, table.Points.data() + first);
+    }
   } else {
     DesignEnvelope.PointCounter += static_cast<std::int32_t>(table.ElementEnd[e] - table.ElementFirst[e]);
   }
+  if (lists == EnvelopeLists::Dropped) return;
   for (std::size_t i = table.ElementFirst[e]; i < table.ElementEnd[e]; ++i) {
     maxList.push_back(table.Points[i][k].max);
     minList.push_back(table.Points[i][k].min);

@@ -1,12 +1,17 @@
 #include "analysis/moment_envelope.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "analysis/beam_model.h"
 #include "analysis/design_combinations.h"
 #include "analysis/design_envelope.h"
 #include "analysis/design_results.h"
 #include "analysis/load_case_results.h"
+#include "analysis/sparse_envelope.h"
 #include "input/design_input.h"
 
 namespace {
@@ -124,21 +129,28 @@ CaseMoments CaseMomentsAt(int e, const SpanSupportMoments& support, float x) {
 // Points at x = 0, d, 2d, ... below the element's length; the element's end
 // is the next element's first point or the closing 0. A beam without total
 // length gives one point.
-// M_d(x) = Σ_c M_c(x)·γ_c·γ_M/kmod over the superposed cases, N·mm.
-// Run in the first combination only; it gathers the case effects from
-// which every combination's points are formed.
+// Run in the first combination only; it lays out the points whose case
+// moments form every combination's points.
 void WalkElement(CombinedPointTable& moments, int e) {
   const double step = static_cast<double>(StaticSystem.TotalLength) / DesignEnvelope.StepCount;
   const float length = StaticSystem.Length[e];
-  const bool span = e != kLeftCantilever && e != kRightCantilever;
-  const SpanSupportMoments support = span ? SupportMomentsOf(e) : SpanSupportMoments{};
   float x = 0.0f;
   do {
-    moments.Effects.push_back(CaseMomentsAt(e, support, x));
+    moments.Positions.push_back(x);
     ++DesignEnvelope.PointCounter;
     DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter;
     x = static_cast<float>(x + step);
   } while (x < length && step > 0.0);
+}
+
+// The support moments of every element; zero on the cantilevers.
+using ElementSupportMoments = std::array<SpanSupportMoments, 7>;
+
+ElementSupportMoments SupportMomentsOfElements() {
+  ElementSupportMoments support{};
+  for (int j = kFirstSpan; j <= kLastSpan; ++j)
+    if (IsElementWalked(j)) support[j] = SupportMomentsOf(j);
+  return support;
 }
 
 // Every combination only raises these, so each envelope starts them at 0.
@@ -189,44 +201,138 @@ void EvaluatePoint(int k, int e, float Mx, float Mn) {
   }
 }
 
-// The utilisations over every combination and point, then each diagram's scale.
+// The line and point loads of element e, each as large as any case's.
+struct ElementLoadSizes {
+  double Line = 0;      // N/mm
+  double Force = 0;     // N
+  double Position = 0;  // mm
+};
+
+ElementLoadSizes LoadSizesOf(int e) {
+  const PointLoad& imposed = LoadCaseResults.PointLoadVector[11 + e][e];
+  ElementLoadSizes sizes;
+  for (float line : {LoadCaseResults.PermanentLineLoad[e], LoadInput.SnowLoad, LoadCaseResults.LoadVector[4 + e][e]})
+    sizes.Line = std::max(sizes.Line, std::fabs(static_cast<double>(line)));
+  sizes.Force = std::max(std::fabs(static_cast<double>(LoadInput.PointDead[e])), std::fabs(static_cast<double>(imposed.Force)));
+  sizes.Position = std::max(std::fabs(static_cast<double>(LoadInput.PointDeadPos[e])),
+                            std::fabs(static_cast<double>(imposed.Position)));
+  return sizes;
+}
+
+// The walk as the sparse evaluation reads it.
+class MomentWalk {
+ public:
+  CaseMoments EffectsAt(int e, float x) const { return CaseMomentsAt(e, support_[e], x); }
+
+  // A case with a line load on a span is a parabola, largest or smallest at
+  // its vertex, x = L/2 + (M_r − M_l)/(w·L); the cantilevers' parabolas
+  // turn at their ends. A point load kinks its case.
+  std::vector<float> TurningPoints(int e) const {
+    std::vector<float> points{LoadInput.PointDeadPos[e],
+                              static_cast<float>(LoadCaseResults.PointLoadVector[11 + e][e].Position)};
+    if (e == kLeftCantilever || e == kRightCantilever) return points;
+    const double L = StaticSystem.Length[e];
+    const std::array<std::pair<int, double>, 3> parabolas{{{1, LoadCaseResults.PermanentLineLoad[e]},
+                                                           {kSnowCase, LoadInput.SnowLoad},
+                                                           {4 + e, LoadCaseResults.LoadVector[4 + e][e]}}};
+    for (const auto& [c, w] : parabolas) {
+      const auto vertex = static_cast<float>(0.5 * L + support_[e].rise[c] / (w * L));
+      if (w != 0.0 && std::isfinite(vertex)) points.push_back(vertex);
+    }
+    return points;
+  }
+
+  // |M_l| + |M_r − M_l| + w·L²/2 + 2·F·(L + a) bounds every term of a case
+  // moment along the element.
+  CaseMoments CaseScales(int e) const {
+    const double L = StaticSystem.Length[e];
+    const ElementLoadSizes loads = LoadSizesOf(e);
+    const double own = 0.5 * loads.Line * L * L + 2.0 * loads.Force * (L + loads.Position);
+    CaseMoments scales{};
+    for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c)
+      scales[c] = std::fabs(support_[e].left[c]) + std::fabs(support_[e].rise[c]) + own;
+    return scales;
+  }
+
+  void ResetResults() const { ::ResetResults(); }
+  void EvaluatePoint(int k, int e, float max, float min) const { ::EvaluatePoint(k, e, max, min); }
+
+  // Each result is raised only by a value beyond it.
+  bool MayDecide(int k, int e, const PointBounds& b) const {
+    const auto& u = UtilisationSummary;
+    const auto& extremes = DesignEnvelope.MomentExtremes[k];
+    return !(b.MaxHigh < extremes.Max) || !(b.MinLow > extremes.Min) || !(b.MaxHigh < u.ElementMomentPos[e]) ||
+           !(b.MinLow > u.ElementMomentNeg[e]) ||
+           RatioMayReach(b.MaxLow, b.MaxHigh, BeamModel.MomentResistancePos[e], u.BendingPositive) ||
+           RatioMayReach(b.MinLow, b.MinHigh, BeamModel.MomentResistanceNeg[e], u.BendingNegative);
+  }
+
+ private:
+  ElementSupportMoments support_ = SupportMomentsOfElements();
+};
+
+// Element e's range runs from its first point to the next walked element's
+// first point, or the closing 0.
+EvaluationRanges RangesOfElements() {
+  EvaluationRanges ranges;
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
+    ranges[e] = {e == kLeftCantilever ? 0 : DesignEnvelope.ElementEndPoint[e - 1], DesignEnvelope.ElementEndPoint[e]};
+  return ranges;
+}
+
+void SetScales() {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k)
+    DesignEnvelope.MomentScale[k] = DiagramScale(DesignEnvelope.MomentExtremes[k]);
+}
+
+// The utilisations over every combination and point.
 void Evaluate() {
   ResetResults();
+  const EvaluationRanges ranges = RangesOfElements();
   for (int k = kFirstCombination; k <= kLastCombination; ++k) {
     const EnvelopeList& maxList = DesignEnvelope.MomentMax[k];
     const EnvelopeList& minList = DesignEnvelope.MomentMin[k];
-    for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
-      const int first = e == kLeftCantilever ? 0 : DesignEnvelope.ElementEndPoint[e - 1];
-      for (int i = first; i <= DesignEnvelope.ElementEndPoint[e]; ++i) EvaluatePoint(k, e, maxList[i], minList[i]);
-    }
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
+      for (int i = ranges[e].First; i <= ranges[e].Last; ++i) EvaluatePoint(k, e, maxList[i], minList[i]);
   }
-  for (int k = kFirstCombination; k <= kLastCombination; ++k)
-    DesignEnvelope.MomentScale[k] = DiagramScale(DesignEnvelope.MomentExtremes[k]);
 }
 
 }  // namespace
 
 // The lists first: the evaluation reads each element's range from them.
-void ComputeMomentEnvelope() {
+void ComputeMomentEnvelope(EnvelopeLists lists) {
   DesignEnvelope.StepCount = kStepCount;
   CombinedPointTable moments;
   // Each element gives at most one point more than it has steps.
-  moments.Points.reserve(kStepCount + kRightCantilever + 1);
-  moments.Effects.reserve(kStepCount + 1);
+  moments.Positions.reserve(kStepCount + kRightCantilever + 1);
+  if (lists == EnvelopeLists::Kept) {
+    moments.Points.reserve(kStepCount + kRightCantilever + 1);
+    moments.Effects.reserve(kStepCount + 1);
+  }
+  MomentWalk walk;
+  // M_d(x) = Σ_c M_c(x)·γ_c·γ_M/kmod over the superposed cases, N·mm.
   // A skipped element ends where the walk stands, at the next element's
   // first point.
   ForEachCombinationAndElement(
-      DesignEnvelope.MomentMax, DesignEnvelope.MomentMin, [&moments](int k, int e) {
-        WalkOrReadElement(moments, k, e, DesignEnvelope.MomentMax[k], DesignEnvelope.MomentMin[k],
-                          [&moments, e] { WalkElement(moments, e); });
+      DesignEnvelope.MomentMax, DesignEnvelope.MomentMin,
+      [&](int k, int e) {
+        WalkOrReadElement(
+            moments, k, e, lists, DesignEnvelope.MomentMax[k], DesignEnvelope.MomentMin[k],
+            [&moments, e] { WalkElement(moments, e); },
+            [&walk, e](float x) { return walk.EffectsAt(e, x); });
       },
       [](int e) { DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter; });
-  // The closing 0 stands for the right end of the beam.
-  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
-    DesignEnvelope.MomentMax[k].push_back(0.0f);
-    DesignEnvelope.MomentMin[k].push_back(0.0f);
+  if (lists == EnvelopeLists::Dropped) {
+    EvaluateSparsely(moments, RangesOfElements(), walk);
+  } else {
+    // The closing 0 stands for the right end of the beam.
+    for (int k = kFirstCombination; k <= kLastCombination; ++k) {
+      DesignEnvelope.MomentMax[k].push_back(0.0f);
+      DesignEnvelope.MomentMin[k].push_back(0.0f);
+    }
+    Evaluate();
   }
-  Evaluate();
+  SetScales();
 }
 
 // The lists are large and only the diagram reads them.

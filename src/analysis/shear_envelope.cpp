@@ -1,13 +1,16 @@
 #include "analysis/shear_envelope.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 #include "analysis/beam_model.h"
 #include "analysis/design_combinations.h"
 #include "analysis/design_envelope.h"
 #include "analysis/design_results.h"
 #include "analysis/load_case_results.h"
+#include "analysis/sparse_envelope.h"
 #include "input/design_input.h"
 
 namespace {
@@ -83,21 +86,19 @@ CaseEffects CaseShearsAt(int e, const ElementShearLoads& loads, float x) {
 
 // Points at x = 0, d, 2d, ... below the element's length; none at its right
 // end. A beam without total length gives one point.
-// V_d(x) = Σ_c V_c(x)·γ_c·γ_M/kmod over the superposed cases, N.
-// Run in the first combination only; it gathers the case effects from
-// which every combination's points are formed.
+// Run in the first combination only; it lays out the points whose case
+// shears form every combination's points.
 void WalkElement(CombinedPointTable& shears, int e) {
   const double step = static_cast<double>(StaticSystem.TotalLength) / DesignEnvelope.ShearStepCount;
   const float length = StaticSystem.Length[e];
   const float deadPosition = LoadInput.PointDeadPos[e];
   const auto imposedPosition = static_cast<float>(LoadCaseResults.PointLoadVector[11 + e][e].Position);
-  const ElementShearLoads loads = ShearLoadsOf(e);
   float x = 0.0f;
   do {
     // The jump at a point load lies after the last point before the load.
     if (deadPosition > x) DesignEnvelope.ShearJumpPointDead[e] = DesignEnvelope.PointCounter;
     if (imposedPosition > x) DesignEnvelope.ShearJumpPointImposed[e] = DesignEnvelope.PointCounter;
-    shears.Effects.push_back(CaseShearsAt(e, loads, x));
+    shears.Positions.push_back(x);
     ++DesignEnvelope.PointCounter;
     DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter - 1;
     x = static_cast<float>(x + step);
@@ -148,39 +149,110 @@ void EvaluatePoint(int k, int e, float vmax, float vmin) {
   }
 }
 
-// The utilisation over every combination and point, then each diagram's scale.
-void Evaluate() {
-  ResetResults();
-  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
-    const EnvelopeList& maxList = DesignEnvelope.ShearMax[k];
-    const EnvelopeList& minList = DesignEnvelope.ShearMin[k];
-    for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
-      const int first = e == kLeftCantilever ? 0 : DesignEnvelope.ElementEndPoint[e - 1] + 1;
-      for (int i = first; i <= DesignEnvelope.ElementEndPoint[e]; ++i) EvaluatePoint(k, e, maxList[i], minList[i]);
-    }
-  }
+// Element e's range holds its own points.
+EvaluationRanges RangesOfElements() {
+  EvaluationRanges ranges;
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
+    ranges[e] = {e == kLeftCantilever ? 0 : DesignEnvelope.ElementEndPoint[e - 1] + 1, DesignEnvelope.ElementEndPoint[e]};
+  return ranges;
+}
+
+void SetScales() {
   for (int k = kFirstCombination; k <= kLastCombination; ++k)
     DesignEnvelope.ShearScale[k] = DiagramScale(DesignEnvelope.ShearExtremes[k]);
 }
 
+// The utilisation over every combination and point.
+void Evaluate() {
+  ResetResults();
+  const EvaluationRanges ranges = RangesOfElements();
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) {
+    const EnvelopeList& maxList = DesignEnvelope.ShearMax[k];
+    const EnvelopeList& minList = DesignEnvelope.ShearMin[k];
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
+      for (int i = ranges[e].First; i <= ranges[e].Last; ++i) EvaluatePoint(k, e, maxList[i], minList[i]);
+  }
+}
+
+// The walk as the sparse evaluation reads it.
+class ShearWalk {
+ public:
+  CaseEffects EffectsAt(int e, float x) const { return CaseShearsAt(e, loads_[e], x); }
+
+  // Each case is a line that steps down at its point load: the last x
+  // before the load and the load's own x bound it on both sides.
+  std::vector<float> TurningPoints(int e) const {
+    std::vector<float> points;
+    for (float at : {LoadInput.PointDeadPos[e], static_cast<float>(LoadCaseResults.PointLoadVector[11 + e][e].Position)}) {
+      points.push_back(std::nextafter(at, -std::numeric_limits<float>::infinity()));
+      points.push_back(at);
+    }
+    return points;
+  }
+
+  // |V_0| + |q|·L + |F| bounds every term of a case shear along the element.
+  CaseEffects CaseScales(int e) const {
+    const double L = StaticSystem.Length[e];
+    CaseEffects scales{};
+    for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c)
+      scales[c] = std::fabs(loads_[e].start[c]) + std::fabs(loads_[e].line[c]) * L + std::fabs(loads_[e].point[c].force);
+    return scales;
+  }
+
+  void ResetResults() const { ::ResetResults(); }
+  void EvaluatePoint(int k, int e, float max, float min) const { ::EvaluatePoint(k, e, max, min); }
+
+  // Each result is raised only by a value beyond it.
+  bool MayDecide(int k, int e, const PointBounds& b) const {
+    const auto& u = UtilisationSummary;
+    const auto& extremes = DesignEnvelope.ShearExtremes[k];
+    const float resistance = BeamModel.ShearResistance[e];
+    return !(b.MaxHigh < extremes.Max) || !(b.MinLow > extremes.Min) || !(b.MaxHigh < u.ElementShear[e]) ||
+           !(-b.MinLow < u.ElementShear[e]) || RatioMayReach(b.MaxLow, b.MaxHigh, resistance, u.Shear) ||
+           RatioMayReach(-b.MinHigh, -b.MinLow, resistance, u.Shear);
+  }
+
+ private:
+  std::array<ElementShearLoads, 7> loads_ = LoadsOfElements();
+
+  static std::array<ElementShearLoads, 7> LoadsOfElements() {
+    std::array<ElementShearLoads, 7> loads;
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
+      if (IsElementWalked(e)) loads[e] = ShearLoadsOf(e);
+    return loads;
+  }
+};
+
 }  // namespace
 
 // The lists first: the evaluation reads each element's range from them.
-void ComputeShearEnvelope() {
+void ComputeShearEnvelope(EnvelopeLists lists) {
   DesignEnvelope.ShearStepCount = kShearStepCount;
   CombinedPointTable shears;
   // Each element gives at most one point more than it has steps.
-  shears.Points.reserve(kShearStepCount + kRightCantilever + 1);
-  shears.Effects.reserve(kShearStepCount + 1);
+  shears.Positions.reserve(kShearStepCount + kRightCantilever + 1);
+  if (lists == EnvelopeLists::Kept) {
+    shears.Points.reserve(kShearStepCount + kRightCantilever + 1);
+    shears.Effects.reserve(kShearStepCount + 1);
+  }
+  ShearWalk walk;
+  // V_d(x) = Σ_c V_c(x)·γ_c·γ_M/kmod over the superposed cases, N.
   // A skipped element ends on the last point before it, so that its point
   // range is empty.
   ForEachCombinationAndElement(
-      DesignEnvelope.ShearMax, DesignEnvelope.ShearMin, [&shears](int k, int e) {
-        WalkOrReadElement(shears, k, e, DesignEnvelope.ShearMax[k], DesignEnvelope.ShearMin[k],
-                          [&shears, e] { WalkElement(shears, e); });
+      DesignEnvelope.ShearMax, DesignEnvelope.ShearMin,
+      [&](int k, int e) {
+        WalkOrReadElement(
+            shears, k, e, lists, DesignEnvelope.ShearMax[k], DesignEnvelope.ShearMin[k],
+            [&shears, e] { WalkElement(shears, e); }, [&walk, e](float x) { return walk.EffectsAt(e, x); });
       },
       [](int e) { DesignEnvelope.ElementEndPoint[e] = DesignEnvelope.PointCounter - 1; });
-  Evaluate();
+  if (lists == EnvelopeLists::Dropped) {
+    EvaluateSparsely(shears, RangesOfElements(), walk);
+  } else {
+    Evaluate();
+  }
+  SetScales();
 }
 
 // The lists are large and only the diagram reads them.

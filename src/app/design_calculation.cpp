@@ -35,10 +35,8 @@ constexpr int kHintLastRow = 1044;
 // Each envelope leaves its utilisations, extremes and governing values; its
 // point lists are formed again only when a diagram is drawn.
 void FormEnvelopes() {
-  ComputeMomentEnvelope();
-  ClearMomentEnvelope();
-  ComputeShearEnvelope();
-  ClearShearEnvelope();
+  ComputeMomentEnvelope(EnvelopeLists::Dropped);
+  ComputeShearEnvelope(EnvelopeLists::Dropped);
   ComputeReactionEnvelope();
   ClearReactionEnvelope();
   ComputeDeflectionEnvelope();

@@ -1,0 +1,124 @@
+#include "analysis/sparse_envelope.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+CaseBounds BoundCases(const std::vector<const CaseEffects*>& effects, const CaseEffects& margin) {
+  CaseBounds bounds;
+  for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) {
+    double low = (*effects.front())[c];
+    double high = low;
+    for (const CaseEffects* point : effects) {
+      const double value = (*point)[c];
+      if (std::isnan(value)) {
+        low = high = kNaN;
+        break;
+      }
+      low = std::min(low, value);
+      high = std::max(high, value);
+    }
+    bounds.Low[c] = low - margin[c];
+    bounds.High[c] = high + margin[c];
+  }
+  return bounds;
+}
+
+CaseEffects StoredTermFactors(const CombinationFactors& factors) {
+  CaseEffects termFactors{};
+  for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c)
+    termFactors[c] = static_cast<double>(FactorOfCase(factors, c)) * factors.GammaM / factors.Kmod;
+  return termFactors;
+}
+
+// Each stored term is rounded once to a 4-byte float, and the seventeen
+// additions of a point in 4-byte floats each lose at most half a unit of
+// their sum, itself no larger than the sum of the terms' sizes: together
+// well under 2^-18 of that sum.
+PointBounds CombinationBounds(const CaseBounds& cases, const CaseEffects& termFactors) {
+  // NaN in any term poisons the sum, and so does an infinite range.
+  double bothLow = 0, bothHigh = 0, upLow = 0, upHigh = 0, downLow = 0, downHigh = 0, size = 0, poison = 0;
+  auto range = [&](int c) {
+    const double a = cases.Low[c] * termFactors[c];
+    const double b = cases.High[c] * termFactors[c];
+    poison += a - b;
+    const double low = a < b ? a : b;
+    const double high = a < b ? b : a;
+    size += std::max(std::fabs(low), std::fabs(high));
+    return std::pair{low, high};
+  };
+  for (int c = kFirstLoadCase; c <= kSnowCase; ++c) {
+    const auto [low, high] = range(c);
+    bothLow += low;
+    bothHigh += high;
+  }
+  for (int c = kFirstImposedCase; c <= kLastLoadCase; ++c) {
+    const auto [low, high] = range(c);
+    upLow += std::max(0.0, low);
+    upHigh += std::max(0.0, high);
+    downLow += std::min(0.0, low);
+    downHigh += std::min(0.0, high);
+  }
+  if (std::isnan(poison)) return {kNaN, kNaN, kNaN, kNaN};
+  const double margin = std::ldexp(size, -18);
+  return {bothLow + upLow - margin, bothHigh + upHigh + margin, bothLow + downLow - margin,
+          bothHigh + downHigh + margin};
+}
+
+// A value rounded to a 4-byte float keeps its order, and so does the
+// quotient by a fixed resistance, in the one direction or the other.
+bool RatioMayReach(double low, double high, float resistance, float reached) {
+  if (resistance == 0.0f || !std::isfinite(resistance)) return true;
+  const float a = static_cast<float>(low) / resistance;
+  const float b = static_cast<float>(high) / resistance;
+  return !(a < reached && b < reached);
+}
+
+SparseLayout LayOutBlocks(const CombinedPointTable& table, const EvaluationRanges& ranges) {
+  SparseLayout layout;
+  std::array<std::size_t, 7> firstBlock{};
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
+    firstBlock[e] = layout.Blocks.size();
+    const std::size_t end = table.ElementEnd[e];
+    for (std::size_t first = table.ElementFirst[e]; first < end; first += kBlockPoints) {
+      const std::size_t left = layout.Ends.size();
+      layout.Blocks.push_back({first, std::min(first + kBlockPoints, end) - 1, e, left, left + 1});
+      layout.Ends.push_back(first);
+      layout.EndElement.push_back(e);
+    }
+    if (end > table.ElementFirst[e]) {
+      layout.Ends.push_back(end - 1);
+      layout.EndElement.push_back(e);
+    }
+  }
+  const std::size_t closing = table.Positions.size();
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
+    const EvaluationRange range = ranges[e];
+    for (auto i = static_cast<std::int64_t>(std::max(range.First, 0)); i <= range.Last;) {
+      const auto index = static_cast<std::size_t>(i);
+      if (index >= table.ElementFirst[e] && index < table.ElementEnd[e]) {
+        const std::size_t b = firstBlock[e] + (index - table.ElementFirst[e]) / kBlockPoints;
+        layout.Order[e].push_back({true, b});
+        i = static_cast<std::int64_t>(layout.Blocks[b].Last) + 1;
+      } else {
+        layout.Order[e].push_back({false, index});
+        if (index < closing) layout.Foreign.push_back(index);
+        ++i;
+      }
+    }
+  }
+  return layout;
+}
+
+int ElementOfPoint(const CombinedPointTable& table, std::size_t i) {
+  int e = kLeftCantilever;
+  while (e < kRightCantilever && !(i >= table.ElementFirst[e] && i < table.ElementEnd[e])) ++e;
+  return e;
+}
