@@ -215,13 +215,10 @@ void SuperposeEveryCombination(std::span<const CaseEffects> effects, const Combi
 // and superposed for all five combinations at once; every combination reads
 // its points back. A walk evaluates the load cases once per point and steps
 // along each element once.
-struct CombinedPointTable {
+struct CombinedPointTable : WalkPoints {
   CombinationPlan Plan = PlanCombinations();
-  std::vector<float> Positions;               // [list index], x of the point within its element, mm
-  std::vector<CombinedPoints> Points;         // [list index], when the lists are kept
-  std::vector<CaseEffects> Effects;           // of the element being walked
-  std::array<std::size_t, 7> ElementFirst{};  // [e], the first of the element's points
-  std::array<std::size_t, 7> ElementEnd{};    // [e], one past its last point
+  std::vector<CombinedPoints> Points;  // [list index], when the lists are kept
+  std::vector<CaseEffects> Effects;    // of the element being walked
 };
 
 // Whether an envelope keeps its point lists, which only a diagram reads.

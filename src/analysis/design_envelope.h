@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -83,6 +84,14 @@ EnvelopePoint SuperposeLoadCases(CaseTerm term, int lastCase = kLastLoadCase) {
   for (int c = kFirstImposedCase; c <= lastCase; ++c) point.AddWhereIncreasing(term(c));
   return point;
 }
+
+// The points of a walk along the beam, by list index: where each lies on
+// its element, and which indexes each element's points hold.
+struct WalkPoints {
+  std::vector<float> Positions;               // [list index], x within the element, mm
+  std::array<std::size_t, 7> ElementFirst{};  // [e], the first of the element's points
+  std::array<std::size_t, 7> ElementEnd{};    // [e], one past its last point
+};
 
 struct SkipNoElement {
   void operator()(int) const {}

@@ -220,8 +220,12 @@ ElementLoadSizes LoadSizesOf(int e) {
 }
 
 // The walk as the sparse evaluation reads it.
-class MomentWalk {
+class MomentWalk : public CombinationTerms {
  public:
+  explicit MomentWalk(const CombinationPlan& plan) : CombinationTerms(plan) {
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e) margins_[e] = RoundingMargins(CaseScales(e));
+  }
+
   CaseMoments EffectsAt(int e, float x) const { return CaseMomentsAt(e, support_[e], x); }
 
   // A case with a line load on a span is a parabola, largest or smallest at
@@ -242,17 +246,7 @@ class MomentWalk {
     return points;
   }
 
-  // |M_l| + |M_r − M_l| + w·L²/2 + 2·F·(L + a) bounds every term of a case
-  // moment along the element.
-  CaseMoments CaseScales(int e) const {
-    const double L = StaticSystem.Length[e];
-    const ElementLoadSizes loads = LoadSizesOf(e);
-    const double own = 0.5 * loads.Line * L * L + 2.0 * loads.Force * (L + loads.Position);
-    CaseMoments scales{};
-    for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c)
-      scales[c] = std::fabs(support_[e].left[c]) + std::fabs(support_[e].rise[c]) + own;
-    return scales;
-  }
+  CaseMoments CaseMargins(int e, float, float) const { return margins_[e]; }
 
   void ResetResults() const { ::ResetResults(); }
   void EvaluatePoint(int k, int e, float max, float min) const { ::EvaluatePoint(k, e, max, min); }
@@ -268,7 +262,20 @@ class MomentWalk {
   }
 
  private:
+  // |M_l| + |M_r − M_l| + w·L²/2 + 2·F·(L + a) bounds every term of a case
+  // moment along the element.
+  CaseMoments CaseScales(int e) const {
+    const double L = StaticSystem.Length[e];
+    const ElementLoadSizes loads = LoadSizesOf(e);
+    const double own = 0.5 * loads.Line * L * L + 2.0 * loads.Force * (L + loads.Position);
+    CaseMoments scales{};
+    for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c)
+      scales[c] = std::fabs(support_[e].left[c]) + std::fabs(support_[e].rise[c]) + own;
+    return scales;
+  }
+
   ElementSupportMoments support_ = SupportMomentsOfElements();
+  std::array<CaseMoments, 7> margins_{};
 };
 
 // Element e's range runs from its first point to the next walked element's
@@ -309,7 +316,7 @@ void ComputeMomentEnvelope(EnvelopeLists lists) {
     moments.Points.reserve(kStepCount + kRightCantilever + 1);
     moments.Effects.reserve(kStepCount + 1);
   }
-  MomentWalk walk;
+  MomentWalk walk(moments.Plan);
   // M_d(x) = Σ_c M_c(x)·γ_c·γ_M/kmod over the superposed cases, N·mm.
   // A skipped element ends where the walk stands, at the next element's
   // first point.

@@ -175,8 +175,12 @@ void Evaluate() {
 }
 
 // The walk as the sparse evaluation reads it.
-class ShearWalk {
+class ShearWalk : public CombinationTerms {
  public:
+  explicit ShearWalk(const CombinationPlan& plan) : CombinationTerms(plan) {
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e) margins_[e] = RoundingMargins(CaseScales(e));
+  }
+
   CaseEffects EffectsAt(int e, float x) const { return CaseShearsAt(e, loads_[e], x); }
 
   // Each case is a line that steps down at its point load: the last x
@@ -190,14 +194,7 @@ class ShearWalk {
     return points;
   }
 
-  // |V_0| + |q|·L + |F| bounds every term of a case shear along the element.
-  CaseEffects CaseScales(int e) const {
-    const double L = StaticSystem.Length[e];
-    CaseEffects scales{};
-    for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c)
-      scales[c] = std::fabs(loads_[e].start[c]) + std::fabs(loads_[e].line[c]) * L + std::fabs(loads_[e].point[c].force);
-    return scales;
-  }
+  CaseEffects CaseMargins(int e, float, float) const { return margins_[e]; }
 
   void ResetResults() const { ::ResetResults(); }
   void EvaluatePoint(int k, int e, float max, float min) const { ::EvaluatePoint(k, e, max, min); }
@@ -213,7 +210,17 @@ class ShearWalk {
   }
 
  private:
+  // |V_0| + |q|·L + |F| bounds every term of a case shear along the element.
+  CaseEffects CaseScales(int e) const {
+    const double L = StaticSystem.Length[e];
+    CaseEffects scales{};
+    for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c)
+      scales[c] = std::fabs(loads_[e].start[c]) + std::fabs(loads_[e].line[c]) * L + std::fabs(loads_[e].point[c].force);
+    return scales;
+  }
+
   std::array<ElementShearLoads, 7> loads_ = LoadsOfElements();
+  std::array<CaseEffects, 7> margins_{};
 
   static std::array<ElementShearLoads, 7> LoadsOfElements() {
     std::array<ElementShearLoads, 7> loads;
@@ -235,7 +242,7 @@ void ComputeShearEnvelope(EnvelopeLists lists) {
     shears.Points.reserve(kShearStepCount + kRightCantilever + 1);
     shears.Effects.reserve(kShearStepCount + 1);
   }
-  ShearWalk walk;
+  ShearWalk walk(shears.Plan);
   // V_d(x) = Σ_c V_c(x)·γ_c·γ_M/kmod over the superposed cases, N.
   // A skipped element ends on the last point before it, so that its point
   // range is empty.

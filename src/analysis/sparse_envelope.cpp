@@ -42,34 +42,53 @@ CaseEffects StoredTermFactors(const CombinationFactors& factors) {
 // additions of a point in 4-byte floats each lose at most half a unit of
 // their sum, itself no larger than the sum of the terms' sizes: together
 // well under 2^-18 of that sum.
-PointBounds CombinationBounds(const CaseBounds& cases, const CaseEffects& termFactors) {
+PointBounds SuperposedBounds(const CaseBounds& terms) {
   // NaN in any term poisons the sum, and so does an infinite range.
   double bothLow = 0, bothHigh = 0, upLow = 0, upHigh = 0, downLow = 0, downHigh = 0, size = 0, poison = 0;
-  auto range = [&](int c) {
-    const double a = cases.Low[c] * termFactors[c];
-    const double b = cases.High[c] * termFactors[c];
-    poison += a - b;
-    const double low = a < b ? a : b;
-    const double high = a < b ? b : a;
-    size += std::max(std::fabs(low), std::fabs(high));
-    return std::pair{low, high};
-  };
+  for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) {
+    poison += terms.High[c] - terms.Low[c];
+    size += std::max(std::fabs(terms.Low[c]), std::fabs(terms.High[c]));
+  }
   for (int c = kFirstLoadCase; c <= kSnowCase; ++c) {
-    const auto [low, high] = range(c);
-    bothLow += low;
-    bothHigh += high;
+    bothLow += terms.Low[c];
+    bothHigh += terms.High[c];
   }
   for (int c = kFirstImposedCase; c <= kLastLoadCase; ++c) {
-    const auto [low, high] = range(c);
-    upLow += std::max(0.0, low);
-    upHigh += std::max(0.0, high);
-    downLow += std::min(0.0, low);
-    downHigh += std::min(0.0, high);
+    upLow += std::max(0.0, terms.Low[c]);
+    upHigh += std::max(0.0, terms.High[c]);
+    downLow += std::min(0.0, terms.Low[c]);
+    downHigh += std::min(0.0, terms.High[c]);
   }
   if (std::isnan(poison)) return {kNaN, kNaN, kNaN, kNaN};
   const double margin = std::ldexp(size, -18);
   return {bothLow + upLow - margin, bothHigh + upHigh + margin, bothLow + downLow - margin,
           bothHigh + downHigh + margin};
+}
+
+PointBounds CombinationBounds(const CaseBounds& cases, const CaseEffects& termFactors) {
+  CaseBounds terms;
+  for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) {
+    const double a = cases.Low[c] * termFactors[c];
+    const double b = cases.High[c] * termFactors[c];
+    // A NaN product stays in the range, where it poisons the bounds.
+    const bool ordered = !(b < a);
+    terms.Low[c] = ordered ? a : b;
+    terms.High[c] = ordered ? b : a;
+  }
+  return SuperposedBounds(terms);
+}
+
+// A case effect rounded once to a 4-byte float is off by at most 2^-24 of
+// its size, and the double arithmetic before by far less; at the end points
+// and at the points between alike: 2^-20 covers both.
+CaseEffects RoundingMargins(const CaseEffects& scales) {
+  CaseEffects margins;
+  for (std::size_t c = 0; c < margins.size(); ++c) margins[c] = std::ldexp(scales[c], -20);
+  return margins;
+}
+
+CombinationTerms::CombinationTerms(const CombinationPlan& plan) : plan_(plan) {
+  for (int k = kFirstCombination; k <= kLastCombination; ++k) termFactors_[k] = StoredTermFactors(plan.Factors[k]);
 }
 
 // A value rounded to a 4-byte float keeps its order, and so does the
@@ -81,7 +100,7 @@ bool RatioMayReach(double low, double high, float resistance, float reached) {
   return !(a < reached && b < reached);
 }
 
-SparseLayout LayOutBlocks(const CombinedPointTable& table, const EvaluationRanges& ranges) {
+SparseLayout LayOutBlocks(const WalkPoints& table, const EvaluationRanges& ranges) {
   SparseLayout layout;
   std::array<std::size_t, 7> firstBlock{};
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
@@ -117,7 +136,7 @@ SparseLayout LayOutBlocks(const CombinedPointTable& table, const EvaluationRange
   return layout;
 }
 
-int ElementOfPoint(const CombinedPointTable& table, std::size_t i) {
+int ElementOfPoint(const WalkPoints& table, std::size_t i) {
   int e = kLeftCantilever;
   while (e < kRightCantilever && !(i >= table.ElementFirst[e] && i < table.ElementEnd[e])) ++e;
   return e;

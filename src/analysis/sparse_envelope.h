@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "analysis/design_combinations.h"
@@ -43,15 +44,23 @@ struct CaseBounds {
 // widened by margin[c].
 CaseBounds BoundCases(const std::vector<const CaseEffects*>& effects, const CaseEffects& margin);
 
+// The bounds of a point superposed from stored terms within the given
+// ranges: the permanent and snow terms enter both sides, an imposed term
+// the side it increases, summed in double and widened by the rounding of
+// the stored terms and of their sum.
+PointBounds SuperposedBounds(const CaseBounds& terms);
+
 // The factor of every case's stored term in a combination, γ·γ_M/kmod,
 // [1..17].
 CaseEffects StoredTermFactors(const CombinationFactors& factors);
 
-// The bounds of a combination over a block from its stored-term factors:
-// the permanent and snow terms enter both sides, an imposed term the side
-// it increases, each formed in double and widened by the rounding of the
-// stored terms and of their sum.
+// The bounds of a combination over a block from its case effects' bounds
+// and its stored-term factors.
 PointBounds CombinationBounds(const CaseBounds& cases, const CaseEffects& termFactors);
+
+// The margins that cover the rounding of case effects formed from terms no
+// larger than scales[c].
+CaseEffects RoundingMargins(const CaseEffects& scales);
 
 // Whether a ratio value / resistance of a value within [low, high], as a
 // 4-byte quotient, can reach `reached`: the quotient follows the value
@@ -96,35 +105,48 @@ struct SparseLayout {
   std::array<std::vector<Item>, 7> Order;  // [e], each range in list order
   std::vector<std::size_t> Foreign;         // the single points but the closing one
 };
-SparseLayout LayOutBlocks(const CombinedPointTable& table, const EvaluationRanges& ranges);
+SparseLayout LayOutBlocks(const WalkPoints& points, const EvaluationRanges& ranges);
 
 // The element whose own points hold list index i.
-int ElementOfPoint(const CombinedPointTable& table, std::size_t i);
+int ElementOfPoint(const WalkPoints& points, std::size_t i);
 
 // What an envelope gives the sparse evaluation:
 //   CaseEffects EffectsAt(int e, float x)  the case effects of a point
+//   void Superpose(elements, positions, effects, CombinedPoints* points)
+//       every combination's point of each of the given points, as the
+//       lists would hold it
 //   std::vector<float> TurningPoints(int e)  x where an effect may turn
-//   CaseEffects CaseScales(int e)  a bound of the terms that form each case
-//                                  effect, from which its rounding follows
+//   CaseEffects CaseMargins(int e, float from, float to)  how far the case
+//       effects between from and to may lie beyond those at the end points
+//       and turning points
+//   PointBounds Bounds(int k, int e, const CaseBounds& cases, float from, float to)
 //   void ResetResults()
 //   void EvaluatePoint(int k, int e, float max, float min)
 //   bool MayDecide(int k, int e, const PointBounds&)  whether a block of
 //       element e whose combination k lies within these bounds can change
 //       a result that EvaluatePoint has raised so far
-// The list index table.Positions.size() stands for a closing point of 0.
+// The list index points.Positions.size() stands for a closing point of 0.
 template <typename Walk>
-void EvaluateSparsely(const CombinedPointTable& table, const EvaluationRanges& ranges, Walk& walk) {
-  SparseLayout layout = LayOutBlocks(table, ranges);
-  std::vector<CombinedPoints> values(table.Positions.size() + 1);
+void EvaluateSparsely(const WalkPoints& points, const EvaluationRanges& ranges, Walk& walk) {
+  SparseLayout layout = LayOutBlocks(points, ranges);
+  std::vector<CombinedPoints> values(points.Positions.size() + 1);
+  std::vector<int> elements;
+  std::vector<float> positions;
   std::vector<CaseEffects> effects;
   std::vector<CombinedPoints> formed;
   // Forms the points of the given list indices into `values`, keeping their
   // case effects in `effects` in the same order.
   auto form = [&](const std::vector<std::size_t>& indices) {
+    elements.clear();
+    positions.clear();
     effects.clear();
-    for (std::size_t i : indices) effects.push_back(walk.EffectsAt(ElementOfPoint(table, i), table.Positions[i]));
+    for (std::size_t i : indices) {
+      elements.push_back(ElementOfPoint(points, i));
+      positions.push_back(points.Positions[i]);
+      effects.push_back(walk.EffectsAt(elements.back(), positions.back()));
+    }
     formed.resize(indices.size());
-    SuperposeEveryCombination(effects, table.Plan, formed.data());
+    walk.Superpose(elements, positions, effects, formed.data());
     for (std::size_t j = 0; j < indices.size(); ++j) values[indices[j]] = formed[j];
   };
   auto take = [&](int k, int e, std::size_t i) { walk.EvaluatePoint(k, e, values[i][k].max, values[i][k].min); };
@@ -144,28 +166,23 @@ void EvaluateSparsely(const CombinedPointTable& table, const EvaluationRanges& r
 
   std::array<std::vector<float>, 7> turning;
   std::array<std::vector<CaseEffects>, 7> turningEffects;
-  std::array<CaseEffects, 7> margins{};
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
-    if (table.ElementEnd[e] == table.ElementFirst[e]) continue;
+    if (points.ElementEnd[e] == points.ElementFirst[e]) continue;
     turning[e] = walk.TurningPoints(e);
     for (float x : turning[e]) turningEffects[e].push_back(walk.EffectsAt(e, x));
-    margins[e] = walk.CaseScales(e);
-    for (double& margin : margins[e]) margin = std::ldexp(margin, -20);
   }
-  std::array<CaseEffects, 6> termFactors{};
-  for (int k = kFirstCombination; k <= kLastCombination; ++k) termFactors[k] = StoredTermFactors(table.Plan.Factors[k]);
   std::vector<const CaseEffects*> blockEffects;
   std::vector<std::size_t> decisive;
   for (SparseLayout::Block& block : layout.Blocks) {
     const int e = block.Element;
     blockEffects = {&endEffects[block.LeftEnd], &endEffects[block.RightEnd]};
-    const float from = table.Positions[layout.Ends[block.LeftEnd]];
-    const float to = table.Positions[layout.Ends[block.RightEnd]];
+    const float from = points.Positions[layout.Ends[block.LeftEnd]];
+    const float to = points.Positions[layout.Ends[block.RightEnd]];
     for (std::size_t t = 0; t < turning[e].size(); ++t)
       if (turning[e][t] > from && turning[e][t] < to) blockEffects.push_back(&turningEffects[e][t]);
-    const CaseBounds cases = BoundCases(blockEffects, margins[e]);
+    const CaseBounds cases = BoundCases(blockEffects, walk.CaseMargins(e, from, to));
     for (int k = kFirstCombination; k <= kLastCombination && !block.Decides; ++k)
-      block.Decides = walk.MayDecide(k, e, CombinationBounds(cases, termFactors[k]));
+      block.Decides = walk.MayDecide(k, e, walk.Bounds(k, e, cases, from, to));
     if (block.Decides)
       for (std::size_t i = block.First + 1; i <= block.Last; ++i) decisive.push_back(i);
   }
@@ -185,3 +202,22 @@ void EvaluateSparsely(const CombinedPointTable& table, const EvaluationRanges& r
     }
   }
 }
+
+// What the design envelopes share in a sparse evaluation: their points
+// formed by the combination plan, their bounds by its stored-term
+// factors, their case effects rounded from terms of a known size.
+class CombinationTerms {
+ public:
+  explicit CombinationTerms(const CombinationPlan& plan);
+  void Superpose(std::span<const int>, std::span<const float>, std::span<const CaseEffects> effects,
+                 CombinedPoints* points) const {
+    SuperposeEveryCombination(effects, plan_, points);
+  }
+  PointBounds Bounds(int k, int, const CaseBounds& cases, float, float) const {
+    return CombinationBounds(cases, termFactors_[k]);
+  }
+
+ private:
+  const CombinationPlan& plan_;
+  std::array<CaseEffects, 6> termFactors_{};  // [1..5]
+};

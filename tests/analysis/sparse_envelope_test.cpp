@@ -198,8 +198,9 @@ TEST_F(SparseEnvelope, KeepsTheFirstOfEqualPointsAndTakesUnboundedRatios) {
 // has a sharp peak at x = 15.5, inside the first block, and a broad one at
 // x = 64, the first point of the third block: the sharp peak is higher, but
 // the first block's end points are lower than the broad peak.
-class TwoPeakWalk {
+class TwoPeakWalk : public CombinationTerms {
  public:
+  explicit TwoPeakWalk(const CombinationPlan& plan) : CombinationTerms(plan) {}
   static double Effect(float x) {
     const double sharp = 1000.0 - 10.0 * std::fabs(x - 15.5);
     const double broad = 990.0 - 0.01 * (x - 64.0) * (x - 64.0);
@@ -211,10 +212,10 @@ class TwoPeakWalk {
     return effects;
   }
   std::vector<float> TurningPoints(int) const { return {15.5f}; }
-  CaseEffects CaseScales(int) const {
+  CaseEffects CaseMargins(int, float, float) const {
     CaseEffects scales{};
     scales[1] = 1000.0;
-    return scales;
+    return RoundingMargins(scales);
   }
   void ResetResults() { largest = 0; }
   void EvaluatePoint(int, int, float max, float) {
@@ -231,7 +232,7 @@ TEST(SparseEnvelopeBounds, FindsAPeakBetweenTheEndPointsOfItsBlock) {
   table.ElementEnd[1] = 100;
   EvaluationRanges ranges;
   ranges[1] = {0, 99};
-  TwoPeakWalk walk;
+  TwoPeakWalk walk(table.Plan);
   EvaluateSparsely(table, ranges, walk);
   // The largest stored value lies at x = 15 and 16, 995 × γ_G·γ_M/kmod.
   const CombinedPoints peak = SuperposeEveryCombination(walk.EffectsAt(1, 15.0f), table.Plan);
