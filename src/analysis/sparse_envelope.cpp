@@ -100,15 +100,15 @@ bool RatioMayReach(double low, double high, float resistance, float reached) {
   return !(a < reached && b < reached);
 }
 
-SparseLayout LayOutBlocks(const WalkPoints& table, const EvaluationRanges& ranges) {
+SparseLayout LayOutBlocks(const WalkPoints& table, const EvaluationRanges& ranges, std::size_t blockPoints) {
   SparseLayout layout;
   std::array<std::size_t, 7> firstBlock{};
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     firstBlock[e] = layout.Blocks.size();
     const std::size_t end = table.ElementEnd[e];
-    for (std::size_t first = table.ElementFirst[e]; first < end; first += kBlockPoints) {
+    for (std::size_t first = table.ElementFirst[e]; first < end; first += blockPoints) {
       const std::size_t left = layout.Ends.size();
-      layout.Blocks.push_back({first, std::min(first + kBlockPoints, end) - 1, e, left, left + 1});
+      layout.Blocks.push_back({first, std::min(first + blockPoints, end) - 1, e, left, left + 1});
       layout.Ends.push_back(first);
       layout.EndElement.push_back(e);
     }
@@ -123,7 +123,7 @@ SparseLayout LayOutBlocks(const WalkPoints& table, const EvaluationRanges& range
     for (auto i = static_cast<std::int64_t>(std::max(range.First, 0)); i <= range.Last;) {
       const auto index = static_cast<std::size_t>(i);
       if (index >= table.ElementFirst[e] && index < table.ElementEnd[e]) {
-        const std::size_t b = firstBlock[e] + (index - table.ElementFirst[e]) / kBlockPoints;
+        const std::size_t b = firstBlock[e] + (index - table.ElementFirst[e]) / blockPoints;
         layout.Order[e].push_back({true, b});
         i = static_cast<std::int64_t>(layout.Blocks[b].Last) + 1;
       } else {

@@ -78,10 +78,6 @@ struct EvaluationRange {
 };
 using EvaluationRanges = std::array<EvaluationRange, 7>;
 
-// Points per block: the end points of every block are formed to bound it,
-// and a block that may decide a result is formed whole.
-inline constexpr std::size_t kBlockPoints = 32;
-
 // The blocks of a walk and the order in which each range takes them.
 struct SparseLayout {
   struct Block {
@@ -105,12 +101,15 @@ struct SparseLayout {
   std::array<std::vector<Item>, 7> Order;  // [e], each range in list order
   std::vector<std::size_t> Foreign;         // the single points but the closing one
 };
-SparseLayout LayOutBlocks(const WalkPoints& points, const EvaluationRanges& ranges);
+SparseLayout LayOutBlocks(const WalkPoints& points, const EvaluationRanges& ranges, std::size_t blockPoints);
 
 // The element whose own points hold list index i.
 int ElementOfPoint(const WalkPoints& points, std::size_t i);
 
 // What an envelope gives the sparse evaluation:
+//   BlockPoints  points per block: the first point of every block is formed
+//       to bound it, and a block that may decide a result is formed whole;
+//       the looser a walk's bounds, the shorter its blocks
 //   CaseEffects EffectsAt(int e, float x)  the case effects of a point
 //   void Superpose(elements, positions, effects, CombinedPoints* points)
 //       every combination's point of each of the given points, as the
@@ -128,7 +127,7 @@ int ElementOfPoint(const WalkPoints& points, std::size_t i);
 // The list index points.Positions.size() stands for a closing point of 0.
 template <typename Walk>
 void EvaluateSparsely(const WalkPoints& points, const EvaluationRanges& ranges, Walk& walk) {
-  SparseLayout layout = LayOutBlocks(points, ranges);
+  SparseLayout layout = LayOutBlocks(points, ranges, Walk::BlockPoints);
   std::vector<CombinedPoints> values(points.Positions.size() + 1);
   std::vector<int> elements;
   std::vector<float> positions;
@@ -208,6 +207,8 @@ void EvaluateSparsely(const WalkPoints& points, const EvaluationRanges& ranges, 
 // factors, their case effects rounded from terms of a known size.
 class CombinationTerms {
  public:
+  static constexpr std::size_t BlockPoints = 32;
+
   explicit CombinationTerms(const CombinationPlan& plan);
   void Superpose(std::span<const int>, std::span<const float>, std::span<const CaseEffects> effects,
                  CombinedPoints* points) const {

@@ -33,14 +33,13 @@ constexpr int kHintFirstRow = 1042;
 constexpr int kHintLastRow = 1044;
 
 // Each envelope leaves its utilisations, extremes and governing values; its
-// point lists are formed again only when a diagram is drawn.
+// point lists are formed only when a diagram is drawn.
 void FormEnvelopes() {
   ComputeMomentEnvelope(EnvelopeLists::Dropped);
   ComputeShearEnvelope(EnvelopeLists::Dropped);
   ComputeReactionEnvelope();
   ClearReactionEnvelope();
-  ComputeDeflectionEnvelope();
-  ClearDeflectionEnvelope();
+  ComputeDeflectionEnvelope(EnvelopeLists::Dropped);
 }
 
 // Without the check the row shows nothing and the verdict passes, so a
