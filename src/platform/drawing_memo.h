@@ -13,8 +13,9 @@ namespace platform {
 // A step of a session on the image; dropped when the image was released.
 void KeepImageStep(ImageHandle image, DrawingStep step);
 // At the end of a session: paints the steps kept so far, or skips them when
-// they repeat the last painting (or, until the picture is next used, its
-// beginning: the sketch is drawn in two sessions).
+// they repeat what the last paintings put on the unchanged picture. Steps
+// that repeat only its beginning wait for the rest, or for the picture's
+// next use: the system sketch is drawn in two sessions.
 void EndImageSession(ImageHandle image);
 // Before anything reads, shows, copies or changes the picture: paints what
 // is still kept for it.
