@@ -1,7 +1,9 @@
 // One drawing session at a time, on an image or on the current printer page.
 // No antialiasing: the pictures are pixel drawings. Real coordinates are
 // rounded to the nearest integer, halves to even, at the call; non-finite or
-// huge values are clamped first.
+// huge values are clamped first. What a session draws on an image reaches
+// its pixels by the time anything reads or shows the image; a session that
+// repeats the last one on an unchanged image paints nothing (drawing_memo.h).
 // Defined in drawing_session.cpp, drawing_shapes.cpp, drawing_text.cpp.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/drawing_memo.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
@@ -26,36 +27,26 @@ std::unique_ptr<DrawingSession> NewSession() {
   return session;
 }
 
-bool Begin(QPainter& painter, std::unique_ptr<QPainter> ownPainter, std::shared_ptr<const QImage> target) {
-  auto session = NewSession();
-  session->painter = &painter;
-  session->ownPainter = std::move(ownPainter);
-  session->target = std::move(target);
+}  // namespace
+
+void PreparePainter(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  Session() = std::move(session);
-  return true;
 }
-
-bool BeginOwned(QPaintDevice* device, std::shared_ptr<const QImage> target) {
-  if (RefuseWhileActive() || device == nullptr) return false;
-  auto painter = std::make_unique<QPainter>();
-  if (!painter->begin(device)) return false;
-  QPainter& borrowed = *painter;
-  return Begin(borrowed, std::move(painter), std::move(target));
-}
-
-}  // namespace
 
 DrawingSession* CurrentDrawing() { return Session().get(); }
 
 bool BeginDrawingWith(QPainter& painter) {
   if (RefuseWhileActive() || !painter.isActive()) return false;
-  return Begin(painter, nullptr, nullptr);
+  auto session = NewSession();
+  session->painter = &painter;
+  session->device = painter.device();
+  session->painterOpaque = painter.backgroundMode() == Qt::OpaqueMode;
+  PreparePainter(painter);
+  Session() = std::move(session);
+  return true;
 }
-
-bool BeginDrawingOn(QPaintDevice* device) { return BeginOwned(device, nullptr); }
 
 bool BeginRecordingSession() {
   if (RefuseWhileActive()) return false;
@@ -65,20 +56,36 @@ bool BeginRecordingSession() {
   return true;
 }
 
-QFontMetrics DeviceMetrics(const QFont& font) {
-  const DrawingSession* session = CurrentDrawing();
-  if (session && session->painter && session->painter->device()) return QFontMetrics(font, session->painter->device());
-  return QFontMetrics(font);
+void Draw(DrawingSession& session, DrawingStep step) {
+  if (session.painter)
+    PaintStep(*session.painter, step);
+  else
+    KeepImageStep(session.image, std::move(step));
 }
 
+QFontMetrics DeviceMetrics(const QFont& font) {
+  const DrawingSession* session = CurrentDrawing();
+  return session && session->device ? QFontMetrics(font, session->device) : QFontMetrics(font);
+}
+
+// No painter begins here: beginning one would copy the pixels the picture
+// shares with its control, also when the session turns out to repeat them.
 bool StartDrawingImage(int image) {
-  QImage* picture = QtImageByNumber(image);
-  return BeginOwned(picture, picture ? QtImageOf(GetImageHandle(image)) : nullptr);
+  if (RefuseWhileActive()) return false;
+  const ImageHandle handle = GetImageHandle(image);
+  std::shared_ptr<QImage> picture = StoredImageOf(handle);
+  if (!picture) return false;
+  auto session = NewSession();
+  session->image = handle;
+  session->device = picture.get();
+  session->target = std::move(picture);
+  Session() = std::move(session);
+  return true;
 }
 
 void StopDrawing() {
   std::unique_ptr<DrawingSession> session = std::move(Session());
-  if (session && session->ownPainter) session->ownPainter->end();
+  if (session && session->image != kNoImage) EndImageSession(session->image);
 }
 
 bool DrawingActive() { return Session() != nullptr; }

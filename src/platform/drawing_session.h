@@ -10,18 +10,22 @@
 #include <string>
 
 #include "platform/drawing.h"
+#include "platform/drawing_steps.h"
 #include "platform/recording.h"
 
 namespace platform {
 
 struct DrawingSession {
-  // Null on a recording target, which keeps the drawing (recording.h).
+  // The printer page's painter, lent by the print job, which must outlive
+  // single sessions because ending it ends the document. Null on an image,
+  // whose steps are kept (drawing_memo.h), and on a recording target, which
+  // keeps the drawing (recording.h).
   QPainter* painter = nullptr;
   bool recording = false;
-  // Sessions on images own their painter; the print job lends its own, which
-  // must outlive single sessions because ending it ends the document.
-  std::unique_ptr<QPainter> ownPainter;
-  // Keeps an image alive while drawn on, even if its number is released.
+  ImageHandle image = kNoImage;
+  // The device text is measured on; null on a recording target.
+  QPaintDevice* device = nullptr;
+  // Keeps an image measurable while drawn on, even if its number is released.
   std::shared_ptr<const QImage> target;
   QColor color = Qt::black;
   bool opaqueText = false;
@@ -30,12 +34,18 @@ struct DrawingSession {
   QFont font;
   bool symbolFont = false;
   std::string face;  // as the current font was asked for
+  // The painter's text background as the last text left it: dashed lines
+  // fill their gaps with it. A printer page's painter keeps it from session
+  // to session.
+  bool painterOpaque = false;
 };
 
 // The running session, null when none.
 DrawingSession* CurrentDrawing();
 // Starts a session with a painter that stays active after StopDrawing.
 bool BeginDrawingWith(QPainter& painter);
+// Paints the step on the page at once, or keeps it on an image.
+void Draw(DrawingSession& session, DrawingStep step);
 // Starts a session on the recording target, whose pages StartRecording made.
 bool BeginRecordingSession();
 
@@ -45,8 +55,9 @@ void StartRecording(int width, int height);
 void AddRecordedPage();
 RecordedPage& CurrentRecordedPage();
 
-// Metrics of a font on the device drawn on; on a recording target and
-// without a session those of the screen.
+// Metrics of a font on the device drawn on (an image also before its steps
+// are painted); on a recording target and without a session those of the
+// screen.
 QFontMetrics DeviceMetrics(const QFont& font);
 
 }  // namespace platform

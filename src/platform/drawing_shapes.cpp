@@ -11,14 +11,12 @@
 namespace platform {
 namespace {
 
-enum class LineEnd { LastOut, LastIn };
-
-QPen LinePen(const DrawingSession& session, Qt::PenCapStyle cap) {
-  QPen pen(session.color);
-  pen.setWidth(session.penWidth);
-  pen.setStyle(session.penStyle == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine);
+QPen LinePen(const LineStep& line, Qt::PenCapStyle cap) {
+  QPen pen(line.color);
+  pen.setWidth(line.width);
+  pen.setStyle(line.style == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine);
   // Square caps on dashes would lengthen every dash.
-  pen.setCapStyle(session.penStyle == PenStyle::Dash ? Qt::FlatCap : cap);
+  pen.setCapStyle(line.style == PenStyle::Dash ? Qt::FlatCap : cap);
   return pen;
 }
 
@@ -39,45 +37,24 @@ void RecordLine(QPoint from, QPoint to, LineEnd end) {
 // in and its last out, as a box: filling it on an image sets the same
 // pixels as the rasteriser's line and costs a fraction of it (load blocks
 // draw hundreds of hatches). Printer pages keep their lines.
-bool FillStraightLine(DrawingSession& session, QPoint from, QPoint to) {
+bool FillStraightLine(QPainter& painter, const LineStep& line) {
+  const QPoint from = line.from;
+  const QPoint to = line.to;
   if (from.x() != to.x() && from.y() != to.y()) return false;
-  QPaintDevice* device = session.painter->device();
+  QPaintDevice* device = painter.device();
   if (device == nullptr || device->devType() != QInternal::Image) return false;
   const bool forward = !RunsBackward(from, to);
   const QPoint last = forward ? to - QPoint(to.x() > from.x(), to.y() > from.y())
                               : to + QPoint(to.x() < from.x(), to.y() < from.y());
-  session.painter->fillRect(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
-                                  QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
-                            session.color);
+  painter.fillRect(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                         QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
+                   line.color);
   return true;
 }
 
 void StrokeLine(DrawingSession& session, QPoint from, QPoint to, LineEnd end) {
   if (session.recording) return RecordLine(from, to, end);
-  QPainter& painter = *session.painter;
-  if (end == LineEnd::LastIn) {
-    painter.setPen(LinePen(session, Qt::SquareCap));
-    painter.drawLine(from, to);
-    return;
-  }
-  if (from == to) return;
-  const bool thin = session.penWidth == 1 && session.penStyle == PenStyle::Solid;
-  if (thin && FillStraightLine(session, from, to)) return;
-  if (!thin || !RunsBackward(from, to)) {
-    painter.setPen(LinePen(session, Qt::FlatCap));
-    painter.drawLine(from, to);
-    return;
-  }
-  // Drawn backward, a flat-capped line would keep the last pixel and lose the
-  // first: draw both ends and clip the last pixel away.
-  painter.save();
-  const QRect span(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                   QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
-  const QRegion keep = QRegion(span).subtracted(QRegion(to.x(), to.y(), 1, 1));
-  painter.setClipRegion(keep);
-  painter.setPen(LinePen(session, Qt::SquareCap));
-  painter.drawLine(from, to);
-  painter.restore();
+  Draw(session, LineStep{from, to, end, session.color, session.penStyle, session.penWidth, session.painterOpaque});
 }
 
 QPoint Pixel(double x, double y) { return {PixelCoordinate(x), PixelCoordinate(y)}; }
@@ -101,14 +78,70 @@ QRect BoxRect(double x, double y, double w, double h) {
   return {width < 0 ? left + width : left, height < 0 ? top + height : top, std::abs(width), std::abs(height)};
 }
 
+void Fill(DrawingSession& session, const QRect& box) {
+  if (session.recording) return RecordBox(box, true);
+  Draw(session, FillStep{box, session.color});
+}
+
+// The picture as it is now, shared rather than copied: a later change to the
+// source does not reach a step still kept.
+void DrawPicture(DrawingSession& session, ImageHandle image, const QImage& picture, const QRect& box, bool scaled) {
+  if (session.recording) return RecordPicture(image, box);
+  Draw(session, PictureStep{picture, picture.cacheKey(), box, scaled});
+}
+
 }  // namespace
 
+void Paint(QPainter& painter, const FillStep& step) { painter.fillRect(step.box, step.color); }
+
+void Paint(QPainter& painter, const LineStep& step) {
+  // Each step sets the painter state it depends on: a text step may have
+  // changed the background mode in between.
+  painter.setBackgroundMode(step.whiteGaps ? Qt::OpaqueMode : Qt::TransparentMode);
+  painter.setBackground(Qt::white);
+  const QPoint from = step.from;
+  const QPoint to = step.to;
+  if (step.end == LineEnd::LastIn) {
+    painter.setPen(LinePen(step, Qt::SquareCap));
+    painter.drawLine(from, to);
+    return;
+  }
+  if (from == to) return;
+  const bool thin = step.width == 1 && step.style == PenStyle::Solid;
+  if (thin && FillStraightLine(painter, step)) return;
+  if (!thin || !RunsBackward(from, to)) {
+    painter.setPen(LinePen(step, Qt::FlatCap));
+    painter.drawLine(from, to);
+    return;
+  }
+  // Drawn backward, a flat-capped line would keep the last pixel and lose the
+  // first: draw both ends and clip the last pixel away.
+  painter.save();
+  const QRect span(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                   QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+  const QRegion keep = QRegion(span).subtracted(QRegion(to.x(), to.y(), 1, 1));
+  painter.setClipRegion(keep);
+  painter.setPen(LinePen(step, Qt::SquareCap));
+  painter.drawLine(from, to);
+  painter.restore();
+}
+
+void Paint(QPainter& painter, const PictureStep& step) {
+  if (!step.scaled) return painter.drawImage(step.box.topLeft(), step.picture);
+  // Scaling without smoothing would drop the thin lines of a picture shrunk
+  // onto an image; a printer scales it at its own resolution.
+  const QPaintDevice* device = painter.device();
+  const QSize size = step.box.size();
+  const bool shrinks = size.width() < step.picture.width() || size.height() < step.picture.height();
+  if (shrinks && device != nullptr && device->devType() == QInternal::Image) {
+    painter.drawImage(step.box.topLeft(), ShrinkKeepingDark(step.picture, size));
+    return;
+  }
+  painter.drawImage(step.box, step.picture);
+}
+
 void DrawPixel(double x, double y) {
-  DrawingSession* session = CurrentDrawing();
-  if (!session) return;
-  const QRect pixel(Pixel(x, y), QSize(1, 1));
-  if (session->recording) return RecordBox(pixel, true);
-  session->painter->fillRect(pixel, session->color);
+  if (DrawingSession* session = CurrentDrawing()) Fill(*session, QRect(Pixel(x, y), QSize(1, 1)));
 }
 
 void DrawLine(double x, double y, double dx, double dy) {
@@ -125,9 +158,7 @@ void DrawLineTo(double x1, double y1, double x2, double y2) {
 void FillBox(double x, double y, double w, double h) {
   DrawingSession* session = CurrentDrawing();
   const QRect box = BoxRect(x, y, w, h);
-  if (!session || box.isEmpty()) return;
-  if (session->recording) return RecordBox(box, true);
-  session->painter->fillRect(box, session->color);
+  if (session && !box.isEmpty()) Fill(*session, box);
 }
 
 void OutlineBox(double x, double y, double w, double h) {
@@ -146,26 +177,14 @@ void OutlineBox(double x, double y, double w, double h) {
 void DrawImage(ImageHandle image, double x, double y) {
   DrawingSession* session = CurrentDrawing();
   const std::shared_ptr<const QImage> picture = QtImageOf(image);
-  if (!session || !picture) return;
-  if (session->recording) return RecordPicture(image, QRect(Pixel(x, y), picture->size()));
-  session->painter->drawImage(Pixel(x, y), *picture);
+  if (session && picture) DrawPicture(*session, image, *picture, QRect(Pixel(x, y), picture->size()), false);
 }
 
 void DrawImageScaled(ImageHandle image, double x, double y, double w, double h) {
   DrawingSession* session = CurrentDrawing();
   const std::shared_ptr<const QImage> picture = QtImageOf(image);
   const QRect box(Pixel(x, y), QSize(PixelCoordinate(w), PixelCoordinate(h)));
-  if (!session || !picture || box.isEmpty()) return;
-  if (session->recording) return RecordPicture(image, box);
-  // Scaling without smoothing would drop the thin lines of a picture shrunk
-  // onto an image; a printer scales it at its own resolution.
-  const QPaintDevice* device = session->painter->device();
-  const bool shrinks = box.width() < picture->width() || box.height() < picture->height();
-  if (shrinks && device != nullptr && device->devType() == QInternal::Image) {
-    session->painter->drawImage(box.topLeft(), ShrinkKeepingDark(*picture, box.size()));
-    return;
-  }
-  session->painter->drawImage(box, *picture);
+  if (session && picture && !box.isEmpty()) DrawPicture(*session, image, *picture, box, true);
 }
 
 }  // namespace platform

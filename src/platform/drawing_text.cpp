@@ -38,15 +38,20 @@ void DrawText(double x, double y, const std::string& text) {
   DrawingSession* session = CurrentDrawing();
   if (!session) return;
   if (session->recording) return RecordText(*session, x, y, text);
-  QPainter& painter = *session->painter;
-  painter.setFont(session->font);
-  painter.setPen(session->color);
-  painter.setBackgroundMode(session->opaqueText ? Qt::OpaqueMode : Qt::TransparentMode);
+  session->painterOpaque = session->opaqueText;
+  Draw(*session, TextStep{QPoint(PixelCoordinate(x), PixelCoordinate(y)), text, session->font, session->symbolFont,
+                          session->color, session->opaqueText});
+}
+
+void Paint(QPainter& painter, const TextStep& step) {
+  painter.setFont(step.font);
+  painter.setPen(step.color);
+  painter.setBackgroundMode(step.opaque ? Qt::OpaqueMode : Qt::TransparentMode);
   painter.setBackground(Qt::white);
   // The baseline as the device drawn on places it: a printer's metrics need
   // not match the screen's.
-  const int baseline = PixelCoordinate(y) + DeviceMetrics(session->font).ascent();
-  painter.drawText(QPoint(PixelCoordinate(x), baseline), ShownText(text, session->symbolFont));
+  const int baseline = step.topLeft.y() + QFontMetrics(step.font, painter.device()).ascent();
+  painter.drawText(QPoint(step.topLeft.x(), baseline), ShownText(step.text, step.symbolFont));
 }
 
 int TextWidth(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/drawing_memo.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
@@ -17,6 +18,12 @@ struct ImageRegistry {
 ImageRegistry& Registry() {
   static ImageRegistry registry;
   return registry;
+}
+
+std::shared_ptr<QImage> StoredByNumber(int image) {
+  const ImageRegistry& registry = Registry();
+  auto it = registry.byNumber.find(image);
+  return it == registry.byNumber.end() ? nullptr : registry.byHandle.at(it->second);
 }
 
 long long& SizeLimit() {
@@ -51,6 +58,7 @@ void FreeImage(int image) {
   ImageRegistry& registry = Registry();
   auto it = registry.byNumber.find(image);
   if (it == registry.byNumber.end()) return;
+  ForgetImageDrawing(it->second);
   registry.byHandle.erase(it->second);
   registry.byNumber.erase(it);
 }
@@ -58,18 +66,18 @@ void FreeImage(int image) {
 bool ImageExists(int image) { return Registry().byNumber.count(image) != 0; }
 
 QImage* QtImageByNumber(int image) {
-  ImageRegistry& registry = Registry();
-  auto it = registry.byNumber.find(image);
-  return it == registry.byNumber.end() ? nullptr : registry.byHandle.at(it->second).get();
+  FinishImageDrawing(GetImageHandle(image));
+  return StoredByNumber(image).get();
 }
 
+// Drawing never changes the size: no need to paint it first.
 int ImageWidth(int image) {
-  const QImage* picture = QtImageByNumber(image);
+  const std::shared_ptr<const QImage> picture = StoredByNumber(image);
   return picture ? picture->width() : 0;
 }
 
 int ImageHeight(int image) {
-  const QImage* picture = QtImageByNumber(image);
+  const std::shared_ptr<const QImage> picture = StoredByNumber(image);
   return picture ? picture->height() : 0;
 }
 
@@ -81,10 +89,15 @@ ImageHandle GetImageHandle(int image) {
 
 bool ImageHandleValid(ImageHandle handle) { return Registry().byHandle.count(handle) != 0; }
 
-std::shared_ptr<const QImage> QtImageOf(ImageHandle handle) {
+std::shared_ptr<QImage> StoredImageOf(ImageHandle handle) {
   const ImageRegistry& registry = Registry();
   auto it = registry.byHandle.find(handle);
   return it == registry.byHandle.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const QImage> QtImageOf(ImageHandle handle) {
+  FinishImageDrawing(handle);
+  return StoredImageOf(handle);
 }
 
 bool CopyImageRect(int source, int x, int y, int width, int height, int target) {

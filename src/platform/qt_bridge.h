@@ -19,9 +19,13 @@ namespace platform {
 inline QString ToQt(const std::string& utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 inline std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
 
-// Images: the picture behind a number or a handle, null when absent.
+// Images: the picture behind a number or a handle, null when absent, with
+// all drawing done on it painted.
 std::shared_ptr<const QImage> QtImageOf(ImageHandle handle);
 QImage* QtImageByNumber(int image);
+// The picture as it stands, drawing still kept for it unpainted: for the
+// drawing sessions and their memo only.
+std::shared_ptr<QImage> StoredImageOf(ImageHandle handle);
 // Puts a decoded or copied picture under a number, releasing the old one.
 void StoreImage(int image, QImage picture);
 
@@ -33,10 +37,6 @@ bool IsSymbolFont(int font);
 bool IsSymbolFontHandle(FontHandle handle);
 // The face a font was asked for ("Tahoma"), "" when the handle is invalid.
 std::string RequestedFaceOfHandle(FontHandle handle);
-
-// A drawing session with its own painter on any paint device (images, and
-// pixmaps of the layer); false when another session runs or painting fails.
-bool BeginDrawingOn(QPaintDevice* device);
 
 // The printer of the running print job, null when none.
 QPaintDevice* CurrentPrinterDevice();
