@@ -46,21 +46,20 @@ PointBounds SuperposedBounds(const CaseBounds& terms) {
   // NaN in any term poisons the sum, and so does an infinite range.
   double bothLow = 0, bothHigh = 0, upLow = 0, upHigh = 0, downLow = 0, downHigh = 0, size = 0, poison = 0;
   for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c) {
-    poison += terms.High[c] - terms.Low[c];
-    size += std::max(std::fabs(terms.Low[c]), std::fabs(terms.High[c]));
-  }
-  for (int c = kFirstLoadCase; c <= kSnowCase; ++c) {
-    bothLow += terms.Low[c];
-    bothHigh += terms.High[c];
-  }
-  for (int c = kFirstImposedCase; c <= kLastLoadCase; ++c) {
-    upLow += std::max(0.0, terms.Low[c]);
-    upHigh += std::max(0.0, terms.High[c]);
-    downLow += std::min(0.0, terms.Low[c]);
-    downHigh += std::min(0.0, terms.High[c]);
+    const double low = terms.Low[c];
+    const double high = terms.High[c];
+    poison += high - low;
+    size += std::max(std::fabs(low), std::fabs(high));
+    const bool both = c <= kSnowCase;
+    bothLow += both ? low : 0.0;
+    bothHigh += both ? high : 0.0;
+    upLow += both ? 0.0 : std::max(0.0, low);
+    upHigh += both ? 0.0 : std::max(0.0, high);
+    downLow += both ? 0.0 : std::min(0.0, low);
+    downHigh += both ? 0.0 : std::min(0.0, high);
   }
   if (std::isnan(poison)) return {kNaN, kNaN, kNaN, kNaN};
-  const double margin = std::ldexp(size, -18);
+  const double margin = size * 0x1p-18;
   return {bothLow + upLow - margin, bothHigh + upHigh + margin, bothLow + downLow - margin,
           bothHigh + downHigh + margin};
 }
@@ -83,7 +82,7 @@ PointBounds CombinationBounds(const CaseBounds& cases, const CaseEffects& termFa
 // and at the points between alike: 2^-20 covers both.
 CaseEffects RoundingMargins(const CaseEffects& scales) {
   CaseEffects margins;
-  for (std::size_t c = 0; c < margins.size(); ++c) margins[c] = std::ldexp(scales[c], -20);
+  for (std::size_t c = 0; c < margins.size(); ++c) margins[c] = scales[c] * 0x1p-20;
   return margins;
 }
 

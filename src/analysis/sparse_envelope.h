@@ -128,13 +128,17 @@ int ElementOfPoint(const WalkPoints& points, std::size_t i);
 template <typename Walk>
 void EvaluateSparsely(const WalkPoints& points, const EvaluationRanges& ranges, Walk& walk) {
   SparseLayout layout = LayOutBlocks(points, ranges, Walk::BlockPoints);
-  std::vector<CombinedPoints> values(points.Positions.size() + 1);
+  // The formed points, and where each list index's point stands among
+  // them; the first is the closing point's 0, and only formed points are
+  // ever taken.
+  std::vector<CombinedPoints> values(1);
+  std::vector<std::uint32_t> slot(points.Positions.size() + 1, 0);
   std::vector<int> elements;
   std::vector<float> positions;
   std::vector<CaseEffects> effects;
   std::vector<CombinedPoints> formed;
-  // Forms the points of the given list indices into `values`, keeping their
-  // case effects in `effects` in the same order.
+  // Forms the points of the given list indices, keeping their case effects
+  // in `effects` in the same order.
   auto form = [&](const std::vector<std::size_t>& indices) {
     elements.clear();
     positions.clear();
@@ -146,9 +150,15 @@ void EvaluateSparsely(const WalkPoints& points, const EvaluationRanges& ranges, 
     }
     formed.resize(indices.size());
     walk.Superpose(elements, positions, effects, formed.data());
-    for (std::size_t j = 0; j < indices.size(); ++j) values[indices[j]] = formed[j];
+    for (std::size_t j = 0; j < indices.size(); ++j) {
+      slot[indices[j]] = static_cast<std::uint32_t>(values.size());
+      values.push_back(formed[j]);
+    }
   };
-  auto take = [&](int k, int e, std::size_t i) { walk.EvaluatePoint(k, e, values[i][k].max, values[i][k].min); };
+  auto take = [&](int k, int e, std::size_t i) {
+    const EnvelopePoint& point = values[slot[i]][k];
+    walk.EvaluatePoint(k, e, point.max, point.min);
+  };
   form(layout.Foreign);
   form(layout.Ends);
   std::vector<CaseEffects> endEffects;

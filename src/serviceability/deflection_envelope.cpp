@@ -155,7 +155,7 @@ class DeflectionWalk {
     const double l = lines_[e].Lines.Length;
     CaseEffects margins{};
     for (int c = kFirstLoadCase; c <= kLastLoadCase; ++c)
-      margins[c] = curvature_[e][c] * (h * h / 8.0 + std::ldexp(l * l, -37));
+      margins[c] = curvature_[e][c] * (h * h / 8.0 + l * l * 0x1p-37);
     return margins;
   }
 
@@ -176,9 +176,9 @@ class DeflectionWalk {
         const auto [turnLow, turnHigh] = Product(m.Turn[c], uFrom, uTo);
         // The two parts may cancel: their rounding in double goes by their
         // own sizes.
-        const double rounding = std::ldexp(std::max(std::fabs(low), std::fabs(high)) +
-                                               std::max(std::fabs(turnLow), std::fabs(turnHigh)),
-                                           -40);
+        const double rounding = (std::max(std::fabs(low), std::fabs(high)) +
+                                 std::max(std::fabs(turnLow), std::fabs(turnHigh))) *
+                                0x1p-40;
         terms.Low[c] += turnLow - rounding;
         terms.High[c] += turnHigh + rounding;
       }
