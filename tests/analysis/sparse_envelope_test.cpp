@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <cstdint>
@@ -23,6 +22,7 @@
 #include "analysis/sparse_envelope.h"
 #include "input/design_input_reading.h"
 #include "support/random_beam.h"
+#include "support/same_bits.h"
 #include "support/static_system.h"
 
 namespace {
@@ -47,12 +47,8 @@ EnvelopeResults Results() {
   return results;
 }
 
-std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
-
-template <std::size_t N>
-void ExpectSameBits(const std::array<float, N>& a, const std::array<float, N>& b, const std::string& name) {
-  for (std::size_t i = 0; i < N; ++i) EXPECT_EQ(Bits(a[i]), Bits(b[i])) << name << "[" << i << "]";
-}
+using test_support::Bits;
+using test_support::ExpectSameBits;
 
 void ExpectSameExtremes(const std::array<EnvelopeExtremes, 6>& a, const std::array<EnvelopeExtremes, 6>& b,
                         const std::string& name) {
@@ -138,11 +134,7 @@ TEST_F(SparseEnvelope, LeavesTheResultsOfTheFullWalkOnRandomBeams) {
     SCOPED_TRACE(trial);
     const std::array<float, 7> lengths = ts::SetRandomStaticSystem(random);
     ts::TypeRandomLoads(random, lengths, trial % 3 == 0 ? -10.0 : 0.0);
-    if (trial % 4 == 1) {
-      for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
-        ts::Field(kDeadLoadField + e, ts::Uniform(random, -2.5, 1.0));
-      ts::Field(kSnowLoadField, ts::Uniform(random, -1.0, 1.0));
-    }
+    if (trial % 4 == 1) ts::TypeRandomUplift(random);
     LoadInput.ImposedDurationClass = 1 + static_cast<int>(random() % 4);
     LoadInput.SnowDurationClass = 2 + static_cast<int>(random() % 2);
     CurrentElement.SelfWeightLine = static_cast<float>(ts::Uniform(random, 0.0, 1.5));

@@ -3,7 +3,6 @@
 // every extreme, check value and utilisation.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -17,6 +16,7 @@
 #include "serviceability/deflection_envelope.h"
 #include "serviceability/serviceability_results.h"
 #include "support/random_beam.h"
+#include "support/same_bits.h"
 #include "support/static_system.h"
 
 namespace {
@@ -38,12 +38,8 @@ DeflectionResults Results() {
   return results;
 }
 
-std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
-
-template <std::size_t N>
-void ExpectSameBits(const std::array<float, N>& a, const std::array<float, N>& b, const std::string& name) {
-  for (std::size_t i = 0; i < N; ++i) EXPECT_EQ(Bits(a[i]), Bits(b[i])) << name << "[" << i << "]";
-}
+using test_support::Bits;
+using test_support::ExpectSameBits;
 
 void ExpectSame(const DeflectionResults& full, const DeflectionResults& sparse) {
   const ServiceabilityResultsRecord& a = full.Results;
@@ -108,11 +104,7 @@ TEST_F(SparseDeflection, LeavesTheResultsOfTheFullWalkOnRandomBeams) {
     CurrentElement.SelfWeightLine = static_cast<float>(ts::Uniform(random, 0.0, 1.5));
     LoadInput.SnowPsi2 = static_cast<float>(ts::Uniform(random, 0, 0.5));
     ts::TypeRandomLoads(random, lengths, trial % 3 == 0 ? -10.0 : 0.0);
-    if (trial % 4 == 1) {
-      for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
-        ts::Field(kDeadLoadField + e, ts::Uniform(random, -2.5, 1.0));
-      ts::Field(kSnowLoadField, ts::Uniform(random, -1.0, 1.0));
-    }
+    if (trial % 4 == 1) ts::TypeRandomUplift(random);
     ExpectSparseEqualsFull();
     if (HasFailure()) return;
   }

@@ -34,4 +34,9 @@ void TypeRandomLoads(std::mt19937& random, const std::array<float, 7>& lengths, 
   }
 }
 
+void TypeRandomUplift(std::mt19937& random) {
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e) Field(kDeadLoadField + e, Uniform(random, -2.5, 1.0));
+  Field(kSnowLoadField, Uniform(random, -1.0, 1.0));
+}
+
 }  // namespace test_support

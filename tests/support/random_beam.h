@@ -19,4 +19,8 @@ std::array<float, 7> SetRandomStaticSystem(std::mt19937& random);
 // pointDeadLow to 10 kN and an imposed one of 0..10 kN at random positions.
 void TypeRandomLoads(std::mt19937& random, const std::array<float, 7>& lengths, double pointDeadLow);
 
+// Types dead loads of -2.5..1 kN/m² and a snow load of -1..1 kN/m²: loads
+// that pull up on some columns and press down on others.
+void TypeRandomUplift(std::mt19937& random);
+
 }  // namespace test_support
