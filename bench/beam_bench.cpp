@@ -1,7 +1,8 @@
 // The ultimate-limit-state design of a calculation: the seventeen load cases
-// and the moment, shear and reaction envelopes with their clear steps, alone
-// and together with the deflection envelope, for five spans with both
-// cantilevers and every load present.
+// and the moment, shear and reaction envelopes, alone and together with the
+// deflection envelope, for five spans with both cantilevers and every load
+// present; as a calculation forms them (without the point lists) and as a
+// diagram does (with them).
 #include <benchmark/benchmark.h>
 
 #include "five_span_beam.h"
@@ -31,15 +32,14 @@ void SetFiveSpansWithLoads() {
   BeamModel.SpanBendingStiffness.fill(2.3e12f);
 }
 
-// The seventeen load cases, then the moment, shear and reaction envelopes
-// with their clear steps.
-void DesignTheBeam() {
+// The seventeen load cases, then the moment, shear and reaction envelopes.
+void DesignTheBeam(EnvelopeLists lists) {
   StaticSystem.Length = kBenchLengths;
   ReadDesignInput();
   SolveContinuousBeam();
-  ComputeMomentEnvelope();
+  ComputeMomentEnvelope(lists);
   ClearMomentEnvelope();
-  ComputeShearEnvelope();
+  ComputeShearEnvelope(lists);
   ClearShearEnvelope();
   ComputeReactionEnvelope();
   ClearReactionEnvelope();
@@ -49,25 +49,26 @@ void UltimateLimitStateDesign(benchmark::State& state) {
   ResetProgramState();
   BuildMainWindow();
   SetFiveSpansWithLoads();
-  for (auto _ : state) DesignTheBeam();
+  for (auto _ : state) DesignTheBeam(EnvelopeLists::Dropped);
   platform::CloseWindow(kMainWindow);
 }
 BENCHMARK(UltimateLimitStateDesign)->Unit(benchmark::kMillisecond);
 
-// Every envelope of a calculation: the design above, then the deflection
-// envelope with its checks and its clear step.
-void EnvelopesOfCalculation(benchmark::State& state) {
+// Every envelope: the design above, then the deflection envelope with its
+// checks.
+void EveryEnvelope(benchmark::State& state, EnvelopeLists lists) {
   ResetProgramState();
   BuildMainWindow();
   SetFiveSpansWithLoads();
   for (auto _ : state) {
-    DesignTheBeam();
-    ComputeDeflectionEnvelope();
+    DesignTheBeam(lists);
+    ComputeDeflectionEnvelope(lists);
     ClearDeflectionEnvelope();
   }
   platform::CloseWindow(kMainWindow);
 }
-BENCHMARK(EnvelopesOfCalculation)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EveryEnvelope, OfCalculation, EnvelopeLists::Dropped)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EveryEnvelope, WithPointLists, EnvelopeLists::Kept)->Unit(benchmark::kMillisecond);
 
 void ContinuousBeamLoadCases(benchmark::State& state) {
   ResetProgramState();

@@ -37,11 +37,9 @@ void OnFiveSpans(benchmark::State& state, Body body) {
   platform::CloseWindow(kMainWindow);
 }
 
+// As a calculation forms it, without the point lists.
 void DeflectionEnvelopeAndChecks(benchmark::State& state) {
-  OnFiveSpans(state, [] {
-    ComputeDeflectionEnvelope();
-    ClearDeflectionEnvelope();
-  });
+  OnFiveSpans(state, [] { ComputeDeflectionEnvelope(EnvelopeLists::Dropped); });
 }
 BENCHMARK(DeflectionEnvelopeAndChecks)->Unit(benchmark::kMillisecond);
 
