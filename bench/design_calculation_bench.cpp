@@ -4,6 +4,8 @@
 // catalogue element loaded as the element lists load it.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "bench_main_window.h"
 
 #include "analysis/design_results.h"
@@ -11,10 +13,32 @@
 #include "app/main_window_events.h"
 #include "common/main_window_controls.h"
 #include "input/design_input.h"
+#include "platform/controls.h"
+#include "platform/events.h"
 #include "results/result_panel_state.h"
 #include "serviceability/serviceability_results.h"
 
 namespace {
+
+// Checks what a calculation left and counts the boxes it showed.
+void CheckCalculation(benchmark::State& state, const CountingDialogs& dialogs, int boxesBefore) {
+  if (ResultPanelState.Valid != 1) state.SkipWithError("the result panel was not filled");
+  if (StaticSystem.SpanCount != 5.0f || StaticSystem.LeftCantileverOn != 1 || StaticSystem.RightCantileverOn != 1)
+    state.SkipWithError("the calculation did not read the five-span system");
+  if (VibrationResults.CheckRun != 1) state.SkipWithError("the vibration check did not run");
+  state.counters["boxes_per_run"] =
+      benchmark::Counter(dialogs.messages - boxesBefore, benchmark::Counter::kAvgIterations);
+}
+
+void ClickCalculate() {
+  EventState.Control = kCalculateButton;
+  DispatchMainWindowControl();
+}
+
+// Runs the events queued so far as the event loop would.
+void RunQueuedEvents() {
+  while (platform::EventPending()) RunEventPass(platform::TakeEvent());
+}
 
 void CalculateFromTheClick(benchmark::State& state) {
   StartMainWindow();
@@ -28,17 +52,37 @@ void CalculateFromTheClick(benchmark::State& state) {
   for (auto _ : state) {
     // As after an input change: the button acts again.
     CalculationState.AnalysisDone = 0;
-    EventState.Control = kCalculateButton;
-    DispatchMainWindowControl();
+    ClickCalculate();
   }
-  if (ResultPanelState.Valid != 1) state.SkipWithError("the result panel was not filled");
-  if (StaticSystem.SpanCount != 5.0f || StaticSystem.LeftCantileverOn != 1 || StaticSystem.RightCantileverOn != 1)
-    state.SkipWithError("the calculation did not read the five-span system");
-  if (VibrationResults.CheckRun != 1) state.SkipWithError("the vibration check did not run");
-  state.counters["boxes_per_run"] =
-      benchmark::Counter(dialogs.messages - boxesBefore, benchmark::Counter::kAvgIterations);
+  CheckCalculation(state, dialogs, boxesBefore);
   EndMainWindow();
 }
 BENCHMARK(CalculateFromTheClick)->Unit(benchmark::kMillisecond);
+
+// The user's round: a dead load typed into the first span (its change
+// redraws the loads and discards the results), then calculate.
+void CalculateAfterALoadChange(benchmark::State& state) {
+  StartMainWindow();
+  CountingDialogs& dialogs = InstallCountingDialogs();
+  if (!EnterFiveSpanDesign()) {
+    state.SkipWithError("the element did not load");
+    EndMainWindow();
+    return;
+  }
+  RunQueuedEvents();
+  const int boxesBefore = dialogs.messages;
+  const std::string values[] = {"1.2", "1.8"};
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::SetText(kMainWindow, kDeadLoadField + kFirstSpan, values[round++ % 2]);
+    RunQueuedEvents();
+    state.ResumeTiming();
+    ClickCalculate();
+  }
+  CheckCalculation(state, dialogs, boxesBefore);
+  EndMainWindow();
+}
+BENCHMARK(CalculateAfterALoadChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace

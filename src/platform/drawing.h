@@ -3,7 +3,8 @@
 // rounded to the nearest integer, halves to even, at the call; non-finite or
 // huge values are clamped first. What a session draws on an image reaches
 // its pixels by the time anything reads or shows the image; a session that
-// repeats the last one on an unchanged image paints nothing (drawing_memo.h).
+// repeats an earlier one whose pixels nothing has changed since paints
+// nothing (drawing_memo.h).
 // Defined in drawing_session.cpp, drawing_shapes.cpp, drawing_text.cpp.
 #pragma once
 

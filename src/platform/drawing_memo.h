@@ -12,13 +12,10 @@ namespace platform {
 
 // A step of a session on the image; dropped when the image was released.
 void KeepImageStep(ImageHandle image, DrawingStep step);
-// At the end of a session: paints the steps kept so far, or skips them when
-// they repeat what the last paintings put on the unchanged picture. Steps
-// that repeat only its beginning wait for the rest, or for the picture's
-// next use: the system sketch is drawn in two sessions.
-void EndImageSession(ImageHandle image);
-// Before anything reads, shows, copies or changes the picture: paints what
-// is still kept for it.
+// At the end of a session, and before anything reads, shows, copies or
+// changes the picture: paints the steps kept so far, or skips them when they
+// repeat an earlier painting of the picture whose pixels no painting since
+// has reached and that nothing else has changed since.
 void FinishImageDrawing(ImageHandle image);
 // The picture was released: its steps and its memo go with it.
 void ForgetImageDrawing(ImageHandle image);

@@ -85,7 +85,7 @@ bool StartDrawingImage(int image) {
 
 void StopDrawing() {
   std::unique_ptr<DrawingSession> session = std::move(Session());
-  if (session && session->image != kNoImage) EndImageSession(session->image);
+  if (session && session->image != kNoImage) FinishImageDrawing(session->image);
 }
 
 bool DrawingActive() { return Session() != nullptr; }

@@ -140,6 +140,19 @@ void Paint(QPainter& painter, const PictureStep& step) {
   painter.drawImage(step.box, step.picture);
 }
 
+QRect Reach(const FillStep& step, const QPaintDevice&) { return step.box; }
+
+// A wide pen reaches half its width beside the line and, with square caps,
+// half its width beyond each end.
+QRect Reach(const LineStep& step, const QPaintDevice&) {
+  const QRect ends(QPoint(std::min(step.from.x(), step.to.x()), std::min(step.from.y(), step.to.y())),
+                   QPoint(std::max(step.from.x(), step.to.x()), std::max(step.from.y(), step.to.y())));
+  return ends.adjusted(-step.width, -step.width, step.width, step.width);
+}
+
+// Scaled or not, a picture is drawn into its box only.
+QRect Reach(const PictureStep& step, const QPaintDevice&) { return step.box; }
+
 void DrawPixel(double x, double y) {
   if (DrawingSession* session = CurrentDrawing()) Fill(*session, QRect(Pixel(x, y), QSize(1, 1)));
 }

@@ -73,4 +73,15 @@ void Paint(QPainter& painter, const LineStep& step);
 void Paint(QPainter& painter, const TextStep& step);
 void Paint(QPainter& painter, const PictureStep& step);
 
+// A rectangle that holds every pixel the step can set when painted on
+// `device`; it may be larger, never smaller (see drawing_memo.cpp).
+QRect StepReach(const DrawingStep& step, const QPaintDevice& device);
+QRect Reach(const FillStep& step, const QPaintDevice& device);
+QRect Reach(const LineStep& step, const QPaintDevice& device);
+QRect Reach(const TextStep& step, const QPaintDevice& device);
+QRect Reach(const PictureStep& step, const QPaintDevice& device);
+// Reaches every pixel of any picture.
+inline constexpr int kFarAway = 1 << 28;
+inline const QRect kEverywhere(QPoint(-kFarAway, -kFarAway), QPoint(kFarAway, kFarAway));
+
 }  // namespace platform

@@ -1,3 +1,9 @@
+#include <QByteArray>
+#include <QRawFont>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+
 #include "platform/drawing_coordinates.h"
 #include "platform/drawing_session.h"
 #include "platform/qt_bridge.h"
@@ -24,7 +30,56 @@ void RecordText(const DrawingSession& session, double x, double y, const std::st
   CurrentRecordedPage().texts.push_back(std::move(shown));
 }
 
+// The bounding box of all glyphs of a font in its design units, y upwards,
+// from its 'head' table.
+struct GlyphBox {
+  double xMin, yMin, yMax, unitsPerEm;
+};
+
+bool ReadGlyphBox(const QRawFont& font, GlyphBox& box) {
+  const QByteArray head = font.fontTable("head");
+  if (head.size() < 54) return false;
+  const auto unsignedAt = [&head](int offset) { return qFromBigEndian<quint16>(head.constData() + offset); };
+  const auto signedAt = [&head](int offset) { return qFromBigEndian<qint16>(head.constData() + offset); };
+  box = {double(signedAt(36)), double(signedAt(38)), double(signedAt(42)), double(unsignedAt(18))};
+  return box.unitsPerEm > 0;
+}
+
+bool FontHasEvery(const QRawFont& font, const QString& text) {
+  const QList<uint> characters = text.toUcs4();
+  return std::all_of(characters.begin(), characters.end(),
+                     [&font](uint character) { return font.supportsCharacter(character); });
+}
+
 }  // namespace
+
+// Where a text's pixels can lie, found without laying the text out: that is
+// the cost a skipped session saves. Every glyph of a font lies within the
+// font's bounding box (its 'head' table: the union of all its outlines), set
+// on the baseline; hinting, dropout control and a made-up bold move an
+// outline's pixels by a pixel or two and at most an eighth of the em. An
+// opaque background fills the line's cell, the underline lies below the
+// baseline by its metrics. Along the line the first glyph starts the box's
+// left bearing left of x; kerning and marks never set a glyph back by an em,
+// and the text may run to any length. A character the font lacks comes from
+// a fallback font whose box is unknown here: that text may reach anywhere.
+QRect Reach(const TextStep& step, const QPaintDevice& device) {
+  const QRawFont font = QRawFont::fromFont(step.font);
+  GlyphBox glyphs{};
+  if (!font.isValid() || !ReadGlyphBox(font, glyphs) || !FontHasEvery(font, ShownText(step.text, step.symbolFont)))
+    return kEverywhere;
+  const double scale = font.pixelSize() / glyphs.unitsPerEm;
+  const int em = int(std::ceil(font.pixelSize()));
+  const int slack = 2 + em / 8;
+  const QFontMetrics metrics(step.font, &device);
+  const int top = step.topLeft.y();
+  const int baseline = top + metrics.ascent();
+  const int highest = std::min(top, baseline - int(std::ceil(glyphs.yMax * scale)) - slack);
+  const int lowest = std::max({top + metrics.height(), baseline + metrics.underlinePos() + metrics.lineWidth(),
+                               baseline - int(std::floor(glyphs.yMin * scale)) + slack});
+  const int left = step.topLeft.x() + std::min(0, int(std::floor(glyphs.xMin * scale))) - em - slack;
+  return QRect(QPoint(left, highest), QPoint(kFarAway, lowest));
+}
 
 void SetDrawFont(FontHandle font) {
   DrawingSession* session = CurrentDrawing();

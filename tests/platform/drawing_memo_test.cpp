@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ constexpr int kSource = 942;
 constexpr int kOther = 943;
 constexpr int kFont = 944;
 constexpr int kWidth = 70;
-constexpr int kHeight = 30;
+constexpr int kHeight = 60;
+constexpr int kLowerTop = 40;  // below the reach of DrawCalls
 
 // Everything a session below draws with.
 struct Look {
@@ -56,6 +58,45 @@ void DrawLook(int image, const Look& look) {
   DrawCalls(look);
   platform::StopDrawing();
 }
+
+// A painting of every kind below kLowerTop, clear of DrawCalls' reach.
+void DrawLowerCalls(int green) {
+  const platform::FontHandle font = platform::LoadFont(kFont, "Arial", 8);
+  platform::SetDrawColor(255, green, 0);
+  platform::SetDrawFont(font);
+  platform::FillBox(0, kLowerTop, 10, 5);
+  platform::SetPen(PenStyle::Dash, 2);
+  platform::DrawLine(12, kLowerTop + 3, 40, 0);
+  platform::DrawText(20, kLowerTop + 6, "gjy");
+}
+
+void DrawLower(int image, int green) {
+  ASSERT_TRUE(platform::StartDrawingImage(image));
+  DrawLowerCalls(green);
+  platform::StopDrawing();
+}
+
+// The pixels of the sessions painted as they come, without the memo, on a
+// black picture of the test's size.
+QImage DirectlyPainted(std::initializer_list<void (*)()> sessions) {
+  QImage direct(kWidth, kHeight, QImage::Format_RGB32);
+  direct.fill(Qt::black);
+  QPainter painter(&direct);
+  for (void (*calls)() : sessions) {
+    EXPECT_TRUE(platform::BeginDrawingWith(painter));
+    calls();
+    platform::StopDrawing();
+  }
+  return direct;
+}
+
+void Session(int image, void (*calls)()) {
+  ASSERT_TRUE(platform::StartDrawingImage(image));
+  calls();
+  platform::StopDrawing();
+}
+
+QImage Picture(int image) { return *platform::QtImageOf(platform::GetImageHandle(image)); }
 
 // A 4 x 4 source picture, black with one pixel in the given colour.
 void MarkSource(int red, int green, int blue) {
@@ -163,8 +204,9 @@ TEST_F(DrawingMemoTest, SessionDifferingInOneThingRepaints) {
   }
 }
 
-// A picture changed since the last session gets the session painted on it:
-// the result is that of the same session on a copy of the changed picture.
+// A picture changed since the last session, or since a session with only
+// paintings clear of it after it, gets the session painted on it: the result
+// is that of the same session on a copy of the changed picture.
 TEST_F(DrawingMemoTest, PictureChangedSinceTheLastSessionRepaints) {
   struct Case {
     const char* what;
@@ -182,53 +224,59 @@ TEST_F(DrawingMemoTest, PictureChangedSinceTheLastSessionRepaints) {
          ASSERT_TRUE(platform::CopyImageRect(kOther, 0, 0, kWidth, kHeight, kImage));
        }},
   };
-  for (const Case& c : cases) {
-    MakeImages();
-    DrawLook(kImage, {});
-    DrawLook(kImage, {});
-    c.change();
-    ASSERT_TRUE(platform::CopyImageRect(kImage, 0, 0, kWidth + 10, kHeight + 5, kReference));
-    DrawLook(kImage, {});
-    DrawLook(kReference, {});
-    EXPECT_EQ(AllPixels(kImage), AllPixels(kReference)) << c.what;
-    EXPECT_EQ(platform::ImagePixel(kImage, 3, 21), 0xFFFFFF) << c.what;
+  for (bool clearPaintingBetween : {false, true}) {
+    for (const Case& c : cases) {
+      MakeImages();
+      DrawLook(kImage, {});
+      DrawLook(kImage, {});
+      if (clearPaintingBetween) DrawLower(kImage, 0);
+      c.change();
+      ASSERT_TRUE(platform::CopyImageRect(kImage, 0, 0, kWidth + 10, kHeight + 5, kReference));
+      const qint64 changed = Key(kImage);
+      DrawLook(kImage, {});
+      DrawLook(kReference, {});
+      EXPECT_NE(Key(kImage), changed) << c.what << clearPaintingBetween;
+      EXPECT_EQ(AllPixels(kImage), AllPixels(kReference)) << c.what << clearPaintingBetween;
+      EXPECT_EQ(platform::ImagePixel(kImage, 3, 21), 0xFFFFFF) << c.what << clearPaintingBetween;
+    }
   }
 }
 
-// A translucent picture blends into what is below, once per session.
+// A translucent picture blends into what is below, once per session, also
+// when a painting clear of it came in between.
 TEST_F(DrawingMemoTest, TranslucentPictureBlendsAgainInEverySession) {
   QImage translucent(1, 1, QImage::Format_ARGB32);
   translucent.fill(QColor(255, 0, 0, 128));
   platform::StoreImage(kOther, translucent);
-  QImage expected(4, 4, QImage::Format_RGB32);
-  expected.fill(Qt::black);
-  ASSERT_TRUE(platform::CreateImage(kImage, 4, 4));
-  qint64 key = Key(kImage);
-  for (int session = 1; session <= 3; ++session) {
-    ASSERT_TRUE(platform::StartDrawingImage(kImage));
-    platform::DrawImage(platform::GetImageHandle(kOther), 1, 1);
-    platform::StopDrawing();
-    QPainter(&expected).drawImage(QPoint(1, 1), translucent);
-    EXPECT_NE(Key(kImage), key) << session;
-    key = Key(kImage);
-    EXPECT_EQ(platform::ImagePixel(kImage, 1, 1), int(expected.pixel(1, 1) & 0xFFFFFFu)) << session;
+  for (bool clearPaintingBetween : {false, true}) {
+    QImage expected(4, 4, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    ASSERT_TRUE(platform::CreateImage(kImage, 4, 4));
+    for (int session = 1; session <= 3; ++session) {
+      if (clearPaintingBetween) Fill(kImage, 0, 0, 255, 3, 1);
+      const qint64 key = Key(kImage);
+      ASSERT_TRUE(platform::StartDrawingImage(kImage));
+      platform::DrawImage(platform::GetImageHandle(kOther), 1, 1);
+      platform::StopDrawing();
+      QPainter(&expected).drawImage(QPoint(1, 1), translucent);
+      EXPECT_NE(Key(kImage), key) << session << clearPaintingBetween;
+      EXPECT_EQ(platform::ImagePixel(kImage, 1, 1), int(expected.pixel(1, 1) & 0xFFFFFFu)) << session;
+    }
+    EXPECT_GT(platform::ImagePixel(kImage, 1, 1), 0xC00000);  // three blends, brighter than one
   }
-  EXPECT_GT(platform::ImagePixel(kImage, 1, 1), 0xC00000);  // three blends, brighter than one
 }
 
-// The system sketch is drawn in two sessions, the second over part of the
-// first: repeated whole they paint nothing, yet the picture never shows
-// the first alone skipped.
+// A picture drawn in two sessions, the second over part of the first:
+// repeated, each paints again over the other, and the picture shows each
+// session's pixels when it is read.
 TEST_F(DrawingMemoTest, PictureDrawnInTwoSessionsKeepsTheirOrder) {
   ASSERT_TRUE(platform::CreateImage(kImage, 20, 2));
   const auto first = [] { Fill(kImage, 255, 255, 255, 0, 10); };
   const auto second = [] { Fill(kImage, 255, 0, 0, 5, 10); };
   first();
   second();
-  const qint64 key = Key(kImage);
   first();
   second();
-  EXPECT_EQ(Key(kImage), key);
   EXPECT_EQ(platform::ImagePixel(kImage, 2, 0), 0xFFFFFF);
   EXPECT_EQ(platform::ImagePixel(kImage, 6, 0), 0xFF0000);
 
@@ -242,6 +290,95 @@ TEST_F(DrawingMemoTest, PictureDrawnInTwoSessionsKeepsTheirOrder) {
   EXPECT_EQ(platform::ImagePixel(kImage, 2, 0), 0xFFFFFF);
   EXPECT_EQ(platform::ImagePixel(kImage, 6, 0), 0x00FF00);
   EXPECT_EQ(platform::ImagePixel(kImage, 12, 0), 0xFF0000);
+}
+
+// The system sketch is drawn in two parts, the loads above the system: a
+// calculation that draws both again after the loads were redrawn paints
+// neither.
+TEST_F(DrawingMemoTest, SketchDrawnAgainAfterItsLoadsChangedPaintsNothing) {
+  ASSERT_TRUE(platform::CreateImage(kImage, 20, 2));
+  const auto system = [] { Fill(kImage, 255, 255, 255, 0, 10); };
+  const auto loads = [](int green) { Fill(kImage, 255, green, 0, 10, 10); };
+  system();
+  loads(0);
+  loads(255);
+  const qint64 key = Key(kImage);
+  system();
+  loads(255);
+  EXPECT_EQ(Key(kImage), key);
+  EXPECT_EQ(platform::ImagePixel(kImage, 2, 0), 0xFFFFFF);
+  EXPECT_EQ(platform::ImagePixel(kImage, 12, 0), 0xFFFF00);
+}
+
+// A session repeating an earlier one paints nothing while every painting
+// since lay clear of it, and paints again once one was painted over it.
+TEST_F(DrawingMemoTest, EarlierSessionWithOnlyPaintingsClearOfItSinceIsSkipped) {
+  DrawLook(kImage, {});
+  DrawLower(kImage, 0);
+  DrawLower(kImage, 255);
+  const qint64 key = Key(kImage);
+  DrawLook(kImage, {});
+  DrawLower(kImage, 255);
+  EXPECT_EQ(Key(kImage), key);
+  EXPECT_EQ(Picture(kImage), DirectlyPainted({[] { DrawCalls({}); }, [] { DrawLowerCalls(255); }}));
+  DrawLower(kImage, 0);
+  EXPECT_NE(Key(kImage), key);
+  EXPECT_EQ(Picture(kImage), DirectlyPainted({[] { DrawCalls({}); }, [] { DrawLowerCalls(0); }}));
+}
+
+constexpr int kBandTop = 20;
+constexpr int kBandBottom = 39;
+
+void WhiteBand() {
+  platform::SetDrawColor(255, 255, 255);
+  platform::FillBox(0, kBandTop, kWidth, kBandBottom - kBandTop + 1);
+}
+
+void Red() { platform::SetDrawColor(255, 0, 0); }
+
+// A painting that reaches into an earlier one's pixels, by one pixel or by
+// the glyphs of a text or the width of a line, makes that one paint again.
+// Each case sets pixels of the band: skipped, the band would keep them.
+TEST_F(DrawingMemoTest, EarlierSessionPaintsAgainAfterAPaintingReachedIntoIt) {
+  struct Case {
+    const char* what;
+    void (*calls)();
+  };
+  const Case cases[] = {
+      {"box over its last row", [] { Red(), platform::FillBox(0, kBandBottom, kWidth, 5); }},
+      {"box over its corner", [] { Red(), platform::FillBox(kWidth - 1, kBandBottom, 3, 3); }},
+      {"pixel", [] { Red(), platform::DrawPixel(0, kBandTop); }},
+      {"text whose descenders reach in",
+       [] {
+         Red();
+         platform::SetDrawFont(platform::LoadFont(kFont, "Arial", 12));
+         platform::DrawText(5, kBandTop - 16, "gjpqy");
+       }},
+      {"wide line beside it",
+       [] {
+         Red();
+         platform::SetPen(PenStyle::Solid, 5);
+         platform::DrawLine(0, kBandTop - 2, kWidth, 0);
+       }},
+      {"wide dashed line beside it",
+       [] {
+         Red();
+         platform::SetPen(PenStyle::Dash, 5);
+         platform::DrawLine(0, kBandTop - 2, kWidth, 0);
+       }},
+      {"line ending in it", [] { Red(), platform::DrawLineTo(30, 0, 30, kBandTop); }},
+      {"picture", [] { platform::DrawImage(platform::GetImageHandle(kSource), 10, kBandTop - 3); }},
+  };
+  for (const Case& c : cases) {
+    MakeImages();
+    ASSERT_NE(DirectlyPainted({WhiteBand, c.calls}), DirectlyPainted({WhiteBand, c.calls, WhiteBand})) << c.what;
+    Session(kImage, WhiteBand);
+    Session(kImage, c.calls);
+    const qint64 key = Key(kImage);
+    Session(kImage, WhiteBand);
+    EXPECT_NE(Key(kImage), key) << c.what;
+    EXPECT_EQ(Picture(kImage), DirectlyPainted({WhiteBand, c.calls, WhiteBand})) << c.what;
+  }
 }
 
 // A painter keeps the opaque background of its last text and fills the gaps
