@@ -141,8 +141,9 @@ void SetScrollInnerSize(int window, int control, int width, int height);
 Rect ScrollInnerArea(int window, int control);
 void SetScrollStep(int window, int control, int step);
 
-// Image controls and image buttons: shows a copy of the image taken now,
-// repainted at once (also inside a blocking operation).
+// Image controls and image buttons: shows a copy of the image taken now; an
+// image control is repainted at once (also inside a blocking operation), an
+// image button when the event loop next runs.
 void SetControlImage(int window, int control, ImageHandle image);
 
 // Toolbar strip (created with CreateToolBar). A picture button raises the menu

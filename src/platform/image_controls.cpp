@@ -51,21 +51,31 @@ QPixmap PixmapOf(ImageHandle image) {
 
 QLabel* MakeImageLabel(QWidget* parent, int window, int control) { return new ImageLabel(parent, window, control); }
 
-// Repainted at once, so the new picture shows also while the program is busy
-// and the event loop does not run (an element load with its waiting banner).
+// A picture control is repainted at once, so the new picture shows also while
+// the program is busy and the event loop does not run (an element load with
+// its waiting banner); a button's face changes only where the event loop
+// runs next, which paints it with the rest of the window's changes (a
+// repaint of its own flushes the whole window, and costs as much as a
+// calculation). A control that already shows a copy of the picture as it
+// stands (the same cacheKey: the picture has not changed since) is left as
+// it is.
 void SetControlImage(int window, int control, ImageHandle image) {
-  const ControlRecord* record = FindControl(window, control);
-  if (!record) return;
+  ControlRecord* record = FindControl(window, control);
+  if (!record || (record->kind != ControlKind::Image && record->kind != ControlKind::ImageButton)) return;
+  const std::shared_ptr<const QImage> picture = QtImageOf(image);
+  const qint64 key = picture ? picture->cacheKey() : 0;
+  if (key != 0 && key == record->shownPicture) return;
+  record->shownPicture = key;
+  const QPixmap pixmap = picture ? QPixmap::fromImage(*picture) : QPixmap();
   if (record->kind == ControlKind::Image) {
     auto* label = qobject_cast<QLabel*>(record->widget.data());
-    label->setPixmap(PixmapOf(image));
+    label->setPixmap(pixmap);
     label->repaint();
-  } else if (record->kind == ControlKind::ImageButton) {
+  } else {
     auto* button = qobject_cast<QAbstractButton*>(record->widget.data());
-    const QPixmap pixmap = PixmapOf(image);
     button->setIcon(QIcon(pixmap));
     button->setIconSize(FaceSizeIn(button, pixmap.size()));
-    button->repaint();
+    button->update();
   }
 }
 

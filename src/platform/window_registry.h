@@ -25,6 +25,9 @@ struct ControlRecord {
   // control gets a font of its own right after its creation, and each
   // change of font costs as much as the rest of the creation.
   bool defaultFontDue = false;
+  // Image controls and image buttons: the cacheKey of the picture they show
+  // a copy of, 0 when none.
+  qint64 shownPicture = 0;
 };
 
 struct WindowRecord {

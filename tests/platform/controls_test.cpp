@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
+#include <utility>
 
 #include "platform/fonts.h"
 #include "platform/images.h"
@@ -263,6 +267,50 @@ TEST_F(ImageControl, TakesThePictureSizeAndACopyOfIt) {
   EXPECT_EQ(shownPixel(), 0x000000u);  // the copy taken at creation
   SetControlImage(0, 400, GetImageHandle(kPicture));
   EXPECT_EQ(shownPixel(), 0xFFFFFFu);
+}
+
+class PaintCounter : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+// Showing the picture again neither copies nor repaints it while the
+// picture is as it was; a change of its pixels, or a new picture under the
+// number, shows.
+TEST_F(ImageControl, ShowsAgainOnlyAChangedPicture) {
+  Open(0);
+  ASSERT_TRUE(CreateImage(kPicture, 8, 6));
+  CreateImageControl(0, 400, 10, 10, 0, 0, GetImageHandle(kPicture));
+  CreateImageButton(0, 402, 30, 10, 40, 30, GetImageHandle(kPicture));
+  auto* label = qobject_cast<QLabel*>(QtWidgetOf(0, 400));
+  auto* button = qobject_cast<QAbstractButton*>(QtWidgetOf(0, 402));
+  const auto shown = [&] {
+    return std::pair{label->pixmap().toImage().pixel(0, 0) & 0xFFFFFF,
+                     button->icon().pixmap(8, 6).toImage().pixel(0, 0) & 0xFFFFFF};
+  };
+  // The picture control repaints at once, once its window is on the
+  // screen: its paint events tell whether it was shown again.
+  QCoreApplication::processEvents();
+  PaintCounter paints;
+  label->installEventFilter(&paints);
+  SetControlImage(0, 400, GetImageHandle(kPicture));
+  SetControlImage(0, 402, GetImageHandle(kPicture));
+  EXPECT_EQ(paints.count, 0);
+
+  QtImageByNumber(kPicture)->fill(Qt::white);
+  SetControlImage(0, 400, GetImageHandle(kPicture));
+  SetControlImage(0, 402, GetImageHandle(kPicture));
+  EXPECT_EQ(shown(), std::pair(0xFFFFFFu, 0xFFFFFFu));
+  EXPECT_GE(paints.count, 1);
+
+  ASSERT_TRUE(CreateImage(kPicture, 8, 6));  // black again, a picture of its own
+  SetControlImage(0, 400, GetImageHandle(kPicture));
+  SetControlImage(0, 402, GetImageHandle(kPicture));
+  EXPECT_EQ(shown(), std::pair(0x000000u, 0x000000u));
 }
 
 TEST_F(ImageControl, OnlyALeftClickIsAnEvent) {
