@@ -217,7 +217,7 @@ void EvaluateSparsely(const WalkPoints& points, const EvaluationRanges& ranges, 
 // factors, their case effects rounded from terms of a known size.
 class CombinationTerms {
  public:
-  static constexpr std::size_t BlockPoints = 32;
+  static constexpr std::size_t BlockPoints = 48;
 
   explicit CombinationTerms(const CombinationPlan& plan);
   void Superpose(std::span<const int>, std::span<const float>, std::span<const CaseEffects> effects,

@@ -192,6 +192,7 @@ TEST_F(SparseEnvelope, KeepsTheFirstOfEqualPointsAndTakesUnboundedRatios) {
 // the first block's end points are lower than the broad peak.
 class TwoPeakWalk : public CombinationTerms {
  public:
+  static constexpr std::size_t BlockPoints = 32;
   explicit TwoPeakWalk(const CombinationPlan& plan) : CombinationTerms(plan) {}
   static double Effect(float x) {
     const double sharp = 1000.0 - 10.0 * std::fabs(x - 15.5);
