@@ -4,7 +4,9 @@
 // catalogue element loaded as the element lists load it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "bench_main_window.h"
 
@@ -40,6 +42,10 @@ void RunQueuedEvents() {
   while (platform::EventPending()) RunEventPass(platform::TakeEvent());
 }
 
+// The fastest of the repetitions: on a shared machine the others carry
+// what other programs took.
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
 void CalculateFromTheClick(benchmark::State& state) {
   StartMainWindow();
   CountingDialogs& dialogs = InstallCountingDialogs();
@@ -57,7 +63,7 @@ void CalculateFromTheClick(benchmark::State& state) {
   CheckCalculation(state, dialogs, boxesBefore);
   EndMainWindow();
 }
-BENCHMARK(CalculateFromTheClick)->Unit(benchmark::kMillisecond);
+BENCHMARK(CalculateFromTheClick)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 // The user's round: a dead load typed into the first span (its change
 // redraws the loads and discards the results), then calculate.
@@ -83,6 +89,6 @@ void CalculateAfterALoadChange(benchmark::State& state) {
   CheckCalculation(state, dialogs, boxesBefore);
   EndMainWindow();
 }
-BENCHMARK(CalculateAfterALoadChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(CalculateAfterALoadChange)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 }  // namespace
