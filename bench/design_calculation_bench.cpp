@@ -46,21 +46,28 @@ void RunQueuedEvents() {
 // what other programs took.
 double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
-void CalculateFromTheClick(benchmark::State& state) {
+// The five-span design entered in a fresh program, the dialogs counted;
+// null, with the benchmark skipped and the program ended, when the element
+// did not load.
+CountingDialogs* StartFiveSpanDesign(benchmark::State& state) {
   StartMainWindow();
   CountingDialogs& dialogs = InstallCountingDialogs();
-  if (!EnterFiveSpanDesign()) {
-    state.SkipWithError("the element did not load");
-    EndMainWindow();
-    return;
-  }
-  const int boxesBefore = dialogs.messages;
+  if (EnterFiveSpanDesign()) return &dialogs;
+  state.SkipWithError("the element did not load");
+  EndMainWindow();
+  return nullptr;
+}
+
+void CalculateFromTheClick(benchmark::State& state) {
+  const CountingDialogs* dialogs = StartFiveSpanDesign(state);
+  if (!dialogs) return;
+  const int boxesBefore = dialogs->messages;
   for (auto _ : state) {
     // As after an input change: the button acts again.
     CalculationState.AnalysisDone = 0;
     ClickCalculate();
   }
-  CheckCalculation(state, dialogs, boxesBefore);
+  CheckCalculation(state, *dialogs, boxesBefore);
   EndMainWindow();
 }
 BENCHMARK(CalculateFromTheClick)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
@@ -68,15 +75,10 @@ BENCHMARK(CalculateFromTheClick)->Unit(benchmark::kMillisecond)->ComputeStatisti
 // The user's round: a dead load typed into the first span (its change
 // redraws the loads and discards the results), then calculate.
 void CalculateAfterALoadChange(benchmark::State& state) {
-  StartMainWindow();
-  CountingDialogs& dialogs = InstallCountingDialogs();
-  if (!EnterFiveSpanDesign()) {
-    state.SkipWithError("the element did not load");
-    EndMainWindow();
-    return;
-  }
+  const CountingDialogs* dialogs = StartFiveSpanDesign(state);
+  if (!dialogs) return;
   RunQueuedEvents();
-  const int boxesBefore = dialogs.messages;
+  const int boxesBefore = dialogs->messages;
   const std::string values[] = {"1.2", "1.8"};
   int round = 0;
   for (auto _ : state) {
@@ -86,7 +88,7 @@ void CalculateAfterALoadChange(benchmark::State& state) {
     state.ResumeTiming();
     ClickCalculate();
   }
-  CheckCalculation(state, dialogs, boxesBefore);
+  CheckCalculation(state, *dialogs, boxesBefore);
   EndMainWindow();
 }
 BENCHMARK(CalculateAfterALoadChange)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);

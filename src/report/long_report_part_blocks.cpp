@@ -128,23 +128,20 @@ void DrawNormNote(int dinRow, int enRow) {
   AdvanceLines(2);
 }
 
+// Both analysis records name their part tables alike.
+template <typename Record>
+PartTables TablesOf(const Record& p) {
+  return {p.PartCount,         p.FlippedByColumn,         p.PartHeight,          p.PartArea,
+          p.PartModulus,       p.PartRollingShearModulus, p.PartMinContactJoint, p.PartCrossLayerShare,
+          p.PartCrossLayerThickness, p.PartGamma,         p.PartCentroid,        p.PartInertia,
+          p.PartNeutralAxisOffset};
+}
+
 }  // namespace
 
-PartTables LoadBearingTables() {
-  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
-  return {p.PartCount,         p.FlippedByColumn,         p.PartHeight,          p.PartArea,
-          p.PartModulus,       p.PartRollingShearModulus, p.PartMinContactJoint, p.PartCrossLayerShare,
-          p.PartCrossLayerThickness, p.PartGamma,         p.PartCentroid,        p.PartInertia,
-          p.PartNeutralAxisOffset};
-}
+PartTables LoadBearingTables() { return TablesOf(CrossSectionProperties); }
 
-PartTables FirstPassTables() {
-  const CrossSectionFirstPassRecord& p = CrossSectionFirstPass;
-  return {p.PartCount,         p.FlippedByColumn,         p.PartHeight,          p.PartArea,
-          p.PartModulus,       p.PartRollingShearModulus, p.PartMinContactJoint, p.PartCrossLayerShare,
-          p.PartCrossLayerThickness, p.PartGamma,         p.PartCentroid,        p.PartInertia,
-          p.PartNeutralAxisOffset};
-}
+PartTables FirstPassTables() { return TablesOf(CrossSectionFirstPass); }
 
 void DrawPartGeometryBlock(const PartTables& tables, int column) {
   for (int part = 1; part <= tables.partCount; ++part) {

@@ -19,11 +19,7 @@ class FieldLoads : public ReportSection {
  protected:
   void SetUp() override {
     ReportSection::SetUp();
-    ReportState.CursorY = 5.0f;
-    CurrentElement.WidthCm = 62.5f;
-    for (int e = 0; e < 7; ++e) StaticSystem.Length[e] = 1.0f;
-    StaticSystem.Length[1] = StaticSystem.Length[2] = 4000;
-    ShowInCombo(kDurationClassCombo, "mittel");
+    SetUpLoadSection("mittel");
     SetOn(kPartitionLightOption, false);
     SetOn(kPartitionHeavyOption, false);
     SetOn(kSnowCheck, false);

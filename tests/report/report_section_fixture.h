@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/current_element.h"
 #include "common/main_window_controls.h"
 #include "common/window_numbers.h"
+#include "input/design_input.h"
 #include "platform/controls.h"
 #include "platform/drawing.h"
 #include "platform/printing.h"
@@ -46,6 +48,17 @@ class ReportSection : public ::testing::Test {
     return platform::LastRecording().pages;
   }
   const platform::RecordedPage& Page1() { return Pages().at(0); }
+
+  // The load sections' beam: two spans of 4 m on a 62.5 cm strip (the
+  // other columns 1 mm, as the calculation leaves them), the cursor at 5 cm
+  // and the imposed load's duration class as its combo shows it.
+  static void SetUpLoadSection(const std::string& durationClass) {
+    ReportState.CursorY = 5.0f;
+    CurrentElement.WidthCm = 62.5f;
+    for (int e = kLeftCantilever; e <= kRightCantilever; ++e) StaticSystem.Length[e] = 1.0f;
+    StaticSystem.Length[1] = StaticSystem.Length[2] = 4000;
+    ShowInCombo(kDurationClassCombo, durationClass);
+  }
 
   static void SetOn(int control, bool on) { platform::SetState(kMainWindow, control, on ? 1 : 0); }
   // A combo that shows exactly `text`.
