@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <random>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/windows.h"
 #include "results/result_panel_state.h"
 #include "analysis/design_results.h"
+#include "support/special_files.h"
 #include "support/user_actions.h"
 
 namespace project_test {
@@ -276,6 +278,34 @@ TEST_F(ProjectFileTest, DamagedOrMissingFilesChangeNothing) {
     ExpectShown(before, path);
   }
   EXPECT_EQ(FolderEntries(), entries);
+}
+
+// What is no regular file is refused at once, chosen in the open dialog
+// (whose filter offers every file) or named as on the command line: a
+// device that never ends, a pipe that no program writes to, a folder.
+TEST_F(ProjectFileTest, SpecialFilesAreRefusedAtOnce) {
+  UserSave(PathOf("good"));
+  UserEnter(kProjectNameField, "ungespeichert");
+  const Shown before = WhatIsShown();
+  test_support::PipeWithoutWriter pipe(PathOf("pipe.kvt"));
+  ASSERT_TRUE(pipe.Made());
+  for (const std::string& path : {std::string(test_support::kEndlessDevice), pipe.Path(), folder_}) {
+    for (const bool dialog : {true, false}) {
+      const std::string name = path + (dialog ? " from the dialog" : " from the command line");
+      dialogs_->Clear();
+      const auto start = std::chrono::steady_clock::now();
+      if (dialog) {
+        dialogs_->Answer(platform::kAnswerNo);  // the question about the unsaved name
+        UserOpen(path);
+      } else {
+        OpenWithoutDialog(path);
+      }
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
+      EXPECT_EQ(dialogs_->Last().title, "Information") << name;
+      EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht geladen werden!") << name;
+      ExpectShown(before, name);
+    }
+  }
 }
 
 TEST_F(ProjectFileTest, AcceptedOdditiesOpen) {
