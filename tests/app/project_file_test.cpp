@@ -327,6 +327,25 @@ TEST_F(ProjectFileTest, AcceptedOdditiesOpen) {
   EXPECT_EQ(ProjectState.FileTitle, "odd.kvt");
 }
 
+// A file whose point load lies beyond its span (saved while the span was
+// being retyped, say) opens with that load at the span's start, as leaving
+// the span's field would have put it; a load at the span's end stays.
+TEST_F(ProjectFileTest, PointLoadBeyondItsSpanOpensAtTheSpansStart) {
+  MakeProject(1, 5);
+  UserSave(PathOf("real"));
+  ProjectFileRecord project = *DecodeProjectFile(FileBytes(PathOf("real.kvt")));
+  ASSERT_EQ(project.SpanLength[1], "4200");
+  project.PointDeadPos[1] = "4201";
+  project.PointImposedLoad[1] = "1.5";
+  project.PointImposedPos[1] = "4200";
+  WriteFileBytes(PathOf("beyond.kvt"), EncodeProjectFile(project));
+  OpenWithoutDialog(PathOf("beyond.kvt"));
+  EXPECT_EQ(platform::GetText(W, kSpanLengthField + 1), "4200");
+  EXPECT_EQ(platform::GetText(W, kPointDeadPosField + 1), "0");
+  EXPECT_EQ(platform::GetText(W, kPointImposedPosField + 1), "4200");
+  EXPECT_EQ(platform::GetText(W, kPointDeadLoadField + 1), "2.5");
+}
+
 // Damaged copies of a real project: each either opens with every value in
 // its field or shows the message and changes nothing.
 TEST_F(ProjectFileTest, DamagedCopiesOpenInRangeOrNotAtAll) {
