@@ -57,6 +57,13 @@ class NumericFieldsTest : public test_support::MainWindowTest {
     platform::SelectAllText(W, field);
     TypeKeys(field, keys);
   }
+  // The length of span `column` and the positions of its two point loads.
+  static void UserTypesSpanAndPositions(int column, const std::string& length, const std::string& deadPosition,
+                                        const std::string& imposedPosition) {
+    UserTypes(kSpanLengthField + column, length);
+    UserTypes(kPointDeadPosField + column, deadPosition);
+    UserTypes(kPointImposedPosField + column, imposedPosition);
+  }
   // Then leaves the field for another one.
   static void UserLeavesFor(int field) {
     test_support::Focus(W, field);
@@ -261,9 +268,7 @@ TEST_F(NumericFieldsTest, RetypedSpanKeepsItsPointLoadsUntilItIsLeft) {
   const int span2 = kSpanLengthField + 2;
   const int deadPosition = kPointDeadPosField + 2;
   const int imposedPosition = kPointImposedPosField + 2;
-  UserTypes(span2, "4500");
-  UserTypes(deadPosition, "2250");
-  UserTypes(imposedPosition, "4500");
+  UserTypesSpanAndPositions(2, "4500", "2250", "4500");
 
   test_support::Focus(W, span2);
   Pump();
@@ -290,9 +295,7 @@ TEST_F(NumericFieldsTest, LoadTabHoldsPointLoadsToTheirSpans) {
   const int span1 = kSpanLengthField + 1;
   const int deadPosition = kPointDeadPosField + 1;
   const int imposedPosition = kPointImposedPosField + 1;
-  UserTypes(span1, "4500");
-  UserTypes(deadPosition, "3000");
-  UserTypes(imposedPosition, "2000");
+  UserTypesSpanAndPositions(1, "4500", "3000", "2000");
   UserRetypes(span1, "2500");
   test_support::ChangeTab(W, kInputTabPanel, 3);
   Pump();

@@ -344,6 +344,7 @@ TEST_F(ProjectFileTest, PointLoadBeyondItsSpanOpensAtTheSpansStart) {
   EXPECT_EQ(platform::GetText(W, kPointDeadPosField + 1), "0");
   EXPECT_EQ(platform::GetText(W, kPointImposedPosField + 1), "4200");
   EXPECT_EQ(platform::GetText(W, kPointDeadLoadField + 1), "2.5");
+  EXPECT_EQ(ProjectState.Saved, 0);  // what is shown is no longer the file
 }
 
 // Damaged copies of a real project: each either opens with every value in
@@ -417,7 +418,7 @@ TEST_F(ProjectFileTest, ProjectsComeBackInEveryPairOfLanguages) {
       EXPECT_FLOAT_EQ(LoadInput.CategoryLoad, loads.CategoryLoad) << name;
       EXPECT_EQ(LoadInput.ImposedDurationClass, loads.ImposedDurationClass) << name;
       EXPECT_EQ(CurrentElement.Code, code) << name;
-      EXPECT_EQ(ProjectState.Saved, 0);
+      EXPECT_EQ(ProjectState.Saved, 1) << name;  // nothing changed since the file was written
       EXPECT_FALSE(platform::IsEnabled(W, kCalculateButton));
       UserSave(PathOf(name + "again"));
       EXPECT_EQ(FileBytes(PathOf(name + "again.kvt")), saved) << name;
