@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace test_support {
 
 PipeWithoutWriter::PipeWithoutWriter(std::string path, std::chrono::milliseconds patience) : path_(std::move(path)) {
