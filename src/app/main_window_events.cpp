@@ -53,9 +53,11 @@ void ShowGeometryTab() {
 }
 
 // The checks run on the way to a load tab; only passing them enables
-// calculate. The line-load tab also brings the imposed-load fields in line
+// calculate. The lengths are complete by now: the point loads are held to
+// them first. The line-load tab also brings the imposed-load fields in line
 // with the span count and cantilevers.
 void ShowLoadTab(bool lineLoads) {
+  KeepPointLoadsWithinTheirSpans();
   if (lineLoads) ComputeElementConstants();
   ApplySpanCount();
   CheckElementInput();
@@ -240,9 +242,11 @@ void CalculateCatalogueElement() {
   RunDesignCalculation();
 }
 
-// After a calculation the button is inert until an input changes.
+// After a calculation the button is inert until an input changes. The
+// calculation reads the point loads held to their spans.
 void OnCalculateButton() {
   if (CalculationState.AnalysisDone != 0) return;
+  KeepPointLoadsWithinTheirSpans();
   switch (AppState.SectionMode) {
     case 0: CalculateCatalogueElement(); break;
     case 1: RefuseIncompleteElement(); break;

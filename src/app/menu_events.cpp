@@ -58,6 +58,7 @@ constexpr MenuRow kMenuRows[] = {
     {kAnyWindow, kPreviewReportButton, OnPreviewReportButton},
     {kAnyWindow, kAboutButton, ShowAboutBox},
     {kHelpWindow, kHelpEscapeItem, CloseHelpPopup},
+    {kMainWindow, kOpenedProjectItem, CountOpenedProjectAsSaved},
 };
 
 }  // namespace

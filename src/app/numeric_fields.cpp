@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "app/event_loop.h"
 #include "app/main_window_events.h"
 #include "app/numeric_field_rules.h"
 #include "common/app_state.h"
@@ -12,6 +13,7 @@
 #include "input/snow_fill_inputs.h"
 #include "input/system_drawing.h"
 #include "platform/controls.h"
+#include "platform/events.h"
 #include "platform/text.h"
 
 namespace {
@@ -74,6 +76,11 @@ void ApplyPositionRule(int positionField, int column) {
   if (FieldNumber(kSpanLengthField + column) < FieldNumber(positionField)) SetText(W, positionField, "0");
 }
 
+void KeepPointLoadsWithinColumn(int column) {
+  ApplyPositionRule(kPointDeadPosField + column, column);
+  ApplyPositionRule(kPointImposedPosField + column, column);
+}
+
 void RedrawLoads() {
   InvalidateResults();
   DrawLoads();
@@ -97,12 +104,13 @@ void OnImposedLoadField(int field, int column) {
 }
 
 // The span-length fields lie on the geometry tab, whose selection has
-// already discarded the results.
+// already discarded the results. The point loads are held to the span only
+// when its length is complete, as the field is left: retyping 4500 as 4000
+// passes through 4, 40 and 400, which must not move a load at 2250.
 void OnSpanLengthField(int field, int column) {
   const bool cantilever = column == kLeftCantilever || column == kRightCantilever;
   ApplyRangeRule(field, -kUnbounded, cantilever ? kLongestCantilever : kLongestSpan);
-  ApplyPositionRule(kPointDeadPosField + column, column);
-  ApplyPositionRule(kPointImposedPosField + column, column);
+  if (EventState.Type == kSubtypeFocusLost) KeepPointLoadsWithinColumn(column);
   if (IsColumnInUse(column)) {
     ClearSystemBand();
     DrawStaticSystem();
@@ -196,6 +204,10 @@ bool RunHandlerOf(int control) {
 }
 
 }  // namespace
+
+void KeepPointLoadsWithinTheirSpans() {
+  for (int column = 0; column < kElementCount; ++column) KeepPointLoadsWithinColumn(column);
+}
 
 // Every handler marks the project as changed, also when the text passed
 // unchanged.

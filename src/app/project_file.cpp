@@ -23,6 +23,7 @@
 #include "input/use_categories.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "platform/windows.h"
@@ -348,4 +349,13 @@ void OpenProjectFile() {
   RestorePointLoadsAndNorm(*record);
   ShowOpenedProject(ProjectState.FilePath);
   EndOpening();
+  // Every field written above queued an event whose handler counts the
+  // project as changed; the project is the file's once they have run.
+  platform::Event opened;
+  opened.kind = platform::EventKind::Menu;
+  opened.window = W;
+  opened.item = kOpenedProjectItem;
+  platform::PostEvent(opened);
 }
+
+void CountOpenedProjectAsSaved() { ProjectState.Saved = 1; }

@@ -13,8 +13,17 @@
 void SaveProjectFile();
 // Opens ProjectState.FilePath, or asks with the open dialog while
 // ProjectState.UseOpenDialog is 1. A file that cannot be read whole or is
-// damaged changes nothing but showing the message.
+// damaged changes nothing but showing the message. A project opened counts
+// as saved once the field events its replays raised have run (see
+// kOpenedProjectItem); a cancelled opening counts as changed.
 void OpenProjectFile();
+
+// The item of the menu event an opening queues behind the events of its
+// own replays: no toolbar button or shortcut has it.
+constexpr int kOpenedProjectItem = 9100;
+// Run by that event: what the fields show is the file just opened, unless
+// the user changed something since (whose events come after it).
+void CountOpenedProjectAsSaved();
 
 // The project as the main window's controls hold it.
 ProjectFileRecord CaptureProjectFile();

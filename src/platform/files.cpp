@@ -1,5 +1,9 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
@@ -86,6 +90,23 @@ std::uint32_t ReadLittleEndian32(int file) {
   return word;
 }
 
+// Only a regular file has an end to read to: a device such as /dev/zero
+// never ends, and opening a pipe waits for a writer. The path is looked at
+// before it is opened, so a pipe is never opened; the opened file is looked
+// at once more (without waiting) in case the path was replaced in between.
+int OpenRegularFile(const std::string& path) {
+  const QByteArray name = QFile::encodeName(QString::fromUtf8(path.data(), qsizetype(path.size())));
+  struct stat status {};
+  if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)) return -1;
+  const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return -1;
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    return -1;
+  }
+  return descriptor;
+}
+
 }  // namespace
 
 bool CreateFile(int file, const std::string& path) {
@@ -98,10 +119,16 @@ bool CreateFile(int file, const std::string& path) {
 
 bool OpenFileForReading(int file, const std::string& path) {
   if (Find(file)) CloseFile(file);
-  QFile input(QString::fromUtf8(path.data(), qsizetype(path.size())));
-  if (!input.open(QIODevice::ReadOnly) || input.size() > kLargestReadableFile) return false;
-  QByteArray content = input.readAll();
-  if (input.error() != QFileDevice::NoError) return false;
+  const int descriptor = OpenRegularFile(path);
+  if (descriptor < 0) return false;
+  QFile input;
+  if (!input.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(descriptor);
+    return false;
+  }
+  // One byte more than the limit tells a file over it, however it grows.
+  QByteArray content = input.read(kLargestReadableFile + 1);
+  if (input.error() != QFileDevice::NoError || content.size() > kLargestReadableFile) return false;
   Files()[file] = OpenFile{nullptr, false, std::move(content), 0};
   return true;
 }

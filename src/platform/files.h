@@ -17,10 +17,15 @@ namespace platform {
 // when it cannot be created (for example a missing folder). Opening under a
 // number still in use closes that file first, as CloseFile does.
 bool CreateFile(int file, const std::string& path);
-// The program's own files are small: a larger file is no file of the program.
+// The program's own files are small: a project file holds at most 53 460
+// bytes of fields (52 lines of 1024 bytes and their CR LF, 27 numbers of 4
+// bytes), a cross-section file at most 832. A larger file is no file of the
+// program.
 constexpr std::int64_t kLargestReadableFile = 64 * 1024;
-// Opens an existing file for reading only and reads it whole; false, and
-// nothing read, for a file larger than kLargestReadableFile.
+// Opens an existing regular file for reading only and reads it whole, never
+// more than one byte over kLargestReadableFile. False, and nothing read, for
+// a larger file and for anything but a regular file: a folder, a device that
+// never ends (/dev/zero), a pipe (which is not opened, so no wait for a writer).
 bool OpenFileForReading(int file, const std::string& path);
 bool FileIsOpen(int file);
 

@@ -9,6 +9,7 @@
 #include "app/project_fixture.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/files.h"
@@ -103,6 +104,42 @@ TEST_F(CloseRequestTest, CloseBoxAsksAndEndsOnlyWhenNothingIsLost) {
     }
     if (!c.ends) {
       EXPECT_EQ(ProjectState.Saved, 0) << c.name;
+    }
+  }
+}
+
+// An opened project is the file's until the user changes something: closing
+// right after opening it, from the toolbar or the command line, asks
+// nothing; typing into a field first brings the question back.
+TEST_F(CloseRequestTest, OpenedProjectCountsAsSavedUntilAFieldIsTyped) {
+  OneSpanOnTheLineLoadTab("4500");
+  UserEnter(kDeadLoadField + 1, "1.5");
+  UserSave(PathOf("plan"));
+  for (const bool fromToolBar : {true, false}) {
+    for (const bool typed : {false, true}) {
+      const std::string name = std::string(fromToolBar ? "toolbar" : "command line") + (typed ? ", typed" : "");
+      Restart();
+      if (fromToolBar) {
+        UserOpen(PathOf("plan.kvt"));
+      } else {
+        platform::SetCommandLineArguments({PathOf("plan.kvt")});
+        EventState.NextArgument = 0;
+        RunEventPass(platform::Event{platform::EventKind::Other, W});
+        Pump();
+        platform::SetCommandLineArguments({});
+      }
+      ASSERT_EQ(platform::GetText(W, kDeadLoadField + 1), "1.5") << name;
+      ASSERT_EQ(ProjectState.FileTitle, "plan.kvt") << name;
+      if (typed) UserEnter(kProjectNameField, "Halle Nord");
+      dialogs_->Clear();
+      dialogs_->Answer(platform::kAnswerCancel);
+      EXPECT_EQ(Ended(CloseRequest(W)), !typed) << name;
+      if (typed) {
+        ASSERT_EQ(dialogs_->Shown().size(), 1u) << name;
+        EXPECT_EQ(dialogs_->Last().text, "Möchten Sie die Änderungen in 'plan.kvt' speichern ?") << name;
+      } else {
+        EXPECT_TRUE(dialogs_->Shown().empty()) << name;
+      }
     }
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/windows.h"
 #include "support/fake_instance_guard.h"
 #include "support/scripted_dialogs.h"
+#include "support/special_files.h"
 #include "support/temporary_folder.h"
 #include "support/user_actions.h"
 
@@ -59,12 +61,15 @@ class CommandLineProjectTest : public ::testing::Test {
     dialogs_ = &test_support::InstallScriptedDialogs();
   }
   void TearDown() override {
-    platform::CloseWindow(kHiddenCrossSectionWindow);
-    platform::CloseWindow(W);
-    test_support::TakeAllEvents();
+    Stop();
     platform::SetCommandLineArguments({});
     platform::UseStockTextLanguage(1);
     std::filesystem::remove_all(folder_);
+  }
+  static void Stop() {
+    platform::CloseWindow(kHiddenCrossSectionWindow);
+    platform::CloseWindow(W);
+    test_support::TakeAllEvents();
   }
   std::string Path(const std::string& name) const { return folder_ + "/" + name; }
   void Start(GuardResult guard, std::vector<std::string> arguments) {
@@ -113,6 +118,24 @@ TEST_F(CommandLineProjectTest, MissingArgumentLeavesTheStartState) {
   EXPECT_EQ(ProjectState.Saved, 1);
   EXPECT_EQ(platform::GetWindowTitle(W), "   VENDRALITH KVT-9 v2.01  -  neu");
   EXPECT_FALSE(std::filesystem::exists(Path("missing.kvt")));
+}
+
+// What is no regular file is refused at once and leaves the start state: a
+// device that never ends, a pipe that no program writes to, a folder.
+TEST_F(CommandLineProjectTest, SpecialFileArgumentsLeaveTheStartState) {
+  test_support::PipeWithoutWriter pipe(Path("pipe.kvt"));
+  ASSERT_TRUE(pipe.Made());
+  for (const std::string& path : {std::string(test_support::kEndlessDevice), pipe.Path(), folder_}) {
+    dialogs_->Clear();
+    const auto start = std::chrono::steady_clock::now();
+    Start(GuardResult::Created, {path});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
+    EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht geladen werden!") << path;
+    EXPECT_EQ(ProjectState.FileTitle, "neu") << path;
+    EXPECT_EQ(ProjectState.Saved, 1) << path;
+    EXPECT_EQ(platform::GetText(W, kProjectNameField), "") << path;
+    Stop();
+  }
 }
 
 }  // namespace

@@ -139,6 +139,23 @@ TEST_F(DesignCalculation, ClickAfterACalculationDoesNothing) {
   EXPECT_EQ(platform::GetState(W, kInputTabPanel), 2);
 }
 
+// The calculation reads its point loads within their spans: a length the
+// program wrote, without the field being left, is held to its loads first.
+TEST_F(DesignCalculation, CalculationHoldsPointLoadsToTheirSpans) {
+  OneSpanReadyToCalculate("4500");
+  UserTab(3);
+  UserEnter(kPointDeadPosField + 1, "3000");
+  UserEnter(kPointDeadLoadField + 1, "10");
+  ASSERT_TRUE(platform::IsEnabled(W, kCalculateButton));
+  platform::SetText(W, kSpanLengthField + 1, "2500");
+  Pump();
+  EXPECT_EQ(platform::GetText(W, kPointDeadPosField + 1), "3000");
+  UserClick(kCalculateButton);
+  EXPECT_EQ(platform::GetText(W, kPointDeadPosField + 1), "0");
+  EXPECT_EQ(StaticSystem.Length[1], 2500.0f);
+  EXPECT_EQ(LoadInput.PointDeadPos[1], 0.0f);
+}
+
 // The face: all utilisations (at most 1.0) and the vibration verdict.
 struct FaceCase {
   const char* name;

@@ -196,6 +196,30 @@ TEST_F(LanguageSwitchTest, OwnSectionKeepsItsPointLoadsAndItsFill) {
   EXPECT_EQ(CrossSectionModel.FillArea, 0.05f);
 }
 
+// A switch pressed while a span is being retyped leaves its point loads
+// where the user put them: the span is not complete before it is left.
+TEST_F(LanguageSwitchTest, SpanRetypedAroundASwitchKeepsItsPointLoads) {
+  const int span1 = kSpanLengthField + 1;
+  const int position = kPointImposedPosField + 1;
+  ChooseFirstElementOf(1);
+  UserTab(1);
+  UserEnter(span1, "4500");
+  UserTab(3);
+  UserEnter(position, "2250");
+  UserTab(1);
+  UserEnter(span1, "4");
+  SwitchTo(kEnglish);
+  EXPECT_EQ(platform::GetText(W, position), "2250");
+  for (const char key : std::string("000")) {
+    test_support::Type(W, span1, std::string(1, key));
+    Pump();
+  }
+  test_support::Focus(W, span1 + 1);
+  Pump();
+  EXPECT_EQ(platform::GetText(W, span1), "4000");
+  EXPECT_EQ(platform::GetText(W, position), "2250");
+}
+
 // The toolkit's own buttons follow: a Yes/No box of the real dialog host.
 TEST_F(LanguageSwitchTest, StockButtonsSpeakTheNewLanguage) {
   SwitchTo(kFrench);

@@ -57,6 +57,18 @@ class NumericFieldsTest : public test_support::MainWindowTest {
     platform::SelectAllText(W, field);
     TypeKeys(field, keys);
   }
+  // The length of span `column` and the positions of its two point loads.
+  static void UserTypesSpanAndPositions(int column, const std::string& length, const std::string& deadPosition,
+                                        const std::string& imposedPosition) {
+    UserTypes(kSpanLengthField + column, length);
+    UserTypes(kPointDeadPosField + column, deadPosition);
+    UserTypes(kPointImposedPosField + column, imposedPosition);
+  }
+  // Then leaves the field for another one.
+  static void UserLeavesFor(int field) {
+    test_support::Focus(W, field);
+    Pump();
+  }
   static void UserPastes(int field, const std::string& text) {
     test_support::Focus(W, field);
     Pump();
@@ -231,6 +243,7 @@ TEST_F(NumericFieldsTest, TooLongCantileverTakesItsPointLoadsToItsStart) {
   UserTypes(kPointImposedPosField, "300");
   UserTypes(kSpanLengthField, "1");
   EXPECT_EQ(Text(kSpanLengthField), "");
+  UserLeavesFor(kSpanLengthField + 1);
   EXPECT_EQ(Text(kPointDeadPosField), "0");
   EXPECT_EQ(Text(kPointImposedPosField), "0");
 }
@@ -244,7 +257,59 @@ TEST_F(NumericFieldsTest, PointLoadStaysWithinItsSpan) {
   UserRetypes(position, "3000");
   EXPECT_EQ(Text(position), "3000");
   UserRetypes(span1, "2500");
+  UserLeavesFor(kSpanLengthField + 2);
   EXPECT_EQ(Text(position), "0");
+}
+
+// A span retyped key by key passes through lengths shorter than its loads'
+// positions (4500 becomes 4000 by way of 4, 40 and 400): the positions are
+// held to the span only when it is complete, as the field is left.
+TEST_F(NumericFieldsTest, RetypedSpanKeepsItsPointLoadsUntilItIsLeft) {
+  const int span2 = kSpanLengthField + 2;
+  const int deadPosition = kPointDeadPosField + 2;
+  const int imposedPosition = kPointImposedPosField + 2;
+  UserTypesSpanAndPositions(2, "4500", "2250", "4500");
+
+  test_support::Focus(W, span2);
+  Pump();
+  platform::SelectAllText(W, span2);
+  for (const std::string typed : {"4", "40", "400", "4000"}) {
+    TypeKeys(span2, typed.substr(typed.size() - 1));
+    EXPECT_EQ(Text(span2), typed);
+    EXPECT_EQ(Text(deadPosition), "2250") << typed;
+    EXPECT_EQ(Text(imposedPosition), "4500") << typed;
+  }
+  UserLeavesFor(kSpanLengthField + 1);
+  EXPECT_EQ(Text(deadPosition), "2250");
+  EXPECT_EQ(Text(imposedPosition), "0");  // beyond the finished span of 4000
+
+  UserRetypes(span2, "2000");
+  EXPECT_EQ(Text(deadPosition), "2250");
+  UserLeavesFor(kSpanLengthField + 1);
+  EXPECT_EQ(Text(deadPosition), "0");
+}
+
+// A length typed and then left by a click on a load tab is complete, and so
+// is one the program wrote: the tab's checks hold the point loads to it.
+TEST_F(NumericFieldsTest, LoadTabHoldsPointLoadsToTheirSpans) {
+  const int span1 = kSpanLengthField + 1;
+  const int deadPosition = kPointDeadPosField + 1;
+  const int imposedPosition = kPointImposedPosField + 1;
+  UserTypesSpanAndPositions(1, "4500", "3000", "2000");
+  UserRetypes(span1, "2500");
+  test_support::ChangeTab(W, kInputTabPanel, 3);
+  Pump();
+  EXPECT_EQ(Text(deadPosition), "0");
+  EXPECT_EQ(Text(imposedPosition), "2000");
+
+  test_support::ChangeTab(W, kInputTabPanel, 1);
+  Pump();
+  platform::SetText(W, span1, "1500");
+  Pump();
+  EXPECT_EQ(Text(imposedPosition), "2000");
+  test_support::ChangeTab(W, kInputTabPanel, 2);
+  Pump();
+  EXPECT_EQ(Text(imposedPosition), "0");
 }
 
 // The fields of a span no longer in use are emptied by the program: the

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "platform/files.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -69,6 +74,35 @@ TEST(ProjectFileRecord, DecodesWhatItEncodes) {
     ExpectSameProject(*decoded, project);
     EXPECT_EQ(decoded->ProjectName, project.ProjectName);
   }
+}
+
+// The longest file the reader takes, every line at its longest and every
+// group present that can be, is read from disk whole.
+TEST(ProjectFileRecord, LongestFileIsReadFromDisk) {
+  ProjectFileRecord project = FreeLoadProject();
+  const std::string line(kLongestProjectLine, 'x');
+  project.ProjectName = project.Position = project.SnowLoad = line;
+  for (auto* texts : {&project.SpanLength, &project.DeadLoad, &project.ImposedLoad, &project.PointDeadLoad,
+                      &project.PointDeadPos, &project.PointImposedLoad, &project.PointImposedPos}) {
+    texts->fill(line);
+  }
+  const std::vector<std::uint8_t> bytes = EncodeProjectFile(project);
+  // 52 lines of 1024 bytes and CR LF; 26 whole numbers and one float of 4 bytes.
+  ASSERT_EQ(bytes.size(), 52u * 1026u + 27u * 4u);
+
+  const std::string folder = test_support::MakeTemporaryFolder("kvt-longest");
+  ASSERT_FALSE(folder.empty());
+  const std::string path = folder + "/longest.kvt";
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  constexpr int kFile = 1;
+  ASSERT_TRUE(platform::OpenFileForReading(kFile, path));
+  std::vector<std::uint8_t> read;
+  while (!platform::AtEndOfFile(kFile)) read.push_back(std::uint8_t(platform::ReadByte(kFile)));
+  platform::CloseFile(kFile);
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(read, bytes);
+  EXPECT_TRUE(DecodeProjectFile(read));
 }
 
 // A pasted line break would end the text early and shift every field after it.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <random>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/windows.h"
 #include "results/result_panel_state.h"
 #include "analysis/design_results.h"
+#include "support/special_files.h"
 #include "support/user_actions.h"
 
 namespace project_test {
@@ -278,6 +280,34 @@ TEST_F(ProjectFileTest, DamagedOrMissingFilesChangeNothing) {
   EXPECT_EQ(FolderEntries(), entries);
 }
 
+// What is no regular file is refused at once, chosen in the open dialog
+// (whose filter offers every file) or named as on the command line: a
+// device that never ends, a pipe that no program writes to, a folder.
+TEST_F(ProjectFileTest, SpecialFilesAreRefusedAtOnce) {
+  UserSave(PathOf("good"));
+  UserEnter(kProjectNameField, "ungespeichert");
+  const Shown before = WhatIsShown();
+  test_support::PipeWithoutWriter pipe(PathOf("pipe.kvt"));
+  ASSERT_TRUE(pipe.Made());
+  for (const std::string& path : {std::string(test_support::kEndlessDevice), pipe.Path(), folder_}) {
+    for (const bool dialog : {true, false}) {
+      const std::string name = path + (dialog ? " from the dialog" : " from the command line");
+      dialogs_->Clear();
+      const auto start = std::chrono::steady_clock::now();
+      if (dialog) {
+        dialogs_->Answer(platform::kAnswerNo);  // the question about the unsaved name
+        UserOpen(path);
+      } else {
+        OpenWithoutDialog(path);
+      }
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
+      EXPECT_EQ(dialogs_->Last().title, "Information") << name;
+      EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht geladen werden!") << name;
+      ExpectShown(before, name);
+    }
+  }
+}
+
 TEST_F(ProjectFileTest, AcceptedOdditiesOpen) {
   UserSave(PathOf("good"));
   ProjectFileRecord project = *DecodeProjectFile(FileBytes(PathOf("good.kvt")));
@@ -295,6 +325,26 @@ TEST_F(ProjectFileTest, AcceptedOdditiesOpen) {
   EXPECT_EQ(platform::GetText(W, kProjectNameField), "Fremd");
   EXPECT_EQ(TextTables.Language, 4);  // a language outside 1..4 leaves the one shown
   EXPECT_EQ(ProjectState.FileTitle, "odd.kvt");
+}
+
+// A file whose point load lies beyond its span (saved while the span was
+// being retyped, say) opens with that load at the span's start, as leaving
+// the span's field would have put it; a load at the span's end stays.
+TEST_F(ProjectFileTest, PointLoadBeyondItsSpanOpensAtTheSpansStart) {
+  MakeProject(1, 5);
+  UserSave(PathOf("real"));
+  ProjectFileRecord project = *DecodeProjectFile(FileBytes(PathOf("real.kvt")));
+  ASSERT_EQ(project.SpanLength[1], "4200");
+  project.PointDeadPos[1] = "4201";
+  project.PointImposedLoad[1] = "1.5";
+  project.PointImposedPos[1] = "4200";
+  WriteFileBytes(PathOf("beyond.kvt"), EncodeProjectFile(project));
+  OpenWithoutDialog(PathOf("beyond.kvt"));
+  EXPECT_EQ(platform::GetText(W, kSpanLengthField + 1), "4200");
+  EXPECT_EQ(platform::GetText(W, kPointDeadPosField + 1), "0");
+  EXPECT_EQ(platform::GetText(W, kPointImposedPosField + 1), "4200");
+  EXPECT_EQ(platform::GetText(W, kPointDeadLoadField + 1), "2.5");
+  EXPECT_EQ(ProjectState.Saved, 0);  // what is shown is no longer the file
 }
 
 // Damaged copies of a real project: each either opens with every value in
@@ -368,7 +418,7 @@ TEST_F(ProjectFileTest, ProjectsComeBackInEveryPairOfLanguages) {
       EXPECT_FLOAT_EQ(LoadInput.CategoryLoad, loads.CategoryLoad) << name;
       EXPECT_EQ(LoadInput.ImposedDurationClass, loads.ImposedDurationClass) << name;
       EXPECT_EQ(CurrentElement.Code, code) << name;
-      EXPECT_EQ(ProjectState.Saved, 0);
+      EXPECT_EQ(ProjectState.Saved, 1) << name;  // nothing changed since the file was written
       EXPECT_FALSE(platform::IsEnabled(W, kCalculateButton));
       UserSave(PathOf(name + "again"));
       EXPECT_EQ(FileBytes(PathOf(name + "again.kvt")), saved) << name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <limits>
 #include <string>
 
+#include "support/special_files.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -56,6 +58,27 @@ TEST_F(FilesTest, FilesOverTheLimitAreNotOpened) {
   EXPECT_FALSE(platform::OpenFileForReading(kFile, PathOf("over.bin")));
   EXPECT_FALSE(platform::FileIsOpen(kFile));
   EXPECT_FALSE(platform::OpenFileForReading(kFile, folder_.string()));  // a folder is no file
+}
+
+// Only a regular file has an end: a device that never ends, a pipe without
+// a writer (whose opening would wait for one), a folder and a link to the
+// device are refused at once, without reading.
+TEST_F(FilesTest, OnlyRegularFilesAreOpened) {
+  test_support::PipeWithoutWriter pipe(PathOf("pipe"));
+  ASSERT_TRUE(pipe.Made());
+  fs::create_symlink(test_support::kEndlessDevice, PathOf("link to zero"));
+  PutRaw(PathOf("regular"), "ab");
+  fs::create_symlink(PathOf("regular"), PathOf("link to regular"));
+  for (const std::string& path :
+       {std::string(test_support::kEndlessDevice), pipe.Path(), folder_.string(), PathOf("link to zero")}) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(platform::OpenFileForReading(kFile, path)) << path;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
+    EXPECT_FALSE(platform::FileIsOpen(kFile)) << path;
+    EXPECT_TRUE(platform::AtEndOfFile(kFile)) << path;
+  }
+  ASSERT_TRUE(platform::OpenFileForReading(kFile, PathOf("link to regular")));
+  EXPECT_EQ(platform::ReadByte(kFile), 'a');
 }
 
 TEST_F(FilesTest, BinaryValuesAreLittleEndianOnDisk) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "section/model/cross_section_record.h"
 #include "section/model/editor_form_numbers.h"
 #include "support/scripted_dialogs.h"
+#include "support/special_files.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -465,6 +467,31 @@ TEST_F(CrossSectionFileTest, DamagedFileIsRefusedAndChangesNothing) {
   dialogs_->Clear();
   Open("no such file.vdq");
   EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht geladen werden!");
+}
+
+// What is no regular file is refused at once: a device that never ends, a
+// pipe that no program writes to, a folder.
+TEST_F(CrossSectionFileTest, SpecialFilesAreRefusedAtOnce) {
+  ResetEditorToNewSection();
+  WithTopBlock();
+  test_support::PipeWithoutWriter pipe(PathOf("pipe.vdq"));
+  ASSERT_TRUE(pipe.Made());
+  for (const std::string& path : {std::string(test_support::kEndlessDevice), pipe.Path(), folder_.string()}) {
+    SCOPED_TRACE(path);
+    const CrossSectionModelRecord before = CrossSectionModel;
+    const std::vector<std::string> controls = section_test::EditorControlSnapshot();
+    dialogs_->Clear();
+    dialogs_->Answer(path);
+    const auto start = std::chrono::steady_clock::now();
+    OnOpenButton();
+    test_support::TakeAllEvents();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(dialogs_->Shown().size(), 2u);
+    EXPECT_EQ(dialogs_->Last().title, "Information");
+    EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht geladen werden!");
+    EXPECT_TRUE(section_test::ModelFields(CrossSectionModel) == section_test::ModelFields(before));
+    EXPECT_EQ(section_test::EditorControlSnapshot(), controls);
+  }
 }
 
 // A file of two longitudinal layers in board-detail mode, each 20 mm thick
