@@ -1,6 +1,7 @@
-// One page turn of the print preview on the five-span report, as the
-// forward button runs it: the whole report drawn onto a new sheet and the
-// page cut out of it, at the opening zoom and at full size.
+// Page turns of the print preview on the five-span report, as the forward
+// and back buttons run them, through every page in turn: the report drawn
+// onto a new sheet and the shown page cut out of it, at the opening zoom
+// and at full size.
 #include <benchmark/benchmark.h>
 
 #include "app/design_calculation.h"
@@ -26,7 +27,13 @@ void TurnPreviewPage(benchmark::State& state) {
   RunDesignCalculation();
   OnPreviewReportButton();
   PreviewState.Zoom = float(state.range(0)) / 8;
-  for (auto _ : state) RenderPrintPreview();
+  const int pages = PreviewState.LastPageImage - kPreviewPageImageBase;
+  int turn = 0;
+  for (auto _ : state) {
+    PreviewState.CurrentPageImage = kFirstPreviewPage + turn % pages;
+    RenderPrintPreview();
+    ++turn;
+  }
   if (!platform::ImageExists(kPreviewSheet)) state.SkipWithError("no sheet was made");
   state.counters["pages"] = PreviewState.LastPageImage - kPreviewPageImageBase;
   platform::CloseWindow(kPrintPreviewWindow);

@@ -11,8 +11,8 @@ constexpr int kZoomOutButton = 704;
 constexpr int kZoomInButton = 705;
 constexpr int kClosePreviewButton = 706;
 constexpr int kPreviewPageImage = 801;  // image control in the scroll area
-// Images: every page of the report, one below the other, and page n cut out
-// of it as image 900 + n.
+// Images: the sheet the report is drawn on, which holds the shown page, and
+// page n copied from it as image 900 + n.
 constexpr int kPreviewSheet = 3;
 constexpr int kPreviewPageImageBase = 900;
 constexpr int kFirstPreviewPage = kPreviewPageImageBase + 1;

@@ -36,7 +36,7 @@ struct ForceTable {
   const std::array<std::uint8_t, 7>& combinations;
   double divisor;  // N·mm to kNm, N to kN
   int advanceAfterRows;
-  int footerPrintRow;
+  int footerPrintRow;  // 0: no page-break check, the closing notes follow with the table
   int footerPreviewRow;
 };
 
@@ -106,7 +106,7 @@ void DrawForceTable(const ForceTable& t) {
     }
   }
   ReportState.CursorY += float(t.advanceAfterRows) * step;
-  CheckPageBreak(0, t.footerPrintRow, t.footerPreviewRow);
+  if (t.footerPrintRow != 0) CheckPageBreak(0, t.footerPrintRow, t.footerPreviewRow);
 }
 
 void DrawClosingNotes() {
@@ -138,8 +138,9 @@ void DrawDesignForcesSection() {
        u.ElementCombinationMomentPos, 1000000.0, 2, 727, 728},
       {729, 730, 731, "-M         [kNm]", "-M           [kNm]", "-M", 732, 733, 1112, 734, 735, u.ElementMomentNeg,
        u.ElementCombinationMomentNeg, 1000000.0, 2, 736, 737},
+      // The closing notes stand under the shear table: no check between them.
       {738, 739, 740, "V         [kN]", "V           [kN]", "V", 0, 741, 1113, 742, 743, u.ElementShear,
-       u.ElementCombinationShear, 1000.0, 1, 744, 745},
+       u.ElementCombinationShear, 1000.0, 1, 0, 0},
   };
   for (const ForceTable& t : tables) DrawForceTable(t);
   DrawClosingNotes();

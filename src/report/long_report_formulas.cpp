@@ -123,6 +123,16 @@ void DrawJointValueLines(double weightedStaticMoment, double modulus, int width)
   DrawValueLine(5.0, MessageText(1067), 15.0, "b = " + FormatFixed(width, 0) + " mm", 0, "", "", 2);
 }
 
+void DrawShearHeading(int openingRow) {
+  constexpr float kAfterEachLine = 2;
+  LongReportPageBreakBefore({kAfterEachLine, kAfterEachLine});
+  DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, MessageText(1055));
+  AdvanceLines(kAfterEachLine);
+  DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(openingRow));
+  AdvanceLines(kAfterEachLine);
+  LongReportPageBreak();
+}
+
 void DrawJointHeading(int joint) {
   DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY,
                  Numbered(1063, joint + 1) + ", " + std::to_string(joint));

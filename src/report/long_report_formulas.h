@@ -43,6 +43,11 @@ void DrawShearCheckLine(const std::string& tauIndex, const std::string& strength
 // The static moment (the E-weighted one divided by the modulus), the modulus
 // and the contact width of a glued joint, labels at 5.0, values at 15.0.
 void DrawJointValueLines(double weightedStaticMoment, double modulus, int width);
+// The heading of the shear resistances and its opening line (row
+// `openingRow`), then the page-break check. The two lines start the next
+// page themselves when the check after them would leave them alone at the
+// foot of this one.
+void DrawShearHeading(int openingRow);
 // The heading of the glued joint under layer joint + 1, in the Heading font.
 void DrawJointHeading(int joint);
 // Under a block joint its note on the reduced strength; true for a block

@@ -23,12 +23,14 @@ const std::string& MessageText(int row) { return TextTables.Message[row]; }
 
 void AdvanceLines(double lines) { ReportState.CursorY += float(lines * ReportState.LineStep); }
 
-void LongReportPageBreak() {
-  if (ReportState.FooterPage != ReportState.Page) {
-    CheckPageBreak(0, kFooterPrintRow, kFooterPreviewRow);
-    return;
-  }
-  if (ReportState.CursorY >= float(ReportState.BreakY) + PageOffset()) StartNewPage();
+void LongReportPageBreak() { LongReportPageBreakBefore({}); }
+
+void LongReportPageBreakBefore(std::initializer_list<float> lines) {
+  if (!ReachesBreakLine(lines)) return;
+  if (ReportState.FooterPage == ReportState.Page)
+    StartNewPage();
+  else
+    BreakPage(kFooterPrintRow, kFooterPreviewRow);
 }
 
 void LongReportFooter(int printRow, int previewRow) {

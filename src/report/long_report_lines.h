@@ -3,6 +3,7 @@
 // their index and exponent, the governing-value line and the support notes.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 // A span slot whose element is shorter (mm) is absent and prints nothing.
@@ -17,6 +18,10 @@ void AdvanceLines(double lines);
 // The page-break check of the long part (footer rows 664 / 665). A page that
 // carries its footer already is left without drawing a second one.
 void LongReportPageBreak();
+// The same check before a heading, for the cursor advanced by each of
+// `lines` line steps in turn: the lines drawn with the heading before the
+// next check (see ReachesBreakLine).
+void LongReportPageBreakBefore(std::initializer_list<float> lines);
 // The footer of the current page without a new page; nothing when the page
 // has one.
 void LongReportFooter(int printRow, int previewRow);

@@ -137,11 +137,7 @@ void DrawJoint(int column, int joint) {
 
 void DrawPartShearResistance() {
   const int column = CrossSectionProperties.SpanColumn;
-  DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, MessageText(1055));
-  AdvanceLines(2);
-  DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(1056));
-  AdvanceLines(2);
-  LongReportPageBreak();
+  DrawShearHeading(1056);
   CrossSectionProperties.ShearByColumn[column] = kNoShearLimit;
   for (int part = 1; part <= CrossSectionProperties.PartCount; ++part) {
     DrawPart(column, part);

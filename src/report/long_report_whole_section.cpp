@@ -65,11 +65,7 @@ void DrawBending(int column, double top, double bottom) {
 
 void DrawNeutralAxisShear(int column, float& governing) {
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
-  DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, MessageText(1055));
-  AdvanceLines(2);
-  DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(1078));
-  AdvanceLines(2);
-  LongReportPageBreak();
+  DrawShearHeading(1078);
   const double modulus = p.WholeModulus[column][1];
   DrawValueLine(5.0, MessageText(1079), 15.0,
                 "S   = " + FormatFixed(p.PartStaticMoment[column][1] / modulus, 0) + " mm", 1, "GQ", "3", 1.5);

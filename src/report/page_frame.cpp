@@ -70,10 +70,20 @@ void DrawPageFooter(int printRow, int previewRow) {
                  TextTables.Message[RowOfMode(printRow, previewRow)] + ProjectState.FileTitle);
 }
 
-void CheckPageBreak(float offset, int printRow, int previewRow) {
-  if (ReportState.CursorY < float(ReportState.BreakY) + PageOffset() + offset) return;
+void BreakPage(int printRow, int previewRow) {
   DrawPageFooter(printRow, previewRow);
   AdvancePage();
+}
+
+void CheckPageBreak(float offset, int printRow, int previewRow) {
+  if (ReportState.CursorY < float(ReportState.BreakY) + PageOffset() + offset) return;
+  BreakPage(printRow, previewRow);
+}
+
+bool ReachesBreakLine(std::initializer_list<float> lines) {
+  float y = ReportState.CursorY;
+  for (float step : lines) y += step * ReportState.LineStep;
+  return y >= float(ReportState.BreakY) + PageOffset();
 }
 
 void StartNewPage() { AdvancePage(); }

@@ -58,36 +58,29 @@ constexpr int kButtonFaces[] = {kPreviewIcon[0], kPreviewIcon[2], kPreviewIcon[3
 int AtZoom(double pixels) { return platform::NearestInt(pixels * PreviewState.Zoom); }
 int PageWidth() { return AtZoom(kPageWidthPixels); }
 int PageHeight() { return AtZoom(kPageHeightPixels); }
-int SheetHeight(int pages) { return AtZoom(pages * kPageHeightPixels); }
 int PageTop(int pageImage) { return AtZoom((pageImage - kFirstPreviewPage) * kPageHeightPixels); }
 
 void ShowMemoryMessage(int row) {
   platform::MessageBox(kMemoryBoxTitle, TextTables.Message[row], platform::Buttons::Ok);
 }
 
-// The pages of the report drawn on the sheet, white under black; 0 when
-// drawing on it cannot start, and then nothing is drawn.
-int DrawSheet(int pages) {
-  if (!platform::StartDrawingImage(kPreviewSheet)) return 0;
-  platform::SetDrawColor(255, 255, 255);
-  platform::FillBox(0, 0, PageWidth(), SheetHeight(pages));
-  platform::SetDrawColor(0, 0, 0);
-  DrawReportBody();
-  const int drawn = ReportState.Page;
-  PreviewState.LastPageImage = drawn + kPreviewPageImageBase;
-  platform::StopDrawing();
-  return drawn;
-}
-
-// A new sheet for `pages` pages with the report on it; false, with no sheet
-// left, when it cannot be made. A report longer than the sheet is drawn
-// again on one tall enough for every page, so that each page the forward
-// button reaches shows its content.
-bool MakeAndDrawSheet(int pages) {
+// The report drawn onto a new sheet that holds the shown page: the body
+// runs through every page, and the sheet keeps the pixels that fall on the
+// shown one. False, with no sheet left, when the sheet cannot be made; when
+// drawing on it cannot start it stays undrawn.
+bool MakeAndDrawSheet(int pageImage) {
   platform::FreeImage(kPreviewSheet);
-  if (!platform::CreateImage(kPreviewSheet, PageWidth(), SheetHeight(pages), PreviewState.ImageDepth)) return false;
-  const int drawn = DrawSheet(pages);
-  return drawn <= pages || MakeAndDrawSheet(drawn);
+  if (!platform::CreateImage(kPreviewSheet, PageWidth(), PageHeight(), PreviewState.ImageDepth)) return false;
+  if (!platform::StartDrawingImage(kPreviewSheet)) return true;
+  platform::SetDrawColor(255, 255, 255);
+  platform::FillBox(0, 0, PageWidth(), PageHeight());
+  platform::SetDrawColor(0, 0, 0);
+  ReportState.PreviewTop = PageTop(pageImage);
+  ReportState.PreviewBottom = ReportState.PreviewTop + PageHeight();
+  DrawReportBody();
+  PreviewState.LastPageImage = ReportState.Page + kPreviewPageImageBase;
+  platform::StopDrawing();
+  return true;
 }
 
 // Without the memory for the sheet at the smallest zoom the preview gives
@@ -155,14 +148,14 @@ void RenderPrintPreview() {
   ReportState.UnitY = PreviewState.Zoom * kPixelsPerCmY;
   platform::SetScrollInnerSize(W, kPreviewScrollPanel, PageWidth(), PageHeight());
   DrawReport();
-  if (!MakeAndDrawSheet(PreviewState.PageCapacity) && !LowerZoomForMemory()) return;
+  const int page = PreviewState.CurrentPageImage;
+  if (!MakeAndDrawSheet(page) && !LowerZoomForMemory()) return;
 
   // Only the shown page keeps an image of its own.
-  const int page = PreviewState.CurrentPageImage;
   platform::FreeImage(page - 1);
   platform::FreeImage(page + 1);
   if (platform::ImageExists(kPreviewSheet)) {
-    platform::CopyImageRect(kPreviewSheet, 0, PageTop(page), PageWidth(), PageHeight(), page);
+    platform::CopyImageRect(kPreviewSheet, 0, 0, PageWidth(), PageHeight(), page);
   }
   platform::UseContainer(W, kPreviewScrollPanel);
   platform::CreateImageControl(W, kPreviewPageImage, 0, 0, PageWidth(), PageHeight(), platform::GetImageHandle(page));

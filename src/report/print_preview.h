@@ -1,7 +1,9 @@
 // The print preview: window 4 over the whole screen, showing the short
 // report one A4 page at a time, drawn by the same report body that prints
-// it. All pages are drawn one below the other onto one sheet (image 3); the
-// shown page is cut out of it as image 900 + n.
+// it. The pages lie one below the other as on one tall sheet, page n from
+// (n - 1) * 29.7 cm; a render draws the report onto a sheet (image 3) that
+// holds only the shown page's band of it, and copies that as image 900 + n.
+// A page turn thus paints one page, not all of them.
 #pragma once
 
 // Reads the desktop, disables the main window and opens window 4 with its

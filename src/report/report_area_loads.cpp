@@ -83,30 +83,46 @@ void DrawFactorLine(float psi0, float psi2, int closingRow) {
                    PieceAt(fonts.Normal, TextTables.Message[closingRow], 14.25)});
 }
 
+// Line steps of the section: before and after its heading, after the self
+// weight, before each factor line, and after its last line.
+constexpr float kBeforeHeading = 1;
+constexpr float kAfterHeading = 2;
+constexpr float kAfterSelfWeight = 1.5f;
+constexpr float kBeforeFactorLine = 1.5f;
+constexpr float kAfterSection = 2;
+
 }  // namespace
 
 void DrawAreaLoads() {
-  AdvanceReportLines(1);
-  DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, TextTables.Message[kAreaLoadsRow]);
-  AdvanceReportLines(2);
-  DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, TextTables.Message[kSelfWeightRow]);
-  DrawAreaLoadValue(TextTables.Message[kElementIndexRow], CurrentElement.SelfWeightArea);
-  AdvanceReportLines(1.5f);
-  DrawFillLine();
   const bool imposed = HasImposedLoad();
   const bool snow = LoadInput.SnowLoad != 0;
+  // "Flächenlasten:" heads the table of loads per field as well, which
+  // follows this section's page-break check: a section that would reach the
+  // break line starts the next page, so that the table does not open it
+  // alone.
+  const float factorLines[] = {imposed ? kBeforeFactorLine : 0, snow ? kBeforeFactorLine : 0};
+  if (HasFieldLoads() && ReachesBreakLine({kBeforeHeading, kAfterHeading, kAfterSelfWeight, factorLines[0],
+                                           factorLines[1], kAfterSection}))
+    BreakPage(kFooterPrintRow, kFooterPreviewRow);
+  AdvanceReportLines(kBeforeHeading);
+  DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, TextTables.Message[kAreaLoadsRow]);
+  AdvanceReportLines(kAfterHeading);
+  DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, TextTables.Message[kSelfWeightRow]);
+  DrawAreaLoadValue(TextTables.Message[kElementIndexRow], CurrentElement.SelfWeightArea);
+  AdvanceReportLines(kAfterSelfWeight);
+  DrawFillLine();
   // The label stands on the first factor line.
   if (imposed || snow)
-    DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY + 1.5f * ReportState.LineStep,
+    DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY + kBeforeFactorLine * ReportState.LineStep,
                    TextTables.Message[kFactorsRow]);
   if (imposed) {
-    AdvanceReportLines(1.5f);
+    AdvanceReportLines(kBeforeFactorLine);
     DrawFactorLine(LoadInput.ImposedPsi0, LoadInput.ImposedPsi2, kImposedFactorsRow);
   }
   if (snow) {
-    AdvanceReportLines(1.5f);
+    AdvanceReportLines(kBeforeFactorLine);
     DrawFactorLine(LoadInput.SnowPsi0, LoadInput.SnowPsi2, kSnowFactorsRow);
   }
-  AdvanceReportLines(2);
+  AdvanceReportLines(kAfterSection);
   CheckPageBreak(0, kFooterPrintRow, kFooterPreviewRow);
 }

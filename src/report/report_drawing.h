@@ -1,6 +1,7 @@
 // Drawing at page positions in cm: a position becomes the pixel
 // PixelCoordinate(cm * unit); lengths of lines and pictures are converted
-// the same way and added to their start.
+// the same way and added to their start. In the preview a row is counted
+// from ReportState.PreviewTop, the top of the image drawn on.
 #pragma once
 
 #include <string>

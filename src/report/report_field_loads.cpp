@@ -44,12 +44,6 @@ constexpr int kHighAltitudeRow = 708;
 
 bool IsOn(int control) { return platform::GetState(kMainWindow, control) == 1; }
 
-bool HasFieldLoads() {
-  for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
-    if (LoadInput.DeadLoad[e] != 0) return true;
-  return HasImposedLoad() || LoadInput.SnowLoad != 0;
-}
-
 // "s  [kN/m  ]" with "k" after the letter and the exponent of m².
 void DrawLoadHead(double x, const std::string& letter) {
   const ReportFontsRecord& fonts = ReportState.Fonts;

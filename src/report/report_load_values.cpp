@@ -15,3 +15,9 @@ bool HasImposedLoad() {
     if (ImposedLoadOf(e) != 0) return true;
   return false;
 }
+
+bool HasFieldLoads() {
+  for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
+    if (LoadInput.DeadLoad[e] != 0) return true;
+  return HasImposedLoad() || LoadInput.SnowLoad != 0;
+}

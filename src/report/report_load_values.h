@@ -10,3 +10,6 @@ float ImposedLoadOf(int e);
 // Some element carries imposed load; every span counts, whatever the span
 // count.
 bool HasImposedLoad();
+// Some element carries additional dead, imposed or snow load: the table of
+// loads per field is drawn.
+bool HasFieldLoads();

@@ -32,6 +32,10 @@ struct ReportStateRecord {
   float LineStep = 0;     // cm, the unit of every line advance
   std::int32_t BreakY = 0;  // cm, the page-break line
   float CursorY = 0;        // cm, y of the next line (from the top of the sheet in the preview)
+  // Preview: the band of the sheet of all pages that the image drawn on
+  // holds, the shown page (see print_preview.h), in pixel rows of the sheet.
+  std::int32_t PreviewTop = 0;
+  std::int32_t PreviewBottom = 0;  // one past its last row
   platform::ImageHandle HeaderLogo = 0;
   std::string DateText;  // "dd.mm.yyyy", formed by every page header
 

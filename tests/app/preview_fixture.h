@@ -4,7 +4,6 @@
 // 1754 px per page at zoom 1.
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/main_window_controls.h"
@@ -23,7 +22,6 @@ namespace preview_test {
 inline int AtZoom(double pixels, double zoom) { return int(std::nearbyint(pixels * zoom)); }
 inline int PageWidth(double zoom) { return AtZoom(1240, zoom); }
 inline int PageHeight(double zoom) { return AtZoom(1754, zoom); }
-inline int SheetHeight(int pages, double zoom) { return AtZoom(pages * 1754.0, zoom); }
 
 class PreviewTest : public element_test::ElementTabFixture {
  protected:
@@ -49,8 +47,6 @@ class PreviewTest : public element_test::ElementTabFixture {
     test_support::Click(kPrintPreviewWindow, button);
     Pump();
   }
-  // Pages on the sheet: five, or every page of a longer report.
-  static int SheetPages() { return std::max(5, PreviewState.LastPageImage - kPreviewPageImageBase); }
   static bool ButtonEnabled(int button) { return platform::IsEnabled(kPrintPreviewWindow, button); }
   static platform::Rect PageControl() { return platform::ControlRect(kPrintPreviewWindow, kPreviewPageImage); }
   static platform::Rect ScrollInner() { return platform::ScrollInnerArea(kPrintPreviewWindow, kPreviewScrollPanel); }

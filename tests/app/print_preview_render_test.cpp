@@ -1,6 +1,7 @@
 // What a render of the preview draws and shows: page and sheet sizes at
 // every zoom, the pixels of a page against the drawing rules, the same
-// report as printed, and the paths without memory for the sheet.
+// report as printed, and the paths without memory for the sheet, which
+// holds the shown page.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,13 +26,12 @@ namespace {
 
 using preview_test::PageHeight;
 using preview_test::PageWidth;
-using preview_test::SheetHeight;
 constexpr int W = kPrintPreviewWindow;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kBlack = 0x000000;
 
-// Bytes of a 32-bit sheet of `pages` pages at zoom z.
-long long SheetBytes(int pages, double zoom) { return 4LL * PageWidth(zoom) * SheetHeight(pages, zoom); }
+// Bytes of a 32-bit sheet at zoom z.
+long long SheetBytes(double zoom) { return 4LL * PageWidth(zoom) * PageHeight(zoom); }
 
 class PreviewRender : public preview_test::PreviewTest {
  protected:
@@ -48,7 +48,7 @@ TEST_F(PreviewRender, PageAndSheetSizesAtEveryZoom) {
     SCOPED_TRACE(zoom);
     RenderAt(float(zoom));
     EXPECT_EQ(platform::ImageWidth(kPreviewSheet), PageWidth(zoom));
-    EXPECT_EQ(platform::ImageHeight(kPreviewSheet), SheetHeight(SheetPages(), zoom));
+    EXPECT_EQ(platform::ImageHeight(kPreviewSheet), PageHeight(zoom));
     EXPECT_EQ(platform::ImageWidth(901), PageWidth(zoom));
     EXPECT_EQ(platform::ImageHeight(901), PageHeight(zoom));
     EXPECT_EQ(PageControl().width, PageWidth(zoom));
@@ -79,7 +79,7 @@ TEST_F(PreviewRender, PageOneAtFullSizeFollowsTheDrawingRules) {
   EXPECT_EQ(platform::ImagePixel(901, 5, 5), kWhite);
   EXPECT_EQ(platform::ImagePixel(901, 1235, 1750), kWhite);
 
-  // The page is the sheet's band from the top of page 1.
+  // The page is the sheet's copy.
   for (int y = 0; y < 1754; y += 3) {
     for (int x = 0; x < 1240; ++x) {
       ASSERT_EQ(platform::ImagePixel(901, x, y), platform::ImagePixel(kPreviewSheet, x, y)) << x << ", " << y;
@@ -132,7 +132,7 @@ TEST_F(PreviewRender, ThePreviewDrawsWhatThePrinterGets) {
 
 TEST_F(PreviewRender, NoSheetAtTheSmallestZoomClosesThePreview) {
   OpenPreview();
-  platform::SetImageSizeLimit(SheetBytes(SheetPages(), 0.25) - 1);
+  platform::SetImageSizeLimit(SheetBytes(0.25) - 1);
   RenderAt(0.25f);
 
   ASSERT_EQ(dialogs_->Shown().size(), 1u);
@@ -147,8 +147,8 @@ TEST_F(PreviewRender, NoSheetAtTheSmallestZoomClosesThePreview) {
 TEST_F(PreviewRender, NoSheetAfterAZoomInStepsBackAndKeepsThePage) {
   OpenPreview();
   // Room for the sheet at 0.625, not at 0.75.
-  platform::SetImageSizeLimit(SheetBytes(SheetPages(), 0.75) - 1);
-  ASSERT_GT(SheetBytes(SheetPages(), 0.75) - 1, SheetBytes(SheetPages(), 0.625));
+  platform::SetImageSizeLimit(SheetBytes(0.75) - 1);
+  ASSERT_GT(SheetBytes(0.75) - 1, SheetBytes(0.625));
   Press(kZoomInButton);
   ASSERT_EQ(PreviewState.Zoom, 0.625f);
   const platform::ImageHandle page = platform::GetImageHandle(901);
@@ -175,7 +175,7 @@ TEST_F(PreviewRender, NoSheetAfterAZoomInStepsBackAndKeepsThePage) {
 
 TEST_F(PreviewRender, NoSheetAtThreeEighthsEndsAtAQuarterWithZoomOutOff) {
   OpenPreview();
-  platform::SetImageSizeLimit(SheetBytes(SheetPages(), 0.375) - 1);
+  platform::SetImageSizeLimit(SheetBytes(0.375) - 1);
   Press(kZoomOutButton);
 
   ASSERT_EQ(dialogs_->Shown().size(), 1u);
@@ -210,7 +210,7 @@ TEST_F(PreviewRender, ASheetThatCannotBeDrawnOnIsCutAsItIs) {
   EXPECT_EQ(platform::ImagePixel(901, 5, 5), kWhite);
 }
 
-TEST_F(PreviewRender, AReportLongerThanTheSheetIsDrawnOnATallerOne) {
+TEST_F(PreviewRender, EveryPageOfAReportOfMoreThanFivePagesIsDrawn) {
   // The long part follows the short report when its option is on.
   platform::SetState(kMainWindow, kLongReportOption, 1);
   platform::SetState(kMainWindow, kShortReportOption, 0);
@@ -218,16 +218,13 @@ TEST_F(PreviewRender, AReportLongerThanTheSheetIsDrawnOnATallerOne) {
   const int pages = PreviewState.LastPageImage - kPreviewPageImageBase;
   ASSERT_GT(pages, 5);
 
-  EXPECT_EQ(platform::ImageHeight(kPreviewSheet), SheetHeight(pages, 0.5));
+  EXPECT_EQ(platform::ImageHeight(kPreviewSheet), PageHeight(0.5));
   EXPECT_EQ(PreviewState.PageCapacity, 5);
   while (PreviewState.CurrentPageImage < 906) Press(kNextPageButton);
   // The sixth page has its header: the rule at y 1.7 cm of the page.
   const int ruleY = int(std::nearbyint(1.7 * 0.5 * double(float(1754.0 / 29.7))));
   EXPECT_EQ(platform::ImagePixel(906, 300, ruleY), kBlack);
-
-  Press(kClosePreviewButton);
-  OpenPreview();
-  EXPECT_EQ(platform::ImageHeight(kPreviewSheet), SheetHeight(pages, 0.5));
+  EXPECT_EQ(platform::ImageHeight(906), PageHeight(0.5));
 }
 
 }  // namespace

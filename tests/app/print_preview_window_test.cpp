@@ -26,10 +26,6 @@ constexpr int W = kPrintPreviewWindow;
 class PreviewWindow : public preview_test::PreviewTest {
  protected:
   static int Pages() { return PreviewState.LastPageImage - kPreviewPageImageBase; }
-  // The given height of a five-page sheet, or that of a longer report's.
-  static int ExpectedSheetHeight(int fivePages, double zoom) {
-    return SheetPages() == 5 ? fivePages : preview_test::SheetHeight(SheetPages(), zoom);
-  }
 };
 
 TEST_F(PreviewWindow, OpensOverTheScreenAtHalfSizeOnPageOne) {
@@ -68,8 +64,7 @@ TEST_F(PreviewWindow, OpensOverTheScreenAtHalfSizeOnPageOne) {
   EXPECT_EQ(scroll.width, 1280 - 32);
   EXPECT_EQ(scroll.height, 1024 - 158);
 
-  // 1240 x 0.5 and 1754 x 0.5; the sheet holds five pages (8770 x 0.5) or
-  // every page of a longer report.
+  // 1240 x 0.5 and 1754 x 0.5; the sheet holds the shown page.
   EXPECT_EQ(ScrollInner().width, 620);
   EXPECT_EQ(ScrollInner().height, 877);
   EXPECT_EQ(PageControl().width, 620);
@@ -77,7 +72,7 @@ TEST_F(PreviewWindow, OpensOverTheScreenAtHalfSizeOnPageOne) {
   EXPECT_EQ(platform::ImageWidth(901), 620);
   EXPECT_EQ(platform::ImageHeight(901), 877);
   EXPECT_EQ(platform::ImageWidth(kPreviewSheet), 620);
-  EXPECT_EQ(platform::ImageHeight(kPreviewSheet), ExpectedSheetHeight(4385, 0.5));
+  EXPECT_EQ(platform::ImageHeight(kPreviewSheet), 877);
   EXPECT_TRUE(test_support::ShowsPicture(W, kPreviewPageImage, platform::GetImageHandle(901)));
 }
 
@@ -97,7 +92,7 @@ TEST_F(PreviewWindow, ZoomStepsStopAtAQuarterAndAtOne) {
   EXPECT_FALSE(ButtonEnabled(kZoomInButton));
   EXPECT_EQ(platform::ImageWidth(901), 1240);
   EXPECT_EQ(platform::ImageHeight(901), 1754);
-  EXPECT_EQ(platform::ImageHeight(kPreviewSheet), ExpectedSheetHeight(8770, 1));
+  EXPECT_EQ(platform::ImageHeight(kPreviewSheet), 1754);
   EXPECT_EQ(platform::ActiveWindow(), W);
   EXPECT_EQ(platform::FocusedControl(W), kPreviewScrollPanel);
 
@@ -112,10 +107,10 @@ TEST_F(PreviewWindow, ZoomStepsStopAtAQuarterAndAtOne) {
   Press(kZoomOutButton);
   EXPECT_EQ(PreviewState.Zoom, 0.25f);
   EXPECT_FALSE(ButtonEnabled(kZoomOutButton));
-  // 438.5 and 2192.5 go to the even neighbours.
+  // 438.5 goes to the even neighbour.
   EXPECT_EQ(platform::ImageWidth(901), 310);
   EXPECT_EQ(platform::ImageHeight(901), 438);
-  EXPECT_EQ(platform::ImageHeight(kPreviewSheet), ExpectedSheetHeight(2192, 0.25));
+  EXPECT_EQ(platform::ImageHeight(kPreviewSheet), 438);
   EXPECT_EQ(PageControl().width, 310);
   EXPECT_EQ(PageControl().height, 438);
 }

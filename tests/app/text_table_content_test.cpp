@@ -4,6 +4,8 @@
 // German texts are the program's own.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -180,6 +182,52 @@ TEST_F(TextTableContent, VibrationRuleAppliesAboveEightHertz) {
   for (int row : {217, 830}) {
     EXPECT_NE(Message(1, row).find("mehr als 8,0 Hz"), std::string::npos) << row;
     EXPECT_EQ(Message(1, row).find("höchstens"), std::string::npos) << row;
+  }
+}
+
+// The span-length check's message under each of its titles, and the note of a
+// part without a zero line, as each language reads them.
+TEST_F(TextTableContent, GeometryMessageAndZeroLineNoteInEachLanguage) {
+  const std::vector<std::string> geometry = {
+      "Bitte vervollständigen Sie die Angaben zum statischen System im Register 'Geometrie'.",
+      "Veuillez compléter la saisie du système statique dans l'onglet 'Géométrie'.",
+      "Completare i dati del sistema statico nella scheda 'Geometria'.",
+      "Please complete the input describing the static system in the 'Geometry' tab."};
+  const std::vector<std::string> zeroLine = {
+      "Dieser Teilquerschnitt hat keine Spannungsnulllinie und ist nicht maßgebend",
+      "Cette section partielle n'a pas d'axe neutre et n'est pas déterminante",
+      "Questa sezione parziale non ha asse neutro e non è determinante",
+      "This sub-cross-section has no neutral axis and does not govern"};
+  for (int language = 1; language <= kLanguageCount; ++language) {
+    for (int row = 324; row <= 336; row += 2)
+      EXPECT_EQ(Message(language, row), geometry[size_t(language - 1)]) << row << " language " << language;
+    EXPECT_EQ(Message(language, 1058), zeroLine[size_t(language - 1)]) << "language " << language;
+  }
+}
+
+// A text left in another language's column: each language has a few small
+// words that the other three never use.
+TEST_F(TextTableContent, NoColumnHoldsAnotherLanguagesText) {
+  const std::vector<std::set<std::string>> ownWords = {
+      {"und", "der", "das", "nicht", "bitte", "wurde", "ist"},
+      {"les", "pour", "avec", "veuillez", "une"},
+      {"della", "delle", "degli", "sono", "nella", "selezionare"},
+      {"the", "please", "and", "with", "of", "is"}};
+  const std::regex word("[A-Za-z]+");
+  const auto check = [&](const std::string& table, int row, int language, const std::string& text) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it) {
+      std::string lower = it->str();
+      for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+      for (int other = 1; other <= kLanguageCount; ++other) {
+        if (other == language || !ownWords[size_t(other - 1)].count(lower)) continue;
+        ADD_FAILURE() << table << " " << row << " language " << language << " reads \"" << text << "\"";
+        return;
+      }
+    }
+  };
+  for (int language = 1; language <= kLanguageCount; ++language) {
+    for (int row = 1; row <= kLastLabelRow; ++row) check("label", row, language, Label(language, row));
+    for (int row = 1; row <= kLastMessageRow; ++row) check("message", row, language, Message(language, row));
   }
 }
 

@@ -107,6 +107,24 @@ TEST_F(DesignForces, ColdRowsShowTheDesignForceItsCombinationAndKmod) {
   EXPECT_FLOAT_EQ(ReportState.CursorY, 15.8f);
 }
 
+// The same section begun 8 cm lower: the shear table ends below the break
+// line, and its closing notes still stand under it; the page ends after them.
+TEST_F(DesignForces, ClosingNotesStayUnderTheShearTableBelowTheBreakLine) {
+  SetBeam(2, false, true);
+  SetColdFactors();
+  Begin(11.0f);
+  DrawDesignForcesSection();
+  const auto& pages = Finish();
+  ASSERT_EQ(pages.size(), 2u);
+  const std::string width = "ANMERKUNG: Alle Schnittgrößen beziehen sich auf die Elementbreite b = 625 mm.";
+  const platform::RecordedText* note = FindText(pages[0], width);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->y, Px(22.2));
+  ASSERT_NE(FindText(pages[0], TextTables.Message[750]), nullptr);
+  EXPECT_EQ(FindText(pages[1], width), nullptr);
+  EXPECT_FLOAT_EQ(ReportState.CursorY, 3.0f);
+}
+
 TEST_F(DesignForces, FireRowsCarryTheFireIndexAndKfiTimesKmod) {
   SetBeam(1, false, false);
   ReportState.FireClassIndex = 1;

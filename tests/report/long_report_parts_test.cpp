@@ -192,7 +192,7 @@ TEST_F(SeveralParts, TurnedOverTheFirstRowIsPartOneUpsideDown) {
 TEST_F(SeveralParts, PartsWithoutAZeroLineStayOutOfTheShearMinimum) {
   PrintLongReport();
   // Parts 1 and 3 have both edges alike; part 2: 3.5 / 0.3 = 11.67.
-  EXPECT_EQ(Count("Dieser Teilquerschnitt hat keine Spannunsnulllinie und ist nicht maßgebend"), 2);
+  EXPECT_EQ(Count("Dieser Teilquerschnitt hat keine Spannungsnulllinie und ist nicht maßgebend"), 2);
   EXPECT_EQ(Count("Statisches Moment vom Teilquerschnitt 2"), 1);
   EXPECT_EQ(Count("Statisches Moment vom Teilquerschnitt 1"), 0);
   EXPECT_NE(Find("S     = 100000 mm").text, nullptr);  // 12000 x 1e5 / 12000

@@ -154,4 +154,41 @@ TEST_F(AreaLoads, FactorLinePiecesFollowEachOtherWithTheirGaps) {
   EXPECT_NE(FindText(page, "= 0.00"), nullptr);
 }
 
+
+// "Flächenlasten:" also heads the table of loads per field: a section that
+// would end below the break line, leaving that table to the next page,
+// starts the next page itself. Without a table to follow it stays.
+struct BreakCase {
+  const char* name;
+  float cursor;       // cm where the section starts
+  bool fieldLoads;    // a use category: factor line and table of loads per field
+  int headingPage;
+  double headingY;    // cm on its page
+};
+
+class AreaLoadsAtTheFoot : public AreaLoads, public ::testing::WithParamInterface<BreakCase> {};
+
+TEST_P(AreaLoadsAtTheFoot, HeadingStandsWithTheTableOfLoadsPerField) {
+  const BreakCase& c = GetParam();
+  ReportState.CursorY = c.cursor;
+  if (c.fieldLoads) LoadInput.CategoryLoad = 1.25f;
+  DrawAreaLoads();
+  const std::vector<platform::RecordedPage>& pages = Pages();
+  ASSERT_GE(pages.size(), size_t(c.headingPage));
+  ExpectText(pages[size_t(c.headingPage - 1)], "Flächenlasten:", 200, Px(c.headingY), kNormalHeight, true);
+  if (c.headingPage == 2) {
+    EXPECT_EQ(FindText(pages[0], "Flächenlasten:"), nullptr);
+  }
+}
+
+// With the factor line the section runs 8 line steps (3.2 cm), without it
+// 6.5 (2.6 cm); the heading stands one line step below the start.
+const BreakCase kBreakCases[] = {
+    {"ends_above_the_line", 18.7f, true, 1, 19.1},
+    {"ends_below_the_line", 18.9f, true, 2, 3.4},
+    {"ends_below_without_a_table_to_follow", 20.0f, false, 1, 20.4},
+};
+INSTANTIATE_TEST_SUITE_P(Cursors, AreaLoadsAtTheFoot, ::testing::ValuesIn(kBreakCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

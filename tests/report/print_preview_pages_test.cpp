@@ -1,0 +1,93 @@
+// The preview's pages against the whole sheet: every page of every design
+// case, at every zoom, shows exactly the pixels of its band of a sheet on
+// which the report was drawn whole, all pages one below the other, as the
+// preview drew it before it drew the shown page only.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "analysis/design_results.h"
+#include "common/preview_window_controls.h"
+#include "input/element_tab_fixture.h"
+#include "platform/drawing.h"
+#include "platform/images.h"
+#include "report/preview_state.h"
+#include "report/print_preview.h"
+#include "report/report_body.h"
+#include "report/report_state.h"
+#include "support/design_case.h"
+
+namespace {
+
+constexpr int kWholeSheet = 960;
+
+// Pixels at zoom z of a length of `pixels` at zoom 1, halves to even.
+int AtZoom(double pixels, double zoom) { return int(std::nearbyint(pixels * zoom)); }
+
+class PreviewPages : public element_test::ElementTabFixture, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void TearDown() override {
+    platform::FreeImage(kWholeSheet);
+    ElementTabFixture::TearDown();
+  }
+  static void CalculateCase() {
+    std::string error;
+    test_support::EnterAndCalculate(test_support::ReadDesignCase(GetParam(), error));
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(CalculationState.AnalysisDone, 1);
+  }
+  // The report drawn whole at the units and fonts of the last render, on a
+  // sheet of five pages or as many as the report has.
+  static void DrawWholeSheet(int pages, double zoom) {
+    const int height = AtZoom(std::max(pages, 5) * 1754.0, zoom);
+    ASSERT_TRUE(platform::CreateImage(kWholeSheet, AtZoom(1240, zoom), height));
+    ASSERT_TRUE(platform::StartDrawingImage(kWholeSheet));
+    platform::SetDrawColor(255, 255, 255);
+    platform::FillBox(0, 0, AtZoom(1240, zoom), height);
+    platform::SetDrawColor(0, 0, 0);
+    ReportState.PreviewTop = 0;
+    ReportState.PreviewBottom = height;
+    DrawReportBody();
+    platform::StopDrawing();
+  }
+};
+
+TEST_P(PreviewPages, EveryPageIsItsBandOfTheWholeSheet) {
+  CalculateCase();
+  for (int eighths = 2; eighths <= 8; ++eighths) {
+    const double zoom = eighths / 8.0;
+    SCOPED_TRACE("zoom " + std::to_string(zoom));
+    PreviewState.Zoom = float(zoom);
+    PreviewState.CurrentPageImage = kFirstPreviewPage;
+    RenderPrintPreview();
+    const int pages = PreviewState.LastPageImage - kPreviewPageImageBase;
+    ASSERT_GE(pages, 2);
+    DrawWholeSheet(pages, zoom);
+    const int width = AtZoom(1240, zoom);
+    const int height = AtZoom(1754, zoom);
+    for (int page = 1; page <= pages; ++page) {
+      const int image = kPreviewPageImageBase + page;
+      PreviewState.CurrentPageImage = image;
+      RenderPrintPreview();
+      ASSERT_EQ(platform::ImageWidth(image), width);
+      ASSERT_EQ(platform::ImageHeight(image), height);
+      const int top = AtZoom((page - 1) * 1754.0, zoom);
+      int differing = 0;
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+          differing += platform::ImagePixel(image, x, y) != platform::ImagePixel(kWholeSheet, x, top + y);
+      EXPECT_EQ(differing, 0) << "page " << page;
+    }
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
+  return std::filesystem::path(info.param).stem().string();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PreviewPages, ::testing::ValuesIn(test_support::DesignCaseFiles()), CaseName);
+
+}  // namespace
