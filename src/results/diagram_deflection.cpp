@@ -2,9 +2,9 @@
 #include "common/app_state.h"
 #include "common/text_tables.h"
 #include "input/main_window_fields.h"
-#include "platform/text.h"
 #include "results/diagram_frame.h"
 #include "results/diagrams.h"
+#include "results/result_number_text.h"
 #include "serviceability/serviceability_results.h"
 
 namespace {
@@ -50,8 +50,8 @@ void DrawVariantTitle(int v, bool deflected, VerificationFormat format) {
 void DrawLabels(int v, const EnvelopeExtremes& extremes, VerificationFormat format) {
   const VariantLabels labels = LabelsOf(v, format);
   if (!labels.minPrefix) return;
-  const std::string minText = labels.minPrefix + platform::FormatFixed(extremes.Min, 1) + " mm";
-  const std::string maxText = labels.maxPrefix + platform::FormatFixed(extremes.Max, 1) + " mm";
+  const std::string minText = labels.minPrefix + ShownNumber(extremes.Min, 1) + " mm";
+  const std::string maxText = labels.maxPrefix + ShownNumber(extremes.Max, 1) + " mm";
   if (labels.second) {
     DrawExtremesLine(minText, maxText, {{labels.first, 62, 446}, {labels.second, 102, 486}}, UiFonts.Arial8);
   } else {

@@ -8,6 +8,7 @@
 #include "platform/drawing.h"
 #include "platform/text.h"
 #include "results/diagram_state.h"
+#include "results/result_number_text.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void UseBlue() { platform::SetDrawColor(0, 0, 255); }
 void UseRed() { platform::SetDrawColor(255, 0, 0); }
 void UseBlack() { platform::SetDrawColor(0, 0, 0); }
 
-std::string TwoDecimals(double value) { return platform::FormatFixed(value, 2); }
+std::string TwoDecimals(double value) { return ShownNumber(value, 2); }
 
 double ShownDesignValue(double stored, double unit, int k) {
   return stored / unit / DesignFactors.GammaM * DesignFactors.KmodOfCombination[size_t(k)];
