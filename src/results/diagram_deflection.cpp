@@ -1,6 +1,7 @@
 #include "common/analysis_window_controls.h"
 #include "common/app_state.h"
 #include "common/text_tables.h"
+#include "input/design_input.h"
 #include "input/main_window_fields.h"
 #include "results/diagram_frame.h"
 #include "results/diagrams.h"
@@ -59,6 +60,15 @@ void DrawLabels(int v, const EnvelopeExtremes& extremes, VerificationFormat form
   }
 }
 
+// The walk's points, then the right cantilever's free end, which closes the
+// list, at the beam's right end.
+void PlotVariantList(const EnvelopeList& list, double scale) {
+  const int stepCount = ServiceabilityResults.StepCount;
+  PlotDiagramCurve(list, stepCount, scale);
+  if (IsElementWalked(kRightCantilever))
+    PlotDiagramPoint(StepX(stepCount, stepCount), ListEntry(list, int(list.size()) - 1), scale);
+}
+
 // A variant without deflection (both extremes exactly 0) gets its title
 // and the axis only: its scale has no finite value.
 void DrawDeflectionBlock(int v) {
@@ -71,8 +81,8 @@ void DrawDeflectionBlock(int v) {
   DrawDiagramAxis();
   if (!deflected) return;
   const double scale = ServiceabilityResults.DiagramScale[size_t(v)];
-  PlotDiagramCurve(ServiceabilityResults.DeflectionMax[size_t(v)], ServiceabilityResults.StepCount, scale);
-  PlotDiagramCurve(ServiceabilityResults.DeflectionMin[size_t(v)], ServiceabilityResults.StepCount, scale);
+  PlotVariantList(ServiceabilityResults.DeflectionMax[size_t(v)], scale);
+  PlotVariantList(ServiceabilityResults.DeflectionMin[size_t(v)], scale);
   DrawLabels(v, extremes, format);
 }
 

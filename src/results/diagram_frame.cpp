@@ -94,6 +94,14 @@ void PlotDiagramCurve(const EnvelopeList& list, int stepCount, double scale) {
   UseBlack();
 }
 
+void PlotDiagramPoint(int x, double value, double scale) {
+  const int y = ValueY(value, scale);
+  if (y == DiagramState.AxisY) return;
+  if (y > DiagramState.AxisY) UseBlue(); else UseRed();
+  platform::DrawPixel(x, y);
+  UseBlack();
+}
+
 void UseBlue() { platform::SetDrawColor(0, 0, 255); }
 void UseRed() { platform::SetDrawColor(255, 0, 0); }
 void UseBlack() { platform::SetDrawColor(0, 0, 0); }

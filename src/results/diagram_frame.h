@@ -43,6 +43,8 @@ float ListEntry(const EnvelopeList& list, int index);
 // Points 1 to stepCount of a list: blue below the axis, red above it,
 // nothing on it. An empty list plots nothing.
 void PlotDiagramCurve(const EnvelopeList& list, int stepCount, double scale);
+// One value at column x, coloured as a curve's points.
+void PlotDiagramPoint(int x, double value, double scale);
 void UseBlue();
 void UseRed();
 void UseBlack();
