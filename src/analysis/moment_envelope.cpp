@@ -166,8 +166,8 @@ void ResetResults() {
   DesignEnvelope.MomentExtremes = {};
 }
 
-// An absent cantilever keeps a substitute length of at most 10⁻⁴ mm (10⁻⁶
-// mm where it carries a point load), which leaves w·L²/2 ≤ 5·10⁻⁹·w N·mm
+// The solution gives an absent cantilever a substitute length of at most
+// 10⁻⁴ mm (10⁻⁶ mm under its point loads), which leaves w·L²/2 ≤ 5·10⁻⁹·w N·mm
 // (P·L ≤ 10⁻⁶·P) at its support and, carried over, at every support: about
 // 10⁻⁸ N·mm stored for a self weight of a few N/mm, below 0.1 N·mm even
 // for a 10 kN point load left on it. The smallest moment the panel, the
