@@ -1,5 +1,7 @@
 #include "analysis/beam_solver.h"
 
+#include <array>
+
 #include "analysis/linear_solver.h"
 #include "analysis/load_case_results.h"
 #include "input/design_input.h"
@@ -7,12 +9,16 @@
 
 namespace {
 
-// An element without length (an absent span or cantilever) keeps a tiny one,
-// so that every equation and every share stays finite.
+// An element without length (an absent span or cantilever) takes a tiny one
+// in the solution, so that every equation and every share stays finite.
 constexpr float kZeroLengthSubstitute = 0.0001f;  // mm
 // An absent cantilever shrinks further once the first cases are solved.
 constexpr float kAbsentCantileverAfterCase1 = 1e-6f;  // mm
 constexpr float kAbsentCantileverLater = 1e-8f;       // mm
+
+// The lengths of the elements as the solution takes them, mm: the static
+// system's, with the substitutes of the absent elements.
+using SolutionLengths = std::array<float, 7>;
 
 constexpr int kEquations = 4;  // supports B..E
 constexpr int kColumns = 5;    // M_B..M_E and the right-hand side
@@ -94,9 +100,9 @@ struct CantileverMoments {
 };
 
 // M_A = −q_0·l_0²/2 or −P_0·(l_0 − a_0); M_Z = −q_6·l_6²/2 or −P_6·a_6; N·mm.
-CantileverMoments CantileverMomentsOf(const CaseLoads& loads) {
-  const double L0 = StaticSystem.Length[0];
-  const double L6 = StaticSystem.Length[6];
+CantileverMoments CantileverMomentsOf(const CaseLoads& loads, const SolutionLengths& L) {
+  const double L0 = L[0];
+  const double L6 = L[6];
   if (!loads.pointLoads)
     return {static_cast<float>(-loads.w[0] * L0 * L0 / 2.0), static_cast<float>(-loads.w[6] * L6 * L6 / 2.0)};
   return {static_cast<float>(-static_cast<double>(loads.force[0]) * (L0 - loads.position[0])),
@@ -108,11 +114,10 @@ CantileverMoments CantileverMomentsOf(const CaseLoads& loads) {
 // present ones, which the solver leaves at 0.
 // I_r·l_r·M_{r−1} + 2·I_r·(l_r + l_{r+1})·M_r + I_{r+1}·l_{r+1}·M_{r+1}
 //   = I_r·(T_r + T'_{r+1} − M_A·l_1·[r = 1] − M_Z·l_{r+1}·S_{r+1}), N·mm².
-void BuildEquations(int k, const CaseLoads& loads, const CantileverMoments& cantilever) {
+void BuildEquations(int k, const CaseLoads& loads, const CantileverMoments& cantilever, const SolutionLengths& L) {
   auto& matrix = LoadCaseResults.SolverMatrix[k];
   matrix.fill(0.0f);
   auto at = [&](int row, int column) -> float& { return matrix[column * kEquations + row]; };
-  const auto& L = StaticSystem.Length;
   const auto& I = StaticSystem.InnerSupport;
   const auto& S = StaticSystem.SpanCountIs;
   for (int r = kFirstInnerSupport; r <= kLastInnerSupport; ++r) {
@@ -139,10 +144,10 @@ void SolveEquations(int k, LoadCaseResult& result) {
 }
 
 // l_0, l_6 of an absent cantilever: 10⁻⁶ mm after case 1, 10⁻⁸ mm after the others.
-void ShrinkAbsentCantilevers(int k) {
+void ShrinkAbsentCantilevers(int k, SolutionLengths& L) {
   const float length = k == 1 ? kAbsentCantileverAfterCase1 : kAbsentCantileverLater;
-  if (StaticSystem.LeftCantileverOn != 1) StaticSystem.Length[kLeftCantilever] = length;
-  if (StaticSystem.RightCantileverOn != 1) StaticSystem.Length[kRightCantilever] = length;
+  if (StaticSystem.LeftCantileverOn != 1) L[kLeftCantilever] = length;
+  if (StaticSystem.RightCantileverOn != 1) L[kRightCantilever] = length;
 }
 
 // Support forces of one element as a simple beam between its end moments.
@@ -153,8 +158,7 @@ struct EndForces {
 
 // V_l = V_l,0 + (M_r − M_l)/L, V_r = V_r,0 + (M_l − M_r)/L with V_0 = q·L/2, or P·(1 − a/L)
 // and P·a/L; N.
-EndForces ElementEndForces(const CaseLoads& loads, int e, double leftMoment, double rightMoment) {
-  const double L = StaticSystem.Length[e];
+EndForces ElementEndForces(const CaseLoads& loads, int e, double L, double leftMoment, double rightMoment) {
   double left = 0;
   double right = 0;
   if (loads.pointLoads) {
@@ -167,20 +171,20 @@ EndForces ElementEndForces(const CaseLoads& loads, int e, double leftMoment, dou
 }
 
 // R_0 = V_r,0 + V_l,1, R_r = I_r·(V_r,r + V_l,r+1), R_last = V_l,6 + Σ S_j·V_r,j; N.
-void ComputeReactions(const CaseLoads& loads, LoadCaseResult& result) {
+void ComputeReactions(const CaseLoads& loads, const SolutionLengths& L, LoadCaseResult& result) {
   const auto& I = StaticSystem.InnerSupport;
   const auto& S = StaticSystem.SpanCountIs;
   const auto& M = result.SupportMoment;
   const double MA = result.CantileverMomentLeft;
   const double MZ = result.CantileverMomentRight;
   std::array<EndForces, 7> ends;
-  ends[0] = ElementEndForces(loads, 0, 0.0, MA);
+  ends[0] = ElementEndForces(loads, 0, L[0], 0.0, MA);
   for (int j = kFirstSpan; j <= kLastSpan; ++j) {
     const double leftMoment = j == 1 ? MA : M[j - 2];
     const double rightMoment = j <= kLastInnerSupport ? I[j] * M[j - 1] + S[j] * MZ : MZ;
-    ends[j] = ElementEndForces(loads, j, leftMoment, rightMoment);
+    ends[j] = ElementEndForces(loads, j, L[j], leftMoment, rightMoment);
   }
-  ends[6] = ElementEndForces(loads, 6, MZ, 0.0);
+  ends[6] = ElementEndForces(loads, 6, L[6], MZ, 0.0);
 
   result.Reaction[0] = static_cast<float>(ends[0].right + ends[1].left);
   for (int r = kFirstInnerSupport; r <= kLastInnerSupport; ++r)
@@ -191,11 +195,11 @@ void ComputeReactions(const CaseLoads& loads, LoadCaseResult& result) {
 }
 
 // V right of a support = V left of it + R; V left of the next = V right − (q·L or P); N.
-void ComputeShears(const CaseLoads& loads, LoadCaseResult& result) {
+void ComputeShears(const CaseLoads& loads, const SolutionLengths& L, LoadCaseResult& result) {
   const auto& I = StaticSystem.InnerSupport;
   const auto& S = StaticSystem.SpanCountIs;
   auto totalLoad = [&](int e) -> double {
-    return loads.pointLoads ? loads.force[e] : static_cast<double>(loads.w[e]) * StaticSystem.Length[e];
+    return loads.pointLoads ? loads.force[e] : static_cast<double>(loads.w[e]) * L[e];
   };
   auto& V = result.Shear;
   V[0] = static_cast<float>(-totalLoad(0));
@@ -215,19 +219,20 @@ void ComputeShears(const CaseLoads& loads, LoadCaseResult& result) {
 // Per case: its loads, the three-moment system, then reactions and shears from the
 // support moments.
 void SolveContinuousBeam() {
-  for (float& length : StaticSystem.Length)
+  SolutionLengths lengths = StaticSystem.Length;
+  for (float& length : lengths)
     if (length == 0.0f) length = kZeroLengthSubstitute;
   SetPermanentLineLoads();
   for (int k = kFirstLoadCase; k <= kLastLoadCase; ++k) {
     LoadCaseResult& result = LoadCaseResults.Case[k];
     const CaseLoads loads = LoadsOfCase(k);
-    const CantileverMoments cantilever = CantileverMomentsOf(loads);
-    BuildEquations(k, loads, cantilever);
+    const CantileverMoments cantilever = CantileverMomentsOf(loads, lengths);
+    BuildEquations(k, loads, cantilever, lengths);
     SolveEquations(k, result);
     result.CantileverMomentLeft = cantilever.left;
     result.CantileverMomentRight = cantilever.right;
-    if (k == 1 || (k >= kSnowCase && k <= kLastImposedLineCase)) ShrinkAbsentCantilevers(k);
-    ComputeReactions(loads, result);
-    ComputeShears(loads, result);
+    if (k == 1 || (k >= kSnowCase && k <= kLastImposedLineCase)) ShrinkAbsentCantilevers(k, lengths);
+    ComputeReactions(loads, lengths, result);
+    ComputeShears(loads, lengths, result);
   }
 }

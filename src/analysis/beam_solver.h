@@ -3,7 +3,7 @@
 // stiffness in every span).
 #pragma once
 
-// Replaces zero element lengths by tiny ones in StaticSystem.Length and
-// fills LoadCaseResults completely from StaticSystem, LoadInput and
-// CurrentElement as ReadDesignInput left them.
+// Fills LoadCaseResults completely from StaticSystem, LoadInput and
+// CurrentElement as ReadDesignInput left them. The solution gives absent
+// elements tiny lengths of its own; StaticSystem keeps the user's.
 void SolveContinuousBeam();

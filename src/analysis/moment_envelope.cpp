@@ -166,12 +166,26 @@ void ResetResults() {
   DesignEnvelope.MomentExtremes = {};
 }
 
+// The solution gives an absent cantilever a substitute length of at most
+// 10⁻⁴ mm (10⁻⁶ mm under its point loads), which leaves w·L²/2 ≤ 5·10⁻⁹·w N·mm
+// (P·L ≤ 10⁻⁶·P) at its support and, carried over, at every support: about
+// 10⁻⁸ N·mm stored for a self weight of a few N/mm, below 0.1 N·mm even
+// for a 10 kN point load left on it. The smallest moment the panel, the
+// diagram and the report can show, 0.005 kNm, is at least 4000 N·mm stored
+// (gamma_M / kmod ≥ 1.0 / 1.15). A stored moment below 1 N·mm is therefore
+// residue of the substitution and no governing value.
+constexpr float kResidueMoment = 1.0f;  // N·mm, stored
+
+float WithoutResidue(float moment) { return std::fabs(moment) < kResidueMoment ? 0.0f : moment; }
+
 // Element e's range runs to the first point of the next walked element, on
 // the support at its right end: every support moment meets the resistances
 // of both elements there. Strict comparisons keep the earlier combination,
 // element and point on ties.
 // η+ = M_max/M_R+, η− = M_min/M_R−.
 void EvaluatePoint(int k, int e, float Mx, float Mn) {
+  Mx = WithoutResidue(Mx);
+  Mn = WithoutResidue(Mn);
   auto& u = UtilisationSummary;
   const auto combination = static_cast<std::uint8_t>(k);
   // Both ratios in one division; each lane is the scalar quotient.

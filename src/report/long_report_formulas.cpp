@@ -7,6 +7,7 @@
 #include "report/long_report_lines.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
+#include "results/result_number_text.h"
 #include "section/analysis/cross_section_properties.h"
 
 using platform::FormatFixed;
@@ -35,7 +36,7 @@ void DrawReferenceStressLine(const std::string& label, const std::string& prefix
                              const std::string& stressIndex, double advance) {
   const ReportFontsRecord& f = ReportState.Fonts;
   const double y = ReportState.CursorY;
-  const std::string head = prefix + FormatFixed(value, 3) + " * 10";
+  const std::string head = prefix + ShownNumber(value, 3) + " * 10";
   const std::string text = head + "   * M     N/mm";
   DrawReportText(f.Normal, 4.5, y, label);
   DrawReportText(f.Symbol, 14.0, y, "s");

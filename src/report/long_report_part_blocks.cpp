@@ -10,6 +10,7 @@
 #include "report/long_report_lines.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
+#include "results/result_number_text.h"
 #include "section/analysis/gamma_method.h"
 
 using platform::FormatFixed;
@@ -178,7 +179,7 @@ void DrawPartCentroidBlock(const PartTables& tables, int column) {
     DrawValueLine(kLabelX, Numbered(1032, part), kValueX,
                   "I    = " + FormatFixed(tables.inertia[column][part], 0) + " mm", 1, "y," + i, "4", 1.5);
     DrawValueLine(kLabelX, Numbered(1033, part), kValueX,
-                  "a  = " + FormatFixed(tables.neutralAxisOffset[column][part], 1) + " mm", 1, i, "", 2);
+                  "a  = " + ShownNumber(tables.neutralAxisOffset[column][part], 1) + " mm", 1, i, "", 2);
     LongReportPageBreak();
   }
 }

@@ -7,10 +7,10 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "platform/drawing.h"
-#include "platform/text.h"
 #include "report/formula_line.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
+#include "report/report_section_steps.h"
 #include "report/report_state.h"
 
 namespace {
@@ -30,7 +30,7 @@ const ReactionHead kHeads[] = {
 
 // N on the strip to kN per metre of width.
 std::string PerMetre(float reaction) {
-  return platform::FormatFixed(double(reaction) / 1000 / CurrentElement.WidthCm * 100, 2);
+  return ReportDecimal(double(reaction) / 1000 / CurrentElement.WidthCm * 100);
 }
 
 // The supports a .. the (n + 1)-th letter; the last one reads index 6

@@ -5,6 +5,7 @@
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "report/result_rows.h"
+#include "results/result_number_text.h"
 
 namespace {
 
@@ -35,4 +36,4 @@ void DrawResistanceHeads() {
                                    kIndexOffset)});
 }
 
-std::string ReportDecimal(double value) { return platform::FormatFixed(value, 2); }
+std::string ReportDecimal(double value) { return ShownNumber(value, 2); }

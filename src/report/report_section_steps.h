@@ -12,5 +12,5 @@ void AdvanceReportLines(float lines);
 // two more blanks in fire design; nothing while no fire class is chosen.
 // Leaves the Index font selected when it draws.
 void DrawResistanceHeads();
-// Number with two decimals.
+// Number with two decimals; one that rounds to 0 without a sign.
 std::string ReportDecimal(double value);

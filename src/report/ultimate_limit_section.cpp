@@ -6,10 +6,10 @@
 #include "analysis/design_results.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
-#include "platform/text.h"
 #include "report/formula_line.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
+#include "report/report_section_steps.h"
 #include "report/report_state.h"
 #include "report/result_rows.h"
 #include "results/calculation_verdict.h"
@@ -50,9 +50,7 @@ void DrawHeads() {
 // The stored values are already scaled so that their quotient with the
 // characteristic resistance is the design utilisation. No hogging moment
 // over the negative resistance is -0, which reads 0.00 like the others.
-std::string Utilisation(float stored, float resistance) {
-  return platform::FormatFixed(double(stored / resistance) + 0.0, 2);
-}
+std::string Utilisation(float stored, float resistance) { return ReportDecimal(stored / resistance); }
 
 void DrawElementLine(int e) {
   const UtilisationSummaryRecord& u = UtilisationSummary;

@@ -1,10 +1,11 @@
 #include "common/analysis_window_controls.h"
 #include "common/app_state.h"
 #include "common/text_tables.h"
+#include "input/design_input.h"
 #include "input/main_window_fields.h"
-#include "platform/text.h"
 #include "results/diagram_frame.h"
 #include "results/diagrams.h"
+#include "results/result_number_text.h"
 #include "serviceability/serviceability_results.h"
 
 namespace {
@@ -50,13 +51,22 @@ void DrawVariantTitle(int v, bool deflected, VerificationFormat format) {
 void DrawLabels(int v, const EnvelopeExtremes& extremes, VerificationFormat format) {
   const VariantLabels labels = LabelsOf(v, format);
   if (!labels.minPrefix) return;
-  const std::string minText = labels.minPrefix + platform::FormatFixed(extremes.Min, 1) + " mm";
-  const std::string maxText = labels.maxPrefix + platform::FormatFixed(extremes.Max, 1) + " mm";
+  const std::string minText = labels.minPrefix + ShownNumber(extremes.Min, 1) + " mm";
+  const std::string maxText = labels.maxPrefix + ShownNumber(extremes.Max, 1) + " mm";
   if (labels.second) {
     DrawExtremesLine(minText, maxText, {{labels.first, 62, 446}, {labels.second, 102, 486}}, UiFonts.Arial8);
   } else {
     DrawExtremesLine(minText, maxText, {{labels.first, 62, 446}}, UiFonts.Arial8);
   }
+}
+
+// The walk's points, then the right cantilever's free end, which closes the
+// list, at the beam's right end.
+void PlotVariantList(const EnvelopeList& list, double scale) {
+  const int stepCount = ServiceabilityResults.StepCount;
+  PlotDiagramCurve(list, stepCount, scale);
+  if (IsElementWalked(kRightCantilever))
+    PlotDiagramPoint(StepX(stepCount, stepCount), ListEntry(list, int(list.size()) - 1), scale);
 }
 
 // A variant without deflection (both extremes exactly 0) gets its title
@@ -71,8 +81,8 @@ void DrawDeflectionBlock(int v) {
   DrawDiagramAxis();
   if (!deflected) return;
   const double scale = ServiceabilityResults.DiagramScale[size_t(v)];
-  PlotDiagramCurve(ServiceabilityResults.DeflectionMax[size_t(v)], ServiceabilityResults.StepCount, scale);
-  PlotDiagramCurve(ServiceabilityResults.DeflectionMin[size_t(v)], ServiceabilityResults.StepCount, scale);
+  PlotVariantList(ServiceabilityResults.DeflectionMax[size_t(v)], scale);
+  PlotVariantList(ServiceabilityResults.DeflectionMin[size_t(v)], scale);
   DrawLabels(v, extremes, format);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/drawing.h"
 #include "platform/text.h"
 #include "results/diagram_state.h"
+#include "results/result_number_text.h"
 
 namespace {
 
@@ -93,11 +94,19 @@ void PlotDiagramCurve(const EnvelopeList& list, int stepCount, double scale) {
   UseBlack();
 }
 
+void PlotDiagramPoint(int x, double value, double scale) {
+  const int y = ValueY(value, scale);
+  if (y == DiagramState.AxisY) return;
+  if (y > DiagramState.AxisY) UseBlue(); else UseRed();
+  platform::DrawPixel(x, y);
+  UseBlack();
+}
+
 void UseBlue() { platform::SetDrawColor(0, 0, 255); }
 void UseRed() { platform::SetDrawColor(255, 0, 0); }
 void UseBlack() { platform::SetDrawColor(0, 0, 0); }
 
-std::string TwoDecimals(double value) { return platform::FormatFixed(value, 2); }
+std::string TwoDecimals(double value) { return ShownNumber(value, 2); }
 
 double ShownDesignValue(double stored, double unit, int k) {
   return stored / unit / DesignFactors.GammaM * DesignFactors.KmodOfCombination[size_t(k)];

@@ -43,11 +43,14 @@ float ListEntry(const EnvelopeList& list, int index);
 // Points 1 to stepCount of a list: blue below the axis, red above it,
 // nothing on it. An empty list plots nothing.
 void PlotDiagramCurve(const EnvelopeList& list, int stepCount, double scale);
+// One value at column x, coloured as a curve's points.
+void PlotDiagramPoint(int x, double value, double scale);
 void UseBlue();
 void UseRed();
 void UseBlack();
 
-// A value with two decimals and a point, in every language.
+// A value with two decimals and a point, in every language; one that rounds
+// to 0 without a sign.
 std::string TwoDecimals(double value);
 // The design value shown for a stored value of combination k: stored /
 // unit / GammaM × kmod of k.

@@ -2,6 +2,12 @@
 
 #include "platform/text.h"
 
+std::string ShownNumber(double value, int decimals) {
+  std::string text = platform::FormatFixed(value, decimals);
+  if (text.starts_with('-') && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
 std::string ResultNumberText(float value, ResultNumberSide side) {
   const float distance = side == ResultNumberSide::Positive ? value : -value;
   int decimals = 0;
@@ -9,10 +15,10 @@ std::string ResultNumberText(float value, ResultNumberSide side) {
     decimals = 2;
   else if (distance < 100.0f)
     decimals = 1;
-  return platform::FormatFixed(value, decimals);
+  return ShownNumber(value, decimals);
 }
 
 std::string DeflectionText(float w) {
-  if (w < 999.0f) return platform::FormatFixed(w, w < 10.0f ? 1 : 0) + " mm";
-  return platform::FormatFixed(w / 1000.0f, 1) + " m";
+  if (w < 999.0f) return ShownNumber(w, w < 10.0f ? 1 : 0) + " mm";
+  return ShownNumber(w / 1000.0f, 1) + " m";
 }

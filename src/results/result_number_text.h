@@ -1,9 +1,15 @@
-// Texts of the result panel's numbers. Every step is decided on the 4-byte
-// float as stored, before rounding, so a value just below a step keeps the
-// finer decimals even where it rounds up to the step (9.999 reads "10.00").
+// Texts of the numbers of the results, as the panel, the diagrams and the
+// report show them. Every step is decided on the 4-byte float as stored,
+// before rounding, so a value just below a step keeps the finer decimals
+// even where it rounds up to the step (9.999 reads "10.00").
 #pragma once
 
 #include <string>
+
+// A value with `decimals` decimals and a point. A value that rounds to 0
+// reads without a sign: "-0.00" would show a negative result that is not
+// there.
+std::string ShownNumber(double value, int decimals);
 
 // The hogging moment is never positive: its steps lie mirrored at 0.
 enum class ResultNumberSide { Positive, Negative };

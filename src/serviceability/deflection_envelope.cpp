@@ -80,8 +80,7 @@ void WalkElement(WalkPoints& points, int e) {
 }
 
 // The walk stops short of every element's right end; on the right
-// cantilever that is its free end, where it deflects most, so the element
-// extremes take it too. The diagram's lists keep the walk alone.
+// cantilever that is its free end, where it deflects most.
 VariantPoints RightCantileverFreeEnd(const VariantCaseFactors& factors) {
   return EnvelopeAt(VariantLinesOf(kRightCantilever, factors), StaticSystem.Length[kRightCantilever]);
 }
@@ -254,10 +253,17 @@ void ComputeDeflectionEnvelope(EnvelopeLists lists) {
     DeflectionWalk walk(factors);
     EvaluateSparsely(points, RangesOf(points), walk);
   }
+  // The free end closes the lists and enters every extreme, so that the
+  // checks, the diagram's extremes and its scale take the same value.
   if (IsElementWalked(kRightCantilever)) {
     const VariantPoints freeEnd = RightCantileverFreeEnd(factors);
-    for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v)
-      r.ElementExtremes[kRightCantilever][v] = LargerMagnitude(r.ElementExtremes[kRightCantilever][v], freeEnd[v]);
+    for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
+      TakePoint(v, kRightCantilever, freeEnd[v].max, freeEnd[v].min);
+      if (lists == EnvelopeLists::Kept) {
+        r.DeflectionMax[v].push_back(freeEnd[v].max);
+        r.DeflectionMin[v].push_back(freeEnd[v].min);
+      }
+    }
   }
   for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v)
     r.DiagramScale[v] = DiagramScale(r.VariantExtremes[v]);

@@ -6,9 +6,9 @@
 
 // Walks every present element in steps of a 2000th of the total length and
 // superposes the seventeen case deflections per point into the lists
-// DeflectionMax and DeflectionMin of each variant; then sets the variant
-// extremes and diagram scales, the element extremes (the right cantilever's
-// with its free end, which the walk does not reach) and the checks with
+// DeflectionMax and DeflectionMin of each variant, the right cantilever's
+// free end, which the walk does not reach, last; then sets the variant
+// extremes and diagram scales, the element extremes and the checks with
 // UtilisationSummary.Deflection. Leaves variant 5's factors in DesignFactors.
 // With the lists dropped the same results come without the lists, which
 // are left empty.

@@ -19,7 +19,8 @@ inline constexpr int kLastDeflectionCheck = 3;
 struct ServiceabilityResultsRecord {
   std::int32_t StepCount = 0;  // steps of the deflection walk over the total length
   // Per variant, W+ and W- of every point from the left end of the first
-  // walked element to the last; live only until ClearDeflectionEnvelope.
+  // walked element to the last, then of the right cantilever's free end
+  // when there is one; live only until ClearDeflectionEnvelope.
   std::array<EnvelopeList, 6> DeflectionMax;
   std::array<EnvelopeList, 6> DeflectionMin;
   std::array<EnvelopeExtremes, 6> VariantExtremes{};

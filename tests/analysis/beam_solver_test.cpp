@@ -338,20 +338,18 @@ TEST_F(BeamSolverTest, ImposedPointPositionsRoundToWholeMillimetresButPermanentO
   EXPECT_NEAR(LoadCaseResults.Case[2].SupportMoment[0], mB(1250.5), 1.0);
 }
 
-TEST_F(BeamSolverTest, AbsentElementsKeepTinyLengthsAfterTheCalculation) {
+// The solution takes substitute lengths for the absent elements (their
+// share in the reactions above); the static system keeps the user's.
+TEST_F(BeamSolverTest, TheStaticSystemKeepsItsLengthsThroughTheCalculation) {
   SetStaticSystem(2, {0, 4000, 4000, 0, 0, 0, 0});
   ReadDesignInput();
   SolveContinuousBeam();
-  EXPECT_EQ(StaticSystem.Length[0], 1e-8f);
-  EXPECT_EQ(StaticSystem.Length[6], 1e-8f);
-  EXPECT_EQ(StaticSystem.Length[3], 0.0001f);
-  EXPECT_EQ(StaticSystem.Length[1], 4000.0f);
+  EXPECT_EQ(StaticSystem.Length, (std::array<float, 7>{0, 4000, 4000, 0, 0, 0, 0}));
 
   SetStaticSystem(2, {700, 4000, 4000, 0, 0, 0, 900});
   ReadDesignInput();
   SolveContinuousBeam();
-  EXPECT_EQ(StaticSystem.Length[0], 700.0f);
-  EXPECT_EQ(StaticSystem.Length[6], 900.0f);
+  EXPECT_EQ(StaticSystem.Length, (std::array<float, 7>{700, 4000, 4000, 0, 0, 0, 900}));
 }
 
 TEST_F(BeamSolverTest, ReadsTheLoadsFromTheFieldsOnTheElementStrip) {

@@ -78,6 +78,54 @@ TEST_F(MomentEnvelopeTest, SingleSpanStoresEachCombinationAsDesignValueOverKmod)
   EXPECT_LT(UtilisationSummary.BendingNegative, 1e-6f);
 }
 
+// A span without cantilevers keeps the substitute cantilever lengths of the
+// solver, whose self weight leaves a hogging moment of some 10⁻⁸ N·mm at
+// the supports: residue, no governing value. A real arm of 10 mm under
+// 1 N/mm hogs by w·c²/2 = 50 N·mm, stored 50 × 1.35 × 1.3 / 0.6 = 146.25
+// in combination 1 (kmod 0.6 against 0.9 of the others), and governs.
+TEST_F(MomentEnvelopeTest, AHoggingMomentOfTheSubstituteCantileversIsNoGoverningValue) {
+  struct Case {
+    const char* name;
+    float rightCantilever;  // mm
+    float hogging;          // stored, N·mm
+    int combination;
+  };
+  const Case cases[] = {{"no cantilever", 0.0f, 0.0f, 0}, {"arm of 10 mm", 10.0f, -146.25f, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetStaticSystem(1, {0, 6000, 0, 0, 0, 0, c.rightCantilever});
+    DeadLoadEverywhere(1.0);
+    Field(kImposedLoadField + 1, 2.0);
+    ReadDesignInput();
+    SolveContinuousBeam();
+    for (EnvelopeLists lists : {EnvelopeLists::Kept, EnvelopeLists::Dropped}) {
+      ComputeMomentEnvelope(lists);
+      const auto& u = UtilisationSummary;
+      if (lists == EnvelopeLists::Kept && c.combination == 0) {
+        // The residue is in the lists, at the first support.
+        EXPECT_LT(Min(1, 0), 0.0f);
+        EXPECT_GT(Min(1, 0), -1e-6f);
+      }
+      EXPECT_NEAR(u.GoverningMomentNeg, c.hogging, 1e-3);
+      EXPECT_NEAR(u.BendingNegative, c.hogging / -40e6, 1e-12);
+      EXPECT_EQ(u.GoverningCombinationMomentNeg, c.combination);
+      for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
+        // Spans 2 to 5 are not walked and take the arm's first point.
+        const bool hogs = c.combination != 0 && e != kLeftCantilever;
+        EXPECT_NEAR(u.ElementMomentNeg[e], hogs ? c.hogging : 0.0f, 1e-3) << e;
+        EXPECT_EQ(u.ElementCombinationMomentNeg[e], hogs ? c.combination : 0) << e;
+      }
+      EXPECT_NEAR(DesignEnvelope.MomentExtremes[1].Min, c.hogging, 1e-3);
+      if (c.combination == 0) {
+        EXPECT_EQ(u.GoverningMomentNeg, 0.0f);
+        EXPECT_EQ(u.BendingNegative, 0.0f);
+        for (int k = kFirstCombination; k <= kLastCombination; ++k) EXPECT_EQ(DesignEnvelope.MomentExtremes[k].Min, 0.0f) << k;
+      }
+      ClearMomentEnvelope();
+    }
+  }
+}
+
 TEST_F(MomentEnvelopeTest, ImposedCasesEnterWhereTheyIncreaseTheMoment) {
   // Spans 4000 and 5000 mm, g 1 N/mm, q 2 N/mm on each span and 5 kN
   // imposed at 2000 mm in span 2. Each case's moment comes from the

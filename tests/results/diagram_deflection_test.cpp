@@ -102,6 +102,33 @@ TEST_F(DeflectionDiagram, ALiftingCantileverIsRedWithANegativeMinimum) {
                           {446, 375, "inst", UiFonts.Arial8}}));
 }
 
+// The lists close with the right cantilever's free end: a span of 4500 mm
+// sagging 4 mm throughout (row 275 at 18.75 px per mm), one walk point
+// beyond the 2000 steps, then the arm's tip of 8 mm, drawn at the beam's
+// right end, x 940, on row 350. Without the arm the last entry is a walk
+// point like the others, beyond the steps and not drawn.
+TEST_F(DeflectionDiagram, TheRightCantileversFreeEndIsDrawnAtTheBeamsEnd) {
+  const struct {
+    const char* name;
+    std::initializer_list<float> lengths;
+    int tipPixel;
+  } cases[] = {{"arm", {0, 4500, 0, 0, 0, 0, 1500}, kBlue}, {"no arm", {0, 6000, 0, 0, 0, 0, 0}, kGrey}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseBeam(1, c.lengths);
+    UseNorm(kNormEnOption);
+    EnvelopeList max(2002, 4.0f);
+    max.back() = 8.0f;
+    UseDeflections(1, max, EnvelopeList(2002, 0.0f), {8, 0});
+    Draw(1);
+    EXPECT_EQ(Pixel(939, 275), kBlue);
+    EXPECT_EQ(Pixel(940, 350), c.tipPixel);
+    int row350 = 0;
+    for (int x = 0; x < 976; ++x) row350 += Pixel(x, 350) == kBlue ? 1 : 0;
+    EXPECT_EQ(row350, c.tipPixel == kBlue ? 1 : 0);
+  }
+}
+
 struct LabelCase {
   const char* name;
   int norm;

@@ -70,6 +70,9 @@ TEST_F(ResultPanelUls, DesignValuesTakeTheirDecimalsFromTheStoredFloat) {
       {"from 10", 10e6f, -10e6f, 55300.0f, "10.0 kNm", "-10.0 kNm", "55.3 kN"},
       {"from 100", 100e6f, -100e6f, 100000.0f, "100 kNm", "-100 kNm", "100 kN"},
       {"negative shear of 100", 1.0e6f, -99.9e6f, -100000.0f, "1.00 kNm", "-99.9 kNm", "-100.00 kN"},
+      // 0.004 kNm and kN round to 0 and read without a sign; 0.006 do not.
+      {"rounding to 0", 4000.0f, -4000.0f, -4.0f, "0.00 kNm", "0.00 kNm", "0.00 kN"},
+      {"rounding away from 0", 6000.0f, -6000.0f, -6.0f, "0.01 kNm", "-0.01 kNm", "-0.01 kN"},
   };
   DesignFactors.GammaM = 1.0f;
   DesignFactors.KmodOfCombination = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};

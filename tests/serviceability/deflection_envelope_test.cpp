@@ -124,7 +124,9 @@ TEST_F(DeflectionEnvelopeTest, RightCantileverUnderTipLoadTurnsWithTheSpan) {
   }
   const double x = 3.25 * 800;
   EXPECT_NEAR(Max(1, 800), -F * c * x * (L * L - x * x) / (6 * L * EIs), 1e-5) << "span";
-  ASSERT_EQ(ServiceabilityResults.DeflectionMax[1].size(), 1539u + 462u);
+  // The free end closes the list: F·c²·L/(3·EI_s) + F·c³/(3·EI_c).
+  ASSERT_EQ(ServiceabilityResults.DeflectionMax[1].size(), 1539u + 462u + 1u);
+  EXPECT_NEAR(Max(1, 2001), F * c * c * L / (3 * EIs) + F * c * c * c / (3 * EIc), 1e-5 * 10) << "free end";
 }
 
 TEST_F(DeflectionEnvelopeTest, RightCantileverIsCheckedAtItsFreeEnd) {
@@ -166,15 +168,21 @@ TEST_F(DeflectionEnvelopeTest, RightCantileverIsCheckedAtItsFreeEnd) {
   }
   // The diagram's lists keep the walk: steps of 2.5 mm give the span points
   // 0..1639 and the arm 1640..1999, the last at x = 897.5 mm, short of the
-  // free end; the diagram's extremes come from the lists alone.
+  // free end, which closes the lists as point 2000 and sets the diagram's
+  // extremes and scale.
   auto arm = [&](double x) { return theta * x + g * x * x * (6 * a * a - 4 * a * x + x * x) / (24 * EIc); };
-  for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
-    ASSERT_EQ(r.DeflectionMax[v].size(), 2000u) << v;
-    ASSERT_EQ(r.DeflectionMin[v].size(), 2000u) << v;
-  }
   EXPECT_NEAR(Max(1, 1999), arm(897.5), 1e-6);
   EXPECT_LT(Max(1, 1999), tip - 1e-3);
-  EXPECT_EQ(r.VariantExtremes[1].Max, Max(1, 1999));
+  for (int v = kFirstDeflectionVariant; v <= kLastDeflectionVariant; ++v) {
+    SCOPED_TRACE(v);
+    ASSERT_EQ(r.DeflectionMax[v].size(), 2001u);
+    ASSERT_EQ(r.DeflectionMin[v].size(), 2001u);
+    EXPECT_NEAR(Max(v, 2000), fG[v] * tip, 2e-6);
+    EXPECT_EQ(Min(v, 2000), Max(v, 2000));
+    EXPECT_EQ(r.VariantExtremes[v].Max, Max(v, 2000));
+    EXPECT_EQ(r.VariantExtremes[v].Max, r.ElementExtremes[6][v]);
+    EXPECT_FLOAT_EQ(r.DiagramScale[v], 150.0f / Max(v, 2000));
+  }
   // The span's extreme stays that of its own points.
   float span = 0;
   for (int i = 0; i < 1640; ++i) span = std::max({span, Max(1, i), -Min(1, i)});
@@ -276,7 +284,9 @@ TEST_F(DeflectionEnvelopeTest, ContinuousBeamWithCantileversMatchesTheIntegrated
   const double step = 13000.0 / 2000;
   const std::vector<double> lengths{800, 3000, 4500, 3500, 1200};
   const std::vector<int> counts = PointCounts(lengths, step);
-  ASSERT_EQ(ServiceabilityResults.DeflectionMax[5].size(), 2003u);
+  // The walk's points and the free end.
+  ASSERT_EQ(ServiceabilityResults.DeflectionMax[5].size(), 2004u);
+  EXPECT_NEAR(Max(5, 2003), 1.6 * reference.At(13000), 1e-4) << "free end";
   int index = 0;
   double start = 0;
   for (size_t element = 0; element < lengths.size(); ++element) {
