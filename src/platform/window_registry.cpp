@@ -90,6 +90,13 @@ WindowRecord* FindWindowRecord(int window) {
   return &found->second;
 }
 
+QWidget* MainTopLevel() {
+  for (const auto& [number, record] : Windows()) {
+    if (record.style == WindowStyle::Main && record.top) return record.top.data();
+  }
+  return nullptr;
+}
+
 WindowRecord& AddWindowRecord(int window, QWidget* top, WindowStyle style) {
   top->setProperty(kWindowProperty, window);
   WindowRecord& record = Windows()[window];
