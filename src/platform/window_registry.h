@@ -53,6 +53,9 @@ struct WindowRecord {
 WindowRecord* FindWindowRecord(int window);
 // The top-level widget of the open main window, null when there is none.
 QWidget* MainTopLevel();
+// A shown top-level widget that `owner` owns (see OpenWindow), null when
+// there is none.
+QWidget* OwnedTopLevel(const QWidget* owner);
 // The top-level widget an invisible window kept when it closed, for its next
 // opening, with the widgets of its controls; null when there is none.
 QWidget* TakeKeptTopLevel(int window);

@@ -1,5 +1,6 @@
 #include "platform/window_widget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 #include "platform/event_queue.h"
@@ -53,6 +54,13 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
   request.kind = EventKind::CloseRequest;
   request.window = window_;
   PostEvent(request);
+}
+
+bool WindowWidget::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !WindowEnabled(window_) && !QApplication::activeModalWidget()) {
+    if (QWidget* owned = OwnedTopLevel(this)) owned->activateWindow();
+  }
+  return QWidget::event(event);
 }
 
 }  // namespace platform

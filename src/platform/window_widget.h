@@ -17,6 +17,9 @@ class WindowWidget : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A disabled window is not made the active one: a click on it activates
+  // the window it owns instead, which keeps the keyboard.
+  bool event(QEvent* event) override;
 
  private:
   int window_;

@@ -83,6 +83,21 @@ TEST_F(WindowOwners, AWindowKeepsItsInputWhileItsOwnerIsDisabled) {
   EXPECT_THAT(QueuedEvents(), ElementsAre("control 3:305/0"));
 }
 
+// A click on the disabled owner leaves the keyboard with the window it
+// owns (a help popup's Esc still works); an enabled owner takes it.
+TEST_F(WindowOwners, ADisabledOwnerPassesItsActivationToTheWindowItOwns) {
+  Open(0, WindowStyle::Main);
+  Open(5, WindowStyle::Popup);
+  EnableWindow(0, false);
+  ActivateWindow(0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ActiveWindow(), 5);
+  EnableWindow(0, true);
+  ActivateWindow(0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ActiveWindow(), 0);
+}
+
 // Only the main window has a minimise box; no window a maximise box, since
 // every window keeps the size it opens with.
 TEST_F(WindowOwners, FrameButtonsByStyle) {
