@@ -167,6 +167,8 @@ void OpenAnalysisWindow() {
     EnableWindow(kMainWindow, true);
     return;
   }
+  // A close box the window manager adds closes the window as 305 does.
+  SetCloseControl(W, kCloseAnalysisButton);
   DiagramState.ShownQuantity = kMomentQuantity;
   ShowCombinationOptions();
   SetState(W, kFirstCombinationOption, 1);

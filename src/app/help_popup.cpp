@@ -88,6 +88,8 @@ void ShowHelpPopup() {
   }
   // The popup holds the keyboard focus from its opening, so Esc reaches it.
   AddShortcut(kHelpWindow, Key::Escape, kHelpEscapeItem);
+  // The window manager's close key acts as the close mark.
+  SetCloseControl(kHelpWindow, kHelpCloseIcon);
   DrawHelpCanvas(width, height);
   // A later control lies on top: the text picture goes first, so that the
   // close mark above it takes the click (the picture shows the same mark

@@ -100,6 +100,8 @@ void OnPreviewReportButton() {
   PreviewState.CurrentPageImage = kFirstPreviewPage;
   PreviewState.LastPageImage = PreviewState.PageCapacity + kFirstPreviewPage;
   if (!OpenPrintPreview()) return;
+  // A close box the window manager adds closes the preview as 706 does.
+  platform::SetCloseControl(W, kClosePreviewButton);
   platform::Enable(W, kPreviousPageButton, false);
   PreviewState.AtFirstPage = 1;
   RenderPrintPreview();

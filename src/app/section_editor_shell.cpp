@@ -8,8 +8,10 @@
 #include "input/load_drawing.h"
 #include "platform/controls.h"
 #include "platform/images.h"
+#include "platform/windows.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/editor_events.h"
+#include "section/model/editor_form_numbers.h"
 #include "section/picture/cross_section_drawing.h"
 
 namespace {
@@ -24,6 +26,8 @@ bool OpenSectionEditorFromMainWindow() {
   ReplayNormDependentInputs(SnowComputeReplay::WhenChecked);
   ShowBlankSystemPicture();
   if (!OpenCrossSectionEditor()) return false;
+  // A close box the window manager adds leaves the editor as "Beenden" does.
+  platform::SetCloseControl(kCrossSectionWindow, kCloseEditorButton);
   AppState.SectionMode = 1;
   return true;
 }

@@ -1,5 +1,6 @@
 // The dialog host of the running program: the toolkit's own modal dialogs,
-// centred over the active window.
+// centred over the active program window (else the main window), which
+// owns them, and kept on the desktop by the toolkit.
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
@@ -15,11 +16,15 @@
 #include "platform/dialogs.h"
 #include "platform/printer_setup.h"
 #include "platform/qt_bridge.h"
+#include "platform/window_registry.h"
 
 namespace platform {
 namespace {
 
-QWidget* DialogParent() { return QApplication::activeWindow(); }
+QWidget* DialogParent() {
+  QWidget* active = QApplication::activeWindow();
+  return active && WindowNumberOfTopLevel(active) >= 0 ? active : MainTopLevel();
+}
 
 // The toolkit's own file dialog speaks the language of the loaded stock
 // texts; a desktop's native one would not.

@@ -1,6 +1,7 @@
 #include "platform/window_registry.h"
 
 #include <QFont>
+#include <QWindow>
 #include <memory>
 
 #include "platform/event_queue.h"
@@ -88,6 +89,25 @@ WindowRecord* FindWindowRecord(int window) {
   const auto found = Windows().find(window);
   if (found == Windows().end() || !found->second.top) return nullptr;
   return &found->second;
+}
+
+QWidget* MainTopLevel() {
+  for (const auto& [number, record] : Windows()) {
+    if (record.style == WindowStyle::Main && record.top) return record.top.data();
+  }
+  return nullptr;
+}
+
+QWidget* OwnedTopLevel(const QWidget* owner) {
+  const QWindow* native = owner->windowHandle();
+  if (!native) return nullptr;
+  for (const auto& [number, record] : Windows()) {
+    QWidget* top = record.top.data();
+    if (top && top->isVisible() && top->windowHandle() && top->windowHandle()->transientParent() == native) {
+      return top;
+    }
+  }
+  return nullptr;
 }
 
 WindowRecord& AddWindowRecord(int window, QWidget* top, WindowStyle style) {

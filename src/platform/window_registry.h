@@ -34,6 +34,9 @@ struct WindowRecord {
   QPointer<QWidget> top;  // owned by the record: CloseWindow deletes it
   WindowStyle style = WindowStyle::Main;
   bool enabled = true;
+  // The control a close request from the window system clicks (see
+  // SetCloseControl), -1 when none.
+  int closeControl = -1;
   std::map<int, ControlRecord> controls;
   int openOptionGroup = 0;  // group the next option joins; 0 when the last control was no option
   int groupCounter = 0;
@@ -48,6 +51,11 @@ struct WindowRecord {
 };
 
 WindowRecord* FindWindowRecord(int window);
+// The top-level widget of the open main window, null when there is none.
+QWidget* MainTopLevel();
+// A shown top-level widget that `owner` owns (see OpenWindow), null when
+// there is none.
+QWidget* OwnedTopLevel(const QWidget* owner);
 // The top-level widget an invisible window kept when it closed, for its next
 // opening, with the widgets of its controls; null when there is none.
 QWidget* TakeKeptTopLevel(int window);

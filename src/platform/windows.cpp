@@ -1,6 +1,7 @@
 #include "platform/windows.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -29,8 +30,10 @@ QRect DesktopRect() {
 // title bar cannot push the window's lower edge below the desktop.
 constexpr int kFrameHeightAllowance = 34;
 
-// The window's outer box with its top-left corner moved to `corner`.
+// The window's outer box with its top-left corner moved to `corner`; a
+// borderless window's is its inner area.
 QRect OuterBoxAt(const QWidget* top, QPoint corner) {
+  if (top->windowFlags() & Qt::FramelessWindowHint) return {corner, top->size()};
   const QRect frame = top->frameGeometry();
   return {corner, QSize(frame.width(), std::max(frame.height(), top->height() + kFrameHeightAllowance))};
 }
@@ -48,8 +51,10 @@ QPoint KeptOnDesktop(const QWidget* top, QPoint corner) {
 
 // Main and secondary windows are centred by their outer size, known once
 // the window is shown with its frame: the main window on the desktop, a
-// secondary window over the window that was active when it opened; neither
-// stands out of the desktop.
+// secondary window over the window that was active when it opened. Both
+// keep the size they are given, so that window managers offer no
+// maximise box. A popup stands at its screen position. None stands out of
+// the desktop.
 void Place(QWidget* top, int x, int y, int width, int height, WindowStyle style, const QWidget* activeBefore) {
   switch (style) {
     case WindowStyle::Main:
@@ -59,17 +64,34 @@ void Place(QWidget* top, int x, int y, int width, int height, WindowStyle style,
       break;
     case WindowStyle::Secondary: {
       const QRect over = activeBefore ? activeBefore->frameGeometry() : DesktopRect();
-      top->resize(width, height);
+      top->setFixedSize(width, height);
       top->move(KeptOnDesktop(top, CentredIn(over, top->frameGeometry().width(), top->frameGeometry().height())));
       break;
     }
     case WindowStyle::Popup:
-      top->setGeometry(x, y, width, height);
+      top->resize(width, height);
+      top->move(KeptOnDesktop(top, QPoint(x, y)));
       break;
     case WindowStyle::Invisible:
       top->resize(width, height);
       break;
   }
+}
+
+// The program window that owns a new secondary window or popup: the one
+// that was active when it opened, else the main window.
+const QWidget* OwnerOf(const QWidget* activeBefore) {
+  if (activeBefore && WindowNumberOfTopLevel(activeBefore) >= 0) return activeBefore;
+  return MainTopLevel();
+}
+
+// The owner is named to the window manager through the native window
+// rather than by making the owner the parent widget: a child window would
+// share the owner's enabled state and be deleted with it.
+void GiveOwner(QWidget* top, const QWidget* owner) {
+  if (!owner || !owner->windowHandle()) return;
+  top->winId();
+  top->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 std::function<bool(int)>& FaultHook() {
@@ -100,6 +122,7 @@ bool OpenWindow(int window, int x, int y, int width, int height, const std::stri
   // activation, unreported.
   top->setFocus(Qt::OtherFocusReason);
   if (style != WindowStyle::Invisible) {
+    if (style != WindowStyle::Main) GiveOwner(top, OwnerOf(activeBefore));
     top->show();
     Place(top, x, y, width, height, style, activeBefore);
     top->activateWindow();
@@ -137,6 +160,10 @@ Point WindowOuterTopLeft(int window) {
   if (!top) return {};
   const QPoint corner = top->frameGeometry().topLeft();
   return {corner.x(), corner.y()};
+}
+
+void SetCloseControl(int window, int control) {
+  if (WindowRecord* record = FindWindowRecord(window)) record->closeControl = control;
 }
 
 void EnableWindow(int window, bool enabled) {

@@ -9,9 +9,14 @@
 
 namespace platform {
 
+// Every window lies wholly on the desktop: one that would stand out is
+// moved up or left (down or right) by as much as it would. A secondary
+// window and a popup are owned by the program window that was active when
+// they opened (the main window when none was): the window manager keeps
+// them above their owner, also while the owner is disabled and clicked.
 enum class WindowStyle {
   Main,       // title bar, system menu, minimise box, fixed size, centred on the screen
-  Secondary,  // caption and sizing border, no system menu, no close box, centred over the active window
+  Secondary,  // caption, fixed size, no system menu and no boxes, centred over the active window
   Popup,      // borderless, at the given screen position
   Invisible,  // never shown; every control operation still works
 };
@@ -49,6 +54,13 @@ Point WindowOuterTopLeft(int window);
 // Puts the outer top-left corner at screen position (x, y), whatever the
 // style placed it at: a secondary window that is to cover the screen.
 void MoveWindowOuterTo(int window, int x, int y);
+// Window managers that draw a close box on every window (or close the
+// active one by a key) ask a secondary window or popup to close: the
+// request then acts as a click on `control` of that window, unless the
+// window is disabled or the control is disabled or hidden. Without such a
+// control the request is refused. The main window's requests are events
+// of their own (EventKind::CloseRequest).
+void SetCloseControl(int window, int control);
 // A disabled window ignores mouse and keyboard input and its close box, but
 // is painted as usual (not greyed out).
 void EnableWindow(int window, bool enabled);

@@ -239,6 +239,20 @@ TEST_F(AnalysisWindow, ClosingEnablesTheMainWindowAndCalculateRunsAgain) {
   EXPECT_EQ(OptionOn(), 501);
 }
 
+// A close box that the window manager adds to the title bar works as
+// "Fenster schließen"; the disabled main window ignores its own.
+TEST_F(AnalysisWindow, TheTitleBarsCloseBoxClosesAsTheCloseButtonDoes) {
+  Calculate();
+  ASSERT_TRUE(platform::WindowExists(A));
+  test_support::RequestClose(kMainWindow);
+  test_support::RequestClose(A);
+  Pump();
+  EXPECT_FALSE(platform::WindowExists(A));
+  EXPECT_TRUE(platform::WindowExists(kMainWindow));
+  EXPECT_TRUE(platform::WindowEnabled(kMainWindow));
+  EXPECT_EQ(CalculationState.AnalysisDone, 0);
+}
+
 TEST_F(AnalysisWindow, ThePrintButtonAsksForThePrinterOfTheDiagram) {
   Calculate();
   ASSERT_TRUE(platform::WindowExists(A));

@@ -3,6 +3,7 @@
 // waits until the popup's close mark or Esc closes it again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -188,6 +189,43 @@ TEST_F(HelpPopups, EveryTopicOpensItsPopupBesideTheWaitingMainWindow) {
   }
 }
 
+// On a 1024 x 768 desktop the main window's outer corner stands at
+// (12, 26). A popup keeps its offset from there where it fits, and moves
+// up or left by as much as it would stand out: the EC vibration help
+// (26 + 580 + 210 = 816) by 48 px, the duration-class help of tab 3
+// (12 + 720 + 355 = 1087) by 63 px.
+TEST_F(HelpPopups, EveryPopupLiesOnASmallDesktop) {
+  struct RestoreDesktop {
+    ~RestoreDesktop() { platform::SetDesktopSizeOverride(1280, 1024); }
+  } restore;
+  constexpr int kDesktopWidth = 1024;
+  constexpr int kDesktopHeight = 768;
+  platform::SetDesktopSizeOverride(kDesktopWidth, kDesktopHeight);
+  platform::MoveWindowOuterTo(W, 12, 26);
+  int movedUp = 0;
+  int movedLeft = 0;
+  for (const TopicCase& topic : kTopicCases) {
+    const std::string version = topic.version;
+    const Norm norm = version == "DIN" ? Norm::Din : Norm::En;
+    SCOPED_TRACE(::testing::Message() << "icon " << topic.icon << " " << version);
+    ChooseNorm(norm);
+    ClickIcon(topic.icon, topic.tab);
+    ASSERT_TRUE(platform::WindowExists(kHelpWindow));
+    ASSERT_EQ(HelpPopup.MainX, 12.0f);
+    ASSERT_EQ(HelpPopup.MainY, 26.0f);
+    const platform::Point corner = platform::WindowOuterTopLeft(kHelpWindow);
+    EXPECT_EQ(corner.x, std::min(12 + topic.offsetX, kDesktopWidth - topic.width));
+    EXPECT_EQ(corner.y, std::min(26 + topic.offsetY, kDesktopHeight - topic.height));
+    EXPECT_GE(corner.x, 0);
+    EXPECT_GE(corner.y, 0);
+    if (corner.y < 26 + topic.offsetY) movedUp = 26 + topic.offsetY - corner.y;
+    if (corner.x < 12 + topic.offsetX) movedLeft = 12 + topic.offsetX - corner.x;
+    CloseHelpPopup();
+  }
+  EXPECT_EQ(movedUp, 48);
+  EXPECT_EQ(movedLeft, 63);
+}
+
 TEST_F(HelpPopups, TheLongestAndTheShortestTopicsEndAsWritten) {
   ChooseNorm(Norm::Din);
   ClickIcon(288, 2);
@@ -266,14 +304,20 @@ TEST_F(HelpPopups, TheCloseMarkAndEscEndThePopup) {
   EXPECT_TRUE(platform::WindowEnabled(W));
 }
 
-TEST_F(HelpPopups, CloseRequestsOfThePopupAndTheWaitingMainWindowRaiseNothing) {
+// The waiting main window ignores its close box; a window manager's close
+// key on the popup acts as its close mark.
+TEST_F(HelpPopups, TheWaitingMainWindowIgnoresCloseRequestsAndThePopupClosesAsByItsMark) {
   ChooseNorm(Norm::En);
   ClickIcon(kElementHeightHelpIcon, 0);
   ASSERT_TRUE(platform::WindowExists(kHelpWindow));
-  test_support::RequestClose(kHelpWindow);
   test_support::RequestClose(W);
   EXPECT_TRUE(test_support::TakeAllEvents().empty());
   EXPECT_TRUE(platform::WindowExists(kHelpWindow));
+  test_support::RequestClose(kHelpWindow);
+  Pump();
+  EXPECT_FALSE(platform::WindowExists(kHelpWindow));
+  EXPECT_TRUE(platform::WindowEnabled(W));
+  EXPECT_TRUE(platform::WindowExists(W));
 }
 
 TEST_F(HelpPopups, OpeningAndClosingLeavesTheProjectAndTheResultsAsTheyWere) {

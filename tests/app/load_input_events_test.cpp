@@ -45,15 +45,21 @@ class LoadInputEvents : public element_test::ElementTabFixture {
   }
 
   // DIN is chosen in the editor, which internal users reach through the
-  // access box; "Beenden" hands the norm to the main window.
-  void ChooseDinThroughTheEditor() {
+  // access box; "Beenden" hands the norm to the main window, and so does a
+  // close box that the window manager adds to the editor's title bar.
+  enum class Leave { ByCloseButton, ByCloseBox };
+  void ChooseDinThroughTheEditor(Leave leave = Leave::ByCloseButton) {
     dialogs_->Answer(std::string("Q-Morva"));
     UserClick(kOwnSectionCheck);
     UserClick(kOpenEditorButton);
     ASSERT_TRUE(platform::WindowExists(kCrossSectionWindow));
     test_support::Click(kCrossSectionWindow, kDinOption);
     Pump();
-    test_support::Click(kCrossSectionWindow, kCloseEditorButton);
+    if (leave == Leave::ByCloseBox) {
+      test_support::RequestClose(kCrossSectionWindow);
+    } else {
+      test_support::Click(kCrossSectionWindow, kCloseEditorButton);
+    }
     Pump();
     ASSERT_FALSE(platform::WindowExists(kCrossSectionWindow));
     ASSERT_EQ(platform::GetState(W, kNormDinOption), 1);
@@ -121,6 +127,12 @@ TEST_F(LoadInputEvents, DinFromTheEditorBringsItsSnowInputsAndCategories) {
   UserChoose(kSnowZoneCombo, "3");
   EXPECT_EQ(platform::GetText(W, kSnowLoadField), "0.88");
   ExpectResultsDiscardedAndProjectChanged();
+}
+
+TEST_F(LoadInputEvents, TheEditorsCloseBoxHandsOverTheNormAsBeendenDoes) {
+  ChooseDinThroughTheEditor(Leave::ByCloseBox);
+  EXPECT_EQ(platform::GetState(W, kNormEnOption), 0);
+  EXPECT_TRUE(platform::WindowEnabled(W));
 }
 
 TEST_F(LoadInputEvents, DinCategoryGivesItsLoadClassAndFactors) {

@@ -219,16 +219,26 @@ struct CloseCase {
 
 class ClosingPreview : public PreviewWindow, public ::testing::WithParamInterface<CloseCase> {};
 
+// By its close button, or by a close box the window manager adds to the
+// title bar, which works as that button.
 TEST_P(ClosingPreview, EnablesTheMainWindowAndShowsTheVerdict) {
-  OpenPreview();
-  UtilisationSummary.Shear = GetParam().shear;
-  platform::SetControlImage(kMainWindow, kCalculateButton, platform::GetImageHandle(kCalculateIcon));
+  for (bool byCloseBox : {false, true}) {
+    SCOPED_TRACE(byCloseBox ? "close box" : "close button");
+    OpenPreview();
+    UtilisationSummary.Shear = GetParam().shear;
+    platform::SetControlImage(kMainWindow, kCalculateButton, platform::GetImageHandle(kCalculateIcon));
 
-  Press(kClosePreviewButton);
+    if (byCloseBox) {
+      test_support::RequestClose(W);
+      Pump();
+    } else {
+      Press(kClosePreviewButton);
+    }
 
-  EXPECT_FALSE(platform::WindowExists(W));
-  EXPECT_TRUE(platform::WindowEnabled(kMainWindow));
-  EXPECT_TRUE(test_support::ShowsPicture(kMainWindow, kCalculateButton, platform::GetImageHandle(GetParam().face)));
+    EXPECT_FALSE(platform::WindowExists(W));
+    EXPECT_TRUE(platform::WindowEnabled(kMainWindow));
+    EXPECT_TRUE(test_support::ShowsPicture(kMainWindow, kCalculateButton, platform::GetImageHandle(GetParam().face)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, ClosingPreview,

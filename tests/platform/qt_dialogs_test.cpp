@@ -24,6 +24,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt_bridge.h"
 #include "platform/stock_texts.h"
+#include "platform/windows.h"
 
 namespace {
 
@@ -120,6 +121,26 @@ TEST_F(QtDialogs, AMessageBoxIsAsWideAsItsTitleNeeds) {
                  EXPECT_GE(box.width(), titleWidth + 3 * 30) << title;
                });
   }
+}
+
+// A box belongs to the program window that is active, else to the main
+// window, so that the window manager keeps it above that window.
+TEST_F(QtDialogs, ABoxBelongsToTheActiveProgramWindowElseToTheMainWindow) {
+  ASSERT_TRUE(platform::OpenWindow(0, 0, 0, 400, 300, "main", platform::WindowStyle::Main));
+  ASSERT_TRUE(platform::OpenWindow(3, 0, 0, 200, 100, "analysis", platform::WindowStyle::Secondary));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(platform::ActiveWindow(), 3);
+  WhileShown([&] { host_->MessageBox("Hinweis", "x", Buttons::Ok, platform::Icon::None); },
+             [&](QDialog& box) { EXPECT_EQ(box.parentWidget(), platform::QtWindowWidget(3)); });
+  platform::CloseWindow(3);
+  QWidget stranger;
+  stranger.show();
+  stranger.activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(platform::ActiveWindow(), -1);
+  WhileShown([&] { host_->MessageBox("Hinweis", "x", Buttons::Ok, platform::Icon::None); },
+             [&](QDialog& box) { EXPECT_EQ(box.parentWidget(), platform::QtWindowWidget(0)); });
+  platform::CloseWindow(0);
 }
 
 // Each print dialog starts afresh at the system's default printer, carries

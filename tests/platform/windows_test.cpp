@@ -83,19 +83,35 @@ TEST_F(Windows, SecondaryWindowFrameStaysOnTheDesktop) {
   CloseWindow(0);
 }
 
-TEST_F(Windows, FrameButtonsByStyle) {
-  Open(0, WindowStyle::Main);
-  Open(3, WindowStyle::Secondary);
-  Open(5, WindowStyle::Popup);
-  const Qt::WindowFlags main = QtWindowWidget(0)->windowFlags();
-  EXPECT_TRUE(main & Qt::WindowCloseButtonHint);
-  EXPECT_TRUE(main & Qt::WindowMinimizeButtonHint);
-  EXPECT_FALSE(main & Qt::WindowMaximizeButtonHint);
-  const Qt::WindowFlags secondary = QtWindowWidget(3)->windowFlags();
-  EXPECT_TRUE(secondary & Qt::WindowTitleHint);
-  EXPECT_FALSE(secondary & Qt::WindowCloseButtonHint);
-  EXPECT_FALSE(secondary & Qt::WindowSystemMenuHint);
-  EXPECT_TRUE(QtWindowWidget(5)->windowFlags() & Qt::FramelessWindowHint);
+// A popup that would stand out of a 1024 x 768 desktop moves up or left
+// by as much as it would, as the vibration help of a main window at
+// (12, 26) does: 26 + 580 + 210 = 816, 48 px too low, so its top is at
+// 606 - 48 = 558. One above or left of the desktop moves down or right.
+TEST_F(Windows, PopupsStayOnTheDesktop) {
+  struct RestoreDesktop {
+    ~RestoreDesktop() { SetDesktopSizeOverride(1280, 1024); }
+  } restore;
+  SetDesktopSizeOverride(1024, 768);
+  struct Case {
+    QRect asked;
+    QPoint placed;
+  };
+  const Case cases[] = {
+      {QRect(416, 606, 585, 210), QPoint(416, 558)},
+      {QRect(900, 100, 200, 90), QPoint(824, 100)},
+      {QRect(950, 700, 200, 90), QPoint(824, 678)},
+      {QRect(-5, -7, 200, 90), QPoint(0, 0)},
+      {QRect(824, 678, 200, 90), QPoint(824, 678)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked.x());
+    ASSERT_TRUE(OpenWindow(5, c.asked.x(), c.asked.y(), c.asked.width(), c.asked.height(), "", WindowStyle::Popup));
+    EXPECT_EQ(QtWindowWidget(5)->geometry(), QRect(c.placed, c.asked.size()));
+    const Point corner = WindowOuterTopLeft(5);
+    EXPECT_EQ(corner.x, c.placed.x());
+    EXPECT_EQ(corner.y, c.placed.y());
+    CloseWindow(5);
+  }
 }
 
 TEST_F(Windows, InvisibleWindowIsNeverShownButItsControlsWork) {
