@@ -4,7 +4,6 @@
 
 #include "report/long_report_formulas.h"
 #include "report/long_report_lines.h"
-#include "report/long_report_strengths.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "section/analysis/cross_section_properties.h"
@@ -51,8 +50,8 @@ const BendingRules kNegative{true,
 
 // The stresses and strengths a printed row shows.
 struct PartRow {
-  int number = 0;  // in the heading
-  int strengthPart = 0;
+  int number = 0;    // in the heading
+  int analysed = 0;  // in the column's own order, as its stresses and strengths are kept
   double top = 0, normal = 0, bottom = 0;  // N/mm² under the reference moment
   bool centroidInTension = false;
 };
@@ -62,6 +61,7 @@ PartRow RowValues(const BendingRules& rules, int column, int k) {
   PartRow row;
   if (p.FlippedByColumn[column] == 0) {
     row.number = k;
+    row.analysed = k;
     row.top = p.PartStressTop[column][k];
     row.normal = p.PartStressNormal[column][k];
     row.bottom = p.PartStressBottom[column][k];
@@ -69,14 +69,12 @@ PartRow RowValues(const BendingRules& rules, int column, int k) {
   } else {
     const int m = p.PartCount - k + 1;
     row.number = m;
+    row.analysed = m;
     row.top = rules.turnedSign * p.PartStressBottom[column][m];
     row.normal = rules.turnedSign * p.PartStressNormal[column][m];
     row.bottom = rules.turnedSign * p.PartStressTop[column][m];
     row.centroidInTension = rules.tensionSign * p.PartStressNormal[column][m] < 0;
   }
-  // Either way row k shows part k of the section as entered; the table
-  // numbers a turned column's strengths from the top.
-  row.strengthPart = StrengthPart(column, k, p.FlippedByColumn[column] == 1);
   return row;
 }
 
@@ -112,7 +110,7 @@ void DrawPartRows(const BendingRules& rules, int column) {
     const bool tensionOnRow = rules.tensionSign * p.PartStressNormal[column][k] > 0;
     const bool topReduced = k == count && p.FingerJointTopActive == 1 && tensionOnRow;
     const bool bottomReduced = k == 1 && p.FingerJointBottomActive == 1 && tensionOnRow;
-    const double bending = p.PartBendingStrength[row.strengthPart];
+    const double bending = p.PartBendingStrengthByColumn[column][row.analysed];
 
     (p.*rules.top)[column][k] = CheckAndDraw(
         EdgeCheck(rules, CheckPlace::TopEdge, bending, topReduced, CrossSectionModel.LayerCount), row.top);
@@ -121,8 +119,8 @@ void DrawPartRows(const BendingRules& rules, int column) {
     centroid.place = CheckPlace::Centroid;
     centroid.negative = rules.negative;
     centroid.stressIndex = row.centroidInTension ? "t,0,k" : "c,0,k";
-    centroid.strength = row.centroidInTension ? p.PartTensionStrength[row.strengthPart]
-                                              : p.PartCompressionStrength[row.strengthPart];
+    centroid.strength = row.centroidInTension ? p.PartTensionStrengthByColumn[column][row.analysed]
+                                              : p.PartCompressionStrengthByColumn[column][row.analysed];
     (p.*rules.middle)[column][k] = CheckAndDraw(centroid, row.normal);
 
     (p.*rules.bottom)[column][k] =

@@ -6,7 +6,6 @@
 #include "report/long_report_formulas.h"
 #include "report/long_report_lines.h"
 #include "report/long_report_slots.h"
-#include "report/long_report_strengths.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "section/analysis/cross_section_properties.h"
@@ -50,10 +49,11 @@ void DrawPart(int column, int part) {
   DrawShearStressLine("0,k", "     ", "TQ," + number, "b", coefficient);
   const int flipped = p.FlippedByColumn[column];
   if (flipped > 1) return;
-  // A turned column's parts are numbered from the top: part p is part m of
-  // the section as entered, whose strength it has and under which V is kept.
+  // A turned column's parts are numbered from the top, as the column keeps
+  // its strengths: part p is part m of the section as entered, under which
+  // V is kept.
   const int stored = flipped == 1 ? p.PartCount - part + 1 : part;
-  const double strength = p.PartShearStrength[StrengthPart(column, stored, false)];
+  const double strength = p.PartShearStrengthByColumn[column][part];
   const float resistance = float(Quotient(strength, coefficient));
   DrawShearCheckLine("0,k", "< f", "v,k", strength, resistance);
   p.PartShearResistance[column][stored] = resistance;
@@ -115,15 +115,16 @@ void DrawJoint(int column, int joint) {
   if (valid) {
     float resistance = 0;
     if (blockJoint) {
-      const double strength = 0.8 * p.PartShearStrength[StrengthPart(column, part, false)];
+      const double strength = 0.8 * p.PartShearStrengthByColumn[column][modulusPart];
       resistance = float(Quotient(strength, coefficient));
       DrawShearCheckLine("F,k", "< 0.8 * f", "v,k", strength, resistance);
     } else if (contact.crossLayer != 0) {
-      const double strength = p.RollingShearStrength[StrengthCrossLayer(column, contact.crossLayer, false)];
+      const int crossLayer = flipped == 1 ? p.CrossLayerCount + 1 - contact.crossLayer : contact.crossLayer;
+      const double strength = p.RollingShearStrengthByColumn[column][crossLayer];
       resistance = float(Quotient(strength * share / 100.0, coefficient));
       DrawShearCheckLine("F,k", "< f", "R,k", strength, resistance);
     } else {
-      const double strength = p.PartShearStrength[StrengthPart(column, part, false)];
+      const double strength = p.PartShearStrengthByColumn[column][modulusPart];
       resistance = float(Quotient(strength, coefficient));
       DrawShearCheckLine("F,k", "< f", "v,k", strength, resistance);
     }

@@ -19,11 +19,11 @@ namespace {
 constexpr float kNoLimit = 1.0e11f;
 
 // Bending check of one edge; the resistance is stored and returned.
-float EdgeResistance(CheckPlace place, double stressPerUnit, bool reduced, int layer, bool negative) {
+float EdgeResistance(int column, CheckPlace place, double stressPerUnit, bool reduced, int layer, bool negative) {
   BendingCheck check;
   check.place = place;
   check.stressIndex = "m,k";
-  check.strength = CrossSectionProperties.PartBendingStrength[1];
+  check.strength = CrossSectionProperties.PartBendingStrengthByColumn[column][1];
   check.negative = negative;
   check.reduced = reduced;
   if (reduced) check.factor = 1.0 - 6.0 / CrossSectionModel.Thickness[layer];
@@ -41,9 +41,9 @@ void DrawBending(int column, double top, double bottom) {
   AdvanceLines(2);
   float positive = kNoLimit;
   p.PartPosMomentBottom[column][1] =
-      EdgeResistance(CheckPlace::BottomEdge, bottom, p.FingerJointBottomActive == 1, bottomLayer, false);
+      EdgeResistance(column, CheckPlace::BottomEdge, bottom, p.FingerJointBottomActive == 1, bottomLayer, false);
   if (p.PartPosMomentBottom[column][1] < positive) positive = p.PartPosMomentBottom[column][1];
-  p.PartPosMomentTop[column][1] = EdgeResistance(CheckPlace::TopEdge, top, false, topLayer, false);
+  p.PartPosMomentTop[column][1] = EdgeResistance(column, CheckPlace::TopEdge, top, false, topLayer, false);
   if (p.PartPosMomentTop[column][1] < positive) positive = p.PartPosMomentTop[column][1];
   p.PosMomentByColumn[column] = positive;
   DrawGoverningLine("+M", positive, " kNm");
@@ -53,9 +53,9 @@ void DrawBending(int column, double top, double bottom) {
   AdvanceLines(2);
   float negative = -kNoLimit;
   p.PartNegMomentTop[column][1] =
-      EdgeResistance(CheckPlace::TopEdge, top, p.FingerJointTopActive == 1, topLayer, true);
+      EdgeResistance(column, CheckPlace::TopEdge, top, p.FingerJointTopActive == 1, topLayer, true);
   if (p.PartNegMomentTop[column][1] > negative) negative = p.PartNegMomentTop[column][1];
-  p.PartNegMomentBottom[column][1] = EdgeResistance(CheckPlace::BottomEdge, bottom, false, bottomLayer, true);
+  p.PartNegMomentBottom[column][1] = EdgeResistance(column, CheckPlace::BottomEdge, bottom, false, bottomLayer, true);
   if (p.PartNegMomentBottom[column][1] > negative) negative = p.PartNegMomentBottom[column][1];
   p.NegMomentByColumn[column] = negative;
   DrawGoverningLine("-M", negative, " kNm");
@@ -78,7 +78,7 @@ void DrawNeutralAxisShear(int column, float& governing) {
   DrawValueLine(5.0, MessageText(1081), 15.0, "b = " + FormatFixed(p.NeutralAxisWidth, 0) + " mm", 0, "", "", 2);
   const double coefficient = p.PartShearStress[column][1] / CrossSectionModel.UnitShear;
   DrawShearStressLine("0,k", "   ", "GQ", "b", coefficient);
-  const double strength = p.PartShearStrength[1];
+  const double strength = p.PartShearStrengthByColumn[column][1];
   const float resistance = float(Quotient(strength, coefficient));
   p.PartShearResistance[column][1] = resistance;
   DrawShearCheckLine("0,k", "< f", "v,k", strength, resistance);
@@ -99,7 +99,7 @@ void DrawJointShear(int column, float& governing) {
     DrawShearStressLine("F,k", "  ", "F", "b", coefficient);
     const bool blockJoint = DrawBlockJointNote(joint);
     LongReportPageBreak();
-    const double strength = (blockJoint ? 0.8 : 1.0) * p.PartShearStrength[1];
+    const double strength = (blockJoint ? 0.8 : 1.0) * p.PartShearStrengthByColumn[column][1];
     const float resistance = float(Quotient(strength, coefficient));
     p.JointShearResistance[column][joint] = resistance;
     DrawShearCheckLine("F,k", blockJoint ? "< 0.8 * f" : "< f", "v,k", strength, resistance);

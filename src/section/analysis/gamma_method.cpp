@@ -87,6 +87,14 @@ void ComputePartGeometry() {
   }
 }
 
+void StorePartStrengths(int part) {
+  CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  StoreAtColumn(p.PartBendingStrengthByColumn, part, p.PartBendingStrength[part]);
+  StoreAtColumn(p.PartTensionStrengthByColumn, part, p.PartTensionStrength[part]);
+  StoreAtColumn(p.PartCompressionStrengthByColumn, part, p.PartCompressionStrength[part]);
+  StoreAtColumn(p.PartShearStrengthByColumn, part, p.PartShearStrength[part]);
+}
+
 void SavePassValues() {
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
   for (int part = 1; part <= p.PartCount; ++part) {
@@ -130,6 +138,7 @@ void ComputeConnections() {
     StoreAtColumn(p.PartMinContactJoint, c, p.CurrentCrossLayerMinContact[c]);
     StoreAtColumn(p.PartCrossLayerShare, c, p.CurrentCrossLayerShare[c]);
     StoreAtColumn(p.PartCrossLayerThickness, c, p.CurrentCrossLayerThickness[c]);
+    StoreAtColumn(p.RollingShearStrengthByColumn, c, p.RollingShearStrength[c]);
   }
 }
 
@@ -199,6 +208,7 @@ void ComputeSeveralParts() {
     StoreAtColumn(p.PartModulus, part, p.CurrentPartModulus[part]);
     StoreAtColumn(p.PartCentroid, part, p.CurrentPartCentroid[part]);
     StoreAtColumn(p.PartInertia, part, p.CurrentPartInertia[part]);
+    StorePartStrengths(part);
   }
   p.EffectiveStiffness = float(stiffness);
   StoreAtColumn(p.EffectiveStiffnessByColumn, p.EffectiveStiffness);
@@ -223,6 +233,7 @@ void ComputeSinglePart() {
   StoreAtColumn(p.WholeHeightByColumn, p.CurrentPartHeight[1]);
   StoreAtColumn(p.WholeAreaByColumn, p.CurrentPartArea[1]);
   StoreAtColumn(p.WholeModulus, 1, p.CurrentPartModulus[1]);
+  StorePartStrengths(1);
 
   double z = 0;
   double moment = 0;
