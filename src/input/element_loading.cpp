@@ -11,6 +11,7 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_choices.h"
+#include "input/element_lookup.h"
 #include "input/load_drawing.h"
 #include "input/main_window_fields.h"
 #include "platform/controls.h"

@@ -11,6 +11,7 @@
 #include "catalogue/catalogue_test_records.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
+#include "input/element_lookup.h"
 #include "input/design_input.h"
 #include "input/main_window_fields.h"
 #include "platform/controls.h"
