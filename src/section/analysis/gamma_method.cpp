@@ -1,6 +1,5 @@
 #include "section/analysis/gamma_method.h"
 
-#include "platform/dialogs.h"
 #include "section/analysis/cross_section_properties.h"
 #include "section/analysis/reference_stresses.h"
 #include "section/analysis/section_arithmetic.h"
@@ -178,12 +177,7 @@ void ComputeSeveralParts() {
   SavePassValues();
 
   if (NeutralAxisOutsidePart2() && CrossSectionModel.Flipped == 0) FlipCrossSection();
-  if (NeutralAxisOutsidePart2() && CrossSectionModel.Flipped == 1) {
-    platform::MessageBox("Information",
-                         "Es liegt keine Spannungsnullinie in Teilquerschnitt 2.\r"
-                         "Das Gamma-Verfahren ist nur bedingt anwendbar.\r"
-                         "Die Ergebnisse sind zu prüfen!");
-  }
+  if (NeutralAxisOutsidePart2() && CrossSectionModel.Flipped == 1) ++GammaMethodStatus.PassesWithoutZeroLineInPart2;
 
   const ByPart& h = p.CurrentPartHeight;
   const ByPart& zs = p.CurrentPartCentroid;

@@ -20,8 +20,9 @@ void AnalyseSpanColumn() {
   }
 }
 
-void AnalyseAppliedCrossSection() {
+void AnalyseAppliedCrossSection(const SectionFormInput& form) {
   CrossSectionProperties.SpanColumn = 0;
-  PrepareSubCrossSections();
+  GammaMethodStatus = {};
+  PrepareSubCrossSections(form);
   AnalyseSpanColumn();
 }

@@ -1,6 +1,8 @@
 // The cross-section analysis as its callers run it.
 #pragma once
 
+#include "section/analysis/section_form_input.h"
+
 // The gamma method, stress factors and resistances of the column and
 // effective length set in CrossSectionProperties.SpanColumn and
 // CrossSectionModel.EffectiveLength; leaves the section turned over when the
@@ -17,6 +19,7 @@ void AnalyseSpanColumn();
 
 // The analysis of a section just applied in the editor or loaded from the
 // catalogue: column 0 (whatever column an earlier report or span loop left
-// behind), the editor's choices copied, then one span column at the
-// effective length the model holds.
-void AnalyseAppliedCrossSection();
+// behind), the warnings of earlier analyses forgotten, the editor's choices
+// copied from the form, then one span column at the effective length the
+// model holds.
+void AnalyseAppliedCrossSection(const SectionFormInput& form);
