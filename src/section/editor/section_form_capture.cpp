@@ -8,6 +8,7 @@
 #include "section/analysis/gamma_method.h"
 #include "section/analysis/section_arithmetic.h"
 #include "section/model/editor_form_numbers.h"
+#include "section/picture/form_window.h"
 
 namespace {
 
