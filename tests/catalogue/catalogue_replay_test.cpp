@@ -136,9 +136,7 @@ ElementResult LoadAndAnalyse(std::int32_t recordStart, test_support::ScriptedDia
   result.loaded = true;
   result.loadBoxes = int(dialogs.Shown().size());
   for (int length = kShortestSpan; length <= kLongestSpan; ++length) {
-    CrossSectionProperties.SpanColumn = kSpanColumn;
-    m.EffectiveLength = float(length);
-    AnalyseSpanColumn();
+    AnalyseSpanColumn(kSpanColumn, float(length));
     ShowGammaMethodWarnings();
     result.spans.push_back(CurrentSpanValues());
   }

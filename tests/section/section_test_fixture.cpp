@@ -127,9 +127,7 @@ void SectionFixture::Apply(float effectiveLengthM) {
 }
 
 void SectionFixture::AnalyseColumn(int column, float effectiveLengthM) {
-  CrossSectionProperties.SpanColumn = column;
-  CrossSectionModel.EffectiveLength = effectiveLengthM;
-  AnalyseSpanColumn();
+  AnalyseSpanColumn(column, effectiveLengthM);
   ShowGammaMethodWarnings();
 }
 

@@ -6,14 +6,20 @@
 #include "section/analysis/sub_cross_sections.h"
 #include "section/model/cross_section_model.h"
 
-void RunColumnAnalysis() {
+void SkipSpanColumn(int column, float effectiveLength) {
+  CrossSectionProperties.SpanColumn = column;
+  CrossSectionModel.EffectiveLength = effectiveLength;
+}
+
+void RunColumnAnalysis(int column, float effectiveLength) {
+  SkipSpanColumn(column, effectiveLength);
   RunGammaMethod();
   ComputeStressFactors();
   ComputeSectionResistances();
 }
 
-void AnalyseSpanColumn() {
-  RunColumnAnalysis();
+void AnalyseSpanColumn(int column, float effectiveLength) {
+  RunColumnAnalysis(column, effectiveLength);
   if (CrossSectionModel.Flipped == 1) {
     FlipCrossSection();
     CrossSectionModel.Flipped = 0;
@@ -21,8 +27,7 @@ void AnalyseSpanColumn() {
 }
 
 void AnalyseAppliedCrossSection(const SectionFormInput& form) {
-  CrossSectionProperties.SpanColumn = 0;
   GammaMethodStatus = {};
   PrepareSubCrossSections(form);
-  AnalyseSpanColumn();
+  AnalyseSpanColumn(0, CrossSectionModel.EffectiveLength);
 }
