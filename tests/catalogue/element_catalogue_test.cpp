@@ -143,6 +143,17 @@ TEST_F(ElementCatalogueTest, HitSetsRecordCodeAndFound) {
   EXPECT_EQ(LookupState(), std::make_tuple(std::string("RippeK5 z0 p0 a0 310 bv"), 1, 1, 0));
 }
 
+// The catalogue looks a key up on its own; no choice is read.
+TEST_F(ElementCatalogueTest, KeyIsFoundWhateverTheChoicesShow) {
+  Choose(kRippeA0);
+  CurrentElement.Found = 0;
+  LookUpCatalogue(1, kRippeNsi);
+  EXPECT_EQ(LookupState(), std::make_tuple(std::string("RippeK5 z0 p0 NSI 150 R30"), 1, 1, r30Start_));
+  CurrentElement.Found = 0;
+  LookUpCatalogue(1, kRippeA0);
+  EXPECT_EQ(LookupState(), std::make_tuple(std::string("RippeK5 z0 p0 NSI 150 R30"), 0, 1, r30Start_));
+}
+
 TEST_F(ElementCatalogueTest, SameSelectionInGermanAndEnglishFindsTheSameRow) {
   Choose(kRippeNsi);
   EXPECT_EQ(platform::GetText(kMainWindow, kSurfaceCombo), "NSI (38,5mm)");
