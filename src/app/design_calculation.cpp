@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/images.h"
+#include "report/long_report_resistances.h"
 #include "results/calculation_verdict.h"
 #include "results/result_panel.h"
 #include "results/vibration_row.h"
@@ -72,6 +73,7 @@ void RunDesignCalculation() {
   GammaMethodStatus = {};  // the warnings of this calculation's passes alone
   ComputeSpanSections();
   ShowGammaMethodWarnings();
+  FormReportResistances();
   SolveContinuousBeam();
   FormEnvelopes();
   ShowResults();
