@@ -64,23 +64,17 @@ void RunTwelveColumns() {
   const std::array<float, 7> design = {1.6f, 4.0f, 3.2f, 3.2f, 3.2f, 4.0f, 1.2f};
   const std::array<float, 6> span = {0, 5.0f, 4.0f, 4.0f, 4.0f, 5.0f};
   for (int e = 0; e <= 6; ++e) {
-    CrossSectionProperties.SpanColumn = e;
-    CrossSectionModel.EffectiveLength = design[std::size_t(e)];
-    AnalyseSpanColumn();
+    AnalyseSpanColumn(e, design[std::size_t(e)]);
   }
   for (int e = 1; e <= 5; ++e) {
-    CrossSectionProperties.SpanColumn = e + 6;
-    CrossSectionModel.EffectiveLength = span[std::size_t(e)];
-    AnalyseSpanColumn();
+    AnalyseSpanColumn(e + 6, span[std::size_t(e)]);
   }
 }
 
 void OneSpanColumnThreeParts(benchmark::State& state) {
   SetUpSection(kThreeParts);
   for (auto _ : state) {
-    CrossSectionProperties.SpanColumn = 1;
-    CrossSectionModel.EffectiveLength = 4.0f;
-    AnalyseSpanColumn();
+    AnalyseSpanColumn(1, 4.0f);
     benchmark::DoNotOptimize(CrossSectionProperties.ShearResistance);
   }
 }

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Checks the #include lines of src/ against the program's layers.
 
-Usage: check_layers.py SRC_DIR [--records-only FOLDER,...]
+Usage: check_layers.py SRC_DIR [--records-only FOLDER[/SUB],...]
                        [--sublayers LAYER=SUB,...]... LAYER...
 
 LAYERS are the folders of SRC_DIR, lowest first: a file in one folder may
 include headers of its own folder and of the folders before it, never of one
 after it. Files directly in SRC_DIR (main.cpp) stand above every layer. The
---records-only folders compute on records: they include no header of the
-platform's windows, controls, events or dialogs. --sublayers orders the
+--records-only folders (a layer, or a sub-folder of one as LAYER/SUB)
+compute on records: they include no header of the platform's windows,
+controls, events or dialogs. --sublayers orders the
 sub-folders of a layer the same way, lowest first: a file in one may include
 headers of its own sub-folder and of those before it; files directly in the
 layer's folder stand above its sub-folders, and every sub-folder of it must
@@ -31,6 +32,16 @@ def sub_of(parts, subs):
 def sub_position(sub, subs):
     """Files directly in the layer's folder stand above every sub-layer."""
     return len(subs) if sub is None else subs.get(sub, len(subs))
+
+
+def records_only_folder(parts, records_only):
+    """The records-only folder (a layer or LAYER/SUB) a path lies in; None
+    when it lies in none."""
+    for folder in records_only:
+        names = tuple(folder.split("/"))
+        if parts[:len(names)] == names and len(parts) > len(names):
+            return folder
+    return None
 
 
 def main(argv):
@@ -76,8 +87,9 @@ def main(argv):
                 if sub_position(target_sub, subs) > sub_position(sub, subs):
                     above = f"{folder}/{target_sub}/" if target_sub else f"{folder}/"
                     faults.append(f"{where}, but {above} stands above {folder}/{sub}/")
-            if folder in records_only and header in WINDOW_HEADERS:
-                faults.append(f"{where}, but {folder}/ computes on records only")
+            records_folder = records_only_folder(relative.parts, records_only)
+            if records_folder and header in WINDOW_HEADERS:
+                faults.append(f"{where}, but {records_folder}/ computes on records only")
     for fault in faults:
         print(fault)
     if faults:

@@ -46,6 +46,21 @@ class LayerCheck(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn("computes on records only", out)
 
+    def test_records_only_sub_folder_may_not_include_window_headers(self):
+        options = ["--records-only", "section/model,section/analysis"]
+        for header in ("platform/controls.h", "platform/windows.h", "platform/events.h", "platform/dialogs.h"):
+            with self.subTest(header=header):
+                code, out = run({"section/analysis/gamma.cpp": f'#include "{header}"\n'}, *options)
+                self.assertEqual(code, 1)
+                self.assertIn(f"section/analysis/gamma.cpp:1: includes {header}, but section/analysis/ computes on "
+                              "records only", out)
+        # The sub-folders above them, and the layer's own files, may show windows.
+        code, out = run({"section/editor/e.cpp": '#include "platform/controls.h"\n',
+                         "section/picture/p.cpp": '#include "platform/windows.h"\n',
+                         "section/s.cpp": '#include "platform/dialogs.h"\n',
+                         "section/model/m.cpp": '#include "platform/text.h"\n'}, *options)
+        self.assertEqual((code, out), (0, ""))
+
     def test_sub_folders_include_only_their_own_and_those_before(self):
         cases = [
             # file, its text, the fault expected (None: passes)

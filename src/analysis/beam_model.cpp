@@ -22,22 +22,21 @@ std::int32_t WholeHundreds(double factor, float length) {
   return static_cast<std::int32_t>(factor * length / 100.0) * 100;
 }
 
-// Sets the analysis column and its effective length (m); false when the
-// length marks the element absent (below 0.1 m).
-bool SetAnalysisColumn(int column, std::int32_t lengthMm) {
-  CrossSectionProperties.SpanColumn = column;
-  CrossSectionModel.EffectiveLength = static_cast<float>(lengthMm / 1000.0);
-  return !(CrossSectionModel.EffectiveLength < 0.1f);
-}
-
-// Runs the analysis of the current column and turns the section back if the
-// analysis had to turn it over.
-void AnalyseColumn() {
-  BoundAnalysis.Analyse();
+// The analysis of `column` at its design length (mm, taken in m), with the
+// section turned back if the analysis had to turn it over; false, and no
+// analysis, when the length marks the element absent (below 0.1 m).
+bool AnalyseColumn(int column, std::int32_t designLength) {
+  const float effectiveLength = static_cast<float>(designLength / 1000.0);
+  if (effectiveLength < 0.1f) {
+    SkipSpanColumn(column, effectiveLength);
+    return false;
+  }
+  BoundAnalysis.Analyse(column, effectiveLength);
   if (CrossSectionModel.Flipped == 1) {
     BoundAnalysis.Flip();
     CrossSectionModel.Flipped = 0;
   }
+  return true;
 }
 
 // An acoustic board as layer 1 takes the stiffness of the second pass.
@@ -72,14 +71,13 @@ void ComputeLengths() {
 // Per element at l_d: EI (N·mm²), M_R = M_R[kNm]·10⁶ (N·mm), V_R = V_R[kN]·10³ (N).
 void AnalyseElements() {
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
-    if (!SetAnalysisColumn(e, BeamModel.DesignLength[e])) {
+    if (!AnalyseColumn(e, BeamModel.DesignLength[e])) {
       BeamModel.BendingStiffness[e] = kAbsentStiffness;
       BeamModel.MomentResistancePos[e] = kAbsentMomentResistance;
       BeamModel.MomentResistanceNeg[e] = -kAbsentMomentResistance;
       BeamModel.ShearResistance[e] = kAbsentShearResistance;
       continue;
     }
-    AnalyseColumn();
     BeamModel.BendingStiffness[e] = AnalysedStiffness();
     // kNm to N·mm and kN to N.
     BeamModel.MomentResistancePos[e] = static_cast<float>(CrossSectionProperties.PositiveMomentResistance * 1e6);
@@ -91,11 +89,10 @@ void AnalyseElements() {
 // Per span: EI at its truncated length, N·mm².
 void AnalyseTruncatedSpans() {
   for (int k = kFirstSpan; k <= kLastSpan; ++k) {
-    if (!SetAnalysisColumn(k + 6, BeamModel.TruncatedSpanLength[k])) {
+    if (!AnalyseColumn(k + 6, BeamModel.TruncatedSpanLength[k])) {
       BeamModel.SpanBendingStiffness[k] = kAbsentStiffness;
       continue;
     }
-    AnalyseColumn();
     BeamModel.SpanBendingStiffness[k] = AnalysedStiffness();
   }
 }

@@ -34,13 +34,13 @@ struct BeamModelRecord {
 inline BeamModelRecord BeamModel;
 
 // The cross-section analysis as the beam model drives it. `Analyse` runs the
-// gamma method, the stress factors and the resistances for the column and
-// effective length set in the cross-section records; `Flip` turns the layered
-// section upside down (a second call restores it). The program runs the
-// cross-section analysis itself; tests put a recording double in its place,
-// and an empty SectionAnalysis brings the real one back.
+// gamma method, the stress factors and the resistances for a span column at
+// its effective length (m); `Flip` turns the layered section upside down (a
+// second call restores it). The program runs the cross-section analysis
+// itself; tests put a recording double in its place, and an empty
+// SectionAnalysis brings the real one back.
 struct SectionAnalysis {
-  void (*Analyse)() = nullptr;
+  void (*Analyse)(int column, float effectiveLength) = nullptr;
   void (*Flip)() = nullptr;
 };
 void SetSectionAnalysis(SectionAnalysis analysis);

@@ -16,9 +16,12 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/images.h"
+#include "report/long_report_resistances.h"
 #include "results/calculation_verdict.h"
 #include "results/result_panel.h"
 #include "results/vibration_row.h"
+#include "section/analysis/gamma_method.h"
+#include "section/editor/section_form_capture.h"
 #include "serviceability/deflection_envelope.h"
 #include "serviceability/vibration_check.h"
 #include "serviceability/vibration_verdict.h"
@@ -67,7 +70,10 @@ void RunDesignCalculation() {
   CalculationState.AnalysisDone = 1;
   DrawStaticSystemAndLoads();
   ReadDesignInput();
+  GammaMethodStatus = {};  // the warnings of this calculation's passes alone
   ComputeSpanSections();
+  ShowGammaMethodWarnings();
+  FormReportResistances();
   SolveContinuousBeam();
   FormEnvelopes();
   ShowResults();

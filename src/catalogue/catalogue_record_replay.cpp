@@ -9,6 +9,7 @@
 #include "catalogue/element_catalogue.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/editor_field_handlers.h"
+#include "section/editor/editor_model_reads.h"
 #include "section/editor/editor_navigation.h"
 #include "section/editor/editor_record.h"
 #include "section/editor/editor_refresh.h"

@@ -1,8 +1,9 @@
 // The element catalogue: four fire-class tables of rows, each row a key of
 // five element choices and the start of its cross-section record in one
-// read-only block of record bytes, and the lookups that find a row from the
-// choices of the main window. catalogue_block.h loads the built-in tables,
-// catalogue_record_replay.h reads a found record into the hidden editor.
+// read-only block of record bytes, and the lookup of a row by its key.
+// catalogue_block.h loads the built-in tables, catalogue_record_replay.h
+// reads a found record into the hidden editor; input/element_lookup.h forms
+// the key from the main window's choices.
 #pragma once
 
 #include <array>
@@ -36,15 +37,8 @@ inline std::int32_t DataReadPointer = 0;
 // Builds ElementCatalogue.Index from the tables; run whenever they change.
 void IndexElementCatalogue();
 
-// The lookups of the four fire classes. Each sets CurrentElement.DataPresent
-// to 1, then compares the texts of the model, surface, layer-variant, profile
-// and height choices with the rows of the current language. A hit sets
-// DataReadPointer to the row's record, CurrentElement.Code to its type code
-// and CurrentElement.Found to 1; a miss changes nothing more.
-void LookUpCatalogueR0();
-void LookUpCatalogueR30();
-void LookUpCatalogueR60();
-void LookUpCatalogueR90();
-// Runs the lookup of the first fire class whose label row equals the text of
-// the fire-class choice; none when no row is equal.
-void LookUpCatalogueOfFireClass();
+// The lookup of an element by its key in the table of fire class 0..3: sets
+// CurrentElement.DataPresent to 1; a hit sets DataReadPointer to the row's
+// record, CurrentElement.Code to its type code and CurrentElement.Found to
+// 1; a miss changes nothing more.
+void LookUpCatalogue(int fireClass, const CatalogueKey& key);

@@ -11,6 +11,7 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_choices.h"
+#include "input/element_lookup.h"
 #include "input/load_drawing.h"
 #include "input/main_window_fields.h"
 #include "platform/controls.h"
@@ -24,6 +25,7 @@
 #include "section/analysis/section_analysis.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/cross_section_editor_state.h"
+#include "section/editor/section_form_capture.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/picture/cross_section_drawing.h"
@@ -110,7 +112,8 @@ bool AnalyseLoadedSection() {
   if (CrossSectionInputError != 0) return false;
   m.FingerJointBottom = static_cast<std::uint8_t>(platform::GetState(window, kFingerJointBottomCheck) == 1);
   m.FingerJointTop = static_cast<std::uint8_t>(platform::GetState(window, kFingerJointTopCheck) == 1);
-  AnalyseAppliedCrossSection();
+  AnalyseAppliedCrossSection(CaptureSectionForm());
+  ShowGammaMethodWarnings();
   if (!(CrossSectionProperties.EffectiveStiffness > 0)) return false;
   if (ElementLoadPauseMs > 0) platform::Pause(ElementLoadPauseMs);
   DrawCrossSection();

@@ -4,7 +4,6 @@
 
 #include "report/long_report_formulas.h"
 #include "report/long_report_lines.h"
-#include "report/long_report_strengths.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "section/analysis/cross_section_properties.h"
@@ -51,8 +50,8 @@ const BendingRules kNegative{true,
 
 // The stresses and strengths a printed row shows.
 struct PartRow {
-  int number = 0;  // in the heading
-  int strengthPart = 0;
+  int number = 0;    // in the heading
+  int analysed = 0;  // in the column's own order, as its stresses and strengths are kept
   double top = 0, normal = 0, bottom = 0;  // N/mm² under the reference moment
   bool centroidInTension = false;
 };
@@ -62,6 +61,7 @@ PartRow RowValues(const BendingRules& rules, int column, int k) {
   PartRow row;
   if (p.FlippedByColumn[column] == 0) {
     row.number = k;
+    row.analysed = k;
     row.top = p.PartStressTop[column][k];
     row.normal = p.PartStressNormal[column][k];
     row.bottom = p.PartStressBottom[column][k];
@@ -69,23 +69,13 @@ PartRow RowValues(const BendingRules& rules, int column, int k) {
   } else {
     const int m = p.PartCount - k + 1;
     row.number = m;
+    row.analysed = m;
     row.top = rules.turnedSign * p.PartStressBottom[column][m];
     row.normal = rules.turnedSign * p.PartStressNormal[column][m];
     row.bottom = rules.turnedSign * p.PartStressTop[column][m];
     row.centroidInTension = rules.tensionSign * p.PartStressNormal[column][m] < 0;
   }
-  // Either way row k shows part k of the section as entered; the table
-  // numbers a turned column's strengths from the top.
-  row.strengthPart = StrengthPart(column, k, p.FlippedByColumn[column] == 1);
   return row;
-}
-
-float CheckAndDraw(BendingCheck check, double stress) {
-  const double unit = CrossSectionModel.UnitMoment;
-  check.resistance = float(BendingResistance(check.strength * check.factor, stress / unit, check.negative));
-  DrawBendingCheckLine(check);
-  LongReportPageBreak();
-  return float(check.resistance);
 }
 
 // An outer board layer with finger joints in tension.
@@ -100,35 +90,55 @@ BendingCheck EdgeCheck(const BendingRules& rules, CheckPlace place, double stren
   return check;
 }
 
+// The three checks of row k, top edge, centroid and bottom edge, with the
+// stresses they divide.
+struct RowChecks {
+  PartRow row;
+  BendingCheck top, centroid, bottom;
+};
+
+RowChecks ChecksOfRow(const BendingRules& rules, int column, int k) {
+  const Record& p = CrossSectionProperties;
+  RowChecks checks;
+  checks.row = RowValues(rules, column, k);
+  const PartRow& row = checks.row;
+  // The finger-joint test reads row k in either orientation.
+  const bool tensionOnRow = rules.tensionSign * p.PartStressNormal[column][k] > 0;
+  const bool topReduced = k == p.PartCount && p.FingerJointTopActive == 1 && tensionOnRow;
+  const bool bottomReduced = k == 1 && p.FingerJointBottomActive == 1 && tensionOnRow;
+  const double bending = p.PartBendingStrengthByColumn[column][row.analysed];
+  checks.top = EdgeCheck(rules, CheckPlace::TopEdge, bending, topReduced, CrossSectionModel.LayerCount);
+  checks.centroid.place = CheckPlace::Centroid;
+  checks.centroid.negative = rules.negative;
+  checks.centroid.stressIndex = row.centroidInTension ? "t,0,k" : "c,0,k";
+  checks.centroid.strength = row.centroidInTension ? p.PartTensionStrengthByColumn[column][row.analysed]
+                                                   : p.PartCompressionStrengthByColumn[column][row.analysed];
+  checks.bottom = EdgeCheck(rules, CheckPlace::BottomEdge, bending, bottomReduced,
+                            CrossSectionModel.BottomSkipLayers + 1);
+  return checks;
+}
+
+float Resistance(const BendingCheck& check, double stress) {
+  const double unit = CrossSectionModel.UnitMoment;
+  return float(BendingResistance(check.strength * check.factor, stress / unit, check.negative));
+}
+
+void DrawCheck(BendingCheck check, float resistance) {
+  check.resistance = resistance;
+  DrawBendingCheckLine(check);
+  LongReportPageBreak();
+}
+
 void DrawPartRows(const BendingRules& rules, int column) {
   Record& p = CrossSectionProperties;
-  const int count = p.PartCount;
-  for (int k = count; k >= 1; --k) {
+  for (int k = p.PartCount; k >= 1; --k) {
     p.PartIndex = k;
-    const PartRow row = RowValues(rules, column, k);
-    DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, Numbered(1047, row.number));
+    const RowChecks checks = ChecksOfRow(rules, column, k);
+    DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, Numbered(1047, checks.row.number));
     AdvanceLines(1.5);
-    // The finger-joint test reads row k in either orientation.
-    const bool tensionOnRow = rules.tensionSign * p.PartStressNormal[column][k] > 0;
-    const bool topReduced = k == count && p.FingerJointTopActive == 1 && tensionOnRow;
-    const bool bottomReduced = k == 1 && p.FingerJointBottomActive == 1 && tensionOnRow;
-    const double bending = p.PartBendingStrength[row.strengthPart];
-
-    (p.*rules.top)[column][k] = CheckAndDraw(
-        EdgeCheck(rules, CheckPlace::TopEdge, bending, topReduced, CrossSectionModel.LayerCount), row.top);
-
-    BendingCheck centroid;
-    centroid.place = CheckPlace::Centroid;
-    centroid.negative = rules.negative;
-    centroid.stressIndex = row.centroidInTension ? "t,0,k" : "c,0,k";
-    centroid.strength = row.centroidInTension ? p.PartTensionStrength[row.strengthPart]
-                                              : p.PartCompressionStrength[row.strengthPart];
-    (p.*rules.middle)[column][k] = CheckAndDraw(centroid, row.normal);
-
-    (p.*rules.bottom)[column][k] =
-        CheckAndDraw(EdgeCheck(rules, CheckPlace::BottomEdge, bending, bottomReduced,
-                               CrossSectionModel.BottomSkipLayers + 1),
-                     row.bottom);
+    DrawCheck(checks.top, (p.*rules.top)[column][k]);
+    DrawCheck(checks.centroid, (p.*rules.middle)[column][k]);
+    DrawCheck(checks.bottom, (p.*rules.bottom)[column][k]);
   }
 }
 
@@ -149,14 +159,23 @@ void FindGoverningValues(const BendingRules& rules, int column) {
   }
 }
 
+void FormRuleResistances(const BendingRules& rules, int column) {
+  Record& p = CrossSectionProperties;
+  if (p.FlippedByColumn[column] > 1) return;
+  for (int k = p.PartCount; k >= 1; --k) {
+    const RowChecks checks = ChecksOfRow(rules, column, k);
+    (p.*rules.top)[column][k] = Resistance(checks.top, checks.row.top);
+    (p.*rules.middle)[column][k] = Resistance(checks.centroid, checks.row.normal);
+    (p.*rules.bottom)[column][k] = Resistance(checks.bottom, checks.row.bottom);
+  }
+  FindGoverningValues(rules, column);
+}
+
 void DrawBendingResistance(const BendingRules& rules) {
   const int column = CrossSectionProperties.SpanColumn;
   DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, MessageText(rules.headingRow));
   AdvanceLines(2);
-  if (CrossSectionProperties.FlippedByColumn[column] <= 1) {
-    DrawPartRows(rules, column);
-    FindGoverningValues(rules, column);
-  }
+  if (CrossSectionProperties.FlippedByColumn[column] <= 1) DrawPartRows(rules, column);
   DrawGoverningLine(rules.negative ? "-M" : "+M", (CrossSectionProperties.*rules.byColumn)[column], " kNm");
   if (rules.negative) DrawSupportNote(1052);
   LongReportPageBreak();
@@ -167,3 +186,8 @@ void DrawBendingResistance(const BendingRules& rules) {
 void DrawPositiveBendingResistance() { DrawBendingResistance(kPositive); }
 
 void DrawNegativeBendingResistance() { DrawBendingResistance(kNegative); }
+
+void FormBendingResistances(int column) {
+  FormRuleResistances(kPositive, column);
+  FormRuleResistances(kNegative, column);
+}

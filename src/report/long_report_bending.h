@@ -1,10 +1,14 @@
 // The characteristic bending resistances of a section of several parts,
 // sagging (+M) and hogging (-M): three stress checks per part, the part's
-// governing value and the slot's. The report's own values, stored in the
-// report-only tables of CrossSectionProperties.
+// governing value and the slot's. The report's own values, formed once after
+// the analysis into the report-only tables of CrossSectionProperties and
+// only drawn by the slots.
 #pragma once
 
 // +M_Rk of the current span slot.
 void DrawPositiveBendingResistance();
 // -M_Rk of the current span slot, with the note on the supports.
 void DrawNegativeBendingResistance();
+// Forms +M_Rk and -M_Rk of every part of `column` and the column's governing
+// values, from the top part down.
+void FormBendingResistances(int column);

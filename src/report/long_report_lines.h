@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "section/model/cross_section_model.h"
+
 // A span slot whose element is shorter (mm) is absent and prints nothing.
 constexpr int kShortestPrintedSlot = 100;
 // CrossSectionProperties.JointIsBlockJoint of a block joint.
@@ -43,3 +45,12 @@ void DrawGoverningLine(const std::string& symbol, double value, const std::strin
 void DrawSupportNote(int firstRow);
 // " " + whole number, as labels end.
 std::string Numbered(int row, int number);
+
+// visit(joint) for the glued joints of the section as entered, from the top
+// down to the first bearing layer, as the report lists them.
+template <typename Visit>
+void ForEachJointFromTheTop(Visit visit) {
+  for (int joint = CrossSectionModel.LayerCount - 1; joint >= CrossSectionModel.FirstBearingLayer && joint >= 1;
+       --joint)
+    visit(joint);
+}

@@ -6,7 +6,6 @@
 #include "report/long_report_formulas.h"
 #include "report/long_report_lines.h"
 #include "report/long_report_slots.h"
-#include "report/long_report_strengths.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "section/analysis/cross_section_properties.h"
@@ -25,6 +24,29 @@ bool HasNoZeroLine(double top, double bottom) { return (top > 0 && bottom >= 0) 
 void LowerGoverningShear(int column, float resistance) {
   float& governing = CrossSectionProperties.ShearByColumn[column];
   if (resistance < governing) governing = resistance;
+}
+
+// The shear check at the zero line of part `part`, numbered as the column
+// keeps its parts (a turned column from the top): the stress per kN, the
+// strength, and the part of the section as entered under which V is kept.
+// Not checked without a zero line or with a turned flag the report does not
+// know.
+struct PartShearCheck {
+  bool checked = false;
+  double coefficient = 0;
+  double strength = 0;
+  int stored = 0;
+};
+
+PartShearCheck PartShearCheckOf(int column, int part) {
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  const int flipped = p.FlippedByColumn[column];
+  PartShearCheck check;
+  check.checked = !HasNoZeroLine(p.PartStressTop[column][part], p.PartStressBottom[column][part]) && flipped <= 1;
+  check.coefficient = p.PartShearStress[column][part] / CrossSectionModel.UnitShear;
+  check.strength = p.PartShearStrengthByColumn[column][part];
+  check.stored = flipped == 1 ? p.PartCount - part + 1 : part;
+  return check;
 }
 
 void DrawPart(int column, int part) {
@@ -46,18 +68,10 @@ void DrawPart(int column, int part) {
                 1.5);
   DrawValueLine(5.0, Numbered(1061, part), 15.0,
                 "b = " + FormatFixed(p.PartNeutralAxisWidth[column][part], 0) + " mm", 0, "", "", 2);
-  const double coefficient = p.PartShearStress[column][part] / CrossSectionModel.UnitShear;
-  DrawShearStressLine("0,k", "     ", "TQ," + number, "b", coefficient);
-  const int flipped = p.FlippedByColumn[column];
-  if (flipped > 1) return;
-  // A turned column's parts are numbered from the top: part p is part m of
-  // the section as entered, whose strength it has and under which V is kept.
-  const int stored = flipped == 1 ? p.PartCount - part + 1 : part;
-  const double strength = p.PartShearStrength[StrengthPart(column, stored, false)];
-  const float resistance = float(Quotient(strength, coefficient));
-  DrawShearCheckLine("0,k", "< f", "v,k", strength, resistance);
-  p.PartShearResistance[column][stored] = resistance;
-  LowerGoverningShear(column, resistance);
+  const PartShearCheck check = PartShearCheckOf(column, part);
+  DrawShearStressLine("0,k", "     ", "TQ," + number, "b", check.coefficient);
+  if (!check.checked) return;
+  DrawShearCheckLine("0,k", "< f", "v,k", check.strength, p.PartShearResistance[column][check.stored]);
 }
 
 // How a joint meets the cross layers: the cross layer it touches (1, 2, or 0
@@ -84,61 +98,108 @@ int PartOfJoint(int joint) {
   return part;
 }
 
+enum class JointRule { Plain, BlockJoint, RollingShear };
+
+// The shear check of a joint of the section as entered: its part and cross
+// layer, the share acting for it, where a turned column keeps its stresses
+// (the mirrored joint) and its modulus, the stress per kN, the rule and the
+// strength it is checked with, and its resistance.
+struct JointShearCheck {
+  int part = 0;
+  JointContact contact;
+  double share = 0;
+  int analysed = 0;
+  int modulusPart = 0;
+  bool valid = false;
+  double coefficient = 0;
+  JointRule rule = JointRule::Plain;
+  double strength = 0;
+  float resistance = 0;
+};
+
+JointShearCheck JointShearCheckOf(int column, int joint) {
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  const int flipped = p.FlippedByColumn[column];
+  JointShearCheck check;
+  check.part = PartOfJoint(joint);
+  check.contact = ContactOfJoint(joint);
+  check.share = check.contact.crossLayer != 0 ? p.JointCrossLayerShare[column][check.contact.shareLayer] : 0.0;
+  check.analysed =
+      flipped == 1 ? CrossSectionModel.LayerCount - joint + CrossSectionModel.BottomSkipLayers : joint;
+  check.modulusPart = flipped == 1 ? p.PartCount - check.part + 1 : check.part;
+  check.valid = flipped <= 1 && check.analysed >= 1 && check.analysed < int(p.JointShearStress[column].size());
+  check.coefficient = check.valid ? p.JointShearStress[column][check.analysed] / CrossSectionModel.UnitShear : 0.0;
+  if (p.JointIsBlockJoint[joint] == kBlockJointMark) {
+    check.rule = JointRule::BlockJoint;
+    check.strength = 0.8 * p.PartShearStrengthByColumn[column][check.modulusPart];
+    check.resistance = float(Quotient(check.strength, check.coefficient));
+  } else if (check.contact.crossLayer != 0) {
+    check.rule = JointRule::RollingShear;
+    const int crossLayer = flipped == 1 ? p.CrossLayerCount + 1 - check.contact.crossLayer : check.contact.crossLayer;
+    check.strength = p.RollingShearStrengthByColumn[column][crossLayer];
+    check.resistance = float(Quotient(check.strength * check.share / 100.0, check.coefficient));
+  } else {
+    check.strength = p.PartShearStrengthByColumn[column][check.modulusPart];
+    check.resistance = float(Quotient(check.strength, check.coefficient));
+  }
+  return check;
+}
+
 void DrawJoint(int column, int joint) {
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
-  const int part = PartOfJoint(joint);
-  p.PartIndex = part;
-  const int flipped = p.FlippedByColumn[column];
-  const JointContact contact = ContactOfJoint(joint);
-  const double share = contact.crossLayer != 0 ? p.JointCrossLayerShare[column][contact.shareLayer] : 0.0;
+  const JointShearCheck check = JointShearCheckOf(column, joint);
+  p.PartIndex = check.part;
   DrawJointHeading(joint);
-  if (contact.crossLayer != 0) {
+  if (check.contact.crossLayer != 0) {
     DrawReportText(ReportState.Fonts.Normal, 5.0, ReportState.CursorY, MessageText(1064));
-    DrawReportText(15.0, ReportState.CursorY, "f = " + FormatFixed(share, 0) + " %");
+    DrawReportText(15.0, ReportState.CursorY, "f = " + FormatFixed(check.share, 0) + " %");
     AdvanceLines(1.5);
   }
-  // A turned column keeps the joint's stresses under the mirrored joint.
-  const int analysed = flipped == 1 ? CrossSectionModel.LayerCount - joint + CrossSectionModel.BottomSkipLayers : joint;
-  const int modulusPart = flipped == 1 ? p.PartCount - part + 1 : part;
-  const bool valid = flipped <= 1 && analysed >= 1 && analysed < int(p.JointShearStress[column].size());
-  const double coefficient = valid ? p.JointShearStress[column][analysed] / CrossSectionModel.UnitShear : 0.0;
-  if (valid) {
-    const double modulus = p.PartModulus[column][modulusPart];
-    DrawJointValueLines(p.JointStaticMoment[column][analysed], modulus, CrossSectionModel.ContactJointWidth[joint + 1]);
-    if (contact.crossLayer != 0)
-      DrawShearStressLine("F,k", "  ", "F", "b * f", Quotient(coefficient * 100.0, share));
+  if (check.valid) {
+    const double modulus = p.PartModulus[column][check.modulusPart];
+    DrawJointValueLines(p.JointStaticMoment[column][check.analysed], modulus,
+                        CrossSectionModel.ContactJointWidth[joint + 1]);
+    if (check.contact.crossLayer != 0)
+      DrawShearStressLine("F,k", "  ", "F", "b * f", Quotient(check.coefficient * 100.0, check.share));
     else
-      DrawShearStressLine("F,k", "  ", "F", "b", coefficient);
+      DrawShearStressLine("F,k", "  ", "F", "b", check.coefficient);
   }
-  const bool blockJoint = DrawBlockJointNote(joint);
+  DrawBlockJointNote(joint);
   LongReportPageBreak();
-  if (valid) {
-    float resistance = 0;
-    if (blockJoint) {
-      const double strength = 0.8 * p.PartShearStrength[StrengthPart(column, part, false)];
-      resistance = float(Quotient(strength, coefficient));
-      DrawShearCheckLine("F,k", "< 0.8 * f", "v,k", strength, resistance);
-    } else if (contact.crossLayer != 0) {
-      const double strength = p.RollingShearStrength[StrengthCrossLayer(column, contact.crossLayer, false)];
-      resistance = float(Quotient(strength * share / 100.0, coefficient));
-      DrawShearCheckLine("F,k", "< f", "R,k", strength, resistance);
-    } else {
-      const double strength = p.PartShearStrength[StrengthPart(column, part, false)];
-      resistance = float(Quotient(strength, coefficient));
-      DrawShearCheckLine("F,k", "< f", "v,k", strength, resistance);
+  if (check.valid) {
+    const float resistance = p.JointShearResistance[column][check.analysed];
+    switch (check.rule) {
+      case JointRule::BlockJoint: DrawShearCheckLine("F,k", "< 0.8 * f", "v,k", check.strength, resistance); break;
+      case JointRule::RollingShear: DrawShearCheckLine("F,k", "< f", "R,k", check.strength, resistance); break;
+      case JointRule::Plain: DrawShearCheckLine("F,k", "< f", "v,k", check.strength, resistance); break;
     }
-    p.JointShearResistance[column][analysed] = resistance;
-    LowerGoverningShear(column, resistance);
   }
   LongReportPageBreak();
 }
 
 }  // namespace
 
+void FormShearResistances(int column) {
+  CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  p.ShearByColumn[column] = kNoShearLimit;
+  for (int part = 1; part <= p.PartCount; ++part) {
+    const PartShearCheck check = PartShearCheckOf(column, part);
+    if (!check.checked) continue;
+    const float resistance = float(Quotient(check.strength, check.coefficient));
+    p.PartShearResistance[column][check.stored] = resistance;
+    LowerGoverningShear(column, resistance);
+  }
+  ForEachJointFromTheTop([column, &p](int joint) {
+    const JointShearCheck check = JointShearCheckOf(column, joint);
+    if (!check.valid) return;
+    p.JointShearResistance[column][check.analysed] = check.resistance;
+    LowerGoverningShear(column, check.resistance);
+  });
+}
+
 void DrawPartShearResistance() {
   const int column = CrossSectionProperties.SpanColumn;
   DrawShearHeading(1056);
-  CrossSectionProperties.ShearByColumn[column] = kNoShearLimit;
   for (int part = 1; part <= CrossSectionProperties.PartCount; ++part) {
     DrawPart(column, part);
     LongReportPageBreak();
@@ -149,9 +210,7 @@ void DrawJointShearResistance() {
   const int column = CrossSectionProperties.SpanColumn;
   DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(1062));
   AdvanceLines(2);
-  for (int joint = CrossSectionModel.LayerCount - 1; joint >= CrossSectionModel.FirstBearingLayer && joint >= 1;
-       --joint)
-    DrawJoint(column, joint);
+  ForEachJointFromTheTop([column](int joint) { DrawJoint(column, joint); });
   DrawGoverningLine("V", CrossSectionProperties.ShearByColumn[column], " kN");
   DrawSupportNote(1068);
   EndSpanSlot();

@@ -9,3 +9,6 @@
 void DrawPartShearResistance();
 // Shear in the joints, the governing value and the end of the slot.
 void DrawJointShearResistance();
+// Forms the shear resistance of every part and joint of `column` and the
+// column's governing value, parts first, then the joints from the top.
+void FormShearResistances(int column);

@@ -74,8 +74,6 @@ void DrawSpanSlots() {
   for (p.SpanColumn = 0; p.SpanColumn <= ReportState.SpanSlotCount; ++p.SpanColumn) {
     const int column = p.SpanColumn;
     if (!IsSpanColumn(column)) break;
-    p.PosMomentByColumn[column] = 1.0e14f;
-    p.NegMomentByColumn[column] = -1.0e14f;
     if (BeamModel.ReportLengthActual[column] < kShortestPrintedSlot) continue;
     DrawSlotHead(SlotHeading(column), p.PartCount, p.FlippedByColumn[column], column);
     if (p.PartCount > 1) DrawSeveralPartSlot();

@@ -18,53 +18,99 @@ namespace {
 
 constexpr float kNoLimit = 1.0e11f;
 
-// Bending check of one edge; the resistance is stored and returned.
-float EdgeResistance(CheckPlace place, double stressPerUnit, bool reduced, int layer, bool negative) {
+// The edge stresses of the column per kNm of the reference moment.
+struct EdgeStresses {
+  double top = 0;
+  double bottom = 0;
+};
+
+EdgeStresses EdgeStressesOf(int column) {
+  const double unit = CrossSectionModel.UnitMoment;
+  return {CrossSectionProperties.WholeStressTopByColumn[column] / unit,
+          CrossSectionProperties.WholeStressBottomByColumn[column] / unit};
+}
+
+// Bending check of one edge, with the finger-joint reduction of its layer
+// where it applies.
+BendingCheck EdgeCheck(int column, CheckPlace place, bool reduced, bool negative) {
+  const int layer = place == CheckPlace::TopEdge ? CrossSectionModel.LayerCount : CrossSectionModel.BottomSkipLayers + 1;
   BendingCheck check;
   check.place = place;
   check.stressIndex = "m,k";
-  check.strength = CrossSectionProperties.PartBendingStrength[1];
+  check.strength = CrossSectionProperties.PartBendingStrengthByColumn[column][1];
   check.negative = negative;
   check.reduced = reduced;
   if (reduced) check.factor = 1.0 - 6.0 / CrossSectionModel.Thickness[layer];
-  check.resistance = float(BendingResistance(check.strength * check.factor, stressPerUnit, negative));
-  DrawBendingCheckLine(check);
-  return float(check.resistance);
+  return check;
 }
 
-void DrawBending(int column, double top, double bottom) {
-  CrossSectionPropertiesRecord& p = CrossSectionProperties;
-  const int topLayer = CrossSectionModel.LayerCount;
-  const int bottomLayer = CrossSectionModel.BottomSkipLayers + 1;
+// The four edge checks: +M at the bottom edge (the bottom finger joint in
+// tension) and the top edge, -M at the top edge (the top finger joint in
+// tension) and the bottom edge.
+struct EdgeChecks {
+  BendingCheck positiveBottom, positiveTop, negativeTop, negativeBottom;
+};
 
+EdgeChecks EdgeChecksOf(int column) {
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  return {EdgeCheck(column, CheckPlace::BottomEdge, p.FingerJointBottomActive == 1, false),
+          EdgeCheck(column, CheckPlace::TopEdge, false, false),
+          EdgeCheck(column, CheckPlace::TopEdge, p.FingerJointTopActive == 1, true),
+          EdgeCheck(column, CheckPlace::BottomEdge, false, true)};
+}
+
+float Resistance(const BendingCheck& check, double stressPerUnit) {
+  return float(BendingResistance(check.strength * check.factor, stressPerUnit, check.negative));
+}
+
+void DrawEdge(BendingCheck check, float resistance) {
+  check.resistance = resistance;
+  DrawBendingCheckLine(check);
+}
+
+// A shear check: the stress per kN and the strength it is checked with.
+struct ShearCheck {
+  double coefficient = 0;
+  double strength = 0;
+  bool blockJoint = false;
+};
+
+ShearCheck NeutralAxisShearCheck(int column) {
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  return {p.PartShearStress[column][1] / CrossSectionModel.UnitShear, p.PartShearStrengthByColumn[column][1], false};
+}
+
+// A block joint is checked with 80 % of the shear strength.
+ShearCheck JointShearCheck(int column, int joint) {
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  const bool blockJoint = p.JointIsBlockJoint[joint] == kBlockJointMark;
+  return {p.JointShearStress[column][joint] / CrossSectionModel.UnitShear,
+          (blockJoint ? 0.8 : 1.0) * p.PartShearStrengthByColumn[column][1], blockJoint};
+}
+
+float Resistance(const ShearCheck& check) { return float(Quotient(check.strength, check.coefficient)); }
+
+void DrawBending(int column) {
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  const EdgeChecks checks = EdgeChecksOf(column);
   DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, MessageText(1045));
   AdvanceLines(2);
-  float positive = kNoLimit;
-  p.PartPosMomentBottom[column][1] =
-      EdgeResistance(CheckPlace::BottomEdge, bottom, p.FingerJointBottomActive == 1, bottomLayer, false);
-  if (p.PartPosMomentBottom[column][1] < positive) positive = p.PartPosMomentBottom[column][1];
-  p.PartPosMomentTop[column][1] = EdgeResistance(CheckPlace::TopEdge, top, false, topLayer, false);
-  if (p.PartPosMomentTop[column][1] < positive) positive = p.PartPosMomentTop[column][1];
-  p.PosMomentByColumn[column] = positive;
-  DrawGoverningLine("+M", positive, " kNm");
+  DrawEdge(checks.positiveBottom, p.PartPosMomentBottom[column][1]);
+  DrawEdge(checks.positiveTop, p.PartPosMomentTop[column][1]);
+  DrawGoverningLine("+M", p.PosMomentByColumn[column], " kNm");
   LongReportPageBreak();
 
   DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, MessageText(1046));
   AdvanceLines(2);
-  float negative = -kNoLimit;
-  p.PartNegMomentTop[column][1] =
-      EdgeResistance(CheckPlace::TopEdge, top, p.FingerJointTopActive == 1, topLayer, true);
-  if (p.PartNegMomentTop[column][1] > negative) negative = p.PartNegMomentTop[column][1];
-  p.PartNegMomentBottom[column][1] = EdgeResistance(CheckPlace::BottomEdge, bottom, false, bottomLayer, true);
-  if (p.PartNegMomentBottom[column][1] > negative) negative = p.PartNegMomentBottom[column][1];
-  p.NegMomentByColumn[column] = negative;
-  DrawGoverningLine("-M", negative, " kNm");
+  DrawEdge(checks.negativeTop, p.PartNegMomentTop[column][1]);
+  DrawEdge(checks.negativeBottom, p.PartNegMomentBottom[column][1]);
+  DrawGoverningLine("-M", p.NegMomentByColumn[column], " kNm");
   DrawSupportNote(1052);
   LongReportPageBreak();
 }
 
-void DrawNeutralAxisShear(int column, float& governing) {
-  CrossSectionPropertiesRecord& p = CrossSectionProperties;
+void DrawNeutralAxisShear(int column) {
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
   DrawShearHeading(1078);
   const double modulus = p.WholeModulus[column][1];
   DrawValueLine(5.0, MessageText(1079), 15.0,
@@ -72,36 +118,28 @@ void DrawNeutralAxisShear(int column, float& governing) {
   DrawValueLine(5.0, MessageText(1080), 15.0, "E       = " + FormatFixed(modulus, 0) + " N/mm", 1, "0,mean", "2",
                 1.5);
   DrawValueLine(5.0, MessageText(1081), 15.0, "b = " + FormatFixed(p.NeutralAxisWidth, 0) + " mm", 0, "", "", 2);
-  const double coefficient = p.PartShearStress[column][1] / CrossSectionModel.UnitShear;
-  DrawShearStressLine("0,k", "   ", "GQ", "b", coefficient);
-  const double strength = p.PartShearStrength[1];
-  const float resistance = float(Quotient(strength, coefficient));
-  p.PartShearResistance[column][1] = resistance;
-  DrawShearCheckLine("0,k", "< f", "v,k", strength, resistance);
-  if (resistance < governing) governing = resistance;
+  const ShearCheck check = NeutralAxisShearCheck(column);
+  DrawShearStressLine("0,k", "   ", "GQ", "b", check.coefficient);
+  DrawShearCheckLine("0,k", "< f", "v,k", check.strength, p.PartShearResistance[column][1]);
   LongReportPageBreak();
 }
 
-void DrawJointShear(int column, float& governing) {
-  CrossSectionPropertiesRecord& p = CrossSectionProperties;
+void DrawJointShear(int column) {
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
   DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(1062));
   AdvanceLines(2);
   const double modulus = p.WholeModulus[column][1];
-  for (int joint = CrossSectionModel.LayerCount - 1; joint >= CrossSectionModel.FirstBearingLayer && joint >= 1;
-       --joint) {
+  ForEachJointFromTheTop([column, modulus, &p](int joint) {
     DrawJointHeading(joint);
     DrawJointValueLines(p.JointStaticMoment[column][joint], modulus, CrossSectionModel.ContactJointWidth[joint + 1]);
-    const double coefficient = p.JointShearStress[column][joint] / CrossSectionModel.UnitShear;
-    DrawShearStressLine("F,k", "  ", "F", "b", coefficient);
-    const bool blockJoint = DrawBlockJointNote(joint);
+    const ShearCheck check = JointShearCheck(column, joint);
+    DrawShearStressLine("F,k", "  ", "F", "b", check.coefficient);
+    DrawBlockJointNote(joint);
     LongReportPageBreak();
-    const double strength = (blockJoint ? 0.8 : 1.0) * p.PartShearStrength[1];
-    const float resistance = float(Quotient(strength, coefficient));
-    p.JointShearResistance[column][joint] = resistance;
-    DrawShearCheckLine("F,k", blockJoint ? "< 0.8 * f" : "< f", "v,k", strength, resistance);
-    if (resistance < governing) governing = resistance;
+    DrawShearCheckLine("F,k", check.blockJoint ? "< 0.8 * f" : "< f", "v,k", check.strength,
+                       p.JointShearResistance[column][joint]);
     LongReportPageBreak();
-  }
+  });
 }
 
 }  // namespace
@@ -130,19 +168,43 @@ void DrawWholeSectionSlot() {
   DrawWholeSectionLines(WholeSectionValuesOf(CrossSectionProperties, column), false);
   if (!EndStiffnessBlock()) return;
 
-  const double unit = CrossSectionModel.UnitMoment;
-  const double top = p.WholeStressTopByColumn[column] / unit;
-  const double bottom = p.WholeStressBottomByColumn[column] / unit;
-  DrawReferenceStressLine(MessageText(1038), "  = ", top, "m,k", 1.5);
-  DrawReferenceStressLine(MessageText(1040), "  = ", bottom, "m,k", 2);
+  const EdgeStresses stress = EdgeStressesOf(column);
+  DrawReferenceStressLine(MessageText(1038), "  = ", stress.top, "m,k", 1.5);
+  DrawReferenceStressLine(MessageText(1040), "  = ", stress.bottom, "m,k", 2);
   LongReportPageBreak();
 
-  DrawBending(column, top, bottom);
-  float governing = kNoLimit;
-  DrawNeutralAxisShear(column, governing);
-  DrawJointShear(column, governing);
-  p.ShearByColumn[column] = governing;
-  DrawGoverningLine("V", governing, " kN");
+  DrawBending(column);
+  DrawNeutralAxisShear(column);
+  DrawJointShear(column);
+  DrawGoverningLine("V", p.ShearByColumn[column], " kN");
   DrawSupportNote(1068);
   EndSpanSlot();
+}
+
+void FormWholeSectionResistances(int column) {
+  CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  const EdgeStresses stress = EdgeStressesOf(column);
+  const EdgeChecks checks = EdgeChecksOf(column);
+  p.PartPosMomentBottom[column][1] = Resistance(checks.positiveBottom, stress.bottom);
+  p.PartPosMomentTop[column][1] = Resistance(checks.positiveTop, stress.top);
+  float positive = kNoLimit;
+  if (p.PartPosMomentBottom[column][1] < positive) positive = p.PartPosMomentBottom[column][1];
+  if (p.PartPosMomentTop[column][1] < positive) positive = p.PartPosMomentTop[column][1];
+  p.PosMomentByColumn[column] = positive;
+
+  p.PartNegMomentTop[column][1] = Resistance(checks.negativeTop, stress.top);
+  p.PartNegMomentBottom[column][1] = Resistance(checks.negativeBottom, stress.bottom);
+  float negative = -kNoLimit;
+  if (p.PartNegMomentTop[column][1] > negative) negative = p.PartNegMomentTop[column][1];
+  if (p.PartNegMomentBottom[column][1] > negative) negative = p.PartNegMomentBottom[column][1];
+  p.NegMomentByColumn[column] = negative;
+
+  float governing = kNoLimit;
+  p.PartShearResistance[column][1] = Resistance(NeutralAxisShearCheck(column));
+  if (p.PartShearResistance[column][1] < governing) governing = p.PartShearResistance[column][1];
+  ForEachJointFromTheTop([column, &p, &governing](int joint) {
+    p.JointShearResistance[column][joint] = Resistance(JointShearCheck(column, joint));
+    if (p.JointShearResistance[column][joint] < governing) governing = p.JointShearResistance[column][joint];
+  });
+  p.ShearByColumn[column] = governing;
 }

@@ -34,3 +34,7 @@ void DrawWholeSectionLines(const WholeSectionValues& values, bool serviceability
 // The one-part body of the current span slot; nothing unless the section
 // has exactly one part.
 void DrawWholeSectionSlot();
+// Forms the bending resistances at both edges, the shear resistances at the
+// neutral axis and in every joint, and the governing values of `column` of a
+// section of one part.
+void FormWholeSectionResistances(int column);

@@ -28,9 +28,8 @@ std::set<int> FlipColumns;
 int FlipCount = 0;
 std::int32_t Layer1Material = 0;
 
-void RecordAnalysis() {
-  const int column = CrossSectionProperties.SpanColumn;
-  Calls.push_back({column, CrossSectionModel.EffectiveLength});
+void RecordAnalysis(int column, float effectiveLength) {
+  Calls.push_back({column, effectiveLength});
   CrossSectionProperties.EffectiveStiffness = 1e9f * static_cast<float>(column + 1);
   CrossSectionProperties.SecondPassStiffness = 2e9f * static_cast<float>(column + 1);
   CrossSectionProperties.PositiveMomentResistance = 10.0f + static_cast<float>(column);   // kNm
@@ -200,8 +199,8 @@ TEST_F(BeamModelTest, ReportResistancesTakeTheWeakerPresentElementAtEachSupport)
 
 // A strong section must be reported with its own resistance, not with the
 // neutral 100 kNm of an absent neighbour.
-void StrongSection() {
-  RecordAnalysis();
+void StrongSection(int column, float effectiveLength) {
+  RecordAnalysis(column, effectiveLength);
   CrossSectionProperties.PositiveMomentResistance = 150.0f;
   CrossSectionProperties.NegativeMomentResistance = -150.0f;
   CrossSectionProperties.ShearResistance = 1500.0f;

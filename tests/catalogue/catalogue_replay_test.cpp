@@ -28,6 +28,7 @@
 #include "section/analysis/section_analysis.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/cross_section_editor_state.h"
+#include "section/editor/section_form_capture.h"
 #include "section/editor_fixture.h"
 #include "section/editor_snapshot.h"
 #include "section/model/cross_section_model.h"
@@ -130,13 +131,13 @@ ElementResult LoadAndAnalyse(std::int32_t recordStart, test_support::ScriptedDia
   if (CrossSectionInputError != 0) return result;
   m.FingerJointBottom = std::uint8_t(platform::GetState(kHidden, kFingerJointBottomCheck));
   m.FingerJointTop = std::uint8_t(platform::GetState(kHidden, kFingerJointTopCheck));
-  AnalyseAppliedCrossSection();
+  AnalyseAppliedCrossSection(CaptureSectionForm());
+  ShowGammaMethodWarnings();
   result.loaded = true;
   result.loadBoxes = int(dialogs.Shown().size());
   for (int length = kShortestSpan; length <= kLongestSpan; ++length) {
-    CrossSectionProperties.SpanColumn = kSpanColumn;
-    m.EffectiveLength = float(length);
-    AnalyseSpanColumn();
+    AnalyseSpanColumn(kSpanColumn, float(length));
+    ShowGammaMethodWarnings();
     result.spans.push_back(CurrentSpanValues());
   }
   for (std::size_t k = std::size_t(result.loadBoxes); k < dialogs.Shown().size(); ++k) {

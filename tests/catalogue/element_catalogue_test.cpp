@@ -11,6 +11,7 @@
 #include "catalogue/catalogue_test_records.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
+#include "input/element_lookup.h"
 #include "input/design_input.h"
 #include "input/main_window_fields.h"
 #include "platform/controls.h"
@@ -140,6 +141,17 @@ TEST_F(ElementCatalogueTest, HitSetsRecordCodeAndFound) {
   Choose(kRippeA0Bv);
   LookUp(LookUpCatalogueR0);
   EXPECT_EQ(LookupState(), std::make_tuple(std::string("RippeK5 z0 p0 a0 310 bv"), 1, 1, 0));
+}
+
+// The catalogue looks a key up on its own; no choice is read.
+TEST_F(ElementCatalogueTest, KeyIsFoundWhateverTheChoicesShow) {
+  Choose(kRippeA0);
+  CurrentElement.Found = 0;
+  LookUpCatalogue(1, kRippeNsi);
+  EXPECT_EQ(LookupState(), std::make_tuple(std::string("RippeK5 z0 p0 NSI 150 R30"), 1, 1, r30Start_));
+  CurrentElement.Found = 0;
+  LookUpCatalogue(1, kRippeA0);
+  EXPECT_EQ(LookupState(), std::make_tuple(std::string("RippeK5 z0 p0 NSI 150 R30"), 0, 1, r30Start_));
 }
 
 TEST_F(ElementCatalogueTest, SameSelectionInGermanAndEnglishFindsTheSameRow) {

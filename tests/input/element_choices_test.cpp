@@ -12,6 +12,7 @@
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
+#include "input/element_lookup.h"
 #include "input/element_tab_fixture.h"
 #include "platform/controls.h"
 

@@ -83,9 +83,7 @@ class LongReportOfADesign : public element_test::ElementTabFixture {
   static void ExpectPartValuesOfTheAnalysis(int column) {
     const CrossSectionPropertiesRecord report = CrossSectionProperties;
     const CrossSectionModelRecord model = CrossSectionModel;
-    CrossSectionProperties.SpanColumn = column;
-    CrossSectionModel.EffectiveLength = float(BeamModel.DesignLength[column] / 1000.0);
-    AnalyseSpanColumn();
+    AnalyseSpanColumn(column, float(BeamModel.DesignLength[column] / 1000.0));
     const CrossSectionPropertiesRecord analysis = CrossSectionProperties;
     CrossSectionProperties = report;
     CrossSectionModel = model;

@@ -19,6 +19,7 @@
 #include "platform/fonts.h"
 #include "platform/printing.h"
 #include "platform/recording.h"
+#include "report/long_report_resistances.h"
 #include "report/long_report_slots.h"
 #include "report/page_frame.h"
 #include "report/report_body.h"
@@ -67,6 +68,7 @@ class LongReportTest : public ::testing::Test {
     report_test::BeginRecordedReport();
     DrawPageHeader();
     ASSERT_TRUE(EndShortReport());
+    FormReportResistances();  // as the calculation forms them
     DrawLongReport();
     FinishReportPrintJob();
   }

@@ -202,6 +202,8 @@ TEST_F(SeveralParts, PartsWithoutAZeroLineStayOutOfTheShearMinimum) {
 
 TEST_F(SeveralParts, TurnedShearUsesTheMirroredPartsStrength) {
   CrossSectionProperties.FlippedByColumn[1] = 1;
+  // The turned column keeps its strengths from the top: part 3's f_v first.
+  CrossSectionProperties.PartShearStrengthByColumn[1] = {0, 3.0f, 3.5f, 4.0f};
   CrossSectionProperties.PartStressTop[1][1] = -100;  // part 1 gets a zero line
   PrintLongReport();
   // Printed as part 1 with its own c = 0.3, checked with f_v of part 3: 3.0 / 0.3.

@@ -55,10 +55,10 @@ inline void SetSlotLengths(std::initializer_list<std::pair<int, int>> slots) {
 inline void SetOnePartValues() {
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
   p.PartCount = 1;
-  p.PartBendingStrength[1] = 24.0f;
-  p.PartShearStrength[1] = 4.0f;
   p.NeutralAxisWidth = 625;
   for (int c = 0; c < kSpanColumnCount; ++c) {
+    p.PartBendingStrengthByColumn[c][1] = 24.0f;
+    p.PartShearStrengthByColumn[c][1] = 4.0f;
     p.WholeHeightByColumn[c] = 160.0f;
     p.WholeAreaByColumn[c] = 100000.0f;
     p.WholeModulus[c][1] = 11000.0f;
@@ -101,11 +101,11 @@ inline void SetThreePartValues() {
   const float normal[4] = {0, 200, 0, -200};
   const float bottom[4] = {0, 300, 50, -100};
   for (int i = 1; i <= 3; ++i) {
-    p.PartBendingStrength[i] = bending[i];
-    p.PartTensionStrength[i] = tension[i];
-    p.PartCompressionStrength[i] = compression[i];
-    p.PartShearStrength[i] = shear[i];
     for (int c = 0; c < kSpanColumnCount; ++c) {
+      p.PartBendingStrengthByColumn[c][i] = bending[i];
+      p.PartTensionStrengthByColumn[c][i] = tension[i];
+      p.PartCompressionStrengthByColumn[c][i] = compression[i];
+      p.PartShearStrengthByColumn[c][i] = shear[i];
       p.PartHeight[c][i] = 40;
       p.PartArea[c][i] = 25000;
       p.PartModulus[c][i] = modulus[i];
@@ -139,9 +139,9 @@ inline void SetTwoPartJointValues() {
   p.PartCount = 2;
   p.CrossLayerCount = 1;
   p.CrossLayerPosition = {0, 3, 0};
-  p.RollingShearStrength = {0, 1.0f, 0};
   p.JointIsBlockJoint = {0, 1, 1, 1, 1};
   for (int c = 0; c < kSpanColumnCount; ++c) {
+    p.RollingShearStrengthByColumn[c] = {0, 1.0f, 0};
     p.JointCrossLayerShare[c][3] = 80.0f;
     for (int j = 1; j <= 4; ++j) {
       p.JointShearStress[c][j] = 10.0f * float(j);

@@ -11,6 +11,7 @@
 #include "app/section_editor_shell.h"
 #include "common/main_window_controls.h"
 #include "section/editor/cross_section_editor_state.h"
+#include "section/editor/editor_model_reads.h"
 #include "section/editor_fixture.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/cross_section_model.h"

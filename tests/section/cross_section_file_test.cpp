@@ -21,6 +21,7 @@
 #include "platform/text.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/cross_section_editor_state.h"
+#include "section/editor/editor_model_reads.h"
 #include "section/editor_fixture.h"
 #include "section/editor_session.h"
 #include "section/editor_snapshot.h"

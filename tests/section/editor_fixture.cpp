@@ -1,6 +1,7 @@
 #include "section/editor_fixture.h"
 
 #include "section/editor/cross_section_editor.h"
+#include "section/picture/form_window.h"
 
 namespace section_test {
 

@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "section/model/editor_form_numbers.h"
+#include "section/picture/form_window.h"
 
 namespace section_test {
 

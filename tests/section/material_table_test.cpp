@@ -6,6 +6,7 @@
 #include <string>
 
 #include "section/editor/cross_section_editor.h"
+#include "section/editor/editor_model_reads.h"
 #include "section/editor_fixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "section/analysis/cross_section_properties.h"
 #include "section/analysis/section_analysis.h"
 #include "section/editor/cross_section_editor_state.h"
+#include "section/editor/section_form_capture.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
@@ -121,13 +122,13 @@ void SectionFixture::SetFill(int kind, const std::string& areaCm2) {
 
 void SectionFixture::Apply(float effectiveLengthM) {
   CrossSectionModel.EffectiveLength = effectiveLengthM;
-  AnalyseAppliedCrossSection();
+  AnalyseAppliedCrossSection(CaptureSectionForm());
+  ShowGammaMethodWarnings();
 }
 
 void SectionFixture::AnalyseColumn(int column, float effectiveLengthM) {
-  CrossSectionProperties.SpanColumn = column;
-  CrossSectionModel.EffectiveLength = effectiveLengthM;
-  AnalyseSpanColumn();
+  AnalyseSpanColumn(column, effectiveLengthM);
+  ShowGammaMethodWarnings();
 }
 
 }  // namespace section_test

@@ -12,6 +12,7 @@
 #include "section/analysis/cross_section_properties.h"
 #include "section/analysis/gamma_method.h"
 #include "section/analysis/sub_cross_sections.h"
+#include "section/editor/section_form_capture.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
@@ -30,7 +31,7 @@ class SubCrossSectionsTest : public section_test::SectionFixture {
     std::vector<LayerInput> layers(std::size_t(n), LayerInput{20, 600});
     for (int k : crossLayers) layers[std::size_t(k - 1)].cross = true;
     Describe(layers);
-    PrepareSubCrossSections();
+    PrepareSubCrossSections(CaptureSectionForm());
     CrossSectionModel.BottomSkipLayers = std::uint8_t(skipped);
     CrossSectionModel.FirstBearingLayer = std::uint8_t(skipped + 1);
     CrossSectionModel.AcousticBottomLayer = skipped == 2 ? 2 : 0;
@@ -165,7 +166,7 @@ TEST_F(SubCrossSectionsTest, TurningMirrorsTheBearingLayersAndTwiceRestoresThem)
     for (int i = 1; i <= 5; ++i) layers.push_back({float(10 * i), float(500 + i), 0, false, 100, 400 + i});
     for (int k : c.crossLayers) layers[std::size_t(k - 1)].cross = true;
     Describe(layers);
-    PrepareSubCrossSections();
+    PrepareSubCrossSections(CaptureSectionForm());
     CrossSectionModel.FirstBearingLayer = 1;
     GroupSubCrossSections();
     const CrossSectionModelRecord before = CrossSectionModel;
@@ -215,7 +216,7 @@ TEST_F(SubCrossSectionsTest, PreparationCopiesTheEditorAndForgetsTheLastSection)
   CrossSectionProperties.EffectiveStiffnessByColumn[5] = 1.0f;
   CrossSectionFirstPass.EffectiveStiffnessByColumn[5] = 1.0f;
 
-  PrepareSubCrossSections();
+  PrepareSubCrossSections(CaptureSectionForm());
   const CrossSectionPropertiesRecord& p = CrossSectionProperties;
   EXPECT_EQ(p.EffectiveStiffnessByColumn[5], 0.0f);
   EXPECT_EQ(CrossSectionFirstPass.EffectiveStiffnessByColumn[5], 0.0f);
@@ -247,7 +248,7 @@ TEST_F(SubCrossSectionsTest, TheOpenEditorWindowIsReadBeforeTheHiddenOne) {
   ASSERT_TRUE(platform::OpenWindow(kCrossSectionWindow, 0, 0, 200, 200, "", platform::WindowStyle::Invisible));
   platform::CreateCheckBox(kCrossSectionWindow, kFingerJointBottomCheck, 0, 0, 20, 20, "");
   platform::SetState(kCrossSectionWindow, kFingerJointBottomCheck, 1);
-  PrepareSubCrossSections();
+  PrepareSubCrossSections(CaptureSectionForm());
   platform::CloseWindow(kCrossSectionWindow);
   EXPECT_EQ(CrossSectionProperties.FingerJointBottomActive, 1);
 }

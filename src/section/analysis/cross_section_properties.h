@@ -169,6 +169,13 @@ struct CrossSectionPropertiesRecord {
   PartColumns PartCentroid{};
   PartColumns PartInertia{};
   PartColumns PartNeutralAxisOffset{};
+  // The strengths of each part and cross layer in the column's own order,
+  // N/mm²: a turned column holds them from the top of the section as entered.
+  PartColumns PartBendingStrengthByColumn{};
+  PartColumns PartTensionStrengthByColumn{};
+  PartColumns PartCompressionStrengthByColumn{};
+  PartColumns PartShearStrengthByColumn{};
+  PartColumns RollingShearStrengthByColumn{};  // [column][cross layer]
   ByColumn EffectiveStiffnessByColumn{};
   FlagByColumn FlippedByColumn{};
   PartColumns PartStressTop{};

@@ -1,6 +1,5 @@
 #include "section/analysis/gamma_method.h"
 
-#include "platform/dialogs.h"
 #include "section/analysis/cross_section_properties.h"
 #include "section/analysis/reference_stresses.h"
 #include "section/analysis/section_arithmetic.h"
@@ -87,6 +86,14 @@ void ComputePartGeometry() {
   }
 }
 
+void StorePartStrengths(int part) {
+  CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  StoreAtColumn(p.PartBendingStrengthByColumn, part, p.PartBendingStrength[part]);
+  StoreAtColumn(p.PartTensionStrengthByColumn, part, p.PartTensionStrength[part]);
+  StoreAtColumn(p.PartCompressionStrengthByColumn, part, p.PartCompressionStrength[part]);
+  StoreAtColumn(p.PartShearStrengthByColumn, part, p.PartShearStrength[part]);
+}
+
 void SavePassValues() {
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
   for (int part = 1; part <= p.PartCount; ++part) {
@@ -130,6 +137,7 @@ void ComputeConnections() {
     StoreAtColumn(p.PartMinContactJoint, c, p.CurrentCrossLayerMinContact[c]);
     StoreAtColumn(p.PartCrossLayerShare, c, p.CurrentCrossLayerShare[c]);
     StoreAtColumn(p.PartCrossLayerThickness, c, p.CurrentCrossLayerThickness[c]);
+    StoreAtColumn(p.RollingShearStrengthByColumn, c, p.RollingShearStrength[c]);
   }
 }
 
@@ -169,12 +177,7 @@ void ComputeSeveralParts() {
   SavePassValues();
 
   if (NeutralAxisOutsidePart2() && CrossSectionModel.Flipped == 0) FlipCrossSection();
-  if (NeutralAxisOutsidePart2() && CrossSectionModel.Flipped == 1) {
-    platform::MessageBox("Information",
-                         "Es liegt keine Spannungsnullinie in Teilquerschnitt 2.\r"
-                         "Das Gamma-Verfahren ist nur bedingt anwendbar.\r"
-                         "Die Ergebnisse sind zu prüfen!");
-  }
+  if (NeutralAxisOutsidePart2() && CrossSectionModel.Flipped == 1) ++GammaMethodStatus.PassesWithoutZeroLineInPart2;
 
   const ByPart& h = p.CurrentPartHeight;
   const ByPart& zs = p.CurrentPartCentroid;
@@ -199,6 +202,7 @@ void ComputeSeveralParts() {
     StoreAtColumn(p.PartModulus, part, p.CurrentPartModulus[part]);
     StoreAtColumn(p.PartCentroid, part, p.CurrentPartCentroid[part]);
     StoreAtColumn(p.PartInertia, part, p.CurrentPartInertia[part]);
+    StorePartStrengths(part);
   }
   p.EffectiveStiffness = float(stiffness);
   StoreAtColumn(p.EffectiveStiffnessByColumn, p.EffectiveStiffness);
@@ -223,6 +227,7 @@ void ComputeSinglePart() {
   StoreAtColumn(p.WholeHeightByColumn, p.CurrentPartHeight[1]);
   StoreAtColumn(p.WholeAreaByColumn, p.CurrentPartArea[1]);
   StoreAtColumn(p.WholeModulus, 1, p.CurrentPartModulus[1]);
+  StorePartStrengths(1);
 
   double z = 0;
   double moment = 0;

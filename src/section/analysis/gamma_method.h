@@ -4,6 +4,17 @@
 // column and effective length the caller set.
 #pragma once
 
+#include <cstdint>
+
+// What the passes found that the user must be told: the passes in which the
+// neutral axis lay outside part 2 even with the section turned over, since
+// the caller last cleared the record. The analysis goes on with the turned
+// section; whoever ran it shows the warning once for each such pass.
+struct GammaMethodStatusRecord {
+  std::int32_t PassesWithoutZeroLineInPart2 = 0;
+};
+inline GammaMethodStatusRecord GammaMethodStatus;
+
 // First pass over all layers; a section whose layer 1 is the acoustic board
 // gets a second pass without its two bottom layers.
 void RunGammaMethod();

@@ -6,22 +6,28 @@
 #include "section/analysis/sub_cross_sections.h"
 #include "section/model/cross_section_model.h"
 
-void RunColumnAnalysis() {
+void SkipSpanColumn(int column, float effectiveLength) {
+  CrossSectionProperties.SpanColumn = column;
+  CrossSectionModel.EffectiveLength = effectiveLength;
+}
+
+void RunColumnAnalysis(int column, float effectiveLength) {
+  SkipSpanColumn(column, effectiveLength);
   RunGammaMethod();
   ComputeStressFactors();
   ComputeSectionResistances();
 }
 
-void AnalyseSpanColumn() {
-  RunColumnAnalysis();
+void AnalyseSpanColumn(int column, float effectiveLength) {
+  RunColumnAnalysis(column, effectiveLength);
   if (CrossSectionModel.Flipped == 1) {
     FlipCrossSection();
     CrossSectionModel.Flipped = 0;
   }
 }
 
-void AnalyseAppliedCrossSection() {
-  CrossSectionProperties.SpanColumn = 0;
-  PrepareSubCrossSections();
-  AnalyseSpanColumn();
+void AnalyseAppliedCrossSection(const SectionFormInput& form) {
+  GammaMethodStatus = {};
+  PrepareSubCrossSections(form);
+  AnalyseSpanColumn(0, CrossSectionModel.EffectiveLength);
 }

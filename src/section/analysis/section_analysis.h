@@ -1,22 +1,28 @@
 // The cross-section analysis as its callers run it.
 #pragma once
 
-// The gamma method, stress factors and resistances of the column and
-// effective length set in CrossSectionProperties.SpanColumn and
-// CrossSectionModel.EffectiveLength; leaves the section turned over when the
-// gamma method turned it (CrossSectionModel.Flipped = 1).
-void RunColumnAnalysis();
+#include "section/analysis/section_form_input.h"
 
-// One span column: the gamma method for the column and effective length
-// the caller set in CrossSectionProperties.SpanColumn and
-// CrossSectionModel.EffectiveLength, the stress factors and resistances,
-// and the section turned back when the analysis turned it over. The beam
-// analysis runs it per element and span; the copies of the editor made by
-// PrepareSubCrossSections serve every column.
-void AnalyseSpanColumn();
+// The gamma method, stress factors and resistances of span column `column`
+// at the effective length `effectiveLength` (m), which the analysis keeps as
+// the column and length it works on (CrossSectionProperties.SpanColumn,
+// CrossSectionModel.EffectiveLength); leaves the section turned over when
+// the gamma method turned it (CrossSectionModel.Flipped = 1).
+void RunColumnAnalysis(int column, float effectiveLength);
+
+// A span column whose element is absent: no analysis, but its column and
+// length become the last ones the analysis was given, as after an analysed
+// column, so that the span loop leaves those of its last column.
+void SkipSpanColumn(int column, float effectiveLength);
+
+// One span column at its effective length (m): the gamma method, the stress
+// factors and resistances, and the section turned back when the analysis
+// turned it over. The beam analysis runs it per element and span; the
+// copies of the editor made by PrepareSubCrossSections serve every column.
+void AnalyseSpanColumn(int column, float effectiveLength);
 
 // The analysis of a section just applied in the editor or loaded from the
-// catalogue: column 0 (whatever column an earlier report or span loop left
-// behind), the editor's choices copied, then one span column at the
-// effective length the model holds.
-void AnalyseAppliedCrossSection();
+// catalogue: the warnings of earlier analyses forgotten, the editor's
+// choices copied from the form, then column 0 (whatever column an earlier
+// report or span loop left behind) at the effective length the model holds.
+void AnalyseAppliedCrossSection(const SectionFormInput& form);

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/controls.h"
 #include "platform/text.h"
-#include "platform/windows.h"
 #include "section/analysis/cross_section_properties.h"
 #include "section/analysis/section_arithmetic.h"
 #include "section/model/cross_section_model.h"
-#include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
 
 namespace {
@@ -22,12 +19,6 @@ constexpr int kRowGL24h = 3;
 
 double MaterialValue(int row, int column) { return MaterialTable.Value[row][column]; }
 const std::string& MaterialName(int row) { return MaterialTable.Text[row][kGradeName]; }
-
-std::uint8_t StateByte(int window, int control) {
-  return std::uint8_t(std::clamp(platform::GetState(window, control), 0, 255));
-}
-
-float FieldNumber(int window, int control) { return float(platform::DecimalValue(platform::GetText(window, control))); }
 
 // "BSSH 640" and "BSSH 640/C30" anywhere below the top layer give every part
 // the shear strength of solid timber.
@@ -46,34 +37,23 @@ double Modulus(int row, int column) {
 
 }  // namespace
 
-void PrepareSubCrossSections() {
+void PrepareSubCrossSections(const SectionFormInput& form) {
   ResetCrossSectionProperties();
   CrossSectionPropertiesRecord& p = CrossSectionProperties;
-  const int w = EditorWindow();
   const int n = section_arithmetic::AnalysedLayerCount();
   for (int i = 1; i <= n; ++i) {
-    p.LayerKindCode[i] = StateByte(w, kMaterialCombo + i);
-    p.LayerMaterialText[i] = platform::GetText(w, kMaterialCombo + i);
+    p.LayerKindCode[i] = form.LayerKindCode[i];
+    p.LayerMaterialText[i] = form.LayerMaterialText[i];
   }
-  p.FingerJointBottomActive = platform::GetState(w, kFingerJointBottomCheck);
-  p.FingerJointTopActive = platform::GetState(w, kFingerJointTopCheck);
-  p.Layer1Material = platform::GetState(w, kMaterialCombo + 1);
-  for (int k = 0; k <= n - 1; ++k) p.BlockJointFlag[k] = StateByte(w, kBlockJointOption + k);
-  for (int i = 1; i <= n; ++i) p.CrossLayerFlag[i] = StateByte(w, kCrossLayerCheck + i);
-
-  p.TopBlock.Check = platform::GetState(w, kCrossLayerCheck);
-  p.TopBlock.Thickness = FieldNumber(w, kTopThicknessField);
-  p.TopBlock.Share = FieldNumber(w, kTopBlockShareField);
-  p.TopBlock.Width = FieldNumber(w, kTopBlockWidthField);
-  p.BottomBlock.Check = platform::GetState(w, kAcousticBottomCheck);
-  p.BottomBlock.LowerThickness = FieldNumber(w, kBottomThicknessLowField);
-  p.BottomBlock.UpperThickness = FieldNumber(w, kBottomThicknessHighField);
-  p.BottomBlock.Share = FieldNumber(w, kBottomBlockShareField);
-  p.BottomBlock.Width = FieldNumber(w, kBottomBlockWidthField);
-  p.BottomBlock.Slots = platform::GetState(w, kBottomSlotsCheck);
-
-  CrossSectionModel.FillKind = StateByte(w, kFillKindCombo);
-  CrossSectionModel.FillArea = float(platform::DecimalValue(platform::GetText(w, kFillAreaField)) / 10000.0);
+  p.FingerJointBottomActive = form.FingerJointBottomActive;
+  p.FingerJointTopActive = form.FingerJointTopActive;
+  p.Layer1Material = form.Layer1Material;
+  for (int k = 0; k <= n - 1; ++k) p.BlockJointFlag[k] = form.BlockJointFlag[k];
+  for (int i = 1; i <= n; ++i) p.CrossLayerFlag[i] = form.CrossLayerFlag[i];
+  p.TopBlock = form.TopBlock;
+  p.BottomBlock = form.BottomBlock;
+  CrossSectionModel.FillKind = form.FillKind;
+  CrossSectionModel.FillArea = form.FillArea;
 }
 
 // b_1 = 0.747·b_1 and the contact joint above it alike, mm.

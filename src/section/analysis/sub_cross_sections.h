@@ -3,10 +3,12 @@
 // grouping of a pass and the materials of parts and cross layers.
 #pragma once
 
+#include "section/analysis/section_form_input.h"
+
 // Clears every result of an earlier section and copies the editor's
-// per-layer choices, detail blocks and fill into the analysis records. Reads
-// the controls of whichever editor window exists (11, else the hidden 12).
-void PrepareSubCrossSections();
+// per-layer choices, detail blocks and fill, as the form held them, into the
+// analysis records.
+void PrepareSubCrossSections(const SectionFormInput& form);
 
 // Layer 1 of the acoustic board counts with 0.747 of its width, and so does
 // the contact joint above it; applied once per section, kept by the model.

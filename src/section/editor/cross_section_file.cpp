@@ -11,6 +11,7 @@
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/editor_checks.h"
 #include "section/editor/editor_field_handlers.h"
+#include "section/editor/editor_model_reads.h"
 #include "section/editor/editor_navigation.h"
 #include "section/editor/editor_record.h"
 #include "section/editor/editor_refresh.h"
@@ -18,6 +19,7 @@
 #include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
 #include "section/picture/cross_section_picture.h"
+#include "section/picture/form_window.h"
 
 namespace {
 

@@ -9,10 +9,12 @@
 #include "platform/text.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/editor_field_handlers.h"
+#include "section/editor/editor_model_reads.h"
 #include "section/editor/editor_refresh.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
+#include "section/picture/form_window.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "section/editor/cross_section_editor_state.h"
 #include "section/editor/editor_controls.h"
 #include "section/model/cross_section_model.h"
+#include "section/picture/form_window.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "section/model/cross_section_model.h"
+#include "section/picture/form_window.h"
 
 int EditorScaled(double k) { return platform::NearestInt(k * double(ScreenLayout.UiScale)); }
 

@@ -12,12 +12,14 @@
 #include "section/editor/editor_apply.h"
 #include "section/editor/editor_checks.h"
 #include "section/editor/editor_field_handlers.h"
+#include "section/editor/editor_model_reads.h"
 #include "section/editor/editor_navigation.h"
 #include "section/editor/editor_refresh.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
 #include "section/picture/cross_section_picture.h"
+#include "section/picture/form_window.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "section/editor/editor_controls.h"
 #include "section/model/cross_section_model.h"
+#include "section/picture/form_window.h"
 
 namespace {
 

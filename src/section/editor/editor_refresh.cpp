@@ -9,8 +9,10 @@
 #include "platform/text.h"
 #include "section/editor/cross_section_editor_state.h"
 #include "section/editor/editor_controls.h"
+#include "section/editor/editor_model_reads.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/material_table.h"
+#include "section/picture/form_window.h"
 
 namespace {
 

@@ -80,24 +80,3 @@ void ClearSectionMarks();
 // Gives the model, the material table and the file name their program start
 // values (cross_section_model_start_values.cpp).
 void SetCrossSectionModelStartValues();
-
-// The operations below read and write the controls of the editor window
-// that exists (11, or the hidden 12); n = LayerCount.
-
-// The values of a new section: layers 17 / 20 / 26.5 mm, shares 100 %, no
-// boards; the width 625 mm only while IsNewSection is 1.
-void ResetCrossSectionModel();
-// IsCrossLayer[1..n] from the cross-layer checks.
-void ReadCrossLayerChecks();
-// GlulamOption[2..n-1] from the glulam checks that exist.
-void ReadGlulamOptions();
-// MaterialIndex[1..n] from the material combos; layers above n get 0.
-void ReadMaterialSelections();
-// Gives every material combo the items its layer's glulam check calls for.
-void FillMaterialCombos();
-// Thicknesses from the thickness fields, their total (also shown in the
-// total-height text) and MaxLamellaCount.
-void RecomputeLayerThicknesses();
-// Board edges and the contact widths between adjacent layers (board-detail
-// mode), written into the contact-joint fields.
-void ComputeNetAndContactWidths();

@@ -83,6 +83,3 @@ constexpr int kEditorCaptionFont = 1242;
 
 // Width of the editor's right-aligned number texts.
 constexpr int kNumberWidth = 14;
-
-// The editor window that exists: 11, else 12.
-int EditorWindow();

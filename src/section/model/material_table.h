@@ -1,6 +1,6 @@
 // The timber grades of the analysis: four grades, each a name and ten
 // strength and stiffness values, in a DIN and an EC version. The table is
-// parsed from one of two built-in texts, chosen by the editor's norm options.
+// parsed from one of two built-in texts, chosen by the norm.
 // Defined in material_tables.cpp.
 #pragma once
 
@@ -45,6 +45,6 @@ inline MaterialTableRecord MaterialTable;
 extern const std::string_view DinMaterialText;
 extern const std::string_view EcMaterialText;
 
-// Parses the DIN text when DinOption (6667) is on, else the EC text when
-// EcOption (6668) is on, else the text of the previous call again.
-void LoadMaterialTable();
+// Parses the DIN text when `din` is chosen, else the EC text when `ec` is,
+// else the text of the previous call again.
+void ParseMaterialTable(bool din, bool ec);

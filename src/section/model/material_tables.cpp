@@ -2,9 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
 #include "platform/text.h"
-#include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
 
 // The two texts differ only in f_t90k and in the EC text's closing note.
@@ -65,11 +63,10 @@ std::string Field(const std::string& line, int j) {
 
 }  // namespace
 
-void LoadMaterialTable() {
-  const int window = EditorWindow();
-  if (platform::GetState(window, kDinOption) == 1) {
+void ParseMaterialTable(bool din, bool ec) {
+  if (din) {
     MaterialTable.Source = DinMaterialText;
-  } else if (platform::GetState(window, kEcOption) == 1) {
+  } else if (ec) {
     MaterialTable.Source = EcMaterialText;
   }
   const std::vector<std::string> lines = LinesBeforeFirstEmpty(MaterialTable.Source);

@@ -10,6 +10,7 @@
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/picture/cross_section_drawing.h"
+#include "section/picture/form_window.h"
 
 namespace {
 

@@ -1,0 +1,222 @@
+#include "section/editor/editor_model_reads.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/editor_form_numbers.h"
+#include "section/model/material_table.h"
+#include "section/picture/form_window.h"
+
+namespace {
+
+using platform::RightAlign;
+
+constexpr std::array<const char*, 3> kNormalItems = {"C24", "C30", "GL24h"};
+constexpr std::array<const char*, 3> kGlulamItems = {"BSSH 640", "BSSH 640/C30", "BSSH 1320"};
+constexpr int kGlulamItemOnSwitch = 2;  // "BSSH 1320"
+
+// Top heights in mm that the report names instead of a lamella count.
+constexpr std::array<float, 8> kTopHeights = {60, 80, 100, 120, 140, 160, 180, 200};
+
+// Thickness of one whole lamella, mm.
+constexpr double kLamellaThickness = 26.5;
+
+bool IsTopHeight(float value) { return std::find(kTopHeights.begin(), kTopHeights.end(), value) != kTopHeights.end(); }
+
+void SetComboItems(int window, int combo, const std::array<const char*, 3>& items) {
+  for (int item = 0; item < int(items.size()); ++item) platform::SetItemText(window, combo, item, items[item]);
+}
+
+// Layers counted in groups of whole lamellas, split at the cross layers.
+int LargestLamellaGroup(int window) {
+  const int n = CrossSectionModel.LayerCount;
+  int first = 0;
+  int second = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (platform::GetState(window, kCrossLayerCheck + i) != 1) continue;
+    if (first == 0) {
+      first = i;
+    } else if (first >= 2) {
+      second = i;
+    }
+  }
+  int below = 0;
+  int between = 0;
+  int above = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (platform::GetState(window, kCrossLayerCheck + i) == 1) continue;
+    const double q = double(CrossSectionModel.Thickness[i]) / kLamellaThickness;
+    if (q != std::floor(q)) continue;
+    const int lamellas = int(q);
+    if (first != 0 && i < first) {
+      below += lamellas;
+    } else if (second != 0 && i < second) {
+      between += lamellas;
+    } else {
+      above += lamellas;
+    }
+  }
+  return std::max({below, between, above});
+}
+
+}  // namespace
+
+void ResetCrossSectionModel() {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  for (int i = 1; i <= 8; ++i) {
+    for (int j = 0; j <= 12; ++j) m.BoardWidth[j][i] = 0;
+    m.NetWidth[i] = 0;
+    m.LayerValueA[i] = 0;
+    m.ContactJointWidth[i] = 0;
+    m.LayerValueB[i] = 0;
+    m.IsCrossLayer[i] = 0;
+    m.GlulamOption[i] = 0;
+    m.MaterialIndex[i] = 0;
+    m.Thickness[i] = i == 1 ? 17.0f : i == 2 ? 20.0f : 26.5f;
+    m.ThicknessText[i] = platform::FormatFixed(m.Thickness[i], 1);
+    m.CrossLayerShare[i] = 100;
+  }
+  if (m.IsNewSection == 1) {
+    m.ElementWidth = 625.0f;
+    platform::SetText(EditorWindow(), kElementWidthField, RightAlign("625", kNumberWidth));
+    m.UnitShear = 100.0f;
+    m.UnitMoment = 100.0f;
+    m.EffectiveLength = 0.0f;
+  }
+  m.GlulamLayer = 0;
+  m.SavedGlulamMaterial = 0;
+  m.GlulamItemsListed = {};
+  m.GlulamSavedItem = {};
+}
+
+void ReadCrossLayerChecks() {
+  const int window = EditorWindow();
+  for (int i = 1; i <= CrossSectionModel.LayerCount; ++i) {
+    CrossSectionModel.IsCrossLayer[i] = std::uint8_t(platform::GetState(window, kCrossLayerCheck + i));
+  }
+}
+
+void ReadGlulamOptions() {
+  const int window = EditorWindow();
+  for (int i = 2; i <= CrossSectionModel.LayerCount - 1; ++i) {
+    if (platform::Exists(window, kGlulamOption + i)) {
+      CrossSectionModel.GlulamOption[i] = std::uint8_t(platform::GetState(window, kGlulamOption + i));
+    }
+  }
+}
+
+// A combo without a selection (an item index the list no longer offers)
+// counts as its first item.
+void ReadMaterialSelections() {
+  const int window = EditorWindow();
+  const int n = CrossSectionModel.LayerCount;
+  for (int i = 1; i <= 8; ++i) {
+    const int item = i <= n ? platform::GetState(window, kMaterialCombo + i) : 0;
+    CrossSectionModel.MaterialIndex[i] = std::uint8_t(std::max(item, 0));
+  }
+}
+
+// Every layer whose combo lists the glulam items gets its normal items and
+// its earlier selection back first, so that a check that went off leaves a
+// normal list; then every layer whose check is on lists the glulam items
+// again. GlulamLayer ends as the highest such layer (1 for "kein BSSH").
+void FillMaterialCombos() {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  const int window = EditorWindow();
+  for (int i = 2; i <= 8; ++i) {
+    if (m.GlulamItemsListed[i] == 0) continue;
+    SetComboItems(window, kMaterialCombo + i, kNormalItems);
+    platform::SetState(window, kMaterialCombo + i, m.GlulamSavedItem[i]);
+    m.GlulamItemsListed[i] = 0;
+  }
+  for (int i = 1; i <= m.LayerCount - 1; ++i) {
+    if (!platform::Exists(window, kGlulamOption + i) || platform::GetState(window, kGlulamOption + i) != 1) continue;
+    m.GlulamLayer = i;
+    if (i == 1) continue;
+    m.GlulamSavedItem[i] = platform::GetState(window, kMaterialCombo + i);
+    m.SavedGlulamMaterial = m.GlulamSavedItem[i];
+    SetComboItems(window, kMaterialCombo + i, kGlulamItems);
+    platform::SetState(window, kMaterialCombo + i, m.RestoreGlulamItem == 1 ? m.LoadedGlulamItem : kGlulamItemOnSwitch);
+    m.GlulamItemsListed[i] = 1;
+  }
+}
+
+void RecomputeLayerThicknesses() {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  const int window = EditorWindow();
+  const int n = m.LayerCount;
+  m.TotalThickness = 0;
+  for (int i = 1; i <= n; ++i) {
+    const int field = kThicknessField + i;
+    std::string text = platform::GetText(window, field);
+    std::replace(text.begin(), text.end(), ',', '.');
+    m.ThicknessText[i] = text;
+    m.Thickness[i] = float(platform::DecimalValue(text));
+    if (text.empty()) platform::SetText(window, field, platform::FormatFixed(0, 1));
+    platform::SelectAllText(window, field);
+    m.TotalThickness += m.Thickness[i];
+  }
+
+  // The shown total includes the detail blocks in use; their fields take a
+  // decimal point only.
+  double shown = m.TotalThickness;
+  if (platform::GetState(window, kTopCrossLayerCheck) == 1) {
+    shown += platform::DecimalValue(platform::GetText(window, kTopThicknessField));
+  }
+  if (platform::GetState(window, kAcousticBottomCheck) == 1) {
+    shown += platform::DecimalValue(platform::GetText(window, kBottomThicknessLowField));
+    shown += platform::DecimalValue(platform::GetText(window, kBottomThicknessHighField));
+  }
+  platform::SetText(window, kTotalThicknessText, RightAlign(platform::FormatFixed(shown, 1) + " ", 11));
+
+  // A count of whole lamellas, or the height of the top layer (or of the top
+  // two layers) when it is one of the standard top heights.
+  m.MaxLamellaCount = LargestLamellaGroup(window);
+  const float topTwo = m.Thickness[n] + m.Thickness[n - 1];
+  if (IsTopHeight(topTwo)) m.MaxLamellaCount = platform::NearestInt(topTwo);
+  if (IsTopHeight(m.Thickness[n])) m.MaxLamellaCount = platform::NearestInt(m.Thickness[n]);
+}
+
+// Board j of layer i spans [left, right): joint f(j+1) lies before it.
+void ComputeNetAndContactWidths() {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  const int window = EditorWindow();
+  const int n = m.LayerCount;
+  for (int i = 1; i <= n; ++i) {
+    m.LayerValueB[i] = 0;
+    for (int j = 0; j <= 5; ++j) {
+      const float before = j == 0 ? 0.0f : m.BoardRightEdge[i][j - 1];
+      m.BoardLeftEdge[i][j] = before + float(m.BoardWidth[6 + j][i]);
+      m.BoardRightEdge[i][j] = m.BoardLeftEdge[i][j] + float(m.BoardWidth[j][i]);
+    }
+  }
+  // Zero-width boards overlap nothing, so a layer without boards has no
+  // contact with its neighbours. Widths typed with many digits wrap in the
+  // model's 32-bit widths: the overlaps are summed in 64 bits and the sum
+  // held at the largest width the model can keep.
+  for (int i = 1; i <= n - 1; ++i) {
+    std::int64_t contact = 0;
+    for (int j = 0; j <= 5; ++j) {
+      for (int k = 0; k <= 5; ++k) {
+        const std::int64_t left = platform::NearestInt(std::max(m.BoardLeftEdge[i][j], m.BoardLeftEdge[i + 1][k]));
+        const std::int64_t right = platform::NearestInt(std::min(m.BoardRightEdge[i][j], m.BoardRightEdge[i + 1][k]));
+        if (right - left > 0) contact += right - left;
+      }
+    }
+    constexpr std::int64_t kWidest = std::numeric_limits<std::int32_t>::max();
+    m.LayerValueB[i] = static_cast<std::int32_t>(std::min(contact, kWidest));
+    platform::SetText(window, kContactJointField + i + 1, RightAlign(std::to_string(m.LayerValueB[i]), kNumberWidth));
+  }
+}
+
+void LoadMaterialTable() {
+  const int window = EditorWindow();
+  ParseMaterialTable(platform::GetState(window, kDinOption) == 1, platform::GetState(window, kEcOption) == 1);
+}

@@ -1,0 +1,62 @@
+#include "section/editor/section_form_capture.h"
+
+#include <algorithm>
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "section/analysis/gamma_method.h"
+#include "section/analysis/section_arithmetic.h"
+#include "section/model/editor_form_numbers.h"
+#include "section/picture/form_window.h"
+
+namespace {
+
+std::uint8_t StateByte(int window, int control) {
+  return std::uint8_t(std::clamp(platform::GetState(window, control), 0, 255));
+}
+
+float FieldNumber(int window, int control) { return float(platform::DecimalValue(platform::GetText(window, control))); }
+
+}  // namespace
+
+SectionFormInput CaptureSectionForm() {
+  SectionFormInput form;
+  const int w = EditorWindow();
+  const int n = section_arithmetic::AnalysedLayerCount();
+  for (int i = 1; i <= n; ++i) {
+    form.LayerKindCode[i] = StateByte(w, kMaterialCombo + i);
+    form.LayerMaterialText[i] = platform::GetText(w, kMaterialCombo + i);
+  }
+  form.FingerJointBottomActive = platform::GetState(w, kFingerJointBottomCheck);
+  form.FingerJointTopActive = platform::GetState(w, kFingerJointTopCheck);
+  form.Layer1Material = platform::GetState(w, kMaterialCombo + 1);
+  for (int k = 0; k <= n - 1; ++k) form.BlockJointFlag[k] = StateByte(w, kBlockJointOption + k);
+  for (int i = 1; i <= n; ++i) form.CrossLayerFlag[i] = StateByte(w, kCrossLayerCheck + i);
+
+  form.TopBlock.Check = platform::GetState(w, kCrossLayerCheck);
+  form.TopBlock.Thickness = FieldNumber(w, kTopThicknessField);
+  form.TopBlock.Share = FieldNumber(w, kTopBlockShareField);
+  form.TopBlock.Width = FieldNumber(w, kTopBlockWidthField);
+  form.BottomBlock.Check = platform::GetState(w, kAcousticBottomCheck);
+  form.BottomBlock.LowerThickness = FieldNumber(w, kBottomThicknessLowField);
+  form.BottomBlock.UpperThickness = FieldNumber(w, kBottomThicknessHighField);
+  form.BottomBlock.Share = FieldNumber(w, kBottomBlockShareField);
+  form.BottomBlock.Width = FieldNumber(w, kBottomBlockWidthField);
+  form.BottomBlock.Slots = platform::GetState(w, kBottomSlotsCheck);
+
+  form.FillKind = StateByte(w, kFillKindCombo);
+  form.FillArea = float(platform::DecimalValue(platform::GetText(w, kFillAreaField)) / 10000.0);
+  return form;
+}
+
+void ShowGammaMethodWarnings() {
+  const int passes = GammaMethodStatus.PassesWithoutZeroLineInPart2;
+  GammaMethodStatus = {};
+  for (int pass = 0; pass < passes; ++pass) {
+    platform::MessageBox("Information",
+                         "Es liegt keine Spannungsnullinie in Teilquerschnitt 2.\r"
+                         "Das Gamma-Verfahren ist nur bedingt anwendbar.\r"
+                         "Die Ergebnisse sind zu prüfen!");
+  }
+}
