@@ -134,7 +134,7 @@ TEST_F(DesignForces, FireRowsCarryTheFireIndexAndKfiTimesKmod) {
   EXPECT_FLOAT_EQ(ReportState.CursorY, 13.0f);
 }
 
-TEST_F(DesignForces, EnglishHeadsTheMomentTablesLoadCombinationAndTheShearTableLfk) {
+TEST_F(DesignForces, EnglishHeadsTheMomentTablesLoadCombAndTheShearTableLfk) {
   TextTables.Language = 4;
   CopyLanguageColumn(4);
   SetBeam(1, false, false);
@@ -142,7 +142,8 @@ TEST_F(DesignForces, EnglishHeadsTheMomentTablesLoadCombinationAndTheShearTableL
   Begin();
   DrawDesignForcesSection();
   const auto& page = Finish().at(0);
-  EXPECT_EQ(report_test::CountOf(page, "Load combination"), 2);
+  // Short enough to end before k_mod at 15 cm.
+  EXPECT_EQ(report_test::CountOf(page, "Load comb."), 2);
   EXPECT_EQ(report_test::CountOf(page, "LFK"), 1);
   ExpectAt(page, "LFK", 12.8, 10.2);  // the shear table's heads
 }
