@@ -189,7 +189,8 @@ TEST_F(UltimateLimit, OneSpanGivesOneLineAndThePassingSentence) {
   ExpectAt(page, "-M        / -M", 12.1, 3.8);
   ExpectAt(page, "|V  | / V", 14.6, 3.8);
   const platform::FontHandle normal = ReportState.Fonts.Normal;
-  ExpectAt(page, "d", 14.65 + ReportTextWidth(normal, "|V"), 4.0);
+  // The first index of a head stands close to its letter.
+  ExpectAt(page, "d", 14.61 + ReportTextWidth(normal, "|V"), 4.0);
   std::vector<int> rdX;
   for (const auto& t : page.texts)
     if (t.text == "Rd") rdX.push_back(t.x);
@@ -259,7 +260,7 @@ TEST_F(UltimateLimit, FireHeadsStandAtTheirOwnPlacesWithFiIndices) {
   ExpectAt(page, "+M         / +M", 8.8, 3.8);
   ExpectAt(page, "-M         / -M", 12.1, 3.8);
   ExpectAt(page, "|V   | / V", 15.0, 3.8);
-  ExpectAt(page, "fi,d", 15.05 + ReportTextWidth(normal, "|V"), 4.0);
+  ExpectAt(page, "fi,d", 15.01 + ReportTextWidth(normal, "|V"), 4.0);
   EXPECT_EQ(report_test::CountOf(page, "fi,d,maßg"), 2);
   EXPECT_EQ(report_test::CountOf(page, "fi,Rd"), 3);
   ExpectAt(page, "fi,Rd", 8.85 + ReportTextWidth(normal, "+M         / +M"), 4.0);
