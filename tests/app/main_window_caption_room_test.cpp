@@ -4,8 +4,12 @@
 // wrapped lines within the label's height.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <cstdint>
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_window.h"
@@ -14,6 +18,7 @@
 #include "common/text_tables.h"
 #include "input/norm_inputs.h"
 #include "platform/controls.h"
+#include "platform/window_registry.h"
 #include "platform/windows.h"
 
 namespace {
@@ -68,6 +73,13 @@ TEST(MainWindowCaptionRoom, EveryCaptionFitsItsControlInEveryLanguage) {
   }
 }
 
+// The norm options as the user sets them: the inputs of the other norm hide.
+void UseNorm(int norm) {
+  platform::SetState(kMainWindow, kNormDinOption, norm == kNormDinOption);
+  platform::SetState(kMainWindow, kNormEnOption, norm == kNormEnOption);
+  ApplyNormInputs();
+}
+
 // The combos whose widest item does not fit their text area, one line each.
 std::vector<std::string> CombosCut(Desktop d, int language) {
   std::vector<std::string> cut;
@@ -91,9 +103,7 @@ TEST(MainWindowCaptionRoom, EveryComboShowsItsWidestItemWholeInEveryLanguage) {
     for (int language = 1; language <= kLanguageCount; ++language) {
       BuildIn(language, d);
       for (const int norm : {kNormDinOption, kNormEnOption}) {
-        platform::SetState(kMainWindow, kNormDinOption, norm == kNormDinOption);
-        platform::SetState(kMainWindow, kNormEnOption, norm == kNormEnOption);
-        ApplyNormInputs();
+        UseNorm(norm);
         for (const std::string& fault : CombosCut(d, language)) ADD_FAILURE() << fault;
       }
       int combos = 0;
@@ -104,6 +114,58 @@ TEST(MainWindowCaptionRoom, EveryComboShowsItsWidestItemWholeInEveryLanguage) {
       }
       // The element lists, the span count, the duration and category lists.
       EXPECT_GT(combos, 5);
+    }
+  }
+}
+
+// The widget a shown main-window control lies in: a tab's page, a frame, the
+// window; null for a hidden control (the inputs of the other norm).
+const QWidget* ContainerOf(int control) {
+  const platform::ControlRecord* record = platform::FindControl(kMainWindow, control);
+  return record && record->widget && !record->widget->isHidden() ? record->widget->parentWidget() : nullptr;
+}
+
+// The labels whose caption runs under a shown field or list laid over the
+// label's rectangle, one line each.
+std::vector<std::string> CaptionsUnderInputs(Desktop d, int language) {
+  std::vector<std::string> under;
+  std::vector<int> inputs;
+  for (int control = 0; control < 1000; ++control) {
+    const platform::ControlKind kind = platform::KindOf(kMainWindow, control);
+    if (kind == platform::ControlKind::EditField || kind == platform::ControlKind::ComboList ||
+        kind == platform::ControlKind::ComboEditable)
+      inputs.push_back(control);
+  }
+  for (int control = 0; control < 1000; ++control) {
+    if (platform::KindOf(kMainWindow, control) != platform::ControlKind::Label || !ContainerOf(control)) continue;
+    const platform::CaptionRoom room = platform::CaptionRoomOf(kMainWindow, control);
+    if (room.neededWidth == 0) continue;
+    const platform::Rect label = platform::ControlRect(kMainWindow, control);
+    const int right = label.x + std::min(room.neededWidth, label.width);
+    const int bottom = label.y + std::min(room.neededHeight, label.height);
+    for (const int input : inputs) {
+      if (ContainerOf(control) != ContainerOf(input)) continue;
+      const platform::Rect r = platform::ControlRect(kMainWindow, input);
+      if (label.x < r.x + r.width && r.x < right && label.y < r.y + r.height && r.y < bottom)
+        under.push_back(Where(d, language, control, platform::GetText(kMainWindow, control)) + " under input " +
+                        std::to_string(input));
+    }
+  }
+  return under;
+}
+
+// A label's caption may run under a field or list laid over the label's
+// rectangle; the part it needs must stay clear of them, on every tab, with
+// the inputs of either norm.
+TEST(MainWindowCaptionRoom, NoCaptionRunsUnderAFieldOrListInEveryLanguage) {
+  RestoreDesktop restore;
+  for (const Desktop d : kDesktops) {
+    for (int language = 1; language <= kLanguageCount; ++language) {
+      BuildIn(language, d);
+      for (const int norm : {kNormDinOption, kNormEnOption}) {
+        UseNorm(norm);
+        for (const std::string& fault : CaptionsUnderInputs(d, language)) ADD_FAILURE() << fault;
+      }
     }
   }
 }
