@@ -26,6 +26,8 @@ namespace {
 struct Desktop {
   int width, height;
 };
+constexpr int kLooseFillCaptionRow = 652;
+constexpr int kInsulationCaptionRow = 653;
 constexpr Desktop kDesktops[] = {{1024, 768}, {1280, 1024}};
 
 struct RestoreDesktop {
@@ -69,6 +71,12 @@ TEST(MainWindowCaptionRoom, EveryCaptionFitsItsControlInEveryLanguage) {
       // The labels, checks, options and buttons of the result bar, the
       // four tabs and the strip were seen.
       EXPECT_GT(captions, 120);
+      // The fill check names the element's fill once an element is loaded.
+      for (const int row : {kLooseFillCaptionRow, kInsulationCaptionRow}) {
+        platform::SetText(kMainWindow, kFillCheck, TextTables.Message[row]);
+        const platform::CaptionRoom room = platform::CaptionRoomOf(kMainWindow, kFillCheck);
+        EXPECT_LE(room.neededWidth, room.width) << Where(d, language, kFillCheck, TextTables.Message[row]);
+      }
     }
   }
 }
