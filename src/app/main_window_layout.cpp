@@ -150,6 +150,8 @@ std::vector<ControlLayout> ResultBarLayout() {
   std::vector<ControlLayout> out;
   out.push_back(Control(kResultPanel, K::SunkenFrame, 10, 590, 980, 80));
   out.push_back(Picture(kElementPictureImage, K::Image, 12, 592, 976, 76, kLogoBanner[0]));
+  // The bold "/" of the last deflection row stands 1 px left of 908, clear of
+  // its ratio field.
   // clang-format off
   AddUlsRow(out, {kPositiveMomentPanel, 14,  155, 17, 22, "+M", 156, 43, 43, Row(3), 157, 82,  kPositiveMomentField, 94, 79,   151, 17,  152, 34, "M", 153, 50, "max", 154, 79,  kPositiveMomentUtilisationField, 94,  258, 257, 154});
   AddUlsRow(out, {kNegativeMomentPanel, 176, 158, 179, 18, "-M", 159, 202, 43, Row(4), 160, 243, kNegativeMomentField, 256, 79, 161, 179, 162, 196, "M", 163, 212, "min", 164, 241, kNegativeMomentUtilisationField, 256, 260, 259, 316});
@@ -159,7 +161,7 @@ std::vector<ControlLayout> ResultBarLayout() {
   AddDeflectionRow(out, {kCreepDeflectionPanel, 662, 161, 185, 668, 186, 682, 70, 20, "fin-G,inst", 187, 729, kCreepDeflectionField, 738, 66, kDeflectionInfoImage[1], 805, kCreepDeflectionSpanLabel, 668,
                          190, 668, 191, 684, 40, "fin-G,i.", 3, 192, 721, 189, 734, 206, 744, kCreepDeflectionRatioField, 748, 1, 266, 265, 802});
   AddDeflectionRow(out, {kFinalDeflectionPanel, 824, 162, 193, 830, 194, 844, 46, 20, "fin", 195, 877, kFinalDeflectionField, 890, 76, kDeflectionInfoImage[2], 967, kFinalDeflectionSpanLabel, 830,
-                         198, 830, 199, 845, 37, "fin", 31, 200, 884, 197, 897, 207, 908, kFinalDeflectionRatioField, 912, 11, 268, 267, 964});
+                         198, 830, 199, 845, 37, "fin", 31, 200, 884, 197, 897, 207, 907, kFinalDeflectionRatioField, 912, 11, 268, 267, 964});
   // clang-format on
   out.push_back(Control(kVibrationPanel, K::GroupFrame, 500, 643, 486, 24));
   out.push_back(Control(kVibrationStatusLabel, K::Label, 506, 651, 440, 13, Fixed(""), 3));

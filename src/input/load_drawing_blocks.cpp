@@ -83,7 +83,8 @@ void DrawHatch(int x, int bottom, int height) {
 }
 
 // A block stands on its level y and reaches h upwards; its label is centred
-// on it vertically.
+// on it vertically, on a white cell so that its own hatch does not run
+// through the letters.
 void DrawBlock(const Extent& extent, float y, float h, Colour colour, const std::string& label, int labelX) {
   const int bottom = platform::NearestInt(y);
   platform::SetDrawColor(colour.red, colour.green, colour.blue);
@@ -91,7 +92,9 @@ void DrawBlock(const Extent& extent, float y, float h, Colour colour, const std:
   platform::DrawLine(extent.x0, platform::NearestInt(y - h), extent.width, 0);
   for (int i = 0; i <= extent.hatches; ++i) DrawHatch(HatchX(extent, i), bottom, platform::NearestInt(-h));
   platform::SetDrawColor(0, 0, 0);
+  platform::SetTextBackground(true);
   platform::DrawText(labelX, platform::NearestInt(y - h / 2 - 7), label);
+  platform::SetTextBackground(false);
 }
 
 std::string Fixed(double value, int decimals) { return platform::FormatFixed(value, decimals); }

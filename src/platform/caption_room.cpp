@@ -1,10 +1,13 @@
 // The room of a control's caption against the room the caption needs, both
 // in the control's own font, as the style lays the control out.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 #include "platform/fonts.h"
 #include "platform/qt_bridge.h"
@@ -23,6 +26,21 @@ QRect ButtonCaptionArea(QAbstractButton* button, ControlKind kind, const QString
                                      : kind == ControlKind::Option ? QStyle::SE_RadioButtonContents
                                                                    : QStyle::SE_PushButtonContents;
   return button->style()->subElementRect(element, &option, button);
+}
+
+// The style's text area of a combo: the field left of the arrow, less the
+// margins an editable combo's line edit keeps round its text.
+QRect ComboTextArea(QComboBox* combo) {
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.editable = combo->isEditable();
+  option.frame = combo->hasFrame();
+  QRect area = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+  if (combo->isEditable()) {
+    constexpr int kLineEditMargin = 2;  // QLineEdit's own, beside its text
+    area.adjust(kLineEditMargin, 0, -kLineEditMargin, 0);
+  }
+  return area;
 }
 
 }  // namespace
@@ -52,6 +70,23 @@ CaptionRoom CaptionRoomOf(int window, int control) {
     room.height = area.height();
     room.neededWidth = metrics.horizontalAdvance(shown);
     room.neededHeight = shown.isEmpty() ? 0 : metrics.height();
+  }
+  return room;
+}
+
+CaptionRoom WidestItemRoomOf(int window, int control) {
+  ControlRecord* record = FindControl(window, control);
+  auto* combo = record ? qobject_cast<QComboBox*>(record->widget.data()) : nullptr;
+  if (!combo) return {};
+  SettleFont(*record);
+  const QFontMetrics metrics(combo->font());
+  const QRect area = ComboTextArea(combo);
+  CaptionRoom room;
+  room.width = area.width();
+  room.height = area.height();
+  for (int item = 0; item < combo->count(); ++item) {
+    room.neededWidth = std::max(room.neededWidth, metrics.horizontalAdvance(combo->itemText(item)));
+    room.neededHeight = metrics.height();
   }
   return room;
 }

@@ -119,6 +119,9 @@ struct CaptionRoom {
   int neededHeight = 0;
 };
 CaptionRoom CaptionRoomOf(int window, int control);
+// The same for a combo's widest item in the combo's text area (left of the
+// arrow); all 0 for a control that is no combo or a combo without items.
+CaptionRoom WidestItemRoomOf(int window, int control);
 void MoveControl(int window, int control, int x, int y, int w, int h);
 
 // Combo items.

@@ -1,4 +1,6 @@
 #include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
 #include <cmath>
 #include <map>
 
@@ -24,6 +26,17 @@ FontRegistry& Registry() {
   return registry;
 }
 
+// The Tahoma faces registered with the application, and whether both are.
+struct TahomaFaces {
+  std::vector<int> ids;
+  bool registered = false;
+};
+
+TahomaFaces& Tahoma() {
+  static TahomaFaces faces;
+  return faces;
+}
+
 std::string Lower(std::string text) {
   for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -31,16 +44,32 @@ std::string Lower(std::string text) {
 
 // The faces the program asks for, mapped to fonts the build installs.
 // fontconfig would give Tahoma the much wider DejaVu Sans, so Arial and Tahoma
-// are mapped here explicitly; Symbol draws Greek letters of a serif face.
+// are mapped here explicitly: Tahoma to the registered faces, else to
+// Liberation Sans like Arial; Symbol draws Greek letters of a serif face.
 QString ResolveFace(const std::string& face, bool* symbol) {
   const std::string name = Lower(face);
   *symbol = name == "symbol";
+  if (name == "tahoma" && Tahoma().registered) return QStringLiteral("Tahoma");
   if (name == "arial" || name == "tahoma") return QStringLiteral("Liberation Sans");
   if (*symbol) return QStringLiteral("Liberation Serif");
   return ToQt(face);
 }
 
 }  // namespace
+
+bool RegisterTahomaFaces(const std::string& folder) {
+  TahomaFaces& faces = Tahoma();
+  for (int id : faces.ids) QFontDatabase::removeApplicationFont(id);
+  faces = {};
+  for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
+    const int id = QFontDatabase::addApplicationFont(ToQt(folder + "/" + file));
+    if (id >= 0) faces.ids.push_back(id);
+    // A file of another family would not answer to the name.
+    if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Tahoma"))) return false;
+  }
+  faces.registered = true;
+  return true;
+}
 
 int FontPixelHeight(double points) { return int(std::round(points * 96.0 / 72.0)); }
 
@@ -53,7 +82,7 @@ FontHandle LoadFont(int font, const std::string& face, double points, unsigned s
   qfont.setPixelSize(std::max(1, FontPixelHeight(points)));
   qfont.setBold((style & kBold) != 0);
   qfont.setUnderline((style & kUnderline) != 0);
-  qfont.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+  qfont.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch | QFont::PreferNoShaping));
   qfont.setHintingPreference(QFont::PreferFullHinting);
   qfont.setKerning(false);
   entry.font = qfont;

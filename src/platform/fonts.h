@@ -1,7 +1,8 @@
 // Fonts by number. A size in points becomes a character height of
 // -round(size * 96 / 72) pixels on every target (screen, images, printer).
-// "Arial" and "Tahoma" resolve to Liberation Sans; "Symbol" draws Latin
-// letters as Greek ones (h -> eta, y -> psi, m -> mu, ...).
+// "Arial" resolves to Liberation Sans, "Tahoma" to the registered Tahoma
+// faces (Liberation Sans without them); "Symbol" draws Latin letters as Greek
+// ones (h -> eta, y -> psi, m -> mu, ...).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,14 @@ using FontHandle = std::int64_t;  // 0 = no font
 constexpr FontHandle kNoFont = 0;
 
 enum FontStyle : unsigned { kPlain = 0, kBold = 1u << 0, kUnderline = 1u << 1 };
+
+// Where Debian's fonts-wine keeps Tahoma and Tahoma Bold, out of fontconfig's
+// reach.
+inline constexpr const char* kTahomaFolder = "/usr/share/wine/fonts";
+// Registers tahoma.ttf and tahomabd.ttf of `folder` with the application in
+// place of the faces registered before, for fonts loaded from now on; false
+// when either is missing or unreadable, and "Tahoma" then falls back.
+bool RegisterTahomaFaces(const std::string& folder);
 
 // Loads a font under `font` and returns its handle. Loading under a number
 // in use releases the old font unless keepPrevious is set (two fonts under

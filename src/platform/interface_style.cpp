@@ -2,17 +2,23 @@
 // about 3 px before its caption, as the window system they were drawn for
 // does; the toolkit's own style takes 14 px and 6 px, which cut the short
 // captions of narrow controls. The proxy keeps the style's drawing and
-// changes only these measures.
+// changes only these measures. A drop-down list there keeps all but a 1 px
+// frame and a 17 px button for its text, where the toolkit's style keeps
+// 25 px: the short items of the 70 px lists would be cut.
 #include "platform/interface_style.h"
 
 #include <QApplication>
 #include <QProxyStyle>
+#include <QStyleOptionComplex>
 
 namespace platform {
 namespace {
 
 constexpr int kIndicatorSize = 13;
 constexpr int kIndicatorSpacing = 3;
+constexpr int kComboFrame = 1;
+constexpr int kComboButtonWidth = 17;
+constexpr int kComboTextInset = 2;  // between the frame and the text
 
 class InterfaceStyle final : public QProxyStyle {
  public:
@@ -28,6 +34,20 @@ class InterfaceStyle final : public QProxyStyle {
         return kIndicatorSpacing;
       default:
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                       const QWidget* widget) const override {
+    if (control != CC_ComboBox) return QProxyStyle::subControlRect(control, option, sub, widget);
+    const QRect inside = option->rect.adjusted(kComboFrame, kComboFrame, -kComboFrame, -kComboFrame);
+    switch (sub) {
+      case SC_ComboBoxArrow:
+        return QRect(inside.right() + 1 - kComboButtonWidth, inside.top(), kComboButtonWidth, inside.height());
+      case SC_ComboBoxEditField:
+        return inside.adjusted(kComboTextInset, 0, -kComboButtonWidth, 0);
+      default:
+        return QProxyStyle::subControlRect(control, option, sub, widget);
     }
   }
 };

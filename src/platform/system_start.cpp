@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFont>
 
+#include "platform/fonts.h"
 #include "platform/interface_style.h"
 #include "platform/system.h"
 
@@ -29,6 +30,7 @@ void StartPlatform(int argc, char** argv) {
     interfaceFont.setPixelSize(11);
     QApplication::setFont(interfaceFont);
     InstallInterfaceStyle();
+    RegisterTahomaFaces(kTahomaFolder);
   }
   Arguments().clear();
   for (int i = 1; i < argc; ++i) Arguments().emplace_back(argv[i]);

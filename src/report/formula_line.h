@@ -14,6 +14,9 @@
 constexpr double kIndexOffset = 0.2;      // subscripts, cm below the line
 constexpr double kExponentOffset = -0.1;  // exponents, cm above it
 constexpr double kIndexGap = 0.05;        // after the measured text, as a rule
+// An index whose blank run ends in an operator (a bar, "=", "*") that
+// Tahoma's wider index would touch stands this close to its letter instead.
+constexpr double kCloseIndexGap = 0.01;
 
 struct MeasuredText {
   platform::FontHandle font = 0;

@@ -38,14 +38,17 @@ void DrawReferenceStressLine(const std::string& label, const std::string& prefix
   const double y = ReportState.CursorY;
   const std::string head = prefix + ShownNumber(value, 3) + " * 10";
   const std::string text = head + "   * M     N/mm";
+  // A step left of 14 cm, so that a negative stress ends within the rules.
+  constexpr double kSymbolX = 13.9;
+  constexpr double kTextX = 14.5;
   DrawReportText(f.Normal, 4.5, y, label);
-  DrawReportText(f.Symbol, 14.0, y, "s");
-  DrawReportText(f.Normal, 14.6, y, text);
+  DrawReportText(f.Symbol, kSymbolX, y, "s");
+  DrawReportText(f.Normal, kTextX, y, text);
   DrawFormulaLine(y, {
-      PieceAfter(f.Index, stressIndex, 14.0, kIndexGap, {{f.Normal, "s"}}, kIndexOffset),
-      PieceAfter(f.Index, "-6", 14.6, kIndexGap, {{f.Normal, head}}, kExponentOffset),
-      PieceAfter(f.Index, "Rk", 14.6, kIndexGap, {{f.Normal, head + "   * M"}}, kIndexOffset),
-      PieceAfter(f.Index, "2", 14.6, kIndexGap, {{f.Normal, text}}, kExponentOffset),
+      PieceAfter(f.Index, stressIndex, kSymbolX, kIndexGap, {{f.Normal, "s"}}, kIndexOffset),
+      PieceAfter(f.Index, "-6", kTextX, kIndexGap, {{f.Normal, head}}, kExponentOffset),
+      PieceAfter(f.Index, "Rk", kTextX, kIndexGap, {{f.Normal, head + "   * M"}}, kIndexOffset),
+      PieceAfter(f.Index, "2", kTextX, kIndexGap, {{f.Normal, text}}, kExponentOffset),
   });
   AdvanceLines(advance);
 }
@@ -63,12 +66,15 @@ void DrawBendingCheckLine(const BendingCheck& check) {
   DrawReportText(f.Normal, 5.0, y, MessageText(CheckLabelRow(check.place)) + ": ");
   DrawReportText(f.Symbol, 8.0, y, check.place == CheckPlace::Centroid ? "|s       |" : "|s     |");
   DrawReportText(f.Normal, 9.0, y, inequality);
-  DrawReportText(16.0, y, result + "   = " + FormatFixed(check.resistance, 2) + " kNm");
+  // A step left of 16 cm, so that a resistance of five digits ends within
+  // the rules.
+  constexpr double kResultX = 15.6;
+  DrawReportText(kResultX, y, result + "   = " + FormatFixed(check.resistance, 2) + " kNm");
   DrawFormulaLine(y, {
-      PieceAfter(f.Index, check.stressIndex, 8.0, kIndexGap, {{f.Normal, "|s"}}, kIndexOffset),
+      PieceAfter(f.Index, check.stressIndex, 8.0, kCloseIndexGap, {{f.Normal, "|s"}}, kIndexOffset),
       PieceAfter(f.Index, check.stressIndex, 9.0, kIndexGap, {{f.Normal, "   < f"}}, kIndexOffset),
       PieceAfter(f.Index, "2", 9.0, kIndexGap, {{f.Normal, inequality}}, kExponentOffset),
-      PieceAfter(f.Index, "Rk", 16.0, kIndexGap, {{f.Normal, result}}, kIndexOffset),
+      PieceAfter(f.Index, "Rk", kResultX, kIndexGap, {{f.Normal, result}}, kIndexOffset),
   });
   if (check.reduced && check.place != CheckPlace::Centroid)
     DrawFormulaLine(y, {PieceAfter(f.Index, check.place == CheckPlace::TopEdge ? "KZ,o" : "KZ,u", 9.0, kIndexGap,
@@ -89,8 +95,8 @@ void DrawShearStressLine(const std::string& tauIndex, const std::string& sGap, c
   DrawReportText(f.Normal, 5.6, y, text);
   DrawFormulaLine(y, {
       PieceAfter(f.Index, tauIndex, 5.0, kIndexGap, {{f.Normal, "t"}}, kIndexOffset),
-      PieceAfter(f.Index, sIndex, 5.6, kIndexGap, {{f.Normal, "= S"}}, kIndexOffset),
-      PieceAfter(f.Index, "0,mean", 5.6, kIndexGap, {{f.Normal, withE}}, kIndexOffset),
+      PieceAfter(f.Index, sIndex, 5.6, kCloseIndexGap, {{f.Normal, "= S"}}, kIndexOffset),
+      PieceAfter(f.Index, "0,mean", 5.6, kCloseIndexGap, {{f.Normal, withE}}, kIndexOffset),
       PieceAfter(f.Index, "Rk", 5.6, kIndexGap, {{f.Normal, withV}}, kIndexOffset),
       PieceAfter(f.Index, "ef", 5.6, kIndexGap, {{f.Normal, withEI}}, kIndexOffset),
       PieceAfter(f.Index, "-3", 5.6, kIndexGap, {{f.Normal, head}}, kExponentOffset),

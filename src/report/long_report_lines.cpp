@@ -47,7 +47,7 @@ void DrawValueLine(double labelX, const std::string& label, double valueX, const
   DrawReportText(f.Normal, labelX, y, label);
   DrawReportText(valueX, y, value);
   if (!index.empty())
-    DrawFormulaLine(y, {PieceAfter(f.Index, index, valueX, kIndexGap, {{f.Normal, value.substr(0, symbolLength)}},
+    DrawFormulaLine(y, {PieceAfter(f.Index, index, valueX, kCloseIndexGap, {{f.Normal, value.substr(0, symbolLength)}},
                                    kIndexOffset)});
   if (!exponent.empty())
     DrawFormulaLine(y, {PieceAfter(f.Index, exponent, valueX, kIndexGap, {{f.Normal, value}}, kExponentOffset)});

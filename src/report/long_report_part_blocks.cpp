@@ -76,7 +76,7 @@ void DrawSlipModulusLine(const PartTables& tables, int column, int part) {
   DrawFormulaLine(y, {
       PieceAt(f.Index, i, kSymbolIndexX, kIndexOffset),
       PieceAfter(f.Index, "2", kMainX, kIndexGap, {{f.Normal, text}}, kExponentOffset),
-      PieceAfter(f.Index, "R,mean," + i, kMainX, kIndexGap, {{f.Normal, "  = G"}}, kIndexOffset),
+      PieceAfter(f.Index, "R,mean," + i, kMainX, kCloseIndexGap, {{f.Normal, "  = G"}}, kIndexOffset),
       PieceAfter(f.Index, "QL," + i, kMainX, kIndexGap, {{f.Normal, "  = G         * b"}}, kIndexOffset),
       PieceAfter(f.Index, "QL," + i, kMainX, kIndexGap, {{f.Normal, "  = G         * b     * f"}}, kIndexOffset),
       PieceAfter(f.Index, "QL," + i, kMainX, kIndexGap, {{f.Normal, "  = G         * b     * f     / d"}},

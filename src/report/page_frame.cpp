@@ -58,7 +58,9 @@ void DrawPageHeader() {
   DrawReportText(fonts.Normal, 3.5, top + 1.95, ReportState.DateText);
   DrawReportText(6.0, top + 1.95, TextTables.Message[RowOfMode(959, 960)] + AppState.Version);
   DrawReportText(fonts.Small, 14.0, top + 2.0, HeaderRow(843));
-  DrawReportText(fonts.Normal, 15.0, top + 1.95, platform::GetText(kMainWindow, kPositionField));
+  // Half a centimetre right of 15 cm, clear of the longest label
+  // ("Posizione:") also in the preview's small screen fonts, which run wider.
+  DrawReportText(fonts.Normal, 15.5, top + 1.95, platform::GetText(kMainWindow, kPositionField));
   DrawReportText(fonts.Small, 17.8, top + 2.0, HeaderRow(844));
   DrawReportText(fonts.Normal, 19.0, top + 1.95, std::to_string(ReportState.Page));
   // Right edge at 19.3 cm, like the rule.

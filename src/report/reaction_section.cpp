@@ -26,7 +26,7 @@ struct ReactionHead {
 };
 
 const ReactionHead kHeads[] = {
-    {6.1, 786, "k", 790}, {8.9, 787, "k", 791}, {11.7, 788, "max,k", 792}, {14.5, 789, "min,k", 793}};
+    {6.1, 786, "k", 790}, {8.9, 787, "k", 791}, {11.7, 788, "max,k", 792}, {14.6, 789, "min,k", 793}};
 
 // N on the strip to kN per metre of width.
 std::string PerMetre(float reaction) {

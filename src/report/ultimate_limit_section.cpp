@@ -28,7 +28,7 @@ void DrawHead(const UtilisationHead& h) {
   const ReportFontsRecord& fonts = ReportState.Fonts;
   DrawFormulaLine(ReportState.CursorY,
                   {PieceAt(fonts.Normal, h.text, h.x),
-                   PieceAfter(fonts.Index, h.firstIndex, h.x, kIndexGap, {{fonts.Normal, h.symbol}}, kIndexOffset),
+                   PieceAfter(fonts.Index, h.firstIndex, h.x, kCloseIndexGap, {{fonts.Normal, h.symbol}}, kIndexOffset),
                    PieceAfter(fonts.Index, h.secondIndex, h.x, kIndexGap, {{fonts.Normal, h.text}}, kIndexOffset)});
 }
 

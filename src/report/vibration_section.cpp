@@ -92,8 +92,8 @@ void DrawLimitExponent(double x, const std::string& before) {
   const MeasuredText measured{f.Normal, before};
   DrawFormulaLine(ReportState.CursorY, {PieceAfter(f.Index, "(f  ·", x, 0.0, {measured}, -0.15),
                                         PieceAfter(f.IndexSmall, "1", x, 0.15, {measured}, -0.005),
-                                        PieceAfter(f.SymbolIndex, "z", x, 0.3, {measured}, -0.15),
-                                        PieceAfter(f.Index, " - 1)", x, 0.4, {measured}, -0.15)});
+                                        PieceAfter(f.SymbolIndex, "z", x, 0.36, {measured}, -0.15),
+                                        PieceAfter(f.Index, " - 1)", x, 0.46, {measured}, -0.15)});
 }
 
 // A subscript 1 after the "f" that ends the measured text.

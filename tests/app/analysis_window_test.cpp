@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/design_results.h"
+#include "app/analysis_window.h"
 #include "app/screen_layout.h"
 #include "common/analysis_window_controls.h"
 #include "common/app_state.h"
@@ -214,6 +215,36 @@ TEST_F(AnalysisWindow, VariantOptionsFollowTheNormInForce) {
   ClickInWindow(kDeflectionDiagramButton);
   EXPECT_EQ(DiagramState.ShownQuantity, kDeflectionQuantity);
   EXPECT_EQ(platform::ImagePixel(kDiagramCanvas, 40, 200), 0xE6E6E6);
+}
+
+// Every button and option shows its whole caption in its own room, with the
+// variants of either norm, in every language.
+TEST_F(AnalysisWindow, EveryCaptionFitsItsControlInEveryLanguage) {
+  for (const int norm : {kNormDinOption, kNormEnOption}) {
+    platform::SetState(kMainWindow, kNormDinOption, norm == kNormDinOption);
+    platform::SetState(kMainWindow, kNormEnOption, norm == kNormEnOption);
+    if (norm == kNormDinOption) Calculate();
+    else UserClick(kCalculateButton);
+    for (int language = 1; language <= kLanguageCount; ++language) {
+      platform::CloseWindow(A);
+      UseLanguage(language);
+      OpenAnalysisWindow();
+      ASSERT_TRUE(platform::WindowExists(A));
+      int captions = 0;
+      for (int control = 0; control < 1000; ++control) {
+        const platform::CaptionRoom room = platform::CaptionRoomOf(A, control);
+        if (room.neededWidth == 0) continue;
+        ++captions;
+        const std::string where = "norm " + std::to_string(norm) + " language " + std::to_string(language) +
+                                  " control " + std::to_string(control) + " \"" + platform::GetText(A, control) + "\"";
+        EXPECT_LE(room.neededWidth, room.width) << where;
+        EXPECT_LE(room.neededHeight, room.height) << where;
+      }
+      EXPECT_EQ(captions, 16);  // six buttons, five variants, five combinations
+    }
+    UseLanguage(1);
+    ClickInWindow(kCloseAnalysisButton);
+  }
 }
 
 TEST_F(AnalysisWindow, ClosingEnablesTheMainWindowAndCalculateRunsAgain) {

@@ -4,50 +4,176 @@
 // wrapped lines within the label's height.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
+#include <cstdint>
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/program_state.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
+#include "input/norm_inputs.h"
 #include "platform/controls.h"
+#include "platform/window_registry.h"
 #include "platform/windows.h"
 
 namespace {
 
-// The texts are taken from the label table when the window is built, so the
-// window is built anew for each language.
+struct Desktop {
+  int width, height;
+};
+constexpr int kLooseFillCaptionRow = 652;
+constexpr int kInsulationCaptionRow = 653;
+constexpr Desktop kDesktops[] = {{1024, 768}, {1280, 1024}};
+
+struct RestoreDesktop {
+  ~RestoreDesktop() {
+    platform::CloseWindow(kMainWindow);
+    platform::SetDesktopSizeOverride(1280, 1024);
+    ResetProgramState();
+  }
+};
+
+// Builds the main window anew in a language on a desktop: the texts are taken
+// from the label table when the window is built.
+void BuildIn(int language, Desktop d) {
+  platform::CloseWindow(kMainWindow);
+  platform::SetDesktopSizeOverride(d.width, d.height);
+  ResetProgramState();
+  CopyLanguageColumn(language);
+  TextTables.Language = std::uint8_t(language);
+  ASSERT_TRUE(BuildMainWindow());
+}
+
+std::string Where(Desktop d, int language, int control, const std::string& text) {
+  return std::to_string(d.width) + "x" + std::to_string(d.height) + " language " + std::to_string(language) +
+         " control " + std::to_string(control) + " \"" + text + "\"";
+}
+
 TEST(MainWindowCaptionRoom, EveryCaptionFitsItsControlInEveryLanguage) {
-  struct RestoreDesktop {
-    ~RestoreDesktop() {
-      platform::CloseWindow(kMainWindow);
-      platform::SetDesktopSizeOverride(1280, 1024);
-    }
-  } restore;
-  struct Desktop {
-    int width, height;
-  };
-  for (const Desktop d : {Desktop{1024, 768}, Desktop{1280, 1024}}) {
+  RestoreDesktop restore;
+  for (const Desktop d : kDesktops) {
     for (int language = 1; language <= kLanguageCount; ++language) {
-      platform::CloseWindow(kMainWindow);
-      platform::SetDesktopSizeOverride(d.width, d.height);
-      ResetProgramState();
-      CopyLanguageColumn(language);
-      ASSERT_TRUE(BuildMainWindow());
+      BuildIn(language, d);
       int captions = 0;
       for (int control = 0; control < 1000; ++control) {
         const platform::CaptionRoom room = platform::CaptionRoomOf(kMainWindow, control);
         if (room.neededWidth == 0) continue;
         ++captions;
-        const std::string where = std::to_string(d.width) + "x" + std::to_string(d.height) + " language " +
-                                  std::to_string(language) + " control " + std::to_string(control) + " \"" +
-                                  platform::GetText(kMainWindow, control) + "\"";
+        const std::string where = Where(d, language, control, platform::GetText(kMainWindow, control));
         EXPECT_LE(room.neededWidth, room.width) << where;
         EXPECT_LE(room.neededHeight, room.height) << where;
       }
       // The labels, checks, options and buttons of the result bar, the
       // four tabs and the strip were seen.
       EXPECT_GT(captions, 120);
+      // The fill check names the element's fill once an element is loaded.
+      for (const int row : {kLooseFillCaptionRow, kInsulationCaptionRow}) {
+        platform::SetText(kMainWindow, kFillCheck, TextTables.Message[row]);
+        const platform::CaptionRoom room = platform::CaptionRoomOf(kMainWindow, kFillCheck);
+        EXPECT_LE(room.neededWidth, room.width) << Where(d, language, kFillCheck, TextTables.Message[row]);
+      }
+    }
+  }
+}
+
+// The norm options as the user sets them: the inputs of the other norm hide.
+void UseNorm(int norm) {
+  platform::SetState(kMainWindow, kNormDinOption, norm == kNormDinOption);
+  platform::SetState(kMainWindow, kNormEnOption, norm == kNormEnOption);
+  ApplyNormInputs();
+}
+
+// The combos whose widest item does not fit their text area, one line each.
+std::vector<std::string> CombosCut(Desktop d, int language) {
+  std::vector<std::string> cut;
+  for (int control = 0; control < 1000; ++control) {
+    const platform::CaptionRoom room = platform::WidestItemRoomOf(kMainWindow, control);
+    if (room.neededWidth <= room.width && room.neededHeight <= room.height) continue;
+    std::string items;
+    for (int item = 0; item < platform::ItemCount(kMainWindow, control); ++item)
+      items += " \"" + platform::GetItemText(kMainWindow, control, item) + "\"";
+    cut.push_back(Where(d, language, control, "") + " needs " + std::to_string(room.neededWidth) + " of " +
+                  std::to_string(room.width) + " px:" + items);
+  }
+  return cut;
+}
+
+// A combo shows its chosen item in the field left of its arrow: the widest
+// item must fit there whole, with the use categories of either norm.
+TEST(MainWindowCaptionRoom, EveryComboShowsItsWidestItemWholeInEveryLanguage) {
+  RestoreDesktop restore;
+  for (const Desktop d : kDesktops) {
+    for (int language = 1; language <= kLanguageCount; ++language) {
+      BuildIn(language, d);
+      for (const int norm : {kNormDinOption, kNormEnOption}) {
+        UseNorm(norm);
+        for (const std::string& fault : CombosCut(d, language)) ADD_FAILURE() << fault;
+      }
+      int combos = 0;
+      for (int control = 0; control < 1000; ++control) {
+        const platform::CaptionRoom room = platform::WidestItemRoomOf(kMainWindow, control);
+        if (room.neededWidth == 0) continue;
+        ++combos;
+      }
+      // The element lists, the span count, the duration and category lists.
+      EXPECT_GT(combos, 5);
+    }
+  }
+}
+
+// The widget a shown main-window control lies in: a tab's page, a frame, the
+// window; null for a hidden control (the inputs of the other norm).
+const QWidget* ContainerOf(int control) {
+  const platform::ControlRecord* record = platform::FindControl(kMainWindow, control);
+  return record && record->widget && !record->widget->isHidden() ? record->widget->parentWidget() : nullptr;
+}
+
+// The labels whose caption runs under a shown field or list laid over the
+// label's rectangle, one line each.
+std::vector<std::string> CaptionsUnderInputs(Desktop d, int language) {
+  std::vector<std::string> under;
+  std::vector<int> inputs;
+  for (int control = 0; control < 1000; ++control) {
+    const platform::ControlKind kind = platform::KindOf(kMainWindow, control);
+    if (kind == platform::ControlKind::EditField || kind == platform::ControlKind::ComboList ||
+        kind == platform::ControlKind::ComboEditable)
+      inputs.push_back(control);
+  }
+  for (int control = 0; control < 1000; ++control) {
+    if (platform::KindOf(kMainWindow, control) != platform::ControlKind::Label || !ContainerOf(control)) continue;
+    const platform::CaptionRoom room = platform::CaptionRoomOf(kMainWindow, control);
+    if (room.neededWidth == 0) continue;
+    const platform::Rect label = platform::ControlRect(kMainWindow, control);
+    const int right = label.x + std::min(room.neededWidth, label.width);
+    const int bottom = label.y + std::min(room.neededHeight, label.height);
+    for (const int input : inputs) {
+      if (ContainerOf(control) != ContainerOf(input)) continue;
+      const platform::Rect r = platform::ControlRect(kMainWindow, input);
+      if (label.x < r.x + r.width && r.x < right && label.y < r.y + r.height && r.y < bottom)
+        under.push_back(Where(d, language, control, platform::GetText(kMainWindow, control)) + " under input " +
+                        std::to_string(input));
+    }
+  }
+  return under;
+}
+
+// A label's caption may run under a field or list laid over the label's
+// rectangle; the part it needs must stay clear of them, on every tab, with
+// the inputs of either norm.
+TEST(MainWindowCaptionRoom, NoCaptionRunsUnderAFieldOrListInEveryLanguage) {
+  RestoreDesktop restore;
+  for (const Desktop d : kDesktops) {
+    for (int language = 1; language <= kLanguageCount; ++language) {
+      BuildIn(language, d);
+      for (const int norm : {kNormDinOption, kNormEnOption}) {
+        UseNorm(norm);
+        for (const std::string& fault : CaptionsUnderInputs(d, language)) ADD_FAILURE() << fault;
+      }
     }
   }
 }

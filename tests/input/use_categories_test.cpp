@@ -99,12 +99,12 @@ TEST_F(UseCategoryTest, ChosenCategoryGivesItsLoadClassAndFactors) {
       {"DIN E1", Norm::Din, kGerman, 15, 3.125f, 4, "lang", 1.0f, 0.8f, "1,0 / 0,8"},    // 5.0 × 0.625
       {"EN H", Norm::En, kGerman, 13, 0.25f, 2, "kurz", 0.0f, 0.0f, "0,0 / 0,0"},        // 0.4 × 0.625
       {"EN C1", Norm::En, kGerman, 5, 1.875f, 2, "kurz", 0.7f, 0.6f, "0,7 / 0,6"},       // 3.0 × 0.625
-      {"EN H, English", Norm::En, kEnglish, 13, 0.25f, 2, "short-term", 0.0f, 0.0f, "0,0 / 0,0"},
-      {"EN C3, English", Norm::En, kEnglish, 7, 3.125f, 2, "short-term", 0.7f, 0.6f, "0,7 / 0,6"},  // 5.0 × 0.625
-      {"EN F, French", Norm::En, kFrench, 13, 1.4375f, 3, "moyen terme", 0.7f, 0.6f, "0,7 / 0,6"},  // 2.3 × 0.625
-      {"EN G, French", Norm::En, kFrench, 14, 3.125f, 3, "moyen terme", 0.7f, 0.3f, "0,7 / 0,3"},   // 5.0 × 0.625
-      {"EN H, French", Norm::En, kFrench, 15, 0.5f, 2, "court terme", 0.0f, 0.0f, "0,0 / 0,0"},     // 0.8 × 0.625
-      {"EN C1, French", Norm::En, kFrench, 5, 1.5625f, 2, "court terme", 0.7f, 0.6f, "0,7 / 0,6"},  // 2.5 × 0.625
+      {"EN H, English", Norm::En, kEnglish, 13, 0.25f, 2, "short", 0.0f, 0.0f, "0,0 / 0,0"},
+      {"EN C3, English", Norm::En, kEnglish, 7, 3.125f, 2, "short", 0.7f, 0.6f, "0,7 / 0,6"},  // 5.0 × 0.625
+      {"EN F, French", Norm::En, kFrench, 13, 1.4375f, 3, "moyen", 0.7f, 0.6f, "0,7 / 0,6"},  // 2.3 × 0.625
+      {"EN G, French", Norm::En, kFrench, 14, 3.125f, 3, "moyen", 0.7f, 0.3f, "0,7 / 0,3"},   // 5.0 × 0.625
+      {"EN H, French", Norm::En, kFrench, 15, 0.5f, 2, "court", 0.0f, 0.0f, "0,0 / 0,0"},     // 0.8 × 0.625
+      {"EN C1, French", Norm::En, kFrench, 5, 1.5625f, 2, "court", 0.7f, 0.6f, "0,7 / 0,6"},  // 2.5 × 0.625
   };
   for (const CategoryCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -251,7 +251,7 @@ TEST_F(UseCategoryTest, TablesNameTheirCategoryTexts) {
   EXPECT_EQ(EnLoadCategoriesFr[13].textRow, 968);
   EXPECT_EQ(EnLoadCategoriesFr[14].textRow, 969);
   EXPECT_EQ(EnLoadCategoriesFr[15].textRow, 892);
-  EXPECT_EQ(TextTables.MessageTable[kFrench][968], "F   - Garages (PTAC < 30kN)                  (2,3 kN/m²)");
+  EXPECT_EQ(TextTables.MessageTable[kFrench][968], "F   - Garages (PTAC < 30kN)                (2,3 kN/m²)");
 }
 
 }  // namespace

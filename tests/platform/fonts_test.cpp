@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <filesystem>
+
 #include "platform/fonts.h"
+#include "platform/qt_bridge.h"
 
 namespace {
 
@@ -43,6 +47,35 @@ TEST(Fonts, NumberReplacesOldFontUnlessKept) {
 TEST(Fonts, SymbolMapsLatinToGreek) {
   EXPECT_EQ(platform::SymbolToGreek("hym"), "ηψμ");
   EXPECT_EQ(platform::SymbolToGreek("gst M2"), "γστ M2");
+}
+
+// The layouts' blank runs were drawn for Tahoma's blank of 0.312 em; without
+// the Tahoma files the face falls back to Liberation Sans (0.278 em).
+TEST(Fonts, TahomaHasItsOwnBlankWhenItsFilesAreThere) {
+  using namespace platform;
+  struct RegisterAgain {
+    ~RegisterAgain() { RegisterTahomaFaces(kTahomaFolder); }
+  } registerAgain;
+  const auto blankOfTahoma = [](unsigned style) {
+    const QFont font = QtFontOfHandle(LoadFont(61, "Tahoma", 150, style));
+    FreeFont(61);
+    return QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) / font.pixelSize();
+  };
+  const bool present = std::filesystem::exists(std::string(kTahomaFolder) + "/tahoma.ttf") &&
+                       std::filesystem::exists(std::string(kTahomaFolder) + "/tahomabd.ttf");
+  ASSERT_TRUE(present) << "fonts-wine is missing; scripts/install-deps installs it";
+  ASSERT_TRUE(RegisterTahomaFaces(kTahomaFolder));
+  EXPECT_NEAR(blankOfTahoma(kPlain), 0.312, 0.004);
+  // Tahoma Bold's own blank is narrower.
+  EXPECT_NEAR(blankOfTahoma(kBold), 0.293, 0.004);
+  EXPECT_EQ(QtFontOfHandle(LoadFont(61, "Tahoma", 8, kBold)).family(), "Tahoma");
+  EXPECT_EQ(QtFontOfHandle(LoadFont(61, "Arial", 8)).family(), "Liberation Sans");
+
+  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "kvt-no-fonts";
+  EXPECT_FALSE(RegisterTahomaFaces(empty.string()));
+  EXPECT_NEAR(blankOfTahoma(kPlain), 0.278, 0.004);
+  EXPECT_EQ(QtFontOfHandle(LoadFont(61, "Tahoma", 8)).family(), "Liberation Sans");
+  FreeFont(61);
 }
 
 }  // namespace

@@ -216,7 +216,8 @@ TEST_F(Reactions, OneSpanListsTheFirstAndTheLastSupportPerMetreOfWidth) {
   ExpectAt(page, "aus g  [kN/m]", 6.1, 3.8);
   ExpectAt(page, "aus s  [kN/m]", 8.9, 3.8);
   ExpectAt(page, "max,k", 11.75 + ReportTextWidth(fonts.Normal, "aus q"), 4.0);
-  ExpectAt(page, "min,k", 14.55 + ReportTextWidth(fonts.Normal, "aus q"), 4.0);
+  // The last head stands a step right of 14.5 cm, clear of the third's unit.
+  ExpectAt(page, "min,k", 14.65 + ReportTextWidth(fonts.Normal, "aus q"), 4.0);
   std::vector<int> kX;
   for (const auto& t : page.texts)
     if (t.text == "k") kX.push_back(t.x);

@@ -152,7 +152,7 @@ TEST_F(DesignForces, FireRowsCarryTheFireIndexAndKfiTimesKmod) {
   EXPECT_FLOAT_EQ(ReportState.CursorY, 13.0f);
 }
 
-TEST_F(DesignForces, EnglishHeadsTheMomentTablesLoadCombinationAndTheShearTableLfk) {
+TEST_F(DesignForces, EnglishHeadsTheMomentTablesLoadCombAndTheShearTableLfk) {
   TextTables.Language = 4;
   CopyLanguageColumn(4);
   SetBeam(1, false, false);
@@ -160,7 +160,8 @@ TEST_F(DesignForces, EnglishHeadsTheMomentTablesLoadCombinationAndTheShearTableL
   Begin();
   DrawDesignForcesSection();
   const auto& page = Finish().at(0);
-  EXPECT_EQ(report_test::CountOf(page, "Load combination"), 2);
+  // Short enough to end before k_mod at 15 cm.
+  EXPECT_EQ(report_test::CountOf(page, "Load comb."), 2);
   EXPECT_EQ(report_test::CountOf(page, "LFK"), 1);
   ExpectAt(page, "LFK", 12.8, 10.2);  // the shear table's heads
 }
@@ -206,7 +207,8 @@ TEST_F(UltimateLimit, OneSpanGivesOneLineAndThePassingSentence) {
   ExpectAt(page, "-M        / -M", 12.1, 3.8);
   ExpectAt(page, "|V  | / V", 14.6, 3.8);
   const platform::FontHandle normal = ReportState.Fonts.Normal;
-  ExpectAt(page, "d", 14.65 + ReportTextWidth(normal, "|V"), 4.0);
+  // The first index of a head stands close to its letter.
+  ExpectAt(page, "d", 14.61 + ReportTextWidth(normal, "|V"), 4.0);
   std::vector<int> rdX;
   for (const auto& t : page.texts)
     if (t.text == "Rd") rdX.push_back(t.x);
@@ -276,7 +278,7 @@ TEST_F(UltimateLimit, FireHeadsStandAtTheirOwnPlacesWithFiIndices) {
   ExpectAt(page, "+M         / +M", 8.8, 3.8);
   ExpectAt(page, "-M         / -M", 12.1, 3.8);
   ExpectAt(page, "|V   | / V", 15.0, 3.8);
-  ExpectAt(page, "fi,d", 15.05 + ReportTextWidth(normal, "|V"), 4.0);
+  ExpectAt(page, "fi,d", 15.01 + ReportTextWidth(normal, "|V"), 4.0);
   EXPECT_EQ(report_test::CountOf(page, "fi,d,maßg"), 2);
   EXPECT_EQ(report_test::CountOf(page, "fi,Rd"), 3);
   ExpectAt(page, "fi,Rd", 8.85 + ReportTextWidth(normal, "+M         / +M"), 4.0);

@@ -125,6 +125,10 @@ class LongReportTest : public ::testing::Test {
   static int IndexX(double x, platform::FontHandle font, const std::string& before) {
     return int(std::nearbyint((x + 0.05 + platform::TextWidthIn(font, before) / 100.0) * 100));
   }
+  // The same for the index of a value line's symbol, 0.01 cm after it.
+  static int ValueIndexX(double x, platform::FontHandle font, const std::string& before) {
+    return int(std::nearbyint((x + 0.01 + platform::TextWidthIn(font, before) / 100.0) * 100));
+  }
   // The texts drawn on the same line as `anchor` (same y, same page).
   static std::vector<std::string> LineOf(const Found& anchor) {
     std::vector<std::string> line;

@@ -25,7 +25,7 @@ TEST_F(LayerTable, FiveLayersPrintFromTheTopWithJointsAndCrossLayerShares) {
 
   EXPECT_EQ(Find("Querschnittsaufbau von oben nach unten:").page, 1);
   ExpectAt("Querschnittsaufbau von oben nach unten:", 200, 930);
-  ExpectAt("Breite der Fuge [mm]", 1700, 1010);
+  ExpectAt("Fuge [mm]", 1700, 1010);
   const RecordedPage& page = Pages()[1];
   struct Row {
     int layer;

@@ -80,10 +80,10 @@ TEST_F(SeveralParts, GeometryStartsOnTheNextPageWithItsIndices) {
   // starts at the top of page 3.
   ExpectAt("Höhe vom Teilquerschnitt 1:", 450, 300, 2);
   ExpectAt("h      = 40.0 mm", 1500, 300, 2);
-  ExpectAt("TQ,1", IndexX(15.0, ReportState.Fonts.Normal, "h"), 320, 2);
+  ExpectAt("TQ,1", ValueIndexX(15.0, ReportState.Fonts.Normal, "h"), 320, 2);
   ExpectAt("A      = 25000 mm", 1500, 360, 2);
   ExpectAt("E          = 11000 N/mm", 1500, 420, 2);
-  ExpectAt("0,mean,1", IndexX(15.0, ReportState.Fonts.Normal, "E"), 440, 2);
+  ExpectAt("0,mean,1", ValueIndexX(15.0, ReportState.Fonts.Normal, "E"), 440, 2);
   ExpectAt("2", IndexX(15.0, ReportState.Fonts.Normal, "E          = 11000 N/mm"), 410, 2);
   // The γ line of part 1 with its pieces at x 4.8 cm.
   const Found gamma = Find("  = 1 / (1 + pi  * E         * A     / (K  * l    )) = 0.125");
@@ -112,7 +112,7 @@ TEST_F(SeveralParts, StressesFromTheTopPartDownOrTurnedOver) {
   // Part 2's normal stress of 0 counts as tension; part 3's is compression.
   const Found zero = Find("    = 0.000 * 10   * M     N/mm");
   ASSERT_NE(zero.text, nullptr);
-  ExpectAt("t,0,k", IndexX(14.0, ReportState.Fonts.Normal, "s"), zero.text->y + 20, zero.page);
+  ExpectAt("t,0,k", IndexX(13.9, ReportState.Fonts.Normal, "s"), zero.text->y + 20, zero.page);
   EXPECT_EQ(After("Normalspannung im Querschnitt 3", 3), "c,0,k");
 
   CrossSectionProperties.FlippedByColumn[1] = 1;

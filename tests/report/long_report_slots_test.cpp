@@ -105,7 +105,7 @@ TEST_F(SpanSlots, OnePartSlotPrintsTheWholeSectionAndItsResistances) {
 
   // The lines from 20.1 cm: h, A, E, then I, a and EI.
   ExpectAt("h    = 160.0 mm", 1500, 2010);
-  ExpectAt("GQ", IndexX(15.0, ReportState.Fonts.Normal, "h"), 2030);
+  ExpectAt("GQ", ValueIndexX(15.0, ReportState.Fonts.Normal, "h"), 2030);
   ExpectAt("A    = 100000 mm", 1500, 2070);
   ExpectAt("E        = 11000 N/mm", 1500, 2130);
   ExpectAt("I  = 200000000 mm", 1500, 2210);

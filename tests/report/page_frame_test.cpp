@@ -87,7 +87,7 @@ TEST_F(PageFrame, HeaderAndFooterStandAtTheirPlacesInTheirFonts) {
   ExpectTextAt(page, "07.03.2026", 350, 195, kNormal);
   ExpectTextAt(page, "VENDRALITH - Bemessungsprogramm KVT v2.01", 600, 195, kNormal);
   ExpectTextAt(page, "Position:", 1400, 200, kSmall);
-  ExpectTextAt(page, "Pos. 4", 1500, 195, kNormal);
+  ExpectTextAt(page, "Pos. 4", 1550, 195, kNormal);
   ExpectTextAt(page, "Seite:", 1780, 200, kSmall);
   ExpectTextAt(page, "1", 1900, 195, kNormal);
   ExpectTextAt(page, "Datei: neu", 200, 2900, kSmall);

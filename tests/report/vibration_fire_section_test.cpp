@@ -126,11 +126,12 @@ TEST_F(Vibration, EcFormBelowEightHertzShowsNoVelocityAndTheNotPossibleRow) {
   ExpectAt(page, "b          [m/(Ns²)]", 14.4, 3.8);
   const double b = 14.4 + ReportTextWidth(fonts.Normal, "b");
   ExpectAt(page, "(f  ·", b, 3.65);
-  ExpectAt(page, " - 1)", b + 0.4, 3.65);
+  // ζ and " - 1)" a step right, clear of Tahoma's wider "(f  ·".
+  ExpectAt(page, " - 1)", b + 0.46, 3.65);
   const auto* zeta = FindText(page, "z");
   ASSERT_NE(zeta, nullptr);
   EXPECT_EQ(zeta->face, "Symbol");
-  EXPECT_EQ(zeta->x, Px(b + 0.3));
+  EXPECT_EQ(zeta->x, Px(b + 0.36));
   EXPECT_EQ(zeta->y, Px(3.65));
 
   EXPECT_EQ(TextsOnLine(page, 4.6), (Lines{"1", "0.250", "7.50"}));
@@ -183,9 +184,9 @@ TEST_P(EcVerdictBoundary, ReportRowAgreesWithTheResultPanel) {
     ExpectAt(page, "1", 4.5 + ReportTextWidth(fonts.Normal, TextTables.Message[823]), 5.6);
   } else if (c.reportRow == 824) {
     ExpectAt(page, "1", 4.5 + ReportTextWidth(fonts.Normal, TextTables.Message[820]), 5.6);
-    ExpectAt(page, " - 1)", 4.9 + ReportTextWidth(fonts.Normal, TextTables.Message[822]), 5.25);
+    ExpectAt(page, " - 1)", 4.96 + ReportTextWidth(fonts.Normal, TextTables.Message[822]), 5.25);
   } else {
-    ExpectAt(page, " - 1)", 4.9 + ReportTextWidth(fonts.Normal, TextTables.Message[821]), 5.25);
+    ExpectAt(page, " - 1)", 4.96 + ReportTextWidth(fonts.Normal, TextTables.Message[821]), 5.25);
   }
   // The table shows v and its limit from 8 Hz on.
   const bool shown = c.frequency >= 8.0f;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 namespace test_support {
 namespace {
@@ -15,6 +16,16 @@ std::string PageRange(int page) { return " -f " + std::to_string(page) + " -l " 
 double Attribute(const std::string& line, const std::string& name) {
   const size_t at = line.find(name + "=\"");
   return at == std::string::npos ? 0 : std::atof(line.c_str() + at + name.size() + 2);
+}
+
+// The text of an XHTML element with its character entities resolved.
+std::string Unescaped(std::string text) {
+  static const std::pair<const char*, const char*> kEntities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&apos;", "'"}, {"&quot;", "\""}, {"&amp;", "&"}};
+  for (const auto& [entity, character] : kEntities)
+    for (size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+      text.replace(at, std::string(entity).size(), character);
+  return text;
 }
 
 }  // namespace
@@ -50,7 +61,7 @@ std::vector<PdfWord> PdfPageWords(const std::string& pdf, int page) {
     if (open == std::string::npos) continue;
     const size_t textStart = line.find('>', open) + 1;
     const size_t textEnd = line.find("</word>", textStart);
-    words.push_back({line.substr(textStart, textEnd - textStart), Attribute(line, "xMin"), Attribute(line, "yMin"),
+    words.push_back({Unescaped(line.substr(textStart, textEnd - textStart)), Attribute(line, "xMin"), Attribute(line, "yMin"),
                      Attribute(line, "xMax"), Attribute(line, "yMax")});
   }
   return words;
