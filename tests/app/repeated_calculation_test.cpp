@@ -87,7 +87,7 @@ class RepeatedCalculation : public ProjectFixture {
     UserEnter(kSpanLengthField + 3, "4000");
     UserTab(2);
     for (int column = 0; column <= 3; ++column) UserEnter(kDeadLoadField + column, "1.5");
-    UserChoose(kUseCategoryCombo, "A   - Wohnflächen (Decken)                    (2,0 kN/m²)");
+    UserChoose(kUseCategoryCombo, "A   - Wohnflächen (Decken)                 (2,0 kN/m²)");
   }
 
   // The load tabs visited, calculate pressed, the analysis window closed
