@@ -61,11 +61,6 @@ void IndexElementCatalogue() {
   }
 }
 
-void LookUpCatalogueR0() { LookUpCatalogue(0); }
-void LookUpCatalogueR30() { LookUpCatalogue(1); }
-void LookUpCatalogueR60() { LookUpCatalogue(2); }
-void LookUpCatalogueR90() { LookUpCatalogue(3); }
-
 void LookUpCatalogueOfFireClass() {
   const std::string text = platform::GetText(kMainWindow, kFireClassCombo);
   for (int fireClass = 0; fireClass < kFireClassCount; ++fireClass) {

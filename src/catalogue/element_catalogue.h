@@ -1,6 +1,6 @@
 // The element catalogue: four fire-class tables of rows, each row a key of
 // five element choices and the start of its cross-section record in one
-// read-only block of record bytes, and the lookups that find a row from the
+// read-only block of record bytes, and the lookup that finds a row from the
 // choices of the main window. catalogue_block.h loads the built-in tables,
 // catalogue_record_replay.h reads a found record into the hidden editor.
 #pragma once
@@ -36,15 +36,11 @@ inline std::int32_t DataReadPointer = 0;
 // Builds ElementCatalogue.Index from the tables; run whenever they change.
 void IndexElementCatalogue();
 
-// The lookups of the four fire classes. Each sets CurrentElement.DataPresent
-// to 1, then compares the texts of the model, surface, layer-variant, profile
-// and height choices with the rows of the current language. A hit sets
-// DataReadPointer to the row's record, CurrentElement.Code to its type code
-// and CurrentElement.Found to 1; a miss changes nothing more.
-void LookUpCatalogueR0();
-void LookUpCatalogueR30();
-void LookUpCatalogueR60();
-void LookUpCatalogueR90();
-// Runs the lookup of the first fire class whose label row equals the text of
-// the fire-class choice; none when no row is equal.
+// The lookup in the table of the first fire class whose label row equals the
+// text of the fire-class choice; none when no row is equal. It sets
+// CurrentElement.DataPresent to 1, then compares the texts of the model,
+// surface, layer-variant, profile and height choices with the rows of the
+// current language. A hit sets DataReadPointer to the row's record,
+// CurrentElement.Code to its type code and CurrentElement.Found to 1; a miss
+// changes nothing more.
 void LookUpCatalogueOfFireClass();

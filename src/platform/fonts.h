@@ -20,7 +20,6 @@ enum FontStyle : unsigned { kPlain = 0, kBold = 1u << 0, kUnderline = 1u << 1 };
 FontHandle LoadFont(int font, const std::string& face, double points, unsigned style = kPlain,
                     bool keepPrevious = false);
 void FreeFont(int font);
-void FreeFontHandle(FontHandle handle);
 FontHandle GetFontHandle(int font);  // kNoFont when absent
 bool FontHandleValid(FontHandle handle);
 // Character height in pixels for a size in points: round(points * 96 / 72),
