@@ -41,11 +41,13 @@ class ReportPdf : public ::testing::Test {
   std::string pdf_;
 };
 
-TEST_F(ReportPdf, OnePageReportOnA4WithReadableFontSizes) {
+TEST_F(ReportPdf, StartStateReportOnA4WithReadableFontSizes) {
   test_support::ScriptedDialogs().Answer(PdfPrinter(pdf_));
   PrintReport();
 
-  EXPECT_EQ(PdfInfo(pdf_, "Pages"), std::to_string(ReportState.Page));
+  // The start state's report: element and design basis, loads and results,
+  // the vibration check, the section's build-up; a page each.
+  EXPECT_EQ(PdfInfo(pdf_, "Pages"), "4");
   EXPECT_EQ(PdfInfo(pdf_, "Page size"), "595 x 842 pts (A4)");
   EXPECT_EQ(PdfInfo(pdf_, "Title"), "Decke.kvt");
   // At 600 dots per inch the printable height is near 29.7 cm of 236 px.
@@ -87,7 +89,7 @@ TEST_F(ReportPdf, EveryPageHasItsNumberAndFooterAndSymbolDrawsGreek) {
   DrawPageFooter(794, 795);
   FinishReportPrintJob();
 
-  ASSERT_EQ(PdfInfo(pdf_, "Pages"), std::to_string(ReportState.Page));
+  ASSERT_EQ(PdfInfo(pdf_, "Pages"), "2");
   ASSERT_EQ(ReportState.Page, 2);
   for (int page = 1; page <= 2; ++page) {
     const std::string text = PdfPageText(pdf_, page);
