@@ -259,6 +259,15 @@ CASES = {
                         dead={0: 1.0, 1: 1.0, 2: 1.0, 3: 1.0, 6: 1.0}, snow=0.8, psi_s=(0.5, 0.0), class_s=2,
                         category_q=3.0, psi_q=(0.7, 0.3), class_q=3,
                         point_dead={2: (2.0, 2500)}, point_imposed={1: (3.0, 2000), 6: (1.5, 1000)}),
+    # Under DIN the factors of the combinations are those above. The
+    # category is chosen under EN and the project opened under DIN, whose
+    # list shows the DIN table: item 1 is A1 (1,0 kN/m², medium term,
+    # 0,7 / 0,3), with the light partition surcharge of 0,8 kN/m² as part of
+    # the imposed load; snow above 1000 m is medium term with 0,7 / 0,2.
+    "din_partitions_snow": dict(left=0, spans=[4200, 4200], right=0, layers=rippe_k5_nsi(20), dead={1: 1.0},
+                                snow=1.0, psi_s=(0.7, 0.2), class_s=3,
+                                category_q=1.0 + 0.8, psi_q=(0.7, 0.3), class_q=3,
+                                point_dead={1: (1.5, 2100)}, point_imposed={2: (1.0, 1000)}),
 }
 
 
