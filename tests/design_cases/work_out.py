@@ -41,6 +41,17 @@ def rippe_k5_nsi(lamella4, top=25.0, soffit=38.5):
             ref.Layer(top, 392, 2, joint_below=335)]
 
 
+def block_k5_nsi_190():
+    """Block K5, NSI soffit, no additional layer, height 190: soffit board,
+    cross layer, the block's solid C24 rib, a glulam cross layer and the
+    flange lamella (bottom to top); three parts."""
+    return [ref.Layer(38.5, 621, 0),
+            ref.Layer(20, 621, 0, True, 100, 621),
+            ref.Layer(86.5, 215, 0, joint_below=215),
+            ref.Layer(20, 617, 2, True, 100, 215),
+            ref.Layer(25, 525, 2, joint_below=525)]
+
+
 def section(layers, design_length_mm):
     sec = ref.analyse(layers, design_length_mm)
     mpos, mneg = ref.resistances(sec, finger_bottom=True)
@@ -268,6 +279,8 @@ CASES = {
                                 snow=1.0, psi_s=(0.7, 0.2), class_s=3,
                                 category_q=1.0 + 0.8, psi_q=(0.7, 0.3), class_q=3,
                                 point_dead={1: (1.5, 2100)}, point_imposed={2: (1.0, 1000)}),
+    "three_part_block": dict(left=0, spans=[4000, 3500], right=0, layers=block_k5_nsi_190(), dead={1: 1.5, 2: 1.5},
+                             category_q=2.0, psi_q=(0.7, 0.3), class_q=3),
 }
 
 
