@@ -52,6 +52,20 @@ def block_k5_nsi_190():
             ref.Layer(25, 525, 2, joint_below=525)]
 
 
+def rippe_k5_z26_visible_230():
+    """Rippe K5 with the additional layer, visible soffit, height 230: the
+    12 mm soffit board, cross layer, the additional 26,5 mm board, cross
+    layer, the glulam rib of 106 and 20 and the flange lamella (bottom to
+    top); three parts."""
+    return [ref.Layer(12, 625, 0),
+            ref.Layer(20, 625, 0, True, 100, 625),
+            ref.Layer(26.5, 617, 0, joint_below=617),
+            ref.Layer(20, 617, 0, True, 100, 617),
+            ref.Layer(106, 215, 2, joint_below=215),
+            ref.Layer(20, 335, 2, joint_below=215),
+            ref.Layer(25.5, 392, 2, joint_below=335)]
+
+
 def section(layers, design_length_mm):
     sec = ref.analyse(layers, design_length_mm)
     mpos, mneg = ref.resistances(sec, finger_bottom=True)
@@ -281,6 +295,8 @@ CASES = {
                                 point_dead={1: (1.5, 2100)}, point_imposed={2: (1.0, 1000)}),
     "three_part_block": dict(left=0, spans=[4000, 3500], right=0, layers=block_k5_nsi_190(), dead={1: 1.5, 2: 1.5},
                              category_q=2.0, psi_q=(0.7, 0.3), class_q=3),
+    "turned_glulam_three_parts": dict(left=0, spans=[4500, 4000], right=1000, layers=rippe_k5_z26_visible_230(),
+                                      dead={1: 1.5, 2: 1.5, 6: 1.5}, category_q=2.0, psi_q=(0.7, 0.3), class_q=3),
 }
 
 
