@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Expected values of the design cases, worked out apart from the program.
 
-- Element: the catalogue build-up of "SARVO Rippe K5", soffit NSI, "_z0_p0",
-  written out as layers and analysed by the gamma-method reference of the
+- Elements: the catalogue build-ups of "SARVO Rippe K5" (soffit NSI,
+  "_z0_p0"; visible soffit, "_z26_p0", height 230) and "SARVO Block K5"
+  (soffit NSI, "_z0_p0", height 190), written out as layers and analysed by
+  the gamma-method reference of the
   section tests (tests/section/gamma_reference.py) at each element's design
   length (span 1 of a single span: its length; other spans 0.8 L; cantilevers
   2 L; all cut to whole 100 mm).
@@ -11,7 +13,8 @@
   end; pattern loading as the design rules ask (permanent loads and snow
   always, each imposed load case where it increases the effect).
 - Factors: kmod (EN 1995-1-1 Table 3.1, service class 1), gammaM 1.3,
-  gammaG 1.35, gammaQ = gammaS = 1.5, psi0 from the category; in fire design
+  gammaG 1.35, gammaQ = gammaS = 1.5, psi0 from the category (the same
+  under DIN 1052 with the factors of DIN 1055-100); in fire design
   kmod 1.15, gammaM 1.0 and the quasi-permanent psi2.
 - Deflection of a single span: 5 q l^4 / (384 EI) with the variant factors of
   EN 1990 / German NA (w_inst, w_fin, w_net,fin; limits l/300, l/200, l/300).
