@@ -4,10 +4,10 @@
 - Elements: the catalogue build-ups of "SARVO Rippe K5" (soffit NSI,
   "_z0_p0"; visible soffit, "_z26_p0", height 230) and "SARVO Block K5"
   (soffit NSI, "_z0_p0", height 190), written out as layers and analysed by
-  the gamma-method reference of the
-  section tests (tests/section/gamma_reference.py) at each element's design
-  length (span 1 of a single span: its length; other spans 0.8 L; cantilevers
-  2 L; all cut to whole 100 mm).
+  the gamma-method reference of the section tests
+  (tests/section/gamma_reference.py) at each element's design length (span 1
+  of a single span: its length; other spans 0.8 L; cantilevers 2 L; all cut
+  to whole 100 mm).
 - Beam: a direct stiffness solution (Euler-Bernoulli, constant EI) for the
   reactions of each load case, moments and shears by statics from the left
   end; pattern loading as the design rules ask (permanent loads and snow
