@@ -61,6 +61,8 @@ const std::map<int, ControlLayout>& Layouts() {
 
 const ControlLayout& LayoutOf(int control) { return Layouts().at(control); }
 
+void RelabelText(int control) { SetText(W, control, Resolve(LayoutOf(control).text)); }
+
 bool IsNewProjectTitle(const std::string& title) {
   for (int language = 1; language <= kLanguageCount; ++language) {
     if (title == TextTables.LabelTable[language][kNewProjectRow]) return true;
@@ -119,7 +121,7 @@ void SetBackHeightAndFireClass() {
 
 // The fill check names the element's kind of fill.
 void RelabelFillCheck() {
-  SetText(W, kFillCheck, Resolve(LayoutOf(kFillCheck).text));
+  RelabelText(kFillCheck);
   if (CrossSectionModel.FillKind == 1) SetText(W, kFillCheck, TextTables.Message[kLooseFillCaptionRow]);
   if (CrossSectionModel.FillKind == 2) SetText(W, kFillCheck, TextTables.Message[kInsulationCaptionRow]);
 }
@@ -148,19 +150,22 @@ void LayOutPartitionOptions() {
   }
 }
 
-enum class Change { Text, Items, Tooltip, TabCaption, ToolBarTooltip, Step };
+enum class Change { Text, ColumnTexts, Items, Tooltip, TabCaption, ToolBarTooltip, Step };
 
 struct RelabelRow {
   Change change;
-  int control;  // the tab for TabCaption, the item for ToolBarTooltip
+  int control;  // the first of seven for ColumnTexts, the tab for TabCaption, the item for ToolBarTooltip
   void (*step)() = nullptr;
 };
 
 RelabelRow Text(int control) { return {Change::Text, control}; }
+// The captions of a column family: left cantilever, spans 1 to 5, right
+// cantilever.
+RelabelRow ColumnTexts(int first) { return {Change::ColumnTexts, first}; }
 RelabelRow Items(int control) { return {Change::Items, control}; }
 RelabelRow Tooltip(int control) { return {Change::Tooltip, control}; }
 RelabelRow Tab(int tab) { return {Change::TabCaption, tab}; }
-RelabelRow ToolTip(int item) { return {Change::ToolBarTooltip, item}; }
+RelabelRow ToolBarTooltip(int item) { return {Change::ToolBarTooltip, item}; }
 RelabelRow Step(void (*step)()) { return {Change::Step, 0, step}; }
 
 // In this order: each refill of the element cascade resets the lists after
@@ -169,29 +174,30 @@ const std::vector<RelabelRow>& RelabelTable() {
   static const std::vector<RelabelRow> table = {
       Text(kPositiveMomentSubscript), Text(kNegativeMomentSubscript),
       Tab(0),
-      Text(201), Items(kElementModelCombo), Step(SetBackModel),
-      Text(224), Step(SetBackSurface),
-      Text(226), Step(SetBackLayerVariant),
-      Text(225), Step(SetBackProfile),
-      Text(202), Step(SetBackHeightAndFireClass),
-      Text(146), Text(227), Text(228), Items(kVibrationCombo),
-      Text(203), Text(204), Text(kOwnSectionCheck),
+      Text(kElementModelCaption), Items(kElementModelCombo), Step(SetBackModel),
+      Text(kSurfaceCaption), Step(SetBackSurface),
+      Text(kLayerVariantCaption), Step(SetBackLayerVariant),
+      Text(kProfileCaption), Step(SetBackProfile),
+      Text(kElementHeightCaption), Step(SetBackHeightAndFireClass),
+      Text(kServiceClassCaption), Text(kFireClassCaption), Text(kVibrationCaption), Items(kVibrationCombo),
+      Text(kProjectNameCaption), Text(kPositionCaption), Text(kOwnSectionCheck),
       Tab(1),
-      Text(2), Text(kLeftCantileverCheck), Text(kRightCantileverCheck), Text(29),
-      Text(113), Text(114), Text(115), Text(116), Text(117), Text(118), Text(119),
+      Text(kSpanCountCaption), Text(kLeftCantileverCheck), Text(kRightCantileverCheck), Text(kSpanLengthCaption),
+      ColumnTexts(kSpanColumnCaption),
       Tab(2),
       Text(kSnowCheck), Text(kSnowLoadCaption), Text(kAltitudeCaption), Text(kComputeSnowCaption),
       Text(kSnowZoneCaption), Text(kSnowDurationCaption), Items(kSnowDurationClassCombo),
       Step(RelabelFillCheck), Tooltip(kFillCheck), Text(kFillDensityUnitCaption),
-      Text(210), Text(211), Text(212), Text(213), Text(214), Text(215), Text(216),
-      Text(125), Text(127), Text(kUseCategoryCheck), Text(145),
+      ColumnTexts(kLineLoadColumnCaption),
+      Text(kDeadLoadCaption), Text(kDeadLoadSubscript), Text(kUseCategoryCheck), Text(kCategoryLoadSubscript),
       Step(ListUseCategories), Step(LayOutPartitionOptions),
-      Text(129), Items(kDurationClassCombo), Text(kDurationClassCaption),
+      Text(kImposedLoadCaption), Items(kDurationClassCombo), Text(kDurationClassCaption),
       Tab(3),
-      Text(217), Text(218), Text(219), Text(220), Text(221), Text(222), Text(223),
-      Text(132), Text(133), Text(134), Text(137), Text(149), Text(139),
-      ToolTip(kOpenProjectButton), ToolTip(kSaveProjectButton), ToolTip(kPrintReportButton),
-      ToolTip(kPreviewReportButton), ToolTip(kAboutButton),
+      ColumnTexts(kPointLoadColumnCaption),
+      Text(kPointDeadLoadCaption), Text(kPointDeadLoadSubscript), Text(kPointDeadPosCaption),
+      Text(kPointImposedLoadCaption), Text(kDurationClassLabelCaption), Text(kPointImposedPosCaption),
+      ToolBarTooltip(kOpenProjectButton), ToolBarTooltip(kSaveProjectButton), ToolBarTooltip(kPrintReportButton),
+      ToolBarTooltip(kPreviewReportButton), ToolBarTooltip(kAboutButton),
       Text(kNormLabel), Tooltip(kNormDinOption), Tooltip(kNormEnOption), Tooltip(kCalculateButton),
       Text(kGraphicsCheck), Tooltip(kGraphicsCheck),
       Text(kShortReportOption), Text(kLongReportOption), Tooltip(kLongReportOption),
@@ -209,7 +215,10 @@ std::string ToolBarButtonText(int item) {
 
 void Relabel(const RelabelRow& row) {
   switch (row.change) {
-    case Change::Text: SetText(W, row.control, Resolve(LayoutOf(row.control).text)); break;
+    case Change::Text: RelabelText(row.control); break;
+    case Change::ColumnTexts:
+      for (int column = 0; column < 7; ++column) RelabelText(row.control + column);
+      break;
     case Change::Items: {
       const std::vector<LayoutText>& items = LayoutOf(row.control).items;
       for (size_t i = 0; i < items.size(); ++i) SetItemText(W, row.control, int(i), Resolve(items[i]));

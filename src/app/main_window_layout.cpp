@@ -153,15 +153,15 @@ std::vector<ControlLayout> ResultBarLayout() {
   // The bold "/" of the last deflection row stands 1 px left of 908, clear of
   // its ratio field.
   // clang-format off
-  AddUlsRow(out, {kPositiveMomentPanel, 14,  155, 17, 22, "+M", 156, 43, 43, Row(3), 157, 82,  kPositiveMomentField, 94, 79,   151, 17,  152, 34, "M", 153, 50, "max", 154, 79,  kPositiveMomentUtilisationField, 94,  258, 257, 154});
-  AddUlsRow(out, {kNegativeMomentPanel, 176, 158, 179, 18, "-M", 159, 202, 43, Row(4), 160, 243, kNegativeMomentField, 256, 79, 161, 179, 162, 196, "M", 163, 212, "min", 164, 241, kNegativeMomentUtilisationField, 256, 260, 259, 316});
-  AddUlsRow(out, {kShearPanel, 338, 165, 349, 16, "V", 166, 363, 20, Fixed("d"), 167, 391, kShearForceField, 406, 91, 168, 349, 169, 366, "Q", 0, 0, "", 171, 391, kShearUtilisationField, 406, 262, 261, 466});
-  AddDeflectionRow(out, {kInstantDeflectionPanel, 500, 161, 177, 506, 178, 520, 30, 14, "Q,inst", 179, 556, kInstantDeflectionField, 569, 73, kDeflectionInfoImage[0], 643, kInstantDeflectionSpanLabel, 506,
-                         182, 506, 183, 520, 30, "Q,inst", 3, 184, 553, 181, 566, 205, 576, kInstantDeflectionRatioField, 580, 1, 264, 263, 640});
-  AddDeflectionRow(out, {kCreepDeflectionPanel, 662, 161, 185, 668, 186, 682, 70, 20, "fin-G,inst", 187, 729, kCreepDeflectionField, 738, 66, kDeflectionInfoImage[1], 805, kCreepDeflectionSpanLabel, 668,
-                         190, 668, 191, 684, 40, "fin-G,i.", 3, 192, 721, 189, 734, 206, 744, kCreepDeflectionRatioField, 748, 1, 266, 265, 802});
-  AddDeflectionRow(out, {kFinalDeflectionPanel, 824, 162, 193, 830, 194, 844, 46, 20, "fin", 195, 877, kFinalDeflectionField, 890, 76, kDeflectionInfoImage[2], 967, kFinalDeflectionSpanLabel, 830,
-                         198, 830, 199, 845, 37, "fin", 31, 200, 884, 197, 897, 207, 907, kFinalDeflectionRatioField, 912, 11, 268, 267, 964});
+  AddUlsRow(out, {kPositiveMomentPanel, 14,  155, 17, 22, "+M", kPositiveMomentSubscript, 43, 43, Row(3), 157, 82,  kPositiveMomentField, 94, 79,   151, 17,  152, 34, "M", 153, 50, "max", 154, 79,  kPositiveMomentUtilisationField, 94,  kPositiveMomentPassMark, kPositiveMomentFailMark, 154});
+  AddUlsRow(out, {kNegativeMomentPanel, 176, 158, 179, 18, "-M", kNegativeMomentSubscript, 202, 43, Row(4), 160, 243, kNegativeMomentField, 256, 79, 161, 179, 162, 196, "M", 163, 212, "min", 164, 241, kNegativeMomentUtilisationField, 256, kNegativeMomentPassMark, kNegativeMomentFailMark, 316});
+  AddUlsRow(out, {kShearPanel, 338, 165, 349, 16, "V", 166, 363, 20, Fixed("d"), 167, 391, kShearForceField, 406, 91, 168, 349, 169, 366, "Q", 0, 0, "", 171, 391, kShearUtilisationField, 406, kShearPassMark, kShearFailMark, 466});
+  AddDeflectionRow(out, {kInstantDeflectionPanel, 500, 161, 177, 506, kInstantDeflectionSubscript, 520, 30, 14, "Q,inst", 179, 556, kInstantDeflectionField, 569, 73, kDeflectionInfoImage[0], 643, kInstantDeflectionSpanLabel, 506,
+                         182, 506, kInstantRatioSubscript, 520, 30, "Q,inst", 3, 184, 553, 181, 566, 205, 576, kInstantDeflectionRatioField, 580, 1, kInstantDeflectionPassMark, kInstantDeflectionFailMark, 640});
+  AddDeflectionRow(out, {kCreepDeflectionPanel, 662, 161, 185, 668, kCreepDeflectionSubscript, 682, 70, 20, "fin-G,inst", 187, 729, kCreepDeflectionField, 738, 66, kDeflectionInfoImage[1], 805, kCreepDeflectionSpanLabel, 668,
+                         190, 668, kCreepRatioSubscript, 684, 40, "fin-G,i.", 3, 192, 721, 189, 734, 206, 744, kCreepDeflectionRatioField, 748, 1, kCreepDeflectionPassMark, kCreepDeflectionFailMark, 802});
+  AddDeflectionRow(out, {kFinalDeflectionPanel, 824, 162, 193, 830, kFinalDeflectionSubscript, 844, 46, 20, "fin", 195, 877, kFinalDeflectionField, 890, 76, kDeflectionInfoImage[2], 967, kFinalDeflectionSpanLabel, 830,
+                         198, 830, kFinalRatioSubscript, 845, 37, "fin", 31, 200, 884, 197, 897, 207, 907, kFinalDeflectionRatioField, 912, 11, kFinalDeflectionPassMark, kFinalDeflectionFailMark, 964});
   // clang-format on
   out.push_back(Control(kVibrationPanel, K::GroupFrame, 500, 643, 486, 24));
   out.push_back(Control(kVibrationStatusLabel, K::Label, 506, 651, 440, 13, Fixed(""), 3));
@@ -178,34 +178,34 @@ TabLayout ElementTab() {
   auto& c = tab.controls;
   std::vector<LayoutText> models = Rows(174, 180);
   models.insert(models.begin(), Row(15));
-  c.push_back(Control(201, K::Label, 20, 23, 145, 20, Row(6), 1));
+  c.push_back(Control(kElementModelCaption, K::Label, 20, 23, 145, 20, Row(6), 1));
   c.push_back(List(kElementModelCombo, 170, 18, 230, 340, models, 0, 1));
-  c.push_back(Control(224, K::Label, 20, 58, 145, 20, Row(10), 1));
+  c.push_back(Control(kSurfaceCaption, K::Label, 20, 58, 145, 20, Row(10), 1));
   ControlLayout surface = Disabled(List(kSurfaceCombo, 170, 53, 230, 340, {Row(15)}, 0, 1));
   surface.insertFirstItem = true;
   c.push_back(surface);
-  c.push_back(Control(226, K::Label, 20, 93, 145, 20, Row(20), 1));
+  c.push_back(Control(kLayerVariantCaption, K::Label, 20, 93, 145, 20, Row(20), 1));
   c.push_back(Disabled(List(kLayerVariantCombo, 170, 88, 230, 340, {Row(15)}, 0, 1)));
-  c.push_back(Control(225, K::Label, 20, 128, 145, 20, Row(14), 1));
+  c.push_back(Control(kProfileCaption, K::Label, 20, 128, 145, 20, Row(14), 1));
   c.push_back(Disabled(List(kProfileCombo, 170, 123, 230, 340, {Row(15)}, 0, 1)));
-  c.push_back(HelpIcon(304, 410, 128));
-  c.push_back(Control(202, K::Label, 20, 163, 145, 20, Row(8), 1));
+  c.push_back(HelpIcon(kProfileHelpIcon, 410, 128));
+  c.push_back(Control(kElementHeightCaption, K::Label, 20, 163, 145, 20, Row(8), 1));
   c.push_back(Disabled(List(kElementHeightCombo, 170, 158, 230, 340, {Row(15)}, 0, 1)));
-  c.push_back(HelpIcon(302, 410, 163));
-  c.push_back(Control(146, K::Label, 443, 23, 130, 20, Row(25), 1));
+  c.push_back(HelpIcon(kElementHeightHelpIcon, 410, 163));
+  c.push_back(Control(kServiceClassCaption, K::Label, 443, 23, 130, 20, Row(25), 1));
   c.push_back(List(kServiceClassCombo, 613, 18, 180, 100, {Fixed("1"), Fixed("2")}, 0, 1));
-  c.push_back(HelpIcon(283, 805, 23));
-  c.push_back(Control(227, K::Label, 443, 58, 155, 20, Row(26), 1));
+  c.push_back(HelpIcon(kServiceClassHelpIcon, 805, 23));
+  c.push_back(Control(kFireClassCaption, K::Label, 443, 58, 155, 20, Row(26), 1));
   c.push_back(Disabled(List(kFireClassCombo, 613, 53, 180, 340, {Row(189)}, 0, 1)));
   c.push_back(Disabled(WithTooltip(Picture(kElementWebButton, K::ImageButton, 850, 35, 79, 68, kElementInfoIcon), Row(193))));
-  c.push_back(Control(228, K::Label, 443, 93, 160, 20, Row(29), 1));
+  c.push_back(Control(kVibrationCaption, K::Label, 443, 93, 160, 20, Row(29), 1));
   c.push_back(List(kVibrationCombo, 613, 88, 180, 340, {Row(30), Row(31)}, 0, 1));
-  c.push_back(HelpIcon(307, 805, 93));
-  c.push_back(Control(203, K::Label, 443, 128, 145, 20, Row(32), 1));
+  c.push_back(HelpIcon(kVibrationHelpIcon, 805, 93));
+  c.push_back(Control(kProjectNameCaption, K::Label, 443, 128, 145, 20, Row(32), 1));
   ControlLayout projectName = Control(kProjectNameField, K::EditField, 613, 123, 335, 25, Fixed(""), 1);
   projectName.keepSelection = true;
   c.push_back(projectName);
-  c.push_back(Control(204, K::Label, 443, 163, 145, 20, Row(33), 1));
+  c.push_back(Control(kPositionCaption, K::Label, 443, 163, 145, 20, Row(33), 1));
   ControlLayout position = Control(kPositionField, K::EditField, 613, 158, 175, 25, Fixed(""), 1);
   position.keepSelection = true;
   c.push_back(position);
@@ -217,14 +217,14 @@ TabLayout ElementTab() {
 TabLayout GeometryTab() {
   TabLayout tab{Row(34), {}};
   auto& c = tab.controls;
-  c.push_back(Control(2, K::Label, 23, 23, 165, 20, Row(35), 1));
+  c.push_back(Control(kSpanCountCaption, K::Label, 23, 23, 165, 20, Row(35), 1));
   c.push_back(List(kSpanCountCombo, 188, 18, 40, 160, {Fixed("1"), Fixed("2"), Fixed("3"), Fixed("4"), Fixed("5")}, 2, 1));
   c.push_back(Control(kLeftCantileverCheck, K::CheckBox, 298, 18, 135, 25, Row(36), 1));
   c.push_back(Control(kRightCantileverCheck, K::CheckBox, 518, 18, 128, 25, Row(37), 1));
-  c.push_back(Control(29, K::Label, 23, 63, 170, 20, Row(38), 1));
+  c.push_back(Control(kSpanLengthCaption, K::Label, 23, 63, 170, 20, Row(38), 1));
   c.push_back(Control(30, K::GroupFrame, 8, 48, 960, 135));
   AddFieldFamily(c, kSpanLengthField, K::DigitsField, 23, 140, 143);
-  AddCentredLabels(c, 113, {18, 163, 303, 443, 583, 723, 858}, 93, {80, 75, 75, 75, 75, 75, 80}, 39);
+  AddCentredLabels(c, kSpanColumnCaption, {18, 163, 303, 443, 583, 723, 858}, 93, {80, 75, 75, 75, 75, 75, 80}, 39);
   return tab;
 }
 
@@ -237,39 +237,39 @@ TabLayout LineLoadTab() {
   c.push_back(Control(45, K::GroupFrame, 829, 0, 139, 75));
   c.push_back(Control(kSnowCheck, K::CheckBox, 18, 166, 106, 20, Row(47), 1));
   c.push_back(Control(kSnowLoadCaption, K::Label, 127, 166, 80, 20, Row(173), 1));
-  c.push_back(Control(229, K::Label, 135, 174, 6, 15, Fixed("1"), 3));
-  c.push_back(Control(121, K::Label, 203, 163, 10, 15, Fixed("2"), 3));
+  c.push_back(Control(kSnowLoadSubscript, K::Label, 135, 174, 6, 15, Fixed("1"), 3));
+  c.push_back(Control(kSnowLoadUnitMark, K::Label, 203, 163, 10, 15, Fixed("2"), 3));
   c.push_back(Control(kSnowLoadField, K::EditField, 215, 163, 60, 25, Fixed(""), 1));
   c.push_back(Control(kAltitudeCaption, K::Label, 290, 166, 165, 20, Row(48), 1));
   c.push_back(Control(kAltitudeField, K::DigitsField, 460, 163, 50, 25, Fixed(""), 1));
-  c.push_back(HelpIcon(290, 945, 168));
+  c.push_back(HelpIcon(kSnowHelpIcon, 945, 168));
   c.push_back(Control(kComputeSnowCheck, K::CheckBox, 520, 166, 20, 20, Fixed(""), 0));
   c.push_back(Control(kComputeSnowCaption, K::Label, 540, 166, 100, 20, Row(49), 1));
-  c.push_back(Control(234, K::Label, 551, 173, 6, 20, Fixed("1"), 3));
+  c.push_back(Control(kComputeSnowSubscript, K::Label, 551, 173, 6, 20, Fixed("1"), 3));
   c.push_back(Control(kSnowZoneCaption, K::Label, 640, 166, 200, 20, Row(50), 1));
   c.push_back(List(kSnowZoneCombo, 790, 163, 60, 160, {Fixed("1"), Fixed("1a"), Fixed("2"), Fixed("2a"), Fixed("3")}, -1, 1));
   c.push_back(Control(kShapeCoefficientCaption, K::Label, 865, 166, 10, 20, Fixed("m"), 12));
-  c.push_back(Control(232, K::Label, 876, 173, 10, 20, Fixed("1"), 3));
+  c.push_back(Control(kShapeCoefficientSubscript, K::Label, 876, 173, 10, 20, Fixed("1"), 3));
   c.push_back(Control(kShapeCoefficientField, K::EditField, 890, 163, 50, 25, Fixed(""), 1));
   c.push_back(Control(kSnowDurationCaption, K::Label, 306, 170, 50, 20, Row(51), 3));
   c.push_back(List(kSnowDurationClassCombo, 340, 166, 70, 60, {Row(52), Row(53)}, 0, 0));
   c.push_back(Control(kSnowPsiCaption, K::Label, 440, 166, 10, 20, Fixed("y"), 9));
-  c.push_back(Control(322, K::Label, 450, 176, 24, 10, Fixed("0 / 2"), 5));
+  c.push_back(Control(kSnowPsiSubscript, K::Label, 450, 176, 24, 10, Fixed("0 / 2"), 5));
   c.push_back(List(kSnowPsiCombo, 474, 166, 70, 60, {Fixed("0,5 / 0,0"), Fixed("0,7 / 0,2")}, 0, 3));
   c.push_back(WithTooltip(Control(kFillCheck, K::CheckBox, 838, 15, 92, 20, Row(54), 1), Row(55)));
   c.push_back(Control(kFillDensityUnitCaption, K::Label, 920, 45, 80, 20, Row(56), 1));
   c.push_back(Control(kFillDensityCombo, K::ComboEditable, 838, 43, 70, 25, {}, 1));
-  c.push_back(HelpIcon(284, 940, 17));
-  AddCentredLabels(c, 210, {145, 252, 350, 448, 546, 644, 733}, 16, {100, 80, 80, 80, 80, 80, 90}, 58);
+  c.push_back(HelpIcon(kFillHelpIcon, 940, 17));
+  AddCentredLabels(c, kLineLoadColumnCaption, {145, 252, 350, 448, 546, 644, 733}, 16, {100, 80, 80, 80, 80, 80, 90}, 58);
   AddFieldFamily(c, kDeadLoadField, K::EditField, 157, 98, 43);
-  c.push_back(Control(125, K::Label, 18, 45, 109, 20, Row(72), 1));
+  c.push_back(Control(kDeadLoadCaption, K::Label, 18, 45, 109, 20, Row(72), 1));
   c.push_back(Control(126, K::Label, 125, 43, 8, 15, Fixed("2"), 3));
-  c.push_back(Control(127, K::Label, 29, 50, 35, 15, Row(73), 3));
-  c.push_back(HelpIcon(285, 132, 47));
-  c.push_back(HelpIcon(287, 180, 125));
+  c.push_back(Control(kDeadLoadSubscript, K::Label, 29, 50, 35, 15, Row(73), 3));
+  c.push_back(HelpIcon(kDeadLoadHelpIcon, 132, 47));
+  c.push_back(HelpIcon(kUseCategoryHelpIcon, 180, 125));
   c.push_back(Control(kUseCategoryCheck, K::CheckBox, 18, 123, 160, 20, Row(74), 1));
   c.push_back(Control(128, K::Label, 200, 123, 400, 20, Fixed("q"), 1));
-  c.push_back(Control(145, K::Label, 211, 128, 50, 20, Row(76), 3));
+  c.push_back(Control(kCategoryLoadSubscript, K::Label, 211, 128, 50, 20, Row(76), 3));
   c.push_back(List(kUseCategoryCombo, 262, 120, 260, 160, Rows(77, 96), 0, 3));
   c.push_back(Control(kPartitionCaption, K::Label, 535, 124, 120, 20, Row(97), 1));
   c.push_back(Control(kPartitionNoneOption, K::Option, 618, 124, 48, 20, Row(98), 3));
@@ -278,19 +278,19 @@ TabLayout LineLoadTab() {
   c.push_back(Control(kPartitionLightUnitMark, K::Label, 736, 123, 5, 9, Fixed("2"), 5));
   c.push_back(Control(kPartitionHeavyUnitMark, K::Label, 812, 123, 5, 9, Fixed("2"), 5));
   AddFieldFamily(c, kImposedLoadField, K::EditField, 157, 98, 88);
-  c.push_back(Control(129, K::Label, 18, 92, 80, 20, Row(106), 1));
+  c.push_back(Control(kImposedLoadCaption, K::Label, 18, 92, 80, 20, Row(106), 1));
   c.push_back(Control(130, K::Label, 97, 90, 15, 15, Fixed("2"), 3));
   c.push_back(Control(131, K::Label, 29, 97, 10, 15, Fixed("k"), 3));
-  c.push_back(HelpIcon(286, 132, 94));
+  c.push_back(HelpIcon(kFreeImposedLoadHelpIcon, 132, 94));
   c.push_back(List(kDurationClassCombo, 870, 88, 70, 90, Rows(107, 110), 1, 3));
   c.push_back(Control(kDurationClassCaption, K::Label, 836, 92, 33, 20, Row(112), 3));
-  c.push_back(HelpIcon(288, 945, 92));
+  c.push_back(HelpIcon(kDurationClassHelpIcon, 945, 92));
   std::vector<LayoutText> psiItems;
   for (const PsiPair& pair : PsiPairs) psiItems.push_back(Fixed(pair.text));
   c.push_back(List(kPsiCombo, 870, 119, 70, 90, psiItems, 4, 3));
   c.push_back(Control(kPsiCaption, K::Label, 836, 120, 10, 20, Fixed("y"), 9));
-  c.push_back(Control(173, K::Label, 846, 130, 24, 10, Fixed("0 / 2"), 5));
-  c.push_back(HelpIcon(289, 945, 123));
+  c.push_back(Control(kPsiSubscript, K::Label, 846, 130, 24, 10, Fixed("0 / 2"), 5));
+  c.push_back(HelpIcon(kPsiHelpIcon, 945, 123));
   return tab;
 }
 
@@ -299,32 +299,32 @@ TabLayout PointLoadTab() {
   auto& c = tab.controls;
   c.push_back(Control(35, K::GroupFrame, 8, 0, 960, 112));
   c.push_back(Control(36, K::GroupFrame, 8, 113, 960, 82));
-  AddCentredLabels(c, 217, {145, 255, 356, 457, 558, 659, 753}, 15, {100, 80, 80, 80, 80, 80, 90}, 115);
+  AddCentredLabels(c, kPointLoadColumnCaption, {145, 255, 356, 457, 558, 659, 753}, 15, {100, 80, 80, 80, 80, 80, 90}, 115);
   AddFieldFamily(c, kPointDeadLoadField, K::EditField, 157, 101, 45);
-  c.push_back(Control(132, K::Label, 18, 49, 109, 20, Row(129), 1));
-  c.push_back(Control(133, K::Label, 31, 54, 48, 15, Row(130), 3));
-  c.push_back(HelpIcon(291, 132, 51));
+  c.push_back(Control(kPointDeadLoadCaption, K::Label, 18, 49, 109, 20, Row(129), 1));
+  c.push_back(Control(kPointDeadLoadSubscript, K::Label, 31, 54, 48, 15, Row(130), 3));
+  c.push_back(HelpIcon(kPointDeadLoadHelpIcon, 132, 51));
   AddFieldFamily(c, kPointDeadPosField, K::DigitsField, 157, 101, 79);
-  c.push_back(Control(134, K::Label, 18, 83, 109, 20, Row(138), 1));
+  c.push_back(Control(kPointDeadPosCaption, K::Label, 18, 83, 109, 20, Row(138), 1));
   c.push_back(Control(135, K::Label, 78, 88, 10, 15, Fixed("k"), 3));
   c.push_back(Control(136, K::Label, 27, 88, 10, 15, Fixed("F"), 3));
-  c.push_back(HelpIcon(292, 132, 85));
+  c.push_back(HelpIcon(kPointDeadPosHelpIcon, 132, 85));
   AddFieldFamily(c, kPointImposedLoadField, K::EditField, 157, 101, 128);
-  c.push_back(Control(137, K::Label, 18, 132, 80, 20, Row(146), 1));
+  c.push_back(Control(kPointImposedLoadCaption, K::Label, 18, 132, 80, 20, Row(146), 1));
   c.push_back(Control(138, K::Label, 31, 137, 10, 15, Fixed("k"), 3));
-  c.push_back(HelpIcon(293, 132, 134));
+  c.push_back(HelpIcon(kPointImposedLoadHelpIcon, 132, 134));
   c.push_back(Control(kDurationClassLabel, K::Label, 884, 133, 58, 20, Row(151), 3));
-  c.push_back(Control(149, K::Label, 850, 133, 30, 20, Row(152), 3));
-  c.push_back(HelpIcon(295, 943, 133));
+  c.push_back(Control(kDurationClassLabelCaption, K::Label, 850, 133, 30, 20, Row(152), 3));
+  c.push_back(HelpIcon(kDurationClassLabelHelpIcon, 943, 133));
   c.push_back(Control(kPsiLabel, K::Label, 884, 167, 49, 20, Fixed("0,7 / 0,3"), 3));
   c.push_back(Control(175, K::Label, 850, 165, 33, 20, Fixed("y      :"), 9));
   c.push_back(Control(176, K::Label, 860, 175, 16, 9, Fixed("0 / 2"), 5));
-  c.push_back(HelpIcon(296, 943, 167));
+  c.push_back(HelpIcon(kPsiLabelHelpIcon, 943, 167));
   AddFieldFamily(c, kPointImposedPosField, K::DigitsField, 157, 101, 162);
-  c.push_back(Control(139, K::Label, 18, 166, 109, 20, Row(160), 1));
+  c.push_back(Control(kPointImposedPosCaption, K::Label, 18, 166, 109, 20, Row(160), 1));
   c.push_back(Control(140, K::Label, 78, 171, 10, 15, Fixed("k"), 3));
   c.push_back(Control(141, K::Label, 27, 171, 10, 15, Fixed("F"), 3));
-  c.push_back(HelpIcon(294, 132, 168));
+  c.push_back(HelpIcon(kPointImposedPosHelpIcon, 132, 168));
   return tab;
 }
 

@@ -1,7 +1,7 @@
 // Numbers of the main window's controls: every control that the dispatch, the
 // input steps, the project file, the language switch or the result panel reads
-// or writes by name. Labels that only carry a caption keep their bare number in
-// the layout. Per-column families are a base plus the column index (0 left
+// or writes by name. Labels whose caption never changes keep their bare number
+// in the layout. Per-column families are a base plus the column index (0 left
 // cantilever, 1..5 spans, 6 right cantilever).
 #pragma once
 
@@ -31,12 +31,26 @@ constexpr int kProjectNameField = 110;
 constexpr int kOpenEditorButton = 245;
 constexpr int kElementWebButton = 246;  // created disabled and never enabled
 constexpr int kOwnSectionCheck = 247;
+// Captions of the tab's inputs.
+constexpr int kElementModelCaption = 201;
+constexpr int kSurfaceCaption = 224;
+constexpr int kLayerVariantCaption = 226;
+constexpr int kProfileCaption = 225;
+constexpr int kElementHeightCaption = 202;
+constexpr int kServiceClassCaption = 146;
+constexpr int kFireClassCaption = 227;
+constexpr int kVibrationCaption = 228;
+constexpr int kProjectNameCaption = 203;
+constexpr int kPositionCaption = 204;
 
 // Tab 1, the static system.
 constexpr int kSpanCountCombo = 3;
 constexpr int kLeftCantileverCheck = 17;
 constexpr int kRightCantileverCheck = 18;
 constexpr int kSpanLengthField = 46;  // + column
+constexpr int kSpanCountCaption = 2;
+constexpr int kSpanLengthCaption = 29;
+constexpr int kSpanColumnCaption = 113;  // + column: the column's name over its field
 
 // Tab 2, the line loads: snow (the DIN and EN inputs lie over each other),
 // fill, dead and imposed loads with their duration class and psi factors.
@@ -78,6 +92,11 @@ constexpr int kDurationClassCaption = 148;
 constexpr int kPsiCombo = 7;
 constexpr int kPsiCaption = 172;
 constexpr int kPsiSubscript = 173;
+constexpr int kLineLoadColumnCaption = 210;  // + column: the column's name over its fields
+constexpr int kDeadLoadCaption = 125;
+constexpr int kDeadLoadSubscript = 127;
+constexpr int kImposedLoadCaption = 129;
+constexpr int kCategoryLoadSubscript = 145;  // beside the use category's check
 
 // Tab 3, the point loads; the duration class and psi pair in force are shown
 // as texts.
@@ -87,6 +106,13 @@ constexpr int kPointImposedLoadField = 83;  // + column
 constexpr int kPointImposedPosField = 90;   // + column
 constexpr int kDurationClassLabel = 150;
 constexpr int kPsiLabel = 174;
+constexpr int kPointLoadColumnCaption = 217;  // + column: the column's name over its fields
+constexpr int kPointDeadLoadCaption = 132;
+constexpr int kPointDeadLoadSubscript = 133;
+constexpr int kPointDeadPosCaption = 134;
+constexpr int kPointImposedLoadCaption = 137;
+constexpr int kPointImposedPosCaption = 139;
+constexpr int kDurationClassLabelCaption = 149;
 
 // Help icons: question marks beside the inputs of the tabs; a left click
 // opens the topic's help popup. The result bar's info images further down

@@ -140,7 +140,6 @@ void ResetChoiceList(int combo) {
 }
 
 bool ShowsLabelRow(int combo, int row) { return platform::GetText(W, combo) == TextTables.Label[row]; }
-bool ShowsMessageRow(int combo, int row) { return platform::GetText(W, combo) == TextTables.Message[row]; }
 bool ShowsPleaseChoose(int combo) { return ShowsLabelRow(combo, kPleaseChooseRow); }
 
 bool AnyElementChoiceOpen() {

@@ -22,10 +22,9 @@ void FillHeightChoices();
 // disables it.
 void ResetChoiceList(int combo);
 
-// Whether a main-window list shows label row / message row of the current
-// language, or the please-choose item.
+// Whether a main-window list shows label row `row` of the current language,
+// or the please-choose item.
 bool ShowsLabelRow(int combo, int row);
-bool ShowsMessageRow(int combo, int row);
 bool ShowsPleaseChoose(int combo);
 // Whether any of the five element lists (model, height, soffit, profile,
 // layer variant) still shows the please-choose item.

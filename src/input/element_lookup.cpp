@@ -34,11 +34,6 @@ CatalogueKey ChosenCatalogueKey() {
   return key;
 }
 
-void LookUpCatalogueR0() { LookUpCatalogue(0, ChosenCatalogueKey()); }
-void LookUpCatalogueR30() { LookUpCatalogue(1, ChosenCatalogueKey()); }
-void LookUpCatalogueR60() { LookUpCatalogue(2, ChosenCatalogueKey()); }
-void LookUpCatalogueR90() { LookUpCatalogue(3, ChosenCatalogueKey()); }
-
 void LookUpCatalogueOfFireClass() {
   const std::string text = platform::GetText(kMainWindow, kFireClassCombo);
   for (int fireClass = 0; fireClass < kFireClassCount; ++fireClass) {

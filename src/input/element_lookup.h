@@ -10,11 +10,6 @@
 // of the current language is 0, which no table holds.
 CatalogueKey ChosenCatalogueKey();
 
-// The lookups of the four fire classes with the chosen key.
-void LookUpCatalogueR0();
-void LookUpCatalogueR30();
-void LookUpCatalogueR60();
-void LookUpCatalogueR90();
 // Runs the lookup of the first fire class whose label row equals the text of
 // the fire-class choice; none when no row is equal.
 void LookUpCatalogueOfFireClass();

@@ -142,7 +142,6 @@ void SetScrollInnerSize(int window, int control, int width, int height);
 // The inner area: its size, at (0, 0); all 0 when there is no such scroll
 // area.
 Rect ScrollInnerArea(int window, int control);
-void SetScrollStep(int window, int control, int step);
 
 // Image controls and image buttons: shows a copy of the image taken now; an
 // image control is repainted at once (also inside a blocking operation), an

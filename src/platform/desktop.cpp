@@ -24,6 +24,4 @@ Size DesktopSize() {
 
 void SetDesktopSizeOverride(int width, int height) { Override() = Size{width, height}; }
 
-void ClearDesktopSizeOverride() { Override().reset(); }
-
 }  // namespace platform

@@ -100,15 +100,6 @@ void FreeFont(int font) {
   registry.byNumber.erase(it);
 }
 
-void FreeFontHandle(FontHandle handle) {
-  FontRegistry& registry = Registry();
-  registry.byHandle.erase(handle);
-  for (auto it = registry.byNumber.begin(); it != registry.byNumber.end();) {
-    std::erase(it->second, handle);
-    it = it->second.empty() ? registry.byNumber.erase(it) : std::next(it);
-  }
-}
-
 FontHandle GetFontHandle(int font) {
   const FontRegistry& registry = Registry();
   auto it = registry.byNumber.find(font);

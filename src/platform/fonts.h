@@ -29,7 +29,6 @@ bool RegisterTahomaFaces(const std::string& folder);
 FontHandle LoadFont(int font, const std::string& face, double points, unsigned style = kPlain,
                     bool keepPrevious = false);
 void FreeFont(int font);
-void FreeFontHandle(FontHandle handle);
 FontHandle GetFontHandle(int font);  // kNoFont when absent
 bool FontHandleValid(FontHandle handle);
 // Character height in pixels for a size in points: round(points * 96 / 72),

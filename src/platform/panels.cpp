@@ -1,6 +1,5 @@
 // Tab panels and scroll areas: the containers of other controls.
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -35,13 +34,6 @@ Rect ScrollInnerArea(int window, int control) {
   const auto* scroll = ControlWidget<QScrollArea>(window, control);
   if (!scroll || !scroll->widget()) return {};
   return {0, 0, scroll->widget()->width(), scroll->widget()->height()};
-}
-
-void SetScrollStep(int window, int control, int step) {
-  const auto* scroll = ControlWidget<QScrollArea>(window, control);
-  if (!scroll) return;
-  scroll->verticalScrollBar()->setSingleStep(step);
-  scroll->horizontalScrollBar()->setSingleStep(step);
 }
 
 }  // namespace platform

@@ -69,7 +69,6 @@ bool WindowEnabled(int window);
 // Size of the primary desktop. Tests fix it with SetDesktopSizeOverride.
 Size DesktopSize();
 void SetDesktopSizeOverride(int width, int height);
-void ClearDesktopSizeOverride();
 
 // New controls are created in the current container: after OpenWindow that is
 // the window's client area. UseContainer(window, control) makes a scroll

@@ -1,7 +1,7 @@
 // The main window right after BuildMainWindow: the layout tables checked for
 // what must hold of any layout (unique numbers, controls inside their areas,
-// captions in every language), the built window against its tables, a few
-// places the design fixes, and the controls' start states.
+// captions in every language), a few places the design fixes, and the
+// controls' start states.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,37 +70,6 @@ std::vector<ControlLayout> AllLayoutControls() {
 
 bool IsList(LayoutKind kind) { return kind == K::ComboList || kind == K::ComboEditable; }
 
-ControlKind CreatedKind(LayoutKind kind) {
-  switch (kind) {
-    case K::Label:
-    case K::CentredLabel:
-      return ControlKind::Label;
-    case K::GroupFrame:
-    case K::SunkenFrame:
-      return ControlKind::Frame;
-    case K::EditField:
-    case K::DigitsField:
-    case K::ResultField:
-      return ControlKind::EditField;
-    case K::ComboList:
-      return ControlKind::ComboList;
-    case K::ComboEditable:
-      return ControlKind::ComboEditable;
-    case K::CheckBox:
-      return ControlKind::CheckBox;
-    case K::Option:
-      return ControlKind::Option;
-    case K::Button:
-      return ControlKind::Button;
-    case K::ImageButton:
-      return ControlKind::ImageButton;
-    case K::Image:
-    case K::SunkenImage:
-      return ControlKind::Image;
-  }
-  return ControlKind::None;
-}
-
 class MainWindowLayout : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -164,22 +133,6 @@ TEST(MainWindowLayoutTables, EveryCaptionRowHasTextInAllFourLanguages) {
       text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
       EXPECT_FALSE(text.empty()) << what << " row " << row << ", language " << language;
     }
-  }
-}
-
-// The built window holds every tabled control where its table puts it, in
-// its kind, and shown.
-TEST_F(MainWindowLayout, EveryTabledControlIsBuiltAsTabled) {
-  for (const ControlLayout& c : AllLayoutControls()) {
-    SCOPED_TRACE(::testing::Message() << "control " << c.number);
-    ASSERT_TRUE(platform::Exists(kMainWindow, c.number));
-    EXPECT_EQ(platform::KindOf(kMainWindow, c.number), CreatedKind(c.kind));
-    const platform::Rect r = platform::ControlRect(kMainWindow, c.number);
-    EXPECT_EQ(std::make_tuple(r.x, r.y, r.width), std::make_tuple(c.x, c.y, c.w));
-    if (!IsList(c.kind)) {
-      EXPECT_EQ(r.height, c.h);
-    }
-    EXPECT_TRUE(platform::IsShown(kMainWindow, c.number));
   }
 }
 

@@ -124,6 +124,12 @@ class ElementCatalogueTest : public section_test::EditorFixture {
     lookup();
   }
 
+  // The lookup with the label of fire class 0..3 chosen.
+  static void LookUpIn(int fireClass) {
+    ChooseFireClass(TextTables.Label[kFireClassRows[fireClass]]);
+    LookUp(LookUpCatalogueOfFireClass);
+  }
+
   static auto LookupState() {
     return std::make_tuple(CurrentElement.Code, CurrentElement.Found, CurrentElement.DataPresent, DataReadPointer);
   }
@@ -136,10 +142,10 @@ class ElementCatalogueTest : public section_test::EditorFixture {
 TEST_F(ElementCatalogueTest, HitSetsRecordCodeAndFound) {
   DataReadPointer = 5;
   Choose(kRippeNsi);
-  LookUp(LookUpCatalogueR0);
+  LookUpIn(0);
   EXPECT_EQ(LookupState(), std::make_tuple(std::string("RippeK5 z0 p0 NSI 150"), 1, 1, nsiStart_));
   Choose(kRippeA0Bv);
-  LookUp(LookUpCatalogueR0);
+  LookUpIn(0);
   EXPECT_EQ(LookupState(), std::make_tuple(std::string("RippeK5 z0 p0 a0 310 bv"), 1, 1, 0));
 }
 
@@ -157,7 +163,7 @@ TEST_F(ElementCatalogueTest, KeyIsFoundWhateverTheChoicesShow) {
 TEST_F(ElementCatalogueTest, SameSelectionInGermanAndEnglishFindsTheSameRow) {
   Choose(kRippeNsi);
   EXPECT_EQ(platform::GetText(kMainWindow, kSurfaceCombo), "NSI (38,5mm)");
-  LookUp(LookUpCatalogueR0);
+  LookUpIn(0);
   const auto german = LookupState();
 
   CopyLanguageColumn(4);
@@ -165,12 +171,12 @@ TEST_F(ElementCatalogueTest, SameSelectionInGermanAndEnglishFindsTheSameRow) {
   EXPECT_EQ(platform::GetText(kMainWindow, kSurfaceCombo), "for cladding (38,5mm)");
   CurrentElement = {};
   DataReadPointer = 0;
-  LookUp(LookUpCatalogueR0);
+  LookUpIn(0);
   EXPECT_EQ(LookupState(), german);
 
   // The texts are compared in the current language only.
   platform::SetText(kMainWindow, kSurfaceCombo, "NSI (38,5mm)");
-  LookUp(LookUpCatalogueR0);
+  LookUpIn(0);
   EXPECT_EQ(CurrentElement.Found, 0);
 }
 
@@ -187,11 +193,11 @@ TEST_F(ElementCatalogueTest, AcousticModelIsFoundOnlyWithoutSurfaceChoice) {
   };
   for (const Case& c : cases) {
     Choose(c.key);
-    LookUp(LookUpCatalogueR0);
+    LookUpIn(0);
     EXPECT_EQ(CurrentElement.Found, c.found) << c.key.Model << " " << c.key.Surface;
   }
   Choose(kAcoustic);
-  LookUp(LookUpCatalogueR0);
+  LookUpIn(0);
   EXPECT_EQ(CurrentElement.Code, "AkustikKklassik z0 90 625 105 20");
   EXPECT_EQ(DataReadPointer, acousticStart_);
 }
@@ -217,8 +223,8 @@ TEST_F(ElementCatalogueTest, KeyIsLookedUpOnlyInTheTableOfItsFireClass) {
   ChooseFireClass("R-45");
   LookUp(LookUpCatalogueOfFireClass);
   EXPECT_EQ(CurrentElement.DataPresent, 0);
-  for (void (*lookup)() : {LookUpCatalogueR60, LookUpCatalogueR90}) {
-    LookUp(lookup);
+  for (int fireClass : {2, 3}) {
+    LookUpIn(fireClass);
     EXPECT_EQ(CurrentElement.Found, 0);
     EXPECT_EQ(CurrentElement.DataPresent, 1);
   }
@@ -226,21 +232,21 @@ TEST_F(ElementCatalogueTest, KeyIsLookedUpOnlyInTheTableOfItsFireClass) {
 
 TEST_F(ElementCatalogueTest, MissKeepsThePreviousCodeAndRecord) {
   Choose(kRippeNsi);
-  LookUp(LookUpCatalogueR0);
+  LookUpIn(0);
   platform::SetText(kMainWindow, kElementModelCombo, TextTables.Label[kPleaseChooseRow]);
-  LookUp(LookUpCatalogueR0);
+  LookUpIn(0);
   EXPECT_EQ(LookupState(), std::make_tuple(std::string("RippeK5 z0 p0 NSI 150"), 0, 1, nsiStart_));
   Choose(kRippeNsi);
   platform::SetText(kMainWindow, kElementHeightCombo, "");
-  LookUp(LookUpCatalogueR0);
+  LookUpIn(0);
   EXPECT_EQ(CurrentElement.Found, 0);
 }
 
 TEST_F(ElementCatalogueTest, TwoEqualLookupsLeaveIdenticalState) {
   Choose(kAcoustic);
-  LookUp(LookUpCatalogueR0);
+  LookUpIn(0);
   const auto first = LookupState();
-  LookUp(LookUpCatalogueR0);
+  LookUpIn(0);
   EXPECT_EQ(LookupState(), first);
 }
 
@@ -248,7 +254,7 @@ TEST_F(ElementCatalogueTest, TwoEqualLookupsLeaveIdenticalState) {
 TEST_F(ElementCatalogueTest, RippeRecordReplaysIntoTheHiddenEditor) {
   ASSERT_TRUE(OpenHiddenCrossSectionEditor());
   Choose(kRippeA0);
-  LookUp(LookUpCatalogueR0);
+  LookUpIn(0);
   ASSERT_TRUE(ReplayCatalogueRecord());
   EXPECT_EQ(DataReadPointer, 693);
 

@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
 """Expected values of the design cases, worked out apart from the program.
 
-- Element: the catalogue build-up of "SARVO Rippe K5", soffit NSI, "_z0_p0",
-  written out as layers and analysed by the gamma-method reference of the
-  section tests (tests/section/gamma_reference.py) at each element's design
-  length (span 1 of a single span: its length; other spans 0.8 L; cantilevers
-  2 L; all cut to whole 100 mm).
+- Elements: the catalogue build-ups of "SARVO Rippe K5" (soffit NSI,
+  "_z0_p0"; visible soffit, "_z26_p0", height 230) and "SARVO Block K5"
+  (soffit NSI, "_z0_p0", height 190), written out as layers and analysed by
+  the gamma-method reference of the section tests
+  (tests/section/gamma_reference.py) at each element's design length (span 1
+  of a single span: its length; other spans 0.8 L; cantilevers 2 L; all cut
+  to whole 100 mm).
 - Beam: a direct stiffness solution (Euler-Bernoulli, constant EI) for the
   reactions of each load case, moments and shears by statics from the left
   end; pattern loading as the design rules ask (permanent loads and snow
   always, each imposed load case where it increases the effect).
 - Factors: kmod (EN 1995-1-1 Table 3.1, service class 1), gammaM 1.3,
-  gammaG 1.35, gammaQ = gammaS = 1.5, psi0 from the category; in fire design
+  gammaG 1.35, gammaQ = gammaS = 1.5, psi0 from the category (the same
+  under DIN 1052 with the factors of DIN 1055-100); in fire design
   kmod 1.15, gammaM 1.0 and the quasi-permanent psi2.
 - Deflection of a single span: 5 q l^4 / (384 EI) with the variant factors of
   EN 1990 / German NA (w_inst, w_fin, w_net,fin; limits l/300, l/200, l/300).
@@ -39,6 +42,31 @@ def rippe_k5_nsi(lamella4, top=25.0, soffit=38.5):
             ref.Layer(lamella4, 215, 2, joint_below=215),
             ref.Layer(20, 335, 2, joint_below=215),
             ref.Layer(top, 392, 2, joint_below=335)]
+
+
+def block_k5_nsi_190():
+    """Block K5, NSI soffit, no additional layer, height 190: soffit board,
+    cross layer, the block's solid C24 rib, a glulam cross layer and the
+    flange lamella (bottom to top); three parts."""
+    return [ref.Layer(38.5, 621, 0),
+            ref.Layer(20, 621, 0, True, 100, 621),
+            ref.Layer(86.5, 215, 0, joint_below=215),
+            ref.Layer(20, 617, 2, True, 100, 215),
+            ref.Layer(25, 525, 2, joint_below=525)]
+
+
+def rippe_k5_z26_visible_230():
+    """Rippe K5 with the additional layer, visible soffit, height 230: the
+    12 mm soffit board, cross layer, the additional 26,5 mm board, cross
+    layer, the glulam rib of 106 and 20 and the flange lamella (bottom to
+    top); three parts."""
+    return [ref.Layer(12, 625, 0),
+            ref.Layer(20, 625, 0, True, 100, 625),
+            ref.Layer(26.5, 617, 0, joint_below=617),
+            ref.Layer(20, 617, 0, True, 100, 617),
+            ref.Layer(106, 215, 2, joint_below=215),
+            ref.Layer(20, 335, 2, joint_below=215),
+            ref.Layer(25.5, 392, 2, joint_below=335)]
 
 
 def section(layers, design_length_mm):
@@ -259,6 +287,19 @@ CASES = {
                         dead={0: 1.0, 1: 1.0, 2: 1.0, 3: 1.0, 6: 1.0}, snow=0.8, psi_s=(0.5, 0.0), class_s=2,
                         category_q=3.0, psi_q=(0.7, 0.3), class_q=3,
                         point_dead={2: (2.0, 2500)}, point_imposed={1: (3.0, 2000), 6: (1.5, 1000)}),
+    # Under DIN the factors of the combinations are those above. The
+    # category is chosen under EN and the project opened under DIN, whose
+    # list shows the DIN table: item 1 is A1 (1,0 kN/m², medium term,
+    # 0,7 / 0,3), with the light partition surcharge of 0,8 kN/m² as part of
+    # the imposed load; snow above 1000 m is medium term with 0,7 / 0,2.
+    "din_partitions_snow": dict(left=0, spans=[4200, 4200], right=0, layers=rippe_k5_nsi(20), dead={1: 1.0},
+                                snow=1.0, psi_s=(0.7, 0.2), class_s=3,
+                                category_q=1.0 + 0.8, psi_q=(0.7, 0.3), class_q=3,
+                                point_dead={1: (1.5, 2100)}, point_imposed={2: (1.0, 1000)}),
+    "three_part_block": dict(left=0, spans=[4000, 3500], right=0, layers=block_k5_nsi_190(), dead={1: 1.5, 2: 1.5},
+                             category_q=2.0, psi_q=(0.7, 0.3), class_q=3),
+    "turned_glulam_three_parts": dict(left=0, spans=[4500, 4000], right=1000, layers=rippe_k5_z26_visible_230(),
+                                      dead={1: 1.5, 2: 1.5, 6: 1.5}, category_q=2.0, psi_q=(0.7, 0.3), class_q=3),
 }
 
 

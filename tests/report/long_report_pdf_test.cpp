@@ -25,9 +25,12 @@ TEST_F(LongReportTest, ThreePartReportAsPdf) {
   test_support::ScriptedDialogs().Answer(report_test::PdfPrinter(pdf));
   PrintReport();
 
-  ASSERT_EQ(test_support::PdfInfo(pdf, "Pages"), std::to_string(ReportState.Page));
+  // The short report's four pages, then the long part's eleven: a page
+  // lost or added to the file, or a part printed twice, changes the count.
+  constexpr int kPages = 15;
+  ASSERT_EQ(test_support::PdfInfo(pdf, "Pages"), std::to_string(kPages));
   std::string text;
-  for (int page = 1; page <= ReportState.Page; ++page) text += test_support::PdfPageText(pdf, page);
+  for (int page = 1; page <= kPages; ++page) text += test_support::PdfPageText(pdf, page);
   std::size_t at = 0;
   for (const char* heading :
        {"1. Feld", "2. Feld", "1. Feld für Schwingungsnachweis", "2. Feld für Schwingungsnachweis"}) {

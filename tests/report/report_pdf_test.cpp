@@ -5,10 +5,12 @@
 #include <string>
 
 #include "common/app_state.h"
+#include "common/window_numbers.h"
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
 #include "platform/drawing.h"
 #include "platform/printing.h"
+#include "platform/windows.h"
 #include "report/diagram_print.h"
 #include "report/formula_line.h"
 #include "report/page_frame.h"
@@ -34,6 +36,9 @@ class ReportPdf : public ::testing::Test {
     pdf_ = (folder_ / "Decke.pdf").string();
     ProjectState.FileTitle = "Decke.kvt";
     test_support::InstallScriptedDialogs();
+    // The report reads the main window's choices: one left open by an
+    // earlier test in the same process would lengthen it.
+    platform::CloseWindow(kMainWindow);
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
@@ -41,11 +46,14 @@ class ReportPdf : public ::testing::Test {
   std::string pdf_;
 };
 
-TEST_F(ReportPdf, OnePageReportOnA4WithReadableFontSizes) {
+TEST_F(ReportPdf, StartStateReportOnA4WithReadableFontSizes) {
   test_support::ScriptedDialogs().Answer(PdfPrinter(pdf_));
   PrintReport();
 
-  EXPECT_EQ(PdfInfo(pdf_, "Pages"), std::to_string(ReportState.Page));
+  // The start state's report: element, system, section values and area
+  // loads on page 1; design values, the resistance check and the support
+  // forces on page 2.
+  EXPECT_EQ(PdfInfo(pdf_, "Pages"), "2");
   EXPECT_EQ(PdfInfo(pdf_, "Page size"), "595 x 842 pts (A4)");
   EXPECT_EQ(PdfInfo(pdf_, "Title"), "Decke.kvt");
   // At 600 dots per inch the printable height is near 29.7 cm of 236 px.
@@ -87,7 +95,7 @@ TEST_F(ReportPdf, EveryPageHasItsNumberAndFooterAndSymbolDrawsGreek) {
   DrawPageFooter(794, 795);
   FinishReportPrintJob();
 
-  ASSERT_EQ(PdfInfo(pdf_, "Pages"), std::to_string(ReportState.Page));
+  ASSERT_EQ(PdfInfo(pdf_, "Pages"), "2");
   ASSERT_EQ(ReportState.Page, 2);
   for (int page = 1; page <= 2; ++page) {
     const std::string text = PdfPageText(pdf_, page);

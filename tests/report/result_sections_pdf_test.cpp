@@ -32,13 +32,13 @@ class ResultSectionsPdf : public project_test::ProjectFixture {
     ADD_FAILURE() << name << " not found";
     return {};
   }
-  // The report printed to Decke.pdf; the text of all its pages.
-  std::string PrintedText() {
+  // The report printed to Decke.pdf, which has `pages` pages; the text of
+  // all its pages.
+  std::string PrintedText(int pages) {
     const std::string pdf = PathOf("Decke.pdf");
     dialogs_->Answer(report_test::PdfPrinter(pdf));
     PrintReport();
-    const int pages = std::stoi(test_support::PdfInfo(pdf, "Pages"));
-    EXPECT_EQ(pages, ReportState.Page);
+    EXPECT_EQ(test_support::PdfInfo(pdf, "Pages"), std::to_string(pages));
     std::string text;
     for (int page = 1; page <= pages; ++page) text += test_support::PdfPageText(pdf, page);
     return text;
@@ -58,7 +58,7 @@ void ExpectInOrder(const std::string& text, const std::vector<std::string>& part
 TEST_F(ResultSectionsPdf, EcColdDesignWithTheVibrationCheck) {
   test_support::EnterAndCalculate(Case("vibration.case"));
   ASSERT_EQ(CalculationState.AnalysisDone, 1);
-  const std::string text = PrintedText();
+  const std::string text = PrintedText(3);
   ExpectInOrder(text, {"Maßgebende Schnittgrößen (Bemessungswerte):", "Momente mit positivem Vorzeichen", "g+q",
                        "Querkräfte", "Nachweis der Tragfähigkeit:", "Der Nachweis der Tragfähigkeit ist erfüllt.",
                        "Verformungen mit", "EN 1995-1-1/NA:2010-12", "sind eingehalten.",
@@ -86,7 +86,7 @@ TEST_F(ResultSectionsPdf, DinColdDesignWithAFailingDeflectionCheck) {
   ASSERT_EQ(CalculationState.AnalysisDone, 1);
   ASSERT_GT(UtilisationSummary.Deflection[1], 1.0f);
 
-  const std::string text = PrintedText();
+  const std::string text = PrintedText(3);
   ExpectInOrder(text, {"Maßgebende Schnittgrößen (Bemessungswerte):", "Nachweis der Tragfähigkeit:",
                        "ACHTUNG: Der Nachweis der Tragfähigkeit ist nicht erfüllt.", "Verformungen mit",
                        "ACHTUNG: Die in DIN 1052:2008-12, Abschnitt 9.2 empfohlenen Grenzwerte",
@@ -99,7 +99,7 @@ TEST_F(ResultSectionsPdf, DinColdDesignWithAFailingDeflectionCheck) {
 TEST_F(ResultSectionsPdf, FireDesignEndsWithTheNoteOnTheResidualSection) {
   test_support::EnterAndCalculate(Case("fire_r30.case"));
   ASSERT_EQ(CalculationState.AnalysisDone, 1);
-  const std::string text = PrintedText();
+  const std::string text = PrintedText(2);
   ExpectInOrder(text, {"Maßgebende Schnittgrößen (Bemessungswerte):", "Nachweis der Tragfähigkeit:",
                        "Auflagerkräfte: (charakteristische Werte)", "HINWEIS ZUR BERECHNUNG:",
                        "Die Berechnung beinhaltet nur die Tragfähigkeitsnachweise für R-30 mit dem Restquerschnitt.",
