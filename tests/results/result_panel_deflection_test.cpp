@@ -8,10 +8,13 @@
 #include <string>
 
 #include "analysis/design_results.h"
+#include "common/text_tables.h"
 #include "platform/controls.h"
 #include "results/result_panel.h"
 #include "results/result_panel_fixture.h"
 #include "results/result_panel_state.h"
+#include "serviceability/deflection_factors.h"
+#include "serviceability/serviceability_results.h"
 
 namespace results_test {
 namespace {
@@ -145,7 +148,7 @@ TEST_F(ResultPanelDeflection, SpanTextsInTheLanguageOfTheCalculation) {
     int language;
     const char* text;
   };
-  const Case cases[] = {{4, "in 1st span (l = 4.5 m)"}, {2, "dans 1ère travée (l = 4.5 m)"}, {1, "im 1.Feld (l = 4.5 m)"}};
+  const Case cases[] = {{4, "in 1st span (l = 4.5 m)"}, {2, "en 1ère travée (l = 4.5 m)"}, {1, "im 1.Feld (l = 4.5 m)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     UseLanguage(c.language);
@@ -153,6 +156,29 @@ TEST_F(ResultPanelDeflection, SpanTextsInTheLanguageOfTheCalculation) {
     ShowResults();
     for (const DeflectionRowControls& row : kDeflectionRows) EXPECT_EQ(Text(row.spanLabel), c.text);
     HideResults();
+  }
+}
+
+// The phrase that names the governing element, with a length of two digits
+// before the point, fits the row's label whole in every language.
+TEST_F(ResultPanelDeflection, EveryElementPhraseFitsItsLabelInEveryLanguage) {
+  for (int language = 1; language <= kLanguageCount; ++language) {
+    UseLanguage(language);
+    for (int e = 0; e <= 6; ++e) {
+      for (int c = 1; c <= 3; ++c) {
+        SetDeflection(c, 5.0f, 12500.0f, 0.33f);
+        ServiceabilityResults.GoverningElementText[static_cast<std::size_t>(c)] =
+            TextTables.Message[static_cast<std::size_t>(DeflectionElementPhraseRow(c, e))];
+      }
+      ShowResults();
+      for (const DeflectionRowControls& row : kDeflectionRows) {
+        const platform::CaptionRoom room = platform::CaptionRoomOf(W, row.spanLabel);
+        EXPECT_TRUE(room.neededWidth <= room.width && room.neededHeight <= room.height)
+            << "language " << language << ": \"" << platform::GetText(W, row.spanLabel) << "\" needs "
+            << room.neededWidth << " x " << room.neededHeight << " of " << room.width << " x " << room.height;
+      }
+      HideResults();
+    }
   }
 }
 
