@@ -130,9 +130,8 @@ void DrawCheck(BendingCheck check, float resistance) {
 }
 
 void DrawPartRows(const BendingRules& rules, int column) {
-  Record& p = CrossSectionProperties;
+  const Record& p = CrossSectionProperties;
   for (int k = p.PartCount; k >= 1; --k) {
-    p.PartIndex = k;
     const RowChecks checks = ChecksOfRow(rules, column, k);
     DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, Numbered(1047, checks.row.number));
     AdvanceLines(1.5);
@@ -171,8 +170,7 @@ void FormRuleResistances(const BendingRules& rules, int column) {
   FindGoverningValues(rules, column);
 }
 
-void DrawBendingResistance(const BendingRules& rules) {
-  const int column = CrossSectionProperties.SpanColumn;
+void DrawBendingResistance(const BendingRules& rules, int column) {
   DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, MessageText(rules.headingRow));
   AdvanceLines(2);
   if (CrossSectionProperties.FlippedByColumn[column] <= 1) DrawPartRows(rules, column);
@@ -183,9 +181,9 @@ void DrawBendingResistance(const BendingRules& rules) {
 
 }  // namespace
 
-void DrawPositiveBendingResistance() { DrawBendingResistance(kPositive); }
+void DrawPositiveBendingResistance(int column) { DrawBendingResistance(kPositive, column); }
 
-void DrawNegativeBendingResistance() { DrawBendingResistance(kNegative); }
+void DrawNegativeBendingResistance(int column) { DrawBendingResistance(kNegative, column); }
 
 void FormBendingResistances(int column) {
   FormRuleResistances(kPositive, column);

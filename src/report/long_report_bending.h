@@ -5,10 +5,10 @@
 // only drawn by the slots.
 #pragma once
 
-// +M_Rk of the current span slot.
-void DrawPositiveBendingResistance();
-// -M_Rk of the current span slot, with the note on the supports.
-void DrawNegativeBendingResistance();
+// +M_Rk of the span slot of `column`.
+void DrawPositiveBendingResistance(int column);
+// -M_Rk of the span slot of `column`, with the note on the supports.
+void DrawNegativeBendingResistance(int column);
 // Forms +M_Rk and -M_Rk of every part of `column` and the column's governing
 // values, from the top part down.
 void FormBendingResistances(int column);

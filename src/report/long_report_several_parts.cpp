@@ -36,18 +36,17 @@ void DrawPartStressLines(int column) {
 
 }  // namespace
 
-void DrawSeveralPartSlot() {
-  const int column = CrossSectionProperties.SpanColumn;
+void DrawSeveralPartSlot(int column) {
   const PartTables tables = LoadBearingTables();
   DrawPartGeometryBlock(tables, column);
   DrawPartGammaBlock(tables, column);
   DrawPartCentroidBlock(tables, column);
   DrawStiffnessLines(CrossSectionProperties.EffectiveStiffnessByColumn[column], false);
-  if (!EndStiffnessBlock()) return;
+  if (!EndStiffnessBlock(column)) return;
   DrawPartStressLines(column);
   LongReportPageBreak();
-  DrawPositiveBendingResistance();
-  DrawNegativeBendingResistance();
-  DrawPartShearResistance();
-  DrawJointShearResistance();
+  DrawPositiveBendingResistance(column);
+  DrawNegativeBendingResistance(column);
+  DrawPartShearResistance(column);
+  DrawJointShearResistance(column);
 }

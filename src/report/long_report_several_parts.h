@@ -3,4 +3,5 @@
 // the bending and shear resistances.
 #pragma once
 
-void DrawSeveralPartSlot();
+// The body of the slot of `column`.
+void DrawSeveralPartSlot(int column);

@@ -50,8 +50,7 @@ PartShearCheck PartShearCheckOf(int column, int part) {
 }
 
 void DrawPart(int column, int part) {
-  CrossSectionPropertiesRecord& p = CrossSectionProperties;
-  p.PartIndex = part;
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
   DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, Numbered(1057, part));
   AdvanceLines(1.5);
   if (HasNoZeroLine(p.PartStressTop[column][part], p.PartStressBottom[column][part])) {
@@ -146,9 +145,8 @@ JointShearCheck JointShearCheckOf(int column, int joint) {
 }
 
 void DrawJoint(int column, int joint) {
-  CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
   const JointShearCheck check = JointShearCheckOf(column, joint);
-  p.PartIndex = check.part;
   DrawJointHeading(joint);
   if (check.contact.crossLayer != 0) {
     DrawReportText(ReportState.Fonts.Normal, 5.0, ReportState.CursorY, MessageText(1064));
@@ -197,8 +195,7 @@ void FormShearResistances(int column) {
   });
 }
 
-void DrawPartShearResistance() {
-  const int column = CrossSectionProperties.SpanColumn;
+void DrawPartShearResistance(int column) {
   DrawShearHeading(1056);
   for (int part = 1; part <= CrossSectionProperties.PartCount; ++part) {
     DrawPart(column, part);
@@ -206,8 +203,7 @@ void DrawPartShearResistance() {
   }
 }
 
-void DrawJointShearResistance() {
-  const int column = CrossSectionProperties.SpanColumn;
+void DrawJointShearResistance(int column) {
   DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(1062));
   AdvanceLines(2);
   ForEachJointFromTheTop([column](int joint) { DrawJoint(column, joint); });

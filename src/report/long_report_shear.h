@@ -5,10 +5,11 @@
 // value is the smallest. Ends the slot.
 #pragma once
 
-// Shear at the zero lines of the parts.
-void DrawPartShearResistance();
-// Shear in the joints, the governing value and the end of the slot.
-void DrawJointShearResistance();
+// Shear at the zero lines of the parts of the slot of `column`.
+void DrawPartShearResistance(int column);
+// Shear in the joints of the slot of `column`, the governing value and the
+// end of the slot.
+void DrawJointShearResistance(int column);
 // Forms the shear resistance of every part and joint of `column` and the
 // column's governing value, parts first, then the joints from the top.
 void FormShearResistances(int column);

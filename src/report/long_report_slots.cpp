@@ -52,8 +52,7 @@ void DrawSlotHead(const std::string& heading, int partCount, int flipped, int co
   LongReportPageBreak();
 }
 
-bool EndStiffnessBlock() {
-  const int column = CrossSectionProperties.SpanColumn;
+bool EndStiffnessBlock(int column) {
   const int last = LastVibrationColumn();
   if (column <= kLastElementColumn) {
     LongReportPageBreak();
@@ -70,14 +69,13 @@ void EndSpanSlot() {
 }
 
 void DrawSpanSlots() {
-  CrossSectionPropertiesRecord& p = CrossSectionProperties;
-  for (p.SpanColumn = 0; p.SpanColumn <= ReportState.SpanSlotCount; ++p.SpanColumn) {
-    const int column = p.SpanColumn;
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  for (int column = 0; column <= ReportState.SpanSlotCount; ++column) {
     if (!IsSpanColumn(column)) break;
     if (BeamModel.ReportLengthActual[column] < kShortestPrintedSlot) continue;
     DrawSlotHead(SlotHeading(column), p.PartCount, p.FlippedByColumn[column], column);
-    if (p.PartCount > 1) DrawSeveralPartSlot();
-    else if (p.PartCount == 1) DrawWholeSectionSlot();
+    if (p.PartCount > 1) DrawSeveralPartSlot(column);
+    else if (p.PartCount == 1) DrawWholeSectionSlot(column);
   }
 }
 

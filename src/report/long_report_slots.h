@@ -15,8 +15,9 @@ void DrawSpanSlots();
 // several parts (turned over or not), and the slot's two lengths; then a
 // page-break check.
 void DrawSlotHead(const std::string& heading, int partCount, int flipped, int column);
-// Run after a slot's effective bending stiffness: true when the slot goes on
-// with its stresses and resistances (the beam's own elements, 0 to 6).
-bool EndStiffnessBlock();
+// Run after the effective bending stiffness of the slot of `column`: true
+// when the slot goes on with its stresses and resistances (the beam's own
+// elements, 0 to 6).
+bool EndStiffnessBlock(int column);
 // The last step of a slot of the beam's elements.
 void EndSpanSlot();

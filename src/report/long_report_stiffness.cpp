@@ -57,9 +57,8 @@ void DrawStiffnessDerivation() {
   const PartTables tables = FirstPassTables();
   DrawHeading(tables.partCount);
   ReportState.SpanSlotCount = platform::GetState(kMainWindow, kVibrationCombo) == 1 ? 11 : 6;
-  CrossSectionPropertiesRecord& p = CrossSectionProperties;
-  for (p.SpanColumn = 0; p.SpanColumn <= ReportState.SpanSlotCount; ++p.SpanColumn) {
-    if (BeamModel.ReportLengthActual[p.SpanColumn] < kShortestPrintedSlot) continue;
-    DrawSlot(tables, p.SpanColumn);
+  for (int column = 0; column <= ReportState.SpanSlotCount; ++column) {
+    if (BeamModel.ReportLengthActual[column] < kShortestPrintedSlot) continue;
+    DrawSlot(tables, column);
   }
 }

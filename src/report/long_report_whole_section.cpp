@@ -160,13 +160,11 @@ void DrawWholeSectionLines(const WholeSectionValues& values, bool serviceability
     DrawValueLine(4.5, MessageText(1077), 15.0, "EI     = " + stiffness, 2, "ef", "2", 2);
 }
 
-void DrawWholeSectionSlot() {
-  CrossSectionPropertiesRecord& p = CrossSectionProperties;
+void DrawWholeSectionSlot(int column) {
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
   if (p.PartCount != 1) return;
-  const int column = p.SpanColumn;
-  p.PartIndex = 1;
   DrawWholeSectionLines(WholeSectionValuesOf(CrossSectionProperties, column), false);
-  if (!EndStiffnessBlock()) return;
+  if (!EndStiffnessBlock(column)) return;
 
   const EdgeStresses stress = EdgeStressesOf(column);
   DrawReferenceStressLine(MessageText(1038), "  = ", stress.top, "m,k", 1.5);

@@ -31,9 +31,9 @@ WholeSectionValues WholeSectionValuesOf(const PassRecord& pass, int column) {
 // The six lines of height, area, modulus, inertia, neutral axis and
 // EI_ef (EI_ef,ser for the serviceability pass).
 void DrawWholeSectionLines(const WholeSectionValues& values, bool serviceability);
-// The one-part body of the current span slot; nothing unless the section
-// has exactly one part.
-void DrawWholeSectionSlot();
+// The one-part body of the span slot of `column`; nothing unless the
+// section has exactly one part.
+void DrawWholeSectionSlot(int column);
 // Forms the bending resistances at both edges, the shear resistances at the
 // neutral axis and in every joint, and the governing values of `column` of a
 // section of one part.

@@ -6,19 +6,16 @@
 #include "input/design_input.h"
 #include "platform/text.h"
 #include "serviceability/serviceability_results.h"
-#include "serviceability/unit_load_deflection.h"
 
 namespace {
 
 // k_f = FrequencyFactorEndSpan[10 − n], n = rounded tenths of l_neighbour/l.
-float EndRule(int span, int neighbour) {
-  const auto& L = StaticSystem.Length;
+float EndRule(const VibrationLengths& L, int span, int neighbour) {
   return FrequencyFactorEndSpan[10 - RoundedTenths(L[neighbour] / L[span])];
 }
 
 // k_f = FrequencyFactorInnerSpan[10 − n_min][10 − n_max].
-float InnerRule(int span) {
-  const auto& L = StaticSystem.Length;
+float InnerRule(const VibrationLengths& L, int span) {
   const float right = L[span + 1] / L[span];
   const float left = L[span - 1] / L[span];
   const int smaller = RoundedTenths(PickMin(right, left));
@@ -27,12 +24,11 @@ float InnerRule(int span) {
 }
 
 // The end rule where span s has one neighbour, the inner rule where it has two.
-float FactorOf(int s) {
-  const auto& L = StaticSystem.Length;
-  if (s == 1) return L[2] <= kZeroElementLength ? 1.0f : EndRule(1, 2);
-  if (s == kLastSpan) return EndRule(kLastSpan, kLastSpan - 1);
-  if (L[s + 1] > kZeroElementLength) return InnerRule(s);
-  if (L[s + 1] == kZeroElementLength) return EndRule(s, s - 1);
+float FactorOf(const VibrationLengths& L, int s) {
+  if (s == 1) return L[2] <= kZeroElementLength ? 1.0f : EndRule(L, 1, 2);
+  if (s == kLastSpan) return EndRule(L, kLastSpan, kLastSpan - 1);
+  if (L[s + 1] > kZeroElementLength) return InnerRule(L, s);
+  if (L[s + 1] == kZeroElementLength) return EndRule(L, s, s - 1);
   return 1.0f;
 }
 
@@ -46,9 +42,9 @@ int RoundedTenths(float ratio) {
   return static_cast<int>(std::floor(static_cast<double>(tenths) + 0.5));
 }
 
-float FrequencyFactorOfLongestSpan() {
+float FrequencyFactorOfLongestSpan(const VibrationLengths& lengths) {
   float factor = 1.0f;
   for (int s = kFirstSpan; s <= kLastSpan; ++s)
-    if (platform::NearestInt(StaticSystem.Length[s]) == VibrationResults.LongestSpan) factor = FactorOf(s);
+    if (platform::NearestInt(lengths[s]) == VibrationResults.LongestSpan) factor = FactorOf(lengths, s);
   return factor;
 }

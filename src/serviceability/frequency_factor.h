@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "serviceability/unit_load_deflection.h"
+
 // A span with one neighbour, by 10 - n for the neighbour's ratio n/10.
 inline constexpr std::array<float, 11> FrequencyFactorEndSpan{1.0f,  1.09f, 1.15f, 1.2f,  1.24f, 1.27f,
                                                               1.3f,  1.33f, 1.38f, 1.42f, 1.56f};
@@ -31,6 +33,6 @@ int RoundedTenths(float ratio);
 
 // The factor of the span whose length, rounded to whole mm, equals
 // VibrationResults.LongestSpan (the last such span when several are), with
-// its neighbours among spans 1..5 (absent spans have the length
-// kZeroElementLength); 1 for a single span.
-float FrequencyFactorOfLongestSpan();
+// its neighbours among spans 1..5 of the check's lengths (absent spans have
+// the length kZeroElementLength); 1 for a single span.
+float FrequencyFactorOfLongestSpan(const VibrationLengths& lengths);

@@ -37,9 +37,8 @@ float At(const UnitLoadSystem& matrix, int row, int column) { return matrix[colu
 // and r + 1); equation r - 1, column j at j * 4 + r - 1. Rows of absent
 // supports stay zero behind the present ones, so the elimination stops
 // there with the absent moments left at 0.
-FactoredSupports FactorSupportEquations() {
+FactoredSupports FactorSupportEquations(const VibrationLengths& L) {
   FactoredSupports supports{};
-  const auto& L = StaticSystem.Length;
   const auto& IS = StaticSystem.InnerSupport;
   for (int r = kFirstInnerSupport; r <= kLastInnerSupport; ++r) {
     const double left = L[r];
@@ -60,8 +59,7 @@ struct LoadPoint {
 
 // Right-hand side `side` (0 .. kLoadsAtOnce - 1) of the support equations
 // with the load F at a in span k.
-void PutLoad(UnitLoadSystem& matrix, int side, int k, double a) {
-  const auto& L = StaticSystem.Length;
+void PutLoad(UnitLoadSystem& matrix, const VibrationLengths& L, int side, int k, double a) {
   const auto& IS = StaticSystem.InnerSupport;
   const double F = kUnitLoad;
   for (int r = kFirstInnerSupport; r <= kLastInnerSupport; ++r) {
@@ -83,13 +81,14 @@ int SpanCountAsInt() {
 // w(a) = [(M_l/3 + M_r/6)·L·a − M_l·a²/2 − (M_r − M_l)·a³/(6L) + F·b·L²/6·ξ·(1 − (b/L)² − ξ²)]/EI,
 // ξ = a/L, b = L − a; mm. n is the number of spans; side is the column of
 // the solved support moments.
-float DeflectionFromMoments(const UnitLoadSystem& matrix, int side, int n, LoadPoint load) {
+float DeflectionFromMoments(const UnitLoadSystem& matrix, const VibrationLengths& lengths, int side, int n,
+                            LoadPoint load) {
   const int k = load.k;
   auto moment = [&matrix, side](int support) { return static_cast<double>(At(matrix, support - 1, kColumns - 1 + side)); };
   const double Ml = k == 1 ? 0.0 : moment(k - 1);
   const double Mr = k >= n ? 0.0 : moment(k);
 
-  const double L = StaticSystem.Length[k];
+  const double L = lengths[k];
   const double x = load.a;
   const double b = L - load.a;
   const double endMoments = (Ml / 3.0 + Mr / 6.0) * L * x - Ml * x * x / 2.0 - (Mr - Ml) * x * x * x / (6.0 * L);
@@ -98,30 +97,35 @@ float DeflectionFromMoments(const UnitLoadSystem& matrix, int side, int n, LoadP
 }
 
 // The deflections under kLoadsAtOnce loads, each alone on the beam.
-std::array<float, kLoadsAtOnce> DeflectionsUnderLoads(FactoredSupports supports, int n,
-                                                     const std::array<LoadPoint, kLoadsAtOnce>& loads) {
-  for (int side = 0; side < kLoadsAtOnce; ++side) PutLoad(supports.matrix, side, loads[side].k, loads[side].a);
+std::array<float, kLoadsAtOnce> DeflectionsUnderLoads(FactoredSupports supports, const VibrationLengths& lengths,
+                                                     int n, const std::array<LoadPoint, kLoadsAtOnce>& loads) {
+  for (int side = 0; side < kLoadsAtOnce; ++side)
+    PutLoad(supports.matrix, lengths, side, loads[side].k, loads[side].a);
   SolveFactoredSystem(supports.matrix, kColumns, supports.steps, kLoadsAtOnce);
   std::array<float, kLoadsAtOnce> w;
-  for (int side = 0; side < kLoadsAtOnce; ++side) w[side] = DeflectionFromMoments(supports.matrix, side, n, loads[side]);
+  for (int side = 0; side < kLoadsAtOnce; ++side)
+    w[side] = DeflectionFromMoments(supports.matrix, lengths, side, n, loads[side]);
   return w;
 }
 
 }  // namespace
 
-float UnitLoadDeflectionAt(int k, std::int32_t a) {
+VibrationLengths VibrationLengthsOfStaticSystem() {
+  VibrationLengths lengths = StaticSystem.Length;
+  for (float& length : lengths)
+    if (length == 0.0f) length = kZeroElementLength;
+  return lengths;
+}
+
+float UnitLoadDeflectionAt(const VibrationLengths& lengths, int k, std::int32_t a) {
   const LoadPoint load{k, a};
   std::array<LoadPoint, kLoadsAtOnce> loads;
   loads.fill(load);
-  return DeflectionsUnderLoads(FactorSupportEquations(), SpanCountAsInt(), loads)[0];
+  return DeflectionsUnderLoads(FactorSupportEquations(lengths), lengths, SpanCountAsInt(), loads)[0];
 }
 
 // w/F = max over a of w(a) under F = 1 kN, mm/kN.
-void ComputeUnitLoadDeflections() {
-  auto& L = StaticSystem.Length;
-  for (float& length : L)
-    if (length == 0.0f) length = kZeroElementLength;
-
+void ComputeUnitLoadDeflections(const VibrationLengths& L) {
   auto& r = VibrationResults;
   r.LongestSpan = 0;
   for (int k = kFirstSpan; k <= kLastSpan; ++k)
@@ -144,11 +148,11 @@ void ComputeUnitLoadDeflections() {
   // The last group is filled up with its last position again, which
   // changes no largest value.
   while (loads.size() % kLoadsAtOnce != 0) loads.push_back(loads.back());
-  const FactoredSupports supports = FactorSupportEquations();
+  const FactoredSupports supports = FactorSupportEquations(L);
   for (std::size_t i = 0; i < loads.size(); i += kLoadsAtOnce) {
     std::array<LoadPoint, kLoadsAtOnce> group;
     std::copy_n(loads.begin() + static_cast<std::ptrdiff_t>(i), kLoadsAtOnce, group.begin());
-    const std::array<float, kLoadsAtOnce> w = DeflectionsUnderLoads(supports, n, group);
+    const std::array<float, kLoadsAtOnce> w = DeflectionsUnderLoads(supports, L, n, group);
     for (int side = 0; side < kLoadsAtOnce; ++side)
       if (w[side] > r.UnitLoadW[group[side].k]) r.UnitLoadW[group[side].k] = w[side];
   }

@@ -4,18 +4,25 @@
 // stiff in the support moments.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
-// The length an absent element takes in the static system, mm.
+// The length an absent element takes in the vibration check, mm.
 inline constexpr float kZeroElementLength = 0.0001f;
 
-// Replaces exact zero lengths in StaticSystem.Length by kZeroElementLength,
-// sets VibrationResults.LongestSpan and fills VibrationResults.UnitLoadW with
+// The element lengths 0..6 the vibration check works with, mm.
+using VibrationLengths = std::array<float, 7>;
+
+// StaticSystem.Length with every exact zero replaced by kZeroElementLength;
+// the static system keeps the user's lengths.
+VibrationLengths VibrationLengthsOfStaticSystem();
+
+// Sets VibrationResults.LongestSpan and fills VibrationResults.UnitLoadW with
 // each span's largest deflection under a 1 kN load at the load point,
 // scanning in 5 mm steps.
-void ComputeUnitLoadDeflections();
+void ComputeUnitLoadDeflections(const VibrationLengths& lengths);
 
 // Deflection (mm) of span k (1..5) at the point of a 1 kN load at a (mm from
 // its left support), with the support moments of the continuous beam under
 // that load alone.
-float UnitLoadDeflectionAt(int k, std::int32_t a);
+float UnitLoadDeflectionAt(const VibrationLengths& lengths, int k, std::int32_t a);

@@ -32,9 +32,9 @@ float StripMass(int k) {
 // Natural frequency of span k as a simply supported span, raised by the
 // frequency factor: L in m, EI in N·m², m in kg/m.
 // f = k_f·π/(2·L²)·√(EI/m), Hz.
-float FrequencyOf(int k, float factor, float mass) {
+float FrequencyOf(int k, float length, float factor, float mass) {
   const double pi = std::acos(-1.0);
-  const double L = StaticSystem.Length[k] / 1000.0;
+  const double L = length / 1000.0;
   const double EI = BeamModel.BendingStiffness[k] / 1e6;
   return static_cast<float>(factor * pi / (2.0 * L * L) * std::sqrt(EI / mass));
 }
@@ -98,18 +98,20 @@ float BLimitOf(float a) {
   return 50.0f;
 }
 
-// The unit-load deflections first: the limits b need them.
+// The unit-load deflections first: the limits b need them. Absent elements
+// take their tiny length in the check's own copy of the lengths.
 void CheckVibrationEn() {
-  ComputeUnitLoadDeflections();
+  const VibrationLengths L = VibrationLengthsOfStaticSystem();
+  ComputeUnitLoadDeflections(L);
   auto& r = VibrationResults;
   for (int k = kFirstSpan; k <= kLastSpan; ++k) {
     r.BLimit[k] = BLimitOf(r.UnitLoadW[k]);
     r.Mass[k] = StripMass(k);
   }
-  r.FrequencyFactor = FrequencyFactorOfLongestSpan();
+  r.FrequencyFactor = FrequencyFactorOfLongestSpan(L);
   for (int k = kFirstSpan; k <= kLastSpan; ++k) {
-    r.Frequency[k] = FrequencyOf(k, r.FrequencyFactor, r.Mass[k]);
-    r.SpanVelocity[k] = ImpulseResponse(r.Frequency[k], StaticSystem.Length[k], r.Mass[k], r.BLimit[k]);
+    r.Frequency[k] = FrequencyOf(k, L[k], r.FrequencyFactor, r.Mass[k]);
+    r.SpanVelocity[k] = ImpulseResponse(r.Frequency[k], L[k], r.Mass[k], r.BLimit[k]);
   }
 
   r.MinFrequency = LowestFrequency();
@@ -120,7 +122,7 @@ void CheckVibrationEn() {
   r.GoverningSpan = {};
   r.GoverningVelocity = {};
   if (g > 0) {
-    r.GoverningSpan = {platform::NearestInt(StaticSystem.Length[g]), platform::NearestInt(r.Mass[g]),
+    r.GoverningSpan = {platform::NearestInt(L[g]), platform::NearestInt(r.Mass[g]),
                        platform::NearestInt(r.BLimit[g])};
     r.GoverningVelocity =
         ImpulseResponse(r.MinFrequency, r.GoverningSpan.Length, r.GoverningSpan.Mass, r.GoverningSpan.BLimit);

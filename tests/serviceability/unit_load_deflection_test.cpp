@@ -19,17 +19,21 @@ using ts::SetStaticSystem;
 class UnitLoadDeflectionTest : public ts::AnalysisTest {
  protected:
   static const auto& A() { return VibrationResults.UnitLoadW; }
+  static void Compute() { ComputeUnitLoadDeflections(VibrationLengthsOfStaticSystem()); }
+  static float DeflectionAt(int k, std::int32_t a) {
+    return UnitLoadDeflectionAt(VibrationLengthsOfStaticSystem(), k, a);
+  }
 };
 
 TEST_F(UnitLoadDeflectionTest, SingleSpanPeaksAtMidSpan) {
   // F·L³/(48·EI) with F 1000 N, L 5000 mm, EI 2e12: 1.30208 mm per kN.
   SetStaticSystem(1, {0, 5000, 0, 0, 0, 0, 0});
   BeamModel.BendingStiffness.fill(2e12f);
-  ComputeUnitLoadDeflections();
+  Compute();
   EXPECT_NEAR(A()[1], 1000.0 * std::pow(5000.0, 3) / (48 * 2e12), 1e-6);
   for (int k = kFirstSpan + 1; k <= kLastSpan; ++k) EXPECT_EQ(A()[k], 0.0f) << k;
   EXPECT_EQ(VibrationResults.LongestSpan, 5000);
-  EXPECT_EQ(UnitLoadDeflectionAt(1, 0), 0.0f);
+  EXPECT_EQ(DeflectionAt(1, 0), 0.0f);
 }
 
 TEST_F(UnitLoadDeflectionTest, TwoEqualSpansTakeTheLargestDeflectionUnderTheMovingLoad) {
@@ -47,11 +51,11 @@ TEST_F(UnitLoadDeflectionTest, TwoEqualSpansTakeTheLargestDeflectionUnderTheMovi
   };
   double largest = 0;
   for (int a = 0; a < 4000; a += 5) largest = std::max(largest, under(a));
-  ComputeUnitLoadDeflections();
+  Compute();
   EXPECT_NEAR(A()[1], largest, 1e-6);
   EXPECT_NEAR(A()[2], largest, 1e-6);
-  EXPECT_NEAR(UnitLoadDeflectionAt(1, 1000), under(1000), 1e-6);
-  EXPECT_NEAR(UnitLoadDeflectionAt(2, 3000), under(1000), 1e-6);
+  EXPECT_NEAR(DeflectionAt(1, 1000), under(1000), 1e-6);
+  EXPECT_NEAR(DeflectionAt(2, 3000), under(1000), 1e-6);
 }
 
 TEST_F(UnitLoadDeflectionTest, UnequalSpansMatchTheIntegratedStiffnessSolution) {
@@ -72,10 +76,12 @@ TEST_F(UnitLoadDeflectionTest, UnequalSpansMatchTheIntegratedStiffnessSolution) 
     beam.AddPointLoad(c.span, 1000, c.a);
     beam.Solve();
     const ts::IntegratedDeflection reference(beam, 0, spans, 0, stiffness);
-    EXPECT_NEAR(UnitLoadDeflectionAt(c.span, c.a), reference.At(c.x), 1e-6) << c.span;
+    EXPECT_NEAR(DeflectionAt(c.span, c.a), reference.At(c.x), 1e-6) << c.span;
   }
 }
 
+// The check's own lengths take the tiny length; the static system keeps the
+// user's.
 TEST_F(UnitLoadDeflectionTest, ZeroLengthsBecomeTinyAndTheLongestSpanIsRoundedHalfToEven) {
   const struct {
     float length;
@@ -84,9 +90,11 @@ TEST_F(UnitLoadDeflectionTest, ZeroLengthsBecomeTinyAndTheLongestSpanIsRoundedHa
   for (const auto& c : cases) {
     SetStaticSystem(2, {0, 3000, c.length, 0, 0, 0, 0});
     BeamModel.BendingStiffness.fill(2e12f);
-    ComputeUnitLoadDeflections();
+    Compute();
     EXPECT_EQ(VibrationResults.LongestSpan, c.longest) << c.length;
-    for (int e : {0, 3, 4, 5, 6}) EXPECT_EQ(StaticSystem.Length[e], kZeroElementLength) << e;
+    const VibrationLengths lengths = VibrationLengthsOfStaticSystem();
+    for (int e : {0, 3, 4, 5, 6}) EXPECT_EQ(lengths[e], kZeroElementLength) << e;
+    EXPECT_EQ(StaticSystem.Length, (std::array<float, 7>{0, 3000, c.length, 0, 0, 0, 0}));
     EXPECT_GT(A()[2], A()[1]);
     EXPECT_EQ(A()[3], 0.0f);
   }

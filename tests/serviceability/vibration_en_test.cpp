@@ -216,6 +216,20 @@ TEST_F(VibrationEnTest, MassTakesTheTypedDeadLoadOfEachSpan) {
   EXPECT_NEAR(VibrationResults.Mass[2], 165.0f, 1e-4f);
 }
 
+TEST_F(VibrationEnTest, AbsentSpansAreTinyInTheCheckWhileTheStaticSystemKeepsTheUsersLengths) {
+  // Spans 3000 and 4000 mm: span 2 is the longest and span 3, absent,
+  // counts as the tiny length that makes span 2 the last one, so the end
+  // rule with span 1 applies: 3000/4000 = 0.75, n = 8, k_f = 1.15.
+  ts::SetStaticSystem(2, {0, 3000, 4000, 0, 0, 0, 0});
+  BeamModel.BendingStiffness.fill(2e12f);
+  CurrentElement.SelfWeightLine = 0.9f;
+  ReadDesignInput();
+  SolveContinuousBeam();
+  CheckVibrationEn();
+  EXPECT_EQ(VibrationResults.FrequencyFactor, 1.15f);
+  EXPECT_EQ(StaticSystem.Length, (std::array<float, 7>{0, 3000, 4000, 0, 0, 0, 0}));
+}
+
 TEST_F(VibrationEnTest, NegativeMassGivesTheFailingRowAndReplacesTheEarlierVerdict) {
   // Dead loads below the self weight make the mass negative: the frequency
   // is not a number and no check is possible.

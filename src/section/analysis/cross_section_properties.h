@@ -77,8 +77,6 @@ struct CrossLayerValues {
 struct CrossSectionPropertiesRecord {
   // Selectors and counts.
   std::int32_t SpanColumn = 0;  // the column the analysis writes
-  std::int32_t PartIndex = 0;        // loop positions of the report
-  std::int32_t CrossLayerIndex = 0;
   std::uint8_t PartCount = 0;        // 1..3
   std::uint8_t CrossLayerCount = 0;  // 0..2
   std::array<std::uint8_t, 3> CrossLayerPosition{};  // layer number of cross layer c

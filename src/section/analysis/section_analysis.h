@@ -24,5 +24,5 @@ void AnalyseSpanColumn(int column, float effectiveLength);
 // The analysis of a section just applied in the editor or loaded from the
 // catalogue: the warnings of earlier analyses forgotten, the editor's
 // choices copied from the form, then column 0 (whatever column an earlier
-// report or span loop left behind) at the effective length the model holds.
+// span loop left behind) at the effective length the model holds.
 void AnalyseAppliedCrossSection(const SectionFormInput& form);
