@@ -270,7 +270,9 @@ TabLayout LineLoadTab() {
   c.push_back(Control(kUseCategoryCheck, K::CheckBox, 18, 123, 160, 20, Row(74), 1));
   c.push_back(Control(128, K::Label, 200, 123, 400, 20, Fixed("q"), 1));
   c.push_back(Control(kCategoryLoadSubscript, K::Label, 211, 128, 50, 20, Row(76), 3));
-  c.push_back(List(kUseCategoryCombo, 262, 120, 260, 160, Rows(77, 96), 0, 3));
+  // Two pixels wider than drawn for: the padded category texts end at the
+  // arrow and would lose their closing bracket.
+  c.push_back(List(kUseCategoryCombo, 262, 120, 262, 160, Rows(77, 96), 0, 3));
   c.push_back(Control(kPartitionCaption, K::Label, 535, 124, 120, 20, Row(97), 1));
   c.push_back(Control(kPartitionNoneOption, K::Option, 618, 124, 48, 20, Row(98), 3));
   c.push_back(Control(kPartitionLightOption, K::Option, 670, 124, 66, 20, Fixed("0.80 kN/m"), 3));

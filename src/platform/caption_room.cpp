@@ -29,17 +29,18 @@ QRect ButtonCaptionArea(QAbstractButton* button, ControlKind kind, const QString
 }
 
 // The style's text area of a combo: the field left of the arrow, less the
-// margins an editable combo's line edit keeps round its text.
+// margins an editable combo's line edit keeps round its text, or the pixel
+// the style's label drawing keeps on either side of a list's chosen item.
 QRect ComboTextArea(QComboBox* combo) {
   QStyleOptionComboBox option;
   option.initFrom(combo);
   option.editable = combo->isEditable();
   option.frame = combo->hasFrame();
   QRect area = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-  if (combo->isEditable()) {
-    constexpr int kLineEditMargin = 2;  // QLineEdit's own, beside its text
-    area.adjust(kLineEditMargin, 0, -kLineEditMargin, 0);
-  }
+  constexpr int kLineEditMargin = 2;  // QLineEdit's own, beside its text
+  constexpr int kLabelMargin = 1;     // the style's, beside a list's chosen item
+  const int margin = combo->isEditable() ? kLineEditMargin : kLabelMargin;
+  area.adjust(margin, 0, -margin, 0);
   return area;
 }
 

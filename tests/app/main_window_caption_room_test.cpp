@@ -195,4 +195,46 @@ TEST(MainWindowCaptionRoom, PartitionUnitsEndBeforeTheirRaisedTwo) {
   platform::CloseWindow(kMainWindow);
 }
 
+// The width a label's caption needs up to (not including) position end, in
+// the label's font; the label keeps its caption.
+int CaptionWidthTo(int label, std::size_t end) {
+  const std::string caption = platform::GetText(kMainWindow, label);
+  platform::SetText(kMainWindow, label, caption.substr(0, end));
+  const int width = platform::CaptionRoomOf(kMainWindow, label).neededWidth;
+  platform::SetText(kMainWindow, label, caption);
+  return width;
+}
+
+// The point-load position rows read "x_F of G_k [mm]" with the index k in a
+// label of its own at a fixed place: the blanks of each language's caption
+// bring the letter up to the index and keep the unit clear of it.
+TEST(MainWindowCaptionRoom, PointLoadIndexFollowsItsLetterInEveryLanguage) {
+  RestoreDesktop restore;
+  constexpr int kDeadIndex = 135;
+  constexpr int kImposedIndex = 140;
+  constexpr int kMostGapAfterLetter = 4;  // px, about one blank of the caption font
+  struct Row {
+    int caption, index;
+    char letter;
+  };
+  for (int language = 1; language <= kLanguageCount; ++language) {
+    BuildIn(language, kDesktops[0]);
+    for (const Row r : {Row{kPointDeadPosCaption, kDeadIndex, 'G'}, Row{kPointImposedPosCaption, kImposedIndex, 'Q'}}) {
+      const std::string caption = platform::GetText(kMainWindow, r.caption);
+      const std::size_t letter = caption.rfind(r.letter);
+      const std::size_t unit = caption.find('[');
+      ASSERT_NE(letter, std::string::npos) << caption;
+      ASSERT_NE(unit, std::string::npos) << caption;
+      const int x = platform::ControlRect(kMainWindow, r.caption).x;
+      const platform::Rect index = platform::ControlRect(kMainWindow, r.index);
+      const int letterEnd = x + CaptionWidthTo(r.caption, letter + 1);
+      const int indexEnd = index.x + platform::CaptionRoomOf(kMainWindow, r.index).neededWidth;
+      const std::string where = Where(kDesktops[0], language, r.caption, caption);
+      EXPECT_LE(letterEnd, index.x) << where;
+      EXPECT_LE(index.x - letterEnd, kMostGapAfterLetter) << where;
+      EXPECT_LE(indexEnd, x + CaptionWidthTo(r.caption, unit)) << where;
+    }
+  }
+}
+
 }  // namespace
