@@ -19,7 +19,7 @@
 #include "platform/windows.h"
 #include "support/fake_instance_guard.h"
 #include "support/scripted_dialogs.h"
-#include "support/special_files.h"
+#include "support/endless_files.h"
 #include "support/temporary_folder.h"
 #include "support/user_actions.h"
 

@@ -22,7 +22,7 @@
 #include "platform/windows.h"
 #include "results/result_panel_state.h"
 #include "analysis/design_results.h"
-#include "support/special_files.h"
+#include "support/endless_files.h"
 #include "support/user_actions.h"
 
 namespace project_test {

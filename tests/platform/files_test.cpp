@@ -12,7 +12,7 @@
 #include <limits>
 #include <string>
 
-#include "support/special_files.h"
+#include "support/endless_files.h"
 #include "support/temporary_folder.h"
 
 namespace {

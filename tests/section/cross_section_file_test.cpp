@@ -29,7 +29,7 @@
 #include "section/model/cross_section_record.h"
 #include "section/model/editor_form_numbers.h"
 #include "support/scripted_dialogs.h"
-#include "support/special_files.h"
+#include "support/endless_files.h"
 #include "support/temporary_folder.h"
 
 namespace {
