@@ -88,6 +88,14 @@ void UseNorm(int norm) {
   ApplyNormInputs();
 }
 
+// Each fault `faults` finds with the inputs of either norm shown.
+void FailInEitherNorm(std::vector<std::string> (*faults)(Desktop, int), Desktop d, int language) {
+  for (const int norm : {kNormDinOption, kNormEnOption}) {
+    UseNorm(norm);
+    for (const std::string& fault : faults(d, language)) ADD_FAILURE() << fault;
+  }
+}
+
 // The combos whose widest item does not fit their text area, one line each.
 std::vector<std::string> CombosCut(Desktop d, int language) {
   std::vector<std::string> cut;
@@ -110,10 +118,7 @@ TEST(MainWindowCaptionRoom, EveryComboShowsItsWidestItemWholeInEveryLanguage) {
   for (const Desktop d : kDesktops) {
     for (int language = 1; language <= kLanguageCount; ++language) {
       BuildIn(language, d);
-      for (const int norm : {kNormDinOption, kNormEnOption}) {
-        UseNorm(norm);
-        for (const std::string& fault : CombosCut(d, language)) ADD_FAILURE() << fault;
-      }
+      FailInEitherNorm(CombosCut, d, language);
       int combos = 0;
       for (int control = 0; control < 1000; ++control) {
         const platform::CaptionRoom room = platform::WidestItemRoomOf(kMainWindow, control);
@@ -170,10 +175,7 @@ TEST(MainWindowCaptionRoom, NoCaptionRunsUnderAFieldOrListInEveryLanguage) {
   for (const Desktop d : kDesktops) {
     for (int language = 1; language <= kLanguageCount; ++language) {
       BuildIn(language, d);
-      for (const int norm : {kNormDinOption, kNormEnOption}) {
-        UseNorm(norm);
-        for (const std::string& fault : CaptionsUnderInputs(d, language)) ADD_FAILURE() << fault;
-      }
+      FailInEitherNorm(CaptionsUnderInputs, d, language);
     }
   }
 }
