@@ -27,6 +27,9 @@ void RecordText(const DrawingSession& session, double x, double y, const std::st
   shown.bold = session.font.bold();
   shown.underline = session.font.underline();
   shown.opaque = session.opaqueText;
+  const QFontMetrics metrics = DeviceMetrics(session.font);
+  shown.width = metrics.horizontalAdvance(ShownText(text, session.symbolFont));
+  shown.height = metrics.height();
   CurrentRecordedPage().texts.push_back(std::move(shown));
 }
 

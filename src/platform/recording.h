@@ -21,6 +21,8 @@ struct RecordedText {
   bool bold = false;
   bool underline = false;
   bool opaque = false;  // drawn on a white cell background
+  int width = 0;        // as TextWidth and TextHeight measure it in the session's font
+  int height = 0;
 };
 
 struct RecordedLine {

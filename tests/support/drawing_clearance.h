@@ -1,0 +1,35 @@
+// Whether the texts of a recorded drawing stand clear: of each other, of the
+// lines drawn with them and of the drawing's edge. A text's box is its
+// character cell as the drawing measured it (width by line height).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/recording.h"
+
+namespace test_support {
+
+// Pixels covered: left <= x < right, top <= y < bottom.
+struct PixelBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+PixelBox BoxOf(const platform::RecordedText& text);
+// True when the two boxes share a pixel.
+bool BoxesMeet(const PixelBox& a, const PixelBox& b);
+// True when a pixel the line draws lies in the box.
+bool LineMeetsBox(const platform::RecordedLine& line, const PixelBox& box);
+
+// Tells which lines belong to a text (its own underline, the arrow its label
+// names...): those may touch it.
+using LineBelongs = std::function<bool(const platform::RecordedText&, const platform::RecordedLine&)>;
+
+// Every clash on the page, one readable line each ("text 'a' meets text
+// 'b'", "text 'a' meets line (x1,y1)-(x2,y2)", "text 'a' runs past the
+// edge"); empty texts are not looked at.
+std::vector<std::string> TextClashes(const platform::RecordedPage& page, int width, int height,
+                                     const LineBelongs& belongs = {});
+
+}  // namespace test_support
