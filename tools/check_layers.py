@@ -205,7 +205,7 @@ def main(argv):
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} include(s) against the layer order " + " <- ".join(order))
+        print(f"{len(faults)} include(s) in {src} against the layer order " + " <- ".join(order))
         return 1
     return 0
 
