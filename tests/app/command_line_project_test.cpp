@@ -20,6 +20,7 @@
 #include "support/fake_instance_guard.h"
 #include "support/scripted_dialogs.h"
 #include "support/endless_files.h"
+#include "support/memory_bound.h"
 #include "support/temporary_folder.h"
 #include "support/user_actions.h"
 
@@ -125,6 +126,7 @@ TEST_F(CommandLineProjectTest, MissingArgumentLeavesTheStartState) {
 TEST_F(CommandLineProjectTest, SpecialFileArgumentsLeaveTheStartState) {
   test_support::PipeWithoutWriter pipe(Path("pipe.kvt"));
   ASSERT_TRUE(pipe.Made());
+  const test_support::MemoryBound bound;
   for (const std::string& path : {std::string(test_support::kEndlessDevice), pipe.Path(), folder_}) {
     dialogs_->Clear();
     const auto start = std::chrono::steady_clock::now();

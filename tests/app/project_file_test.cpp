@@ -23,6 +23,7 @@
 #include "results/result_panel_state.h"
 #include "analysis/design_results.h"
 #include "support/endless_files.h"
+#include "support/memory_bound.h"
 #include "support/user_actions.h"
 
 namespace project_test {
@@ -289,6 +290,7 @@ TEST_F(ProjectFileTest, SpecialFilesAreRefusedAtOnce) {
   const Shown before = WhatIsShown();
   test_support::PipeWithoutWriter pipe(PathOf("pipe.kvt"));
   ASSERT_TRUE(pipe.Made());
+  const test_support::MemoryBound bound;
   for (const std::string& path : {std::string(test_support::kEndlessDevice), pipe.Path(), folder_}) {
     for (const bool dialog : {true, false}) {
       const std::string name = path + (dialog ? " from the dialog" : " from the command line");

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "support/endless_files.h"
+#include "support/memory_bound.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -69,6 +70,7 @@ TEST_F(FilesTest, OnlyRegularFilesAreOpened) {
   fs::create_symlink(test_support::kEndlessDevice, PathOf("link to zero"));
   PutRaw(PathOf("regular"), "ab");
   fs::create_symlink(PathOf("regular"), PathOf("link to regular"));
+  const test_support::MemoryBound bound;
   for (const std::string& path :
        {std::string(test_support::kEndlessDevice), pipe.Path(), folder_.string(), PathOf("link to zero")}) {
     const auto start = std::chrono::steady_clock::now();

@@ -30,6 +30,7 @@
 #include "section/model/editor_form_numbers.h"
 #include "support/scripted_dialogs.h"
 #include "support/endless_files.h"
+#include "support/memory_bound.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -477,6 +478,7 @@ TEST_F(CrossSectionFileTest, SpecialFilesAreRefusedAtOnce) {
   WithTopBlock();
   test_support::PipeWithoutWriter pipe(PathOf("pipe.vdq"));
   ASSERT_TRUE(pipe.Made());
+  const test_support::MemoryBound bound;
   for (const std::string& path : {std::string(test_support::kEndlessDevice), pipe.Path(), folder_.string()}) {
     SCOPED_TRACE(path);
     const CrossSectionModelRecord before = CrossSectionModel;
