@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,8 @@ struct TightSystem {
   std::vector<std::string> lengths;  // columns 0..6, empty: none
   const char* fireClass = "R-0";
 };
+
+void PrintTo(const TightSystem& system, std::ostream* out) { *out << system.name; }
 
 DesignCase TightCase(const TightSystem& system) {
   DesignCase c;
