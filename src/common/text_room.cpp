@@ -56,7 +56,9 @@ bool LineMeets(const NotedLine& line, const RoomBox& box) {
   RoomBox straight;
   if (StraightBox(line, straight)) return Meet(straight, box);
   bool meets = false;
-  ForEachPixel(line, [&](int x, int y) { meets = meets || (x >= box.left && x < box.right && y >= box.top && y < box.bottom); });
+  ForEachPixel(line, [&](int x, int y) {
+    meets = meets || (x >= box.left && x < box.right && y >= box.top && y < box.bottom);
+  });
   return meets;
 }
 
@@ -161,8 +163,8 @@ RoomSpot FreeSpot(const TextRoomRecord& room, const std::vector<RoomBox>& placed
   const RoomSpot asWanted{wanted.left, wanted.top};
   if (Empty(wanted) || Free(room, placed, wanted, rule.owner)) return asWanted;
   RoomSpot spot;
-  if (rule.owner != kNoOwner && !Empty(rule.home) && NearestFree(room, placed, wanted, rule.home, rule.owner, true, spot))
-    return spot;
+  const bool hasHome = rule.owner != kNoOwner && !Empty(rule.home);
+  if (hasHome && NearestFree(room, placed, wanted, rule.home, rule.owner, true, spot)) return spot;
   const RoomBox region = Empty(rule.within) ? room.edge : rule.within;
   if (NearestFree(room, placed, wanted, region, rule.owner, false, spot)) return spot;
   return asWanted;

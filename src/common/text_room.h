@@ -8,6 +8,7 @@
 // meets anything thus draws exactly as it did without the room.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
