@@ -123,16 +123,16 @@ class QtDialogHost : public DialogHost {
 
   std::string OpenFileDialog(const std::string& title, const std::string& initialName,
                              const std::string& filter) override {
-    return FromQt(QFileDialog::getOpenFileName(DialogParent(), ToQt(title), ToQt(initialName), QtFileFilter(filter),
-                                               nullptr, kFileDialogOptions));
+    return PathFromQt(QFileDialog::getOpenFileName(DialogParent(), ToQt(title), PathToQt(initialName),
+                                                   QtFileFilter(filter), nullptr, kFileDialogOptions));
   }
 
   // The toolkit's save dialog asks before it names a file that exists, so a
   // project is never replaced unasked.
   std::string SaveFileDialog(const std::string& title, const std::string& initialName,
                              const std::string& filter) override {
-    return FromQt(QFileDialog::getSaveFileName(DialogParent(), ToQt(title), ToQt(initialName), QtFileFilter(filter),
-                                               nullptr, kFileDialogOptions));
+    return PathFromQt(QFileDialog::getSaveFileName(DialogParent(), ToQt(title), PathToQt(initialName),
+                                                   QtFileFilter(filter), nullptr, kFileDialogOptions));
   }
 
   PrinterChoice PrintDialog(const std::string& jobName) override {

@@ -140,6 +140,16 @@ TEST_F(CommandLineProjectTest, MissingArgumentLeavesTheStartState) {
   EXPECT_FALSE(std::filesystem::exists(Path("missing.kvt")));
 }
 
+// The argument's bytes are the file's name, whatever their encoding.
+TEST_F(CommandLineProjectTest, ArgumentInAnyEncodingOpensItsFile) {
+  const std::string latin1 = Path("M\xFCller.kvt");
+  std::filesystem::rename(Path("a.kvt"), latin1);
+  Start(GuardResult::Created, {latin1});
+  ExpectOpened("M\xEF\xBF\xBDller.kvt");
+  EXPECT_TRUE(dialogs_->Shown().empty());
+  EXPECT_EQ(ProjectState.FilePath, latin1);
+}
+
 // What is no regular file is refused at once and leaves the start state: a
 // device that never ends, a pipe that no program writes to, a folder.
 TEST_F(CommandLineProjectTest, SpecialFileArgumentsLeaveTheStartState) {
