@@ -27,7 +27,9 @@ QWidget* DialogParent() {
 }
 
 // The toolkit's own file dialog speaks the language of the loaded stock
-// texts; a desktop's native one would not.
+// texts; a desktop's native one would not. It lists only names that are
+// valid UTF-8 (Qt 6 leaves the others out of every folder listing), and
+// what it answers goes back to the file system's bytes unchanged.
 constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDialog;
 
 // "Projects|*.kvt|All files|*.*" (patterns of one entry separated by ';')
