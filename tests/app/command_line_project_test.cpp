@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -102,13 +103,32 @@ TEST_F(CommandLineProjectTest, FirstCopyOpensTheFirstArgumentAtStartUp) {
   EXPECT_EQ(platform::GetText(W, kProjectNameField), "Mill Lane");
 }
 
-TEST_F(CommandLineProjectTest, SecondCopyOpensTheFirstArgumentAtItsFirstEvent) {
+// A second copy answered Yes, and a copy that could not take the lock,
+// show the project as soon as start-up ends, before any event arrives.
+TEST_F(CommandLineProjectTest, EveryCopyOpensTheFirstArgumentRightAfterTheQuestion) {
+  for (GuardResult guard : {GuardResult::AlreadyExisted, GuardResult::Failed}) {
+    dialogs_->Answer(platform::kAnswerYes);
+    Start(guard, {Path("a.kvt")});
+    ExpectOpened("a.kvt");
+    EXPECT_EQ(dialogs_->Shown().size(), guard == GuardResult::AlreadyExisted ? 1u : 0u) << int(guard);
+    EXPECT_EQ(ProjectState.FilePath, Path("a.kvt"));
+    // The first pass has no further argument to take.
+    Pass();
+    EXPECT_EQ(ProjectState.FilePath, "");
+    EXPECT_EQ(platform::GetText(W, kProjectNameField), "Mill Lane");
+    Stop();
+    dialogs_->Clear();
+  }
+}
+
+TEST_F(CommandLineProjectTest, SecondCopyTellsAFileCannotBeReadRightAfterTheQuestion) {
   dialogs_->Answer(platform::kAnswerYes);
-  Start(GuardResult::AlreadyExisted, {Path("a.kvt")});
-  EXPECT_EQ(TextTables.Language, 1);
-  EXPECT_EQ(platform::GetText(W, kProjectNameField), "");
-  Pass();
-  ExpectOpened("a.kvt");
+  Start(GuardResult::AlreadyExisted, {Path("missing.kvt")});
+  EXPECT_THAT(dialogs_->ShownTexts(),
+              ::testing::ElementsAre(::testing::StartsWith("Das Programm Vendralith KVT wird"),
+                                     "Datei konnte nicht geladen werden!"));
+  EXPECT_EQ(ProjectState.FileTitle, "neu");
+  EXPECT_EQ(platform::GetWindowTitle(W), "   VENDRALITH KVT-9 v2.01  -  neu");
 }
 
 TEST_F(CommandLineProjectTest, MissingArgumentLeavesTheStartState) {
@@ -119,6 +139,16 @@ TEST_F(CommandLineProjectTest, MissingArgumentLeavesTheStartState) {
   EXPECT_EQ(ProjectState.Saved, 1);
   EXPECT_EQ(platform::GetWindowTitle(W), "   VENDRALITH KVT-9 v2.01  -  neu");
   EXPECT_FALSE(std::filesystem::exists(Path("missing.kvt")));
+}
+
+// The argument's bytes are the file's name, whatever their encoding.
+TEST_F(CommandLineProjectTest, ArgumentInAnyEncodingOpensItsFile) {
+  const std::string latin1 = Path("M\xFCller.kvt");
+  std::filesystem::rename(Path("a.kvt"), latin1);
+  Start(GuardResult::Created, {latin1});
+  ExpectOpened("M\xEF\xBF\xBDller.kvt");
+  EXPECT_TRUE(dialogs_->Shown().empty());
+  EXPECT_EQ(ProjectState.FilePath, latin1);
 }
 
 // What is no regular file is refused at once and leaves the start state: a

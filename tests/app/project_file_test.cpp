@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -190,6 +191,44 @@ TEST_F(ProjectFileTest, SavedNamesGetTheExtensionUnlessTheyEndInIt) {
   }
   EXPECT_EQ(WithProjectExtension("plan.kvt~"), "plan.kvt~");
   EXPECT_EQ(WithProjectExtension("plan.kv"), "plan.kv.kvt");
+}
+
+// A name that is no UTF-8 (Latin-1 "Müller" in a Latin-1 folder, from an old
+// archive) is saved and opened under its own bytes; the title shows the
+// foreign byte as a replacement character.
+TEST_F(ProjectFileTest, NamesInAnyEncodingSaveAndOpen) {
+  const std::string folder = PathOf("Gr\xFCn");
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  const std::string path = folder + "/M\xFCller.kvt";
+  const std::string shownTitle = "M\xEF\xBF\xBDller.kvt";
+  MakeProject(1, 4);
+  dialogs_->Clear();
+  UserSave(folder + "/M\xFCller");
+  EXPECT_EQ(ProjectState.FilePath, path);
+  EXPECT_EQ(ProjectState.FileTitle, "M\xEF\xBF\xBDller");
+  EXPECT_EQ(ProjectState.Saved, 1);
+  EXPECT_EQ(dialogs_->Shown().size(), 1u);  // the save dialog only
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    entries.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(entries, std::vector<std::string>{"M\xFCller.kvt"});
+  const std::vector<std::uint8_t> saved = FileBytes(path);
+
+  Restart();
+  UserOpen(path);
+  const std::vector<std::string> texts = dialogs_->ShownTexts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Datei konnte nicht geladen werden!"), 0);
+  EXPECT_EQ(platform::GetText(W, kProjectNameField), "Halle Nord");
+  EXPECT_EQ(EncodeProjectFile(CaptureProjectFile()), saved);
+  EXPECT_EQ(ProjectState.FileTitle, shownTitle);
+  EXPECT_EQ(platform::GetWindowTitle(W), "   VENDRALITH KVT-9 v2.01  -  " + shownTitle);
+
+  // Saved again under the name it was opened from, it replaces that file.
+  UserEnter(kProjectNameField, "Halle S\xC3\xBC" "d");
+  UserSave(path);
+  EXPECT_EQ(DecodeProjectFile(FileBytes(path))->ProjectName, "Halle S\xC3\xBC" "d");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(ProjectFileTest, SaveDialogShowsTitleAndFilterAndCancelWritesNothing) {
