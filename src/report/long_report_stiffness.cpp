@@ -10,6 +10,7 @@
 #include "report/long_report_part_blocks.h"
 #include "report/long_report_slots.h"
 #include "report/long_report_whole_section.h"
+#include "report/page_frame.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "section/analysis/cross_section_properties.h"

@@ -22,4 +22,17 @@ TEST(ShownNumber, AValueThatRoundsToZeroReadsWithoutASign) {
   for (const auto& c : cases) EXPECT_EQ(ShownNumber(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
 }
 
+// The report, the panel and the diagrams share this one rule: an exact half
+// of the last decimal goes to the even neighbour, also where that is 0.
+TEST(ShownNumber, AnExactHalfGoesToTheEvenNeighbour) {
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {0.125, 2, "0.12"}, {0.375, 2, "0.38"}, {-0.625, 2, "-0.62"}, {-0.5, 0, "0"}, {-2.5, 0, "-2"}, {0.005, 2, "0.01"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShownNumber(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+}
+
 }  // namespace
