@@ -74,17 +74,20 @@ TEST_F(SeveralParts, ThreePartsPrintEachCrossLayerWithTheSlipModulusItGives) {
   }
 }
 
-TEST_F(SeveralParts, GeometryStartsOnTheNextPageWithItsIndices) {
+TEST_F(SeveralParts, AHeadPastTheBreakLineStartsTheNextPageWithItsGeometry) {
   PrintLongReport();
-  // The slot's head ends at 22.3 cm, past the break line: the geometry
-  // starts at the top of page 3.
-  ExpectAt("Höhe vom Teilquerschnitt 1:", 450, 300, 2);
-  ExpectAt("h      = 40.0 mm", 1500, 300, 2);
-  ExpectAt("TQ,1", ValueIndexX(15.0, ReportState.Fonts.Normal, "h"), 320, 2);
-  ExpectAt("A      = 25000 mm", 1500, 360, 2);
-  ExpectAt("E          = 11000 N/mm", 1500, 420, 2);
-  ExpectAt("0,mean,1", ValueIndexX(15.0, ReportState.Fonts.Normal, "E"), 440, 2);
-  ExpectAt("2", IndexX(15.0, ReportState.Fonts.Normal, "E          = 11000 N/mm"), 410, 2);
+  // The slot's head from 19.3 cm would end at 22.3 cm, past the break line:
+  // it starts page 3 at 3.0 cm, the geometry follows it at 3.0 + (2 + 2 +
+  // 1.5 + 2) x 0.4 = 6.0 cm.
+  ExpectAt("1. Feld", 200, 300, 2);
+  ExpectAt("Die Nummerierung der Querschnittsteile erfolgt von UNTEN nach OBEN.", 450, 380, 2);
+  ExpectAt("Höhe vom Teilquerschnitt 1:", 450, 600, 2);
+  ExpectAt("h      = 40.0 mm", 1500, 600, 2);
+  ExpectAt("TQ,1", ValueIndexX(15.0, ReportState.Fonts.Normal, "h"), 620, 2);
+  ExpectAt("A      = 25000 mm", 1500, 660, 2);
+  ExpectAt("E          = 11000 N/mm", 1500, 720, 2);
+  ExpectAt("0,mean,1", ValueIndexX(15.0, ReportState.Fonts.Normal, "E"), 740, 2);
+  ExpectAt("2", IndexX(15.0, ReportState.Fonts.Normal, "E          = 11000 N/mm"), 710, 2);
   // The γ line of part 1 with its pieces at x 4.8 cm.
   const Found gamma = Find("  = 1 / (1 + pi  * E         * A     / (K  * l    )) = 0.125");
   ASSERT_NE(gamma.text, nullptr);

@@ -94,9 +94,13 @@ TEST_F(SpanSlots, ATurnedSectionOfThreePartsSaysSoInTwoLines) {
   CrossSectionProperties.PartCount = 3;
   CrossSectionProperties.FlippedByColumn[1] = 1;
   PrintLongReport();
-  // The three count lines of the parts move the slot's heading to 19.3 cm.
-  ExpectAt("ANMERKUNG: Der Querschnitt muss für die Berechnung umgedreht werden.", 450, 2010);
-  ExpectAt("Die Nummerierung der Querschnittsteile erfolgt von OBEN nach UNTEN.", 450, 2070);
+  // The three count lines of the parts move the slot's heading to 19.3 cm;
+  // its head of 2 + 1.5 + 2 + 1.5 + 2 line steps would end at 22.9 cm, past
+  // the break line, so it starts page 3 at 3.0 cm, the note's lines at 3.8
+  // and 4.4 cm.
+  ExpectAt("1. Feld", 200, 300, 2);
+  ExpectAt("ANMERKUNG: Der Querschnitt muss für die Berechnung umgedreht werden.", 450, 380, 2);
+  ExpectAt("Die Nummerierung der Querschnittsteile erfolgt von OBEN nach UNTEN.", 450, 440, 2);
 }
 
 TEST_F(SpanSlots, OnePartSlotPrintsTheWholeSectionAndItsResistances) {
