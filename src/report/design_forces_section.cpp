@@ -12,9 +12,9 @@
 #include "report/formula_line.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
-#include "report/report_section_steps.h"
 #include "report/report_state.h"
 #include "report/result_rows.h"
+#include "results/result_number_text.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void DrawElementRow(const ForceTable& t, int e) {
   if (k < kFirstCombination || k > kLastCombination) return;
   const double kmod = ReportState.CombinationKmod[k];
   const double value = double(t.values[e]) / t.divisor / DesignFactors.GammaM * kmod;
-  DrawReportText(10.0, y, ReportDecimal(value));
+  DrawReportText(10.0, y, ShownNumber(value, 2));
   DrawReportText(12.8, y, ReportState.CombinationShortName[k]);
   if (ColdDesign())
     DrawReportText(15.0, y, platform::FormatFixed(kmod, 2));

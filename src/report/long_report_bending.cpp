@@ -4,6 +4,8 @@
 
 #include "report/long_report_formulas.h"
 #include "report/long_report_lines.h"
+#include "report/long_report_resistances.h"
+#include "report/page_frame.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "section/analysis/cross_section_properties.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-using Record = CrossSectionPropertiesRecord;
+using Record = ReportResistancesRecord;
 
 // What differs between sagging and hogging. A turned column's stresses are
 // those of the section as analysed, upside down: under +M its top edge is
@@ -57,7 +59,7 @@ struct PartRow {
 };
 
 PartRow RowValues(const BendingRules& rules, int column, int k) {
-  const Record& p = CrossSectionProperties;
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
   PartRow row;
   if (p.FlippedByColumn[column] == 0) {
     row.number = k;
@@ -98,7 +100,7 @@ struct RowChecks {
 };
 
 RowChecks ChecksOfRow(const BendingRules& rules, int column, int k) {
-  const Record& p = CrossSectionProperties;
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
   RowChecks checks;
   checks.row = RowValues(rules, column, k);
   const PartRow& row = checks.row;
@@ -130,14 +132,14 @@ void DrawCheck(BendingCheck check, float resistance) {
 }
 
 void DrawPartRows(const BendingRules& rules, int column) {
-  const Record& p = CrossSectionProperties;
-  for (int k = p.PartCount; k >= 1; --k) {
+  const Record& r = ReportResistances;
+  for (int k = CrossSectionProperties.PartCount; k >= 1; --k) {
     const RowChecks checks = ChecksOfRow(rules, column, k);
     DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, Numbered(1047, checks.row.number));
     AdvanceLines(1.5);
-    DrawCheck(checks.top, (p.*rules.top)[column][k]);
-    DrawCheck(checks.centroid, (p.*rules.middle)[column][k]);
-    DrawCheck(checks.bottom, (p.*rules.bottom)[column][k]);
+    DrawCheck(checks.top, (r.*rules.top)[column][k]);
+    DrawCheck(checks.centroid, (r.*rules.middle)[column][k]);
+    DrawCheck(checks.bottom, (r.*rules.bottom)[column][k]);
   }
 }
 
@@ -148,24 +150,25 @@ bool Governs(const BendingRules& rules, float candidate, float current) {
 }
 
 void FindGoverningValues(const BendingRules& rules, int column) {
-  Record& p = CrossSectionProperties;
-  for (int k = 1; k <= p.PartCount; ++k) {
-    float governing = (p.*rules.top)[column][k];
-    if (Governs(rules, (p.*rules.middle)[column][k], governing)) governing = (p.*rules.middle)[column][k];
-    if (Governs(rules, (p.*rules.bottom)[column][k], governing)) governing = (p.*rules.bottom)[column][k];
-    (p.*rules.governing)[column][k] = governing;
-    if (Governs(rules, governing, (p.*rules.byColumn)[column])) (p.*rules.byColumn)[column] = governing;
+  Record& r = ReportResistances;
+  for (int k = 1; k <= CrossSectionProperties.PartCount; ++k) {
+    float governing = (r.*rules.top)[column][k];
+    if (Governs(rules, (r.*rules.middle)[column][k], governing)) governing = (r.*rules.middle)[column][k];
+    if (Governs(rules, (r.*rules.bottom)[column][k], governing)) governing = (r.*rules.bottom)[column][k];
+    (r.*rules.governing)[column][k] = governing;
+    if (Governs(rules, governing, (r.*rules.byColumn)[column])) (r.*rules.byColumn)[column] = governing;
   }
 }
 
 void FormRuleResistances(const BendingRules& rules, int column) {
-  Record& p = CrossSectionProperties;
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  Record& r = ReportResistances;
   if (p.FlippedByColumn[column] > 1) return;
   for (int k = p.PartCount; k >= 1; --k) {
     const RowChecks checks = ChecksOfRow(rules, column, k);
-    (p.*rules.top)[column][k] = Resistance(checks.top, checks.row.top);
-    (p.*rules.middle)[column][k] = Resistance(checks.centroid, checks.row.normal);
-    (p.*rules.bottom)[column][k] = Resistance(checks.bottom, checks.row.bottom);
+    (r.*rules.top)[column][k] = Resistance(checks.top, checks.row.top);
+    (r.*rules.middle)[column][k] = Resistance(checks.centroid, checks.row.normal);
+    (r.*rules.bottom)[column][k] = Resistance(checks.bottom, checks.row.bottom);
   }
   FindGoverningValues(rules, column);
 }
@@ -174,7 +177,7 @@ void DrawBendingResistance(const BendingRules& rules, int column) {
   DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, MessageText(rules.headingRow));
   AdvanceLines(2);
   if (CrossSectionProperties.FlippedByColumn[column] <= 1) DrawPartRows(rules, column);
-  DrawGoverningLine(rules.negative ? "-M" : "+M", (CrossSectionProperties.*rules.byColumn)[column], " kNm");
+  DrawGoverningLine(rules.negative ? "-M" : "+M", (ReportResistances.*rules.byColumn)[column], " kNm");
   if (rules.negative) DrawSupportNote(1052);
   LongReportPageBreak();
 }

@@ -1,8 +1,7 @@
 // The characteristic bending resistances of a section of several parts,
 // sagging (+M) and hogging (-M): three stress checks per part, the part's
 // governing value and the slot's. The report's own values, formed once after
-// the analysis into the report-only tables of CrossSectionProperties and
-// only drawn by the slots.
+// the analysis into ReportResistances and only drawn by the slots.
 #pragma once
 
 // +M_Rk of the span slot of `column`.

@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "report/formula_line.h"
 #include "report/long_report_lines.h"
+#include "report/page_frame.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "results/result_number_text.h"
@@ -33,7 +34,7 @@ std::string InequalityText(const BendingCheck& check) {
 }  // namespace
 
 void DrawReferenceStressLine(const std::string& label, const std::string& prefix, double value,
-                             const std::string& stressIndex, double advance) {
+                             const std::string& stressIndex, float advance) {
   const ReportFontsRecord& f = ReportState.Fonts;
   const double y = ReportState.CursorY;
   const std::string head = prefix + ShownNumber(value, 3) + " * 10";

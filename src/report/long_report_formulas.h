@@ -9,7 +9,7 @@
 // label at 4.5, σ with `stressIndex` at 14.0 and at 14.6
 // prefix + value (3 decimals) + " * 10   * M     N/mm": σ = value · 10⁻⁶ · M_Rk.
 void DrawReferenceStressLine(const std::string& label, const std::string& prefix, double value,
-                             const std::string& stressIndex, double advance);
+                             const std::string& stressIndex, float advance);
 
 enum class CheckPlace { TopEdge, Centroid, BottomEdge };
 

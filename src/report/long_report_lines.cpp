@@ -21,8 +21,6 @@ constexpr int kFooterPreviewRow = 665;
 
 const std::string& MessageText(int row) { return TextTables.Message[row]; }
 
-void AdvanceLines(double lines) { ReportState.CursorY += float(lines * ReportState.LineStep); }
-
 void LongReportPageBreak() { LongReportPageBreakBefore({}); }
 
 void LongReportPageBreakBefore(std::initializer_list<float> lines) {
@@ -41,7 +39,7 @@ void LongReportFooter(int printRow, int previewRow) {
 
 void DrawValueLine(double labelX, const std::string& label, double valueX, const std::string& value,
                    std::size_t symbolLength, const std::string& index, const std::string& exponent,
-                   double advance) {
+                   float advance) {
   const ReportFontsRecord& f = ReportState.Fonts;
   const double y = ReportState.CursorY;
   DrawReportText(f.Normal, labelX, y, label);

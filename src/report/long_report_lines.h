@@ -1,5 +1,5 @@
-// Building blocks the long report's sections share: line advances, the
-// page-break and footer steps of the long part, label-and-value lines with
+// Building blocks the long report's sections share: the page-break and
+// footer steps of the long part, label-and-value lines with
 // their index and exponent, the governing-value line and the support notes.
 #pragma once
 
@@ -15,8 +15,6 @@ constexpr int kBlockJointMark = 2;
 
 // Row of the message table in the current language.
 const std::string& MessageText(int row);
-// CursorY += lines * LineStep.
-void AdvanceLines(double lines);
 // The page-break check of the long part (footer rows 664 / 665). A page that
 // carries its footer already is left without drawing a second one.
 void LongReportPageBreak();
@@ -33,7 +31,7 @@ void LongReportFooter(int printRow, int previewRow);
 // may be empty). Then CursorY advances by `advance` line steps.
 void DrawValueLine(double labelX, const std::string& label, double valueX, const std::string& value,
                    std::size_t symbolLength, const std::string& index, const std::string& exponent,
-                   double advance);
+                   float advance);
 // strength / stress, unbounded (with the strength's sign) when the stress is
 // 0: a section part without stress never governs.
 double Quotient(double strength, double stress);

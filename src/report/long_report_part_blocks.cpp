@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "report/formula_line.h"
 #include "report/long_report_lines.h"
+#include "report/page_frame.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "results/result_number_text.h"

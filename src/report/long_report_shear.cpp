@@ -5,7 +5,9 @@
 #include "platform/text.h"
 #include "report/long_report_formulas.h"
 #include "report/long_report_lines.h"
+#include "report/long_report_resistances.h"
 #include "report/long_report_slots.h"
+#include "report/page_frame.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "section/analysis/cross_section_properties.h"
@@ -22,7 +24,7 @@ constexpr float kNoShearLimit = 1.0e11f;
 bool HasNoZeroLine(double top, double bottom) { return (top > 0 && bottom >= 0) || (top < 0 && bottom < 0); }
 
 void LowerGoverningShear(int column, float resistance) {
-  float& governing = CrossSectionProperties.ShearByColumn[column];
+  float& governing = ReportResistances.ShearByColumn[column];
   if (resistance < governing) governing = resistance;
 }
 
@@ -70,7 +72,7 @@ void DrawPart(int column, int part) {
   const PartShearCheck check = PartShearCheckOf(column, part);
   DrawShearStressLine("0,k", "     ", "TQ," + number, "b", check.coefficient);
   if (!check.checked) return;
-  DrawShearCheckLine("0,k", "< f", "v,k", check.strength, p.PartShearResistance[column][check.stored]);
+  DrawShearCheckLine("0,k", "< f", "v,k", check.strength, ReportResistances.PartShearResistance[column][check.stored]);
 }
 
 // How a joint meets the cross layers: the cross layer it touches (1, 2, or 0
@@ -165,7 +167,7 @@ void DrawJoint(int column, int joint) {
   DrawBlockJointNote(joint);
   LongReportPageBreak();
   if (check.valid) {
-    const float resistance = p.JointShearResistance[column][check.analysed];
+    const float resistance = ReportResistances.JointShearResistance[column][check.analysed];
     switch (check.rule) {
       case JointRule::BlockJoint: DrawShearCheckLine("F,k", "< 0.8 * f", "v,k", check.strength, resistance); break;
       case JointRule::RollingShear: DrawShearCheckLine("F,k", "< f", "R,k", check.strength, resistance); break;
@@ -178,19 +180,19 @@ void DrawJoint(int column, int joint) {
 }  // namespace
 
 void FormShearResistances(int column) {
-  CrossSectionPropertiesRecord& p = CrossSectionProperties;
-  p.ShearByColumn[column] = kNoShearLimit;
-  for (int part = 1; part <= p.PartCount; ++part) {
+  ReportResistancesRecord& r = ReportResistances;
+  r.ShearByColumn[column] = kNoShearLimit;
+  for (int part = 1; part <= CrossSectionProperties.PartCount; ++part) {
     const PartShearCheck check = PartShearCheckOf(column, part);
     if (!check.checked) continue;
     const float resistance = float(Quotient(check.strength, check.coefficient));
-    p.PartShearResistance[column][check.stored] = resistance;
+    r.PartShearResistance[column][check.stored] = resistance;
     LowerGoverningShear(column, resistance);
   }
-  ForEachJointFromTheTop([column, &p](int joint) {
+  ForEachJointFromTheTop([column, &r](int joint) {
     const JointShearCheck check = JointShearCheckOf(column, joint);
     if (!check.valid) return;
-    p.JointShearResistance[column][check.analysed] = check.resistance;
+    r.JointShearResistance[column][check.analysed] = check.resistance;
     LowerGoverningShear(column, check.resistance);
   });
 }
@@ -207,7 +209,7 @@ void DrawJointShearResistance(int column) {
   DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(1062));
   AdvanceLines(2);
   ForEachJointFromTheTop([column](int joint) { DrawJoint(column, joint); });
-  DrawGoverningLine("V", CrossSectionProperties.ShearByColumn[column], " kN");
+  DrawGoverningLine("V", ReportResistances.ShearByColumn[column], " kN");
   DrawSupportNote(1068);
   EndSpanSlot();
 }

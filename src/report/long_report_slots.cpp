@@ -30,25 +30,34 @@ int LastVibrationColumn() { return platform::NearestInt(StaticSystem.SpanCount +
 
 }  // namespace
 
+std::array<float, 5> SlotHeadSteps(int partCount, int flipped) {
+  const bool turnedNote = partCount > 1 && flipped != 0;
+  return {2, turnedNote ? 1.5f : 0, 2, 1.5f, 2};
+}
+
 void DrawSlotHead(const std::string& heading, int partCount, int flipped, int column) {
+  const std::array<float, 5> steps = SlotHeadSteps(partCount, flipped);
+  // The check after the head would otherwise leave it alone at the foot of
+  // the page and its body to the next.
+  LongReportPageBreakBefore({steps[0], steps[1], steps[2], steps[3], steps[4]});
   ReportState.ColumnHeadingText = heading;
   DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, ReportState.ColumnHeadingText);
-  AdvanceLines(2);
+  AdvanceLines(steps[0]);
   const platform::FontHandle normal = ReportState.Fonts.Normal;
   if (partCount > 1 && flipped == 0) {
     DrawReportText(normal, 4.5, ReportState.CursorY, MessageText(1023));
   } else if (partCount > 1) {
     DrawReportText(normal, 4.5, ReportState.CursorY, MessageText(1021));
-    AdvanceLines(1.5);
+    AdvanceLines(steps[1]);
     DrawReportText(4.5, ReportState.CursorY, MessageText(1022));
   }
-  AdvanceLines(2);
+  AdvanceLines(steps[2]);
   DrawReportText(normal, 4.5, ReportState.CursorY,
                  MessageText(1019) + ": " + std::to_string(BeamModel.ReportLengthActual[column]) + " mm");
-  AdvanceLines(1.5);
+  AdvanceLines(steps[3]);
   DrawReportText(4.5, ReportState.CursorY,
                  MessageText(1020) + ": " + std::to_string(BeamModel.ReportLengthDesign[column]) + " mm");
-  AdvanceLines(2);
+  AdvanceLines(steps[4]);
   LongReportPageBreak();
 }
 

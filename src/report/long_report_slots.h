@@ -4,6 +4,7 @@
 // acoustic bottom layer the derivation of the serviceability stiffness.
 #pragma once
 
+#include <array>
 #include <string>
 
 // Everything after the short report's last footer, down to the footer of
@@ -11,9 +12,14 @@
 void DrawLongReport();
 // The loop over the span slots 0 .. ReportState.SpanSlotCount.
 void DrawSpanSlots();
+// The line steps a slot's head advances in turn up to the page-break check
+// that ends it: after the heading, between the two lines of a turned
+// section's note (0 without them), after the note, and after each length.
+std::array<float, 5> SlotHeadSteps(int partCount, int flipped);
 // Heading of a slot in the Heading font, the numbering note of a section of
 // several parts (turned over or not), and the slot's two lengths; then a
-// page-break check.
+// page-break check. A head that would reach the break line starts the next
+// page, so that it stands with its body.
 void DrawSlotHead(const std::string& heading, int partCount, int flipped, int column);
 // Run after the effective bending stiffness of the slot of `column`: true
 // when the slot goes on with its stresses and resistances (the beam's own

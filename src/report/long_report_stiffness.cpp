@@ -1,5 +1,6 @@
 #include "report/long_report_stiffness.h"
 
+#include <array>
 #include <string>
 
 #include "analysis/beam_model.h"
@@ -10,6 +11,7 @@
 #include "report/long_report_part_blocks.h"
 #include "report/long_report_slots.h"
 #include "report/long_report_whole_section.h"
+#include "report/page_frame.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "section/analysis/cross_section_properties.h"
@@ -24,17 +26,42 @@ std::string ServiceabilityHeading(int column) {
   return std::to_string(column - 6) + ". " + MessageText(1037);
 }
 
+// The line steps the heading advances in turn: after its title, then after
+// the note and each count line of a section of several parts (0 without).
+std::array<float, 4> HeadingSteps(int partCount) {
+  if (partCount > 1) return {1.5f, 2, 1.5f, 2};
+  return {1.5f, 0, 0, 0};
+}
+
 void DrawHeading(int partCount) {
+  const std::array<float, 4> steps = HeadingSteps(partCount);
   DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, MessageText(1089));
-  AdvanceLines(1.5);
+  AdvanceLines(steps[0]);
   if (partCount > 1) {
     DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(1011));
-    AdvanceLines(2);
+    AdvanceLines(steps[1]);
     DrawReportText(4.5, ReportState.CursorY, Numbered(1009, partCount));
-    AdvanceLines(1.5);
+    AdvanceLines(steps[2]);
     DrawReportText(4.5, ReportState.CursorY, Numbered(1010, CrossSectionFirstPass.CrossLayerCount));
-    AdvanceLines(2);
+    AdvanceLines(steps[3]);
   }
+}
+
+bool PrintsSlot(int column) { return BeamModel.ReportLengthActual[column] >= kShortestPrintedSlot; }
+
+// The heading stays with the head of the first slot: were the two to reach
+// the break line, that head would start the next page and leave the heading
+// alone at the foot of this one.
+void KeepHeadingWithFirstSlot(const PartTables& tables) {
+  const std::array<float, 4> heading = HeadingSteps(tables.partCount);
+  std::array<float, 5> head{};
+  for (int column = 0; column <= ReportState.SpanSlotCount; ++column) {
+    if (!PrintsSlot(column)) continue;
+    head = SlotHeadSteps(tables.partCount, tables.flipped[column]);
+    break;
+  }
+  LongReportPageBreakBefore(
+      {heading[0], heading[1], heading[2], heading[3], head[0], head[1], head[2], head[3], head[4]});
 }
 
 void DrawSlot(const PartTables& tables, int column) {
@@ -55,10 +82,9 @@ void DrawSlot(const PartTables& tables, int column) {
 
 void DrawStiffnessDerivation() {
   const PartTables tables = FirstPassTables();
-  DrawHeading(tables.partCount);
   ReportState.SpanSlotCount = platform::GetState(kMainWindow, kVibrationCombo) == 1 ? 11 : 6;
-  for (int column = 0; column <= ReportState.SpanSlotCount; ++column) {
-    if (BeamModel.ReportLengthActual[column] < kShortestPrintedSlot) continue;
-    DrawSlot(tables, column);
-  }
+  KeepHeadingWithFirstSlot(tables);
+  DrawHeading(tables.partCount);
+  for (int column = 0; column <= ReportState.SpanSlotCount; ++column)
+    if (PrintsSlot(column)) DrawSlot(tables, column);
 }

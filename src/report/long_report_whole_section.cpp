@@ -6,7 +6,9 @@
 #include "platform/text.h"
 #include "report/long_report_formulas.h"
 #include "report/long_report_lines.h"
+#include "report/long_report_resistances.h"
 #include "report/long_report_slots.h"
+#include "report/page_frame.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "section/analysis/cross_section_properties.h"
@@ -91,20 +93,20 @@ ShearCheck JointShearCheck(int column, int joint) {
 float Resistance(const ShearCheck& check) { return float(Quotient(check.strength, check.coefficient)); }
 
 void DrawBending(int column) {
-  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  const ReportResistancesRecord& r = ReportResistances;
   const EdgeChecks checks = EdgeChecksOf(column);
   DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, MessageText(1045));
   AdvanceLines(2);
-  DrawEdge(checks.positiveBottom, p.PartPosMomentBottom[column][1]);
-  DrawEdge(checks.positiveTop, p.PartPosMomentTop[column][1]);
-  DrawGoverningLine("+M", p.PosMomentByColumn[column], " kNm");
+  DrawEdge(checks.positiveBottom, r.PartPosMomentBottom[column][1]);
+  DrawEdge(checks.positiveTop, r.PartPosMomentTop[column][1]);
+  DrawGoverningLine("+M", r.PosMomentByColumn[column], " kNm");
   LongReportPageBreak();
 
   DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, MessageText(1046));
   AdvanceLines(2);
-  DrawEdge(checks.negativeTop, p.PartNegMomentTop[column][1]);
-  DrawEdge(checks.negativeBottom, p.PartNegMomentBottom[column][1]);
-  DrawGoverningLine("-M", p.NegMomentByColumn[column], " kNm");
+  DrawEdge(checks.negativeTop, r.PartNegMomentTop[column][1]);
+  DrawEdge(checks.negativeBottom, r.PartNegMomentBottom[column][1]);
+  DrawGoverningLine("-M", r.NegMomentByColumn[column], " kNm");
   DrawSupportNote(1052);
   LongReportPageBreak();
 }
@@ -120,7 +122,7 @@ void DrawNeutralAxisShear(int column) {
   DrawValueLine(5.0, MessageText(1081), 15.0, "b = " + FormatFixed(p.NeutralAxisWidth, 0) + " mm", 0, "", "", 2);
   const ShearCheck check = NeutralAxisShearCheck(column);
   DrawShearStressLine("0,k", "   ", "GQ", "b", check.coefficient);
-  DrawShearCheckLine("0,k", "< f", "v,k", check.strength, p.PartShearResistance[column][1]);
+  DrawShearCheckLine("0,k", "< f", "v,k", check.strength, ReportResistances.PartShearResistance[column][1]);
   LongReportPageBreak();
 }
 
@@ -137,7 +139,7 @@ void DrawJointShear(int column) {
     DrawBlockJointNote(joint);
     LongReportPageBreak();
     DrawShearCheckLine("F,k", check.blockJoint ? "< 0.8 * f" : "< f", "v,k", check.strength,
-                       p.JointShearResistance[column][joint]);
+                       ReportResistances.JointShearResistance[column][joint]);
     LongReportPageBreak();
   });
 }
@@ -174,35 +176,35 @@ void DrawWholeSectionSlot(int column) {
   DrawBending(column);
   DrawNeutralAxisShear(column);
   DrawJointShear(column);
-  DrawGoverningLine("V", p.ShearByColumn[column], " kN");
+  DrawGoverningLine("V", ReportResistances.ShearByColumn[column], " kN");
   DrawSupportNote(1068);
   EndSpanSlot();
 }
 
 void FormWholeSectionResistances(int column) {
-  CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  ReportResistancesRecord& r = ReportResistances;
   const EdgeStresses stress = EdgeStressesOf(column);
   const EdgeChecks checks = EdgeChecksOf(column);
-  p.PartPosMomentBottom[column][1] = Resistance(checks.positiveBottom, stress.bottom);
-  p.PartPosMomentTop[column][1] = Resistance(checks.positiveTop, stress.top);
+  r.PartPosMomentBottom[column][1] = Resistance(checks.positiveBottom, stress.bottom);
+  r.PartPosMomentTop[column][1] = Resistance(checks.positiveTop, stress.top);
   float positive = kNoLimit;
-  if (p.PartPosMomentBottom[column][1] < positive) positive = p.PartPosMomentBottom[column][1];
-  if (p.PartPosMomentTop[column][1] < positive) positive = p.PartPosMomentTop[column][1];
-  p.PosMomentByColumn[column] = positive;
+  if (r.PartPosMomentBottom[column][1] < positive) positive = r.PartPosMomentBottom[column][1];
+  if (r.PartPosMomentTop[column][1] < positive) positive = r.PartPosMomentTop[column][1];
+  r.PosMomentByColumn[column] = positive;
 
-  p.PartNegMomentTop[column][1] = Resistance(checks.negativeTop, stress.top);
-  p.PartNegMomentBottom[column][1] = Resistance(checks.negativeBottom, stress.bottom);
+  r.PartNegMomentTop[column][1] = Resistance(checks.negativeTop, stress.top);
+  r.PartNegMomentBottom[column][1] = Resistance(checks.negativeBottom, stress.bottom);
   float negative = -kNoLimit;
-  if (p.PartNegMomentTop[column][1] > negative) negative = p.PartNegMomentTop[column][1];
-  if (p.PartNegMomentBottom[column][1] > negative) negative = p.PartNegMomentBottom[column][1];
-  p.NegMomentByColumn[column] = negative;
+  if (r.PartNegMomentTop[column][1] > negative) negative = r.PartNegMomentTop[column][1];
+  if (r.PartNegMomentBottom[column][1] > negative) negative = r.PartNegMomentBottom[column][1];
+  r.NegMomentByColumn[column] = negative;
 
   float governing = kNoLimit;
-  p.PartShearResistance[column][1] = Resistance(NeutralAxisShearCheck(column));
-  if (p.PartShearResistance[column][1] < governing) governing = p.PartShearResistance[column][1];
-  ForEachJointFromTheTop([column, &p, &governing](int joint) {
-    p.JointShearResistance[column][joint] = Resistance(JointShearCheck(column, joint));
-    if (p.JointShearResistance[column][joint] < governing) governing = p.JointShearResistance[column][joint];
+  r.PartShearResistance[column][1] = Resistance(NeutralAxisShearCheck(column));
+  if (r.PartShearResistance[column][1] < governing) governing = r.PartShearResistance[column][1];
+  ForEachJointFromTheTop([column, &r, &governing](int joint) {
+    r.JointShearResistance[column][joint] = Resistance(JointShearCheck(column, joint));
+    if (r.JointShearResistance[column][joint] < governing) governing = r.JointShearResistance[column][joint];
   });
-  p.ShearByColumn[column] = governing;
+  r.ShearByColumn[column] = governing;
 }

@@ -72,6 +72,8 @@ void DrawPageFooter(int printRow, int previewRow) {
                  TextTables.Message[RowOfMode(printRow, previewRow)] + ProjectState.FileTitle);
 }
 
+void AdvanceLines(float lines) { ReportState.CursorY += lines * ReportState.LineStep; }
+
 void BreakPage(int printRow, int previewRow) {
   DrawPageFooter(printRow, previewRow);
   AdvancePage();

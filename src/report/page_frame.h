@@ -1,6 +1,7 @@
-// The report's pages: header, footer, page breaks at the checkpoints that
-// end the sections' blocks, and the forced page advance. In the preview all
-// pages lie one below the other on one sheet, page n from (n - 1) * 29.7 cm.
+// The report's pages: header, footer, the cursor's line advances, page
+// breaks at the checkpoints that end the sections' blocks, and the forced
+// page advance. In the preview all pages lie one below the other on one
+// sheet, page n from (n - 1) * 29.7 cm.
 #pragma once
 
 #include <initializer_list>
@@ -14,6 +15,8 @@ void DrawPageHeader();
 // "Datei: " + file title at (2, 29) cm of the current page, the message row
 // chosen by the mode; starts no page.
 void DrawPageFooter(int printRow, int previewRow);
+// ReportState.CursorY += lines × ReportState.LineStep.
+void AdvanceLines(float lines);
 // Footer of the page left, next page, its header, cursor at its top.
 void BreakPage(int printRow, int previewRow);
 // A new page, as BreakPage makes it, once ReportState.CursorY has reached

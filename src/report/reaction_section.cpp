@@ -10,8 +10,8 @@
 #include "report/formula_line.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
-#include "report/report_section_steps.h"
 #include "report/report_state.h"
+#include "results/result_number_text.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ const ReactionHead kHeads[] = {
 
 // N on the strip to kN per metre of width.
 std::string PerMetre(float reaction) {
-  return ReportDecimal(double(reaction) / 1000 / CurrentElement.WidthCm * 100);
+  return ShownNumber(double(reaction) / 1000 / CurrentElement.WidthCm * 100, 2);
 }
 
 // The supports a .. the (n + 1)-th letter; the last one reads index 6

@@ -13,8 +13,8 @@
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
 #include "report/report_load_values.h"
-#include "report/report_section_steps.h"
 #include "report/report_state.h"
+#include "results/result_number_text.h"
 #include "section/model/cross_section_model.h"
 
 namespace {
@@ -39,7 +39,7 @@ constexpr char kValueHead[] = "g          = ";  // blanks for the subscript
 // "g_index = value kN/m²" at the value column of the current line.
 void DrawAreaLoadValue(const std::string& index, double value) {
   const ReportFontsRecord& fonts = ReportState.Fonts;
-  const std::string text = kValueHead + ReportDecimal(value) + " kN/m";
+  const std::string text = kValueHead + ShownNumber(value, 2) + " kN/m";
   DrawFormulaLine(ReportState.CursorY,
                   {PieceAt(fonts.Normal, text, kValueX),
                    PieceAfter(fonts.Index, index, kValueX, kIndexGap, {{fonts.Normal, "g"}}, kIndexOffset),
@@ -71,7 +71,7 @@ void DrawFactorLine(float psi0, float psi2, int closingRow) {
   const ReportFontsRecord& fonts = ReportState.Fonts;
   const MeasuredText psi{fonts.Symbol, "y"};
   const MeasuredText zero{fonts.Index, "0"};
-  const MeasuredText first{fonts.Normal, "= " + ReportDecimal(psi0) + " / "};
+  const MeasuredText first{fonts.Normal, "= " + ShownNumber(psi0, 2) + " / "};
   const MeasuredText two{fonts.Index, "2"};
   DrawFormulaLine(ReportState.CursorY,
                   {PieceAt(fonts.Symbol, "y ", kValueX),
@@ -79,7 +79,7 @@ void DrawFactorLine(float psi0, float psi2, int closingRow) {
                    PieceAfter(fonts.Normal, first.text, kValueX, 0.2, {psi, zero}, 0),
                    PieceAfter(fonts.Symbol, "y ", kValueX, 0.2, {psi, zero, first}, 0),
                    PieceAfter(fonts.Index, "2", kValueX, 0.25, {psi, zero, first, psi}, kIndexOffset),
-                   PieceAfter(fonts.Normal, "= " + ReportDecimal(psi2), kValueX, 0.4, {psi, zero, first, psi, two}, 0),
+                   PieceAfter(fonts.Normal, "= " + ShownNumber(psi2, 2), kValueX, 0.4, {psi, zero, first, psi, two}, 0),
                    PieceAt(fonts.Normal, TextTables.Message[closingRow], 14.25)});
 }
 
@@ -104,25 +104,25 @@ void DrawAreaLoads() {
   if (HasFieldLoads() && ReachesBreakLine({kBeforeHeading, kAfterHeading, kAfterSelfWeight, factorLines[0],
                                            factorLines[1], kAfterSection}))
     BreakPage(kFooterPrintRow, kFooterPreviewRow);
-  AdvanceReportLines(kBeforeHeading);
+  AdvanceLines(kBeforeHeading);
   DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, TextTables.Message[kAreaLoadsRow]);
-  AdvanceReportLines(kAfterHeading);
+  AdvanceLines(kAfterHeading);
   DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, TextTables.Message[kSelfWeightRow]);
   DrawAreaLoadValue(TextTables.Message[kElementIndexRow], CurrentElement.SelfWeightArea);
-  AdvanceReportLines(kAfterSelfWeight);
+  AdvanceLines(kAfterSelfWeight);
   DrawFillLine();
   // The label stands on the first factor line.
   if (imposed || snow)
     DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY + kBeforeFactorLine * ReportState.LineStep,
                    TextTables.Message[kFactorsRow]);
   if (imposed) {
-    AdvanceReportLines(kBeforeFactorLine);
+    AdvanceLines(kBeforeFactorLine);
     DrawFactorLine(LoadInput.ImposedPsi0, LoadInput.ImposedPsi2, kImposedFactorsRow);
   }
   if (snow) {
-    AdvanceReportLines(kBeforeFactorLine);
+    AdvanceLines(kBeforeFactorLine);
     DrawFactorLine(LoadInput.SnowPsi0, LoadInput.SnowPsi2, kSnowFactorsRow);
   }
-  AdvanceReportLines(kAfterSection);
+  AdvanceLines(kAfterSection);
   CheckPageBreak(0, kFooterPrintRow, kFooterPreviewRow);
 }

@@ -12,9 +12,9 @@
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
 #include "report/report_load_values.h"
-#include "report/report_section_steps.h"
 #include "report/report_state.h"
 #include "report/result_rows.h"
+#include "results/result_number_text.h"
 
 namespace {
 
@@ -77,22 +77,22 @@ void SetDurationWords() {
 void DrawElementLine(int e) {
   const double y = ReportState.CursorY;
   DrawElementLabel(e, kLeftCantileverRow, kRightCantileverRow);
-  if (LoadInput.DeadLoad[e] != 0) DrawReportText(7.5, y, ReportDecimal(AreaLoadOfLine(LoadInput.DeadLoad[e])));
+  if (LoadInput.DeadLoad[e] != 0) DrawReportText(7.5, y, ShownNumber(AreaLoadOfLine(LoadInput.DeadLoad[e]), 2));
   const float imposed = ImposedLoadOf(e);
   if (imposed != 0) {
-    DrawReportText(10.0, y, ReportDecimal(AreaLoadOfLine(imposed)));
+    DrawReportText(10.0, y, ShownNumber(AreaLoadOfLine(imposed), 2));
     DrawReportText(12.5, y, ReportState.ImposedDurationWord);
   }
   if (LoadInput.SnowLoad != 0) {
-    DrawReportText(15.0, y, ReportDecimal(AreaLoadOfLine(LoadInput.SnowLoad)));
+    DrawReportText(15.0, y, ShownNumber(AreaLoadOfLine(LoadInput.SnowLoad), 2));
     DrawReportText(17.5, y, LoadInput.SnowDurationText);
   }
 }
 
 void DrawPartitionNote(const PartitionNote& note) {
-  AdvanceReportLines(1);
+  AdvanceLines(1);
   const ReportFontsRecord& fonts = ReportState.Fonts;
-  const std::string load = ReportDecimal(AreaLoadOfLine(LoadInput.PartitionLoad));
+  const std::string load = ShownNumber(AreaLoadOfLine(LoadInput.PartitionLoad), 2);
   const std::string text = TextTables.Message[note.before] + load + TextTables.Message[note.after];
   // The exponent stands in the blanks after "kN/m".
   const MeasuredText beforeExponent{fonts.Small, TextTables.Message[note.measured] + load + " kN/m"};
@@ -102,7 +102,7 @@ void DrawPartitionNote(const PartitionNote& note) {
 
 // The typed altitude repeated as it stands, with the side of the limit.
 void DrawAltitudeNote() {
-  AdvanceReportLines(1);
+  AdvanceLines(1);
   const std::string typed = platform::GetText(kMainWindow, kAltitudeField);
   const bool high = platform::WholeValue(typed) > kSnowAltitudeLimit;
   const std::string text = high ? TextTables.Message[kHighAltitudeRow] + typed + " m  (> 1000 m)"
@@ -116,16 +116,16 @@ void DrawFieldLoads() {
   if (!HasFieldLoads()) return;
   DrawHeads();
   DrawReportRule(4.4, ReportState.CursorY + 0.5, 15.1);
-  AdvanceReportLines(2);
+  AdvanceLines(2);
   SetDurationWords();
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     if (!ElementIsListed(e)) continue;
     DrawElementLine(e);
-    AdvanceReportLines(1);
+    AdvanceLines(1);
   }
   for (const PartitionNote& note : kPartitionNotes)
     if (IsOn(note.option)) DrawPartitionNote(note);
   if (IsOn(kSnowCheck)) DrawAltitudeNote();
-  AdvanceReportLines(2);
+  AdvanceLines(2);
   CheckPageBreak(0, kFooterPrintRow, kFooterPreviewRow);
 }

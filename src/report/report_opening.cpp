@@ -10,7 +10,6 @@
 #include "platform/drawing.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
-#include "report/report_section_steps.h"
 #include "report/report_state.h"
 #include "section/picture/cross_section_drawing.h"
 
@@ -57,7 +56,7 @@ void DrawElementLine() {
   } else {
     return;
   }
-  AdvanceReportLines(1);
+  AdvanceLines(1);
 }
 
 void DrawNormLine() {
@@ -70,7 +69,7 @@ void DrawNormLine() {
   else
     return;
   DrawReportText(2.0, ReportState.CursorY, TextTables.Message[row] + " " + MainText(kFireClassCombo));
-  AdvanceReportLines(2);
+  AdvanceLines(2);
 }
 
 }  // namespace
@@ -78,7 +77,7 @@ void DrawNormLine() {
 void DrawReportOpening() {
   DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, TextTables.Message[kElementRow]);
   DrawElementLine();
-  AdvanceReportLines(1);
+  AdvanceLines(1);
   DrawReportPicture(CrossSectionDrawing.SectionImageHandle, 2.0, ReportState.CursorY, kPictureWidth,
                     kPictureHeight);
   ReportState.CursorY += kPictureAdvance;

@@ -13,9 +13,9 @@
 #include "report/formula_line.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
-#include "report/report_section_steps.h"
 #include "report/report_state.h"
 #include "report/result_rows.h"
+#include "results/result_number_text.h"
 
 namespace {
 
@@ -57,11 +57,11 @@ void DrawElementRow(int e) {
   const double y = ReportState.CursorY;
   DrawElementLabel(e, kLeftCantileverRow, kRightCantileverRow);
   if (LoadInput.PointDead[e] != 0) {
-    DrawReportText(7.5, y, ReportDecimal(LoadInput.PointDead[e] / 1000.0));
+    DrawReportText(7.5, y, ShownNumber(LoadInput.PointDead[e] / 1000.0, 2));
     DrawReportText(10.0, y, std::to_string(platform::NearestInt(LoadInput.PointDeadPos[e])));
   }
   if (LoadInput.PointImposed[e] != 0) {
-    DrawReportText(12.5, y, ReportDecimal(LoadInput.PointImposed[e] / 1000.0));
+    DrawReportText(12.5, y, ShownNumber(LoadInput.PointImposed[e] / 1000.0, 2));
     DrawReportText(15.0, y, std::to_string(platform::NearestInt(LoadInput.PointImposedPos[e])));
     DrawReportText(17.5, y, ReportState.PointLoadDurationWord);
   }
@@ -72,21 +72,21 @@ void DrawElementRow(int e) {
 void DrawPointLoads() {
   if (!AnyNonZero(LoadInput.PointDead) && !AnyNonZero(LoadInput.PointImposed)) return;
   DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, TextTables.Message[kPointLoadsRow]);
-  AdvanceReportLines(2);
+  AdvanceLines(2);
   DrawHeads();
   DrawReportRule(4.4, ReportState.CursorY + 0.5, 15.1);
-  AdvanceReportLines(2);
+  AdvanceLines(2);
   ReportState.PointLoadDurationWord =
       AnyNonZero(LoadInput.PointImposed) ? platform::GetText(kMainWindow, kDurationClassCombo) : "";
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     if (!ElementIsListed(e)) continue;
     DrawElementRow(e);
-    AdvanceReportLines(e == kRightCantilever ? 2 : 1);
+    AdvanceLines(e == kRightCantilever ? 2 : 1);
   }
   DrawReportText(ReportState.Fonts.Small, 4.5, ReportState.CursorY,
                  TextTables.Message[kWidthNoteRow] + std::to_string(platform::NearestInt(CurrentElement.WidthCm * 10)) +
                      " mm.");
-  AdvanceReportLines(1);
-  AdvanceReportLines(2);
+  AdvanceLines(1);
+  AdvanceLines(2);
   CheckPageBreak(0, kFooterPrintRow, kFooterPreviewRow);
 }

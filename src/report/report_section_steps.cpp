@@ -1,11 +1,12 @@
 #include "report/report_section_steps.h"
 
+#include <string>
+
 #include "platform/text.h"
 #include "report/formula_line.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "report/result_rows.h"
-#include "results/result_number_text.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ constexpr ResistanceHead kResistanceHeads[] = {
 
 }  // namespace
 
-void AdvanceReportLines(float lines) { ReportState.CursorY += lines * ReportState.LineStep; }
-
 void DrawResistanceHeads() {
   if (ReportState.FireClassIndex < 0) return;
   // The blanks between symbol and unit keep room for the subscript.
@@ -35,5 +34,3 @@ void DrawResistanceHeads() {
     DrawFormulaLine(y, {PieceAfter(ReportState.Fonts.Index, index, head.x, kIndexGap, {{normal, head.symbol}},
                                    kIndexOffset)});
 }
-
-std::string ReportDecimal(double value) { return ShownNumber(value, 2); }

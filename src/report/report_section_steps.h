@@ -1,16 +1,10 @@
-// Steps that the report's load and resistance tables share: line advances
-// and the three resistance column heads with their subscripts. Which
-// elements have a row and their labels come from result_rows.h.
+// A step that the report's load and resistance tables share: the three
+// resistance column heads with their subscripts. Which elements have a row
+// and their labels come from result_rows.h.
 #pragma once
 
-#include <string>
-
-// ReportState.CursorY += lines × ReportState.LineStep.
-void AdvanceReportLines(float lines);
 // The heads "+M [kNm]", "-M [kNm]" and "V [kN]" at 9.5, 12.0 and 14.8 cm on
 // the current line, with the subscript "Rk" in normal design or "fi,Rk" and
 // two more blanks in fire design; nothing while no fire class is chosen.
 // Leaves the Index font selected when it draws.
 void DrawResistanceHeads();
-// Number with two decimals; one that rounds to 0 without a sign.
-std::string ReportDecimal(double value);

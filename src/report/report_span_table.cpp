@@ -12,6 +12,7 @@
 #include "report/report_section_steps.h"
 #include "report/report_state.h"
 #include "report/result_rows.h"
+#include "results/result_number_text.h"
 
 namespace {
 
@@ -43,31 +44,31 @@ void DrawHeadRow() {
 void DrawElementRow(int e) {
   const double y = ReportState.CursorY;
   DrawElementLabel(e, kLeftCantileverRow, kRightCantileverRow);
-  DrawReportText(7.5, y, ReportDecimal(StaticSystem.Length[e] / 1000.0));
-  DrawReportText(10.0, y, ReportDecimal(BeamModel.MomentResistancePos[e] / 1e6));
-  DrawReportText(12.5, y, ReportDecimal(BeamModel.MomentResistanceNeg[e] / 1e6));
-  DrawReportText(15.0, y, ReportDecimal(BeamModel.ShearResistance[e] / 1000.0));
-  DrawReportText(17.5, y, ReportDecimal(BeamModel.BendingStiffness[e] / 1e9));
+  DrawReportText(7.5, y, ShownNumber(StaticSystem.Length[e] / 1000.0, 2));
+  DrawReportText(10.0, y, ShownNumber(BeamModel.MomentResistancePos[e] / 1e6, 2));
+  DrawReportText(12.5, y, ShownNumber(BeamModel.MomentResistanceNeg[e] / 1e6, 2));
+  DrawReportText(15.0, y, ShownNumber(BeamModel.ShearResistance[e] / 1000.0, 2));
+  DrawReportText(17.5, y, ShownNumber(BeamModel.BendingStiffness[e] / 1e9, 2));
 }
 
 }  // namespace
 
 void DrawSystemAndSpanTable() {
   DrawReportText(2.0, ReportState.CursorY, TextTables.Message[kSystemRow]);
-  AdvanceReportLines(1);
+  AdvanceLines(1);
   DrawReportPicture(platform::GetImageHandle(kSystemSketchImage), 2.0, ReportState.CursorY, 17.0, 6.902);
   ReportState.CursorY += 7.0f;
-  AdvanceReportLines(1);
+  AdvanceLines(1);
   DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, TextTables.Message[kValuesRow]);
-  AdvanceReportLines(2);
+  AdvanceLines(2);
   DrawHeadRow();
   DrawReportRule(4.4, ReportState.CursorY + 0.5, 15.1);
-  AdvanceReportLines(2);
+  AdvanceLines(2);
   platform::SetDrawFont(ReportState.Fonts.Normal);
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     if (!ElementIsListed(e)) continue;
     DrawElementRow(e);
-    AdvanceReportLines(1);
+    AdvanceLines(1);
   }
   CheckPageBreak(0, kFooterPrintRow, kFooterPreviewRow);
 }

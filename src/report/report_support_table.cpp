@@ -12,6 +12,7 @@
 #include "report/report_drawing.h"
 #include "report/report_section_steps.h"
 #include "report/report_state.h"
+#include "results/result_number_text.h"
 
 namespace {
 
@@ -34,25 +35,25 @@ std::string SupportLetter(int k) { return std::string(1, char('a' + k)); }
 
 // Support k = 0 .. span count, "a" at the left end of span 1.
 void DrawSupportTable() {
-  AdvanceReportLines(1);
+  AdvanceLines(1);
   DrawReportText(ReportState.Fonts.Normal, 4.6, ReportState.CursorY, TextTables.Message[kSupportRow]);
   DrawResistanceHeads();
   DrawReportRule(4.4, ReportState.CursorY + 0.5, 11.6);
-  AdvanceReportLines(2);
+  AdvanceLines(2);
   const int lastSupport = int(StaticSystem.SpanCount);
   for (int k = 0; k <= lastSupport; ++k) {
     const double y = ReportState.CursorY;
     DrawReportText(ReportState.Fonts.Normal, 5.0, y, SupportLetter(k));
-    DrawReportText(10.0, y, ReportDecimal(BeamModel.ReportResistance[3 * k] / 1e6));
-    DrawReportText(12.5, y, ReportDecimal(BeamModel.ReportResistance[3 * k + 1] / 1e6));
-    DrawReportText(15.0, y, ReportDecimal(BeamModel.ReportResistance[3 * k + 2] / 1000.0));
-    AdvanceReportLines(1);
+    DrawReportText(10.0, y, ShownNumber(BeamModel.ReportResistance[3 * k] / 1e6, 2));
+    DrawReportText(12.5, y, ShownNumber(BeamModel.ReportResistance[3 * k + 1] / 1e6, 2));
+    DrawReportText(15.0, y, ShownNumber(BeamModel.ReportResistance[3 * k + 2] / 1000.0, 2));
+    AdvanceLines(1);
   }
   ReportState.LastSupportLetter = SupportLetter(lastSupport);
 }
 
 void DrawFingerJointNote() {
-  AdvanceReportLines(1);
+  AdvanceLines(1);
   const int* rows = nullptr;
   if (IsOn(kNormDinOption))
     rows = kDinNoteRows;
@@ -63,9 +64,9 @@ void DrawFingerJointNote() {
   // The second line starts under the text after "ANMERKUNG: ".
   const double indent = 0.8 * ReportTextWidth(ReportState.Fonts.Normal, TextTables.Message[kNoteWordRow]);
   DrawReportText(ReportState.Fonts.Small, 4.5, ReportState.CursorY, TextTables.Message[rows[0]]);
-  AdvanceReportLines(1);
+  AdvanceLines(1);
   DrawReportText(4.5 + indent, ReportState.CursorY, TextTables.Message[rows[1]]);
-  AdvanceReportLines(1);
+  AdvanceLines(1);
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "report/formula_line.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
-#include "report/report_section_steps.h"
 #include "report/report_state.h"
 #include "report/result_rows.h"
 #include "results/calculation_verdict.h"
+#include "results/result_number_text.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void DrawHeads() {
 // The stored values are already scaled so that their quotient with the
 // characteristic resistance is the design utilisation. No hogging moment
 // over the negative resistance is -0, which reads 0.00 like the others.
-std::string Utilisation(float stored, float resistance) { return ReportDecimal(stored / resistance); }
+std::string Utilisation(float stored, float resistance) { return ShownNumber(stored / resistance, 2); }
 
 void DrawElementLine(int e) {
   const UtilisationSummaryRecord& u = UtilisationSummary;

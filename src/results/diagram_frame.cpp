@@ -106,8 +106,6 @@ void UseBlue() { platform::SetDrawColor(0, 0, 255); }
 void UseRed() { platform::SetDrawColor(255, 0, 0); }
 void UseBlack() { platform::SetDrawColor(0, 0, 0); }
 
-std::string TwoDecimals(double value) { return ShownNumber(value, 2); }
-
 double ShownDesignValue(double stored, double unit, int k) {
   return stored / unit / DesignFactors.GammaM * DesignFactors.KmodOfCombination[size_t(k)];
 }
@@ -126,9 +124,9 @@ void DrawCombinationHeading(int firstRow, int k) {
   const auto row = [firstRow, rows](int piece) { return TextTables.Message[size_t(firstRow + rows.first + piece)]; };
   std::vector<std::string> pieces;
   for (int piece = 0; piece < rows.pieces; ++piece) pieces.push_back(row(piece));
-  if (rows.pieces == 4) pieces.insert(pieces.begin() + 3, TwoDecimals(Psi0Of(k)));
+  if (rows.pieces == 4) pieces.insert(pieces.begin() + 3, ShownNumber(Psi0Of(k), 2));
   DrawDiagramTitle(JoinTitle(pieces));
-  const std::string factor = row(rows.pieces) + TwoDecimals(DesignFactors.KmodOfCombination[size_t(k)]);
+  const std::string factor = row(rows.pieces) + ShownNumber(DesignFactors.KmodOfCombination[size_t(k)], 2);
   platform::DrawText(kTitleX, DiagramState.AxisY - kFactorLineAbove, factor);
 }
 
@@ -154,7 +152,7 @@ void DrawExtremesLine(const std::string& minText, const std::string& maxText,
 void DrawDesignExtremesLine(const std::string& symbol, const EnvelopeExtremes& extremes, double unit,
                             const std::string& unitText, int k, platform::FontHandle subscriptFont) {
   const auto text = [&](const char* prefix, float value) {
-    return std::string(prefix) + symbol + "   = " + TwoDecimals(ShownDesignValue(value, unit, k)) + unitText;
+    return std::string(prefix) + symbol + "   = " + ShownNumber(ShownDesignValue(value, unit, k), 2) + unitText;
   };
   DrawExtremesLine(text("min ", extremes.Min), text("max ", extremes.Max), {{"d", 63, 447}}, subscriptFont);
 }

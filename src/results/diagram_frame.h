@@ -49,9 +49,6 @@ void UseBlue();
 void UseRed();
 void UseBlack();
 
-// A value with two decimals and a point, in every language; one that rounds
-// to 0 without a sign.
-std::string TwoDecimals(double value);
 // The design value shown for a stored value of combination k: stored /
 // unit / GammaM × kmod of k.
 double ShownDesignValue(double stored, double unit, int k);

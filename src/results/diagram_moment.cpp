@@ -7,6 +7,7 @@
 #include "results/diagram_frame.h"
 #include "results/diagram_state.h"
 #include "results/diagrams.h"
+#include "results/result_number_text.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int kFirstTitleRow = 342;
 constexpr double kKilonewtonMetre = 1.0e6;  // N·mm per kNm
 
 void DrawEndLabel(double xe, float value, double scale, int k) {
-  DrawValueLabel(xe, value, scale, TwoDecimals(ShownDesignValue(value, kKilonewtonMetre, k)));
+  DrawValueLabel(xe, value, scale, ShownNumber(ShownDesignValue(value, kKilonewtonMetre, k), 2));
 }
 
 // The right end of element e (the first support for the left cantilever):

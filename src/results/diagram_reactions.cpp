@@ -7,6 +7,7 @@
 #include "results/diagram_frame.h"
 #include "results/diagram_state.h"
 #include "results/diagrams.h"
+#include "results/result_number_text.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void DrawBar(double xf, float value, double scale, int k) {
   const auto useBarColour = [side] { side > 0 ? UseBlue() : UseRed(); };
   useBarColour();
   platform::DrawLine(x, axis, 0, NearestInt(value * scale));
-  DrawValueLabel(xf, value, scale, TwoDecimals(ShownDesignValue(value, kKilonewton, k)));
+  DrawValueLabel(xf, value, scale, ShownNumber(ShownDesignValue(value, kKilonewton, k), 2));
   useBarColour();
   const int base = axis + side * kTriangleHalf;
   platform::DrawLine(NearestInt(xf - kTriangleHalf), base, 2 * kTriangleHalf, 0);

@@ -8,6 +8,7 @@
 #include "results/diagram_point_load_jump.h"
 #include "results/diagram_state.h"
 #include "results/diagrams.h"
+#include "results/result_number_text.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ void MarkEnd(int k, int index, double p) {
   const int x = NearestInt(BeamX(p));
   UseBlack();
   for (const float v : {vmax, vmin}) platform::DrawLineTo(x, ValueY(NearestInt(v), scale), x, DiagramState.AxisY);
-  if (vmax > 0) DrawValueLabel(BeamX(p), vmax, scale, TwoDecimals(ShownDesignValue(vmax, kKilonewton, k)));
-  if (vmin < 0) DrawValueLabel(BeamX(p), vmin, scale, TwoDecimals(ShownDesignValue(vmin, kKilonewton, k)));
+  if (vmax > 0) DrawValueLabel(BeamX(p), vmax, scale, ShownNumber(ShownDesignValue(vmax, kKilonewton, k), 2));
+  if (vmin < 0) DrawValueLabel(BeamX(p), vmin, scale, ShownNumber(ShownDesignValue(vmin, kKilonewton, k), 2));
 }
 
 // Both ends of every span, the supported end of each cantilever; at an

@@ -15,6 +15,7 @@
 #include "input/element_tab_fixture.h"
 #include "platform/controls.h"
 #include "platform/recording.h"
+#include "report/long_report_resistances.h"
 #include "report/report_output.h"
 #include "report/report_state.h"
 #include "report_fixture.h"
@@ -68,12 +69,12 @@ class LongReportOfADesign : public element_test::ElementTabFixture {
   // The report derives its governing values itself; for these elements
   // they are the section analysis's resistances that the beam design used.
   static void ExpectResistancesOfTheAnalysis(int column) {
-    const CrossSectionPropertiesRecord& p = CrossSectionProperties;
-    EXPECT_NEAR(p.PosMomentByColumn[column] * 1.0e6, BeamModel.MomentResistancePos[column],
+    const ReportResistancesRecord& r = ReportResistances;
+    EXPECT_NEAR(r.PosMomentByColumn[column] * 1.0e6, BeamModel.MomentResistancePos[column],
                 BeamModel.MomentResistancePos[column] * 1e-4) << column;
-    EXPECT_NEAR(p.NegMomentByColumn[column] * 1.0e6, BeamModel.MomentResistanceNeg[column],
+    EXPECT_NEAR(r.NegMomentByColumn[column] * 1.0e6, BeamModel.MomentResistanceNeg[column],
                 std::fabs(BeamModel.MomentResistanceNeg[column]) * 1e-4) << column;
-    EXPECT_NEAR(p.ShearByColumn[column] * 1.0e3, BeamModel.ShearResistance[column],
+    EXPECT_NEAR(r.ShearByColumn[column] * 1.0e3, BeamModel.ShearResistance[column],
                 BeamModel.ShearResistance[column] * 1e-4) << column;
   }
   // The report's value of every part and joint against the analysis's own
@@ -81,6 +82,7 @@ class LongReportOfADesign : public element_test::ElementTabFixture {
   // again as the beam design analysed it; the records are put back after.
   // The report keeps a turned column's joints under their mirrored number.
   static void ExpectPartValuesOfTheAnalysis(int column) {
+    const ReportResistancesRecord& resistances = ReportResistances;
     const CrossSectionPropertiesRecord report = CrossSectionProperties;
     const CrossSectionModelRecord model = CrossSectionModel;
     AnalyseSpanColumn(column, float(BeamModel.DesignLength[column] / 1000.0));
@@ -96,13 +98,13 @@ class LongReportOfADesign : public element_test::ElementTabFixture {
     const std::string of = " of column " + std::to_string(column);
     for (int part = 1; part <= report.PartCount; ++part) {
       const std::string name = "part " + std::to_string(part) + of;
-      expectResistance(report.PartPosMomentTop[column][part], moment, analysis.PartTopStressFactor[part],
+      expectResistance(resistances.PartPosMomentTop[column][part], moment, analysis.PartTopStressFactor[part],
                        "+M top " + name);
-      expectResistance(report.PartPosMomentMiddle[column][part], moment, analysis.PartNormalStressFactor[part],
+      expectResistance(resistances.PartPosMomentMiddle[column][part], moment, analysis.PartNormalStressFactor[part],
                        "+M centroid " + name);
-      expectResistance(report.PartPosMomentBottom[column][part], moment, analysis.PartBottomStressFactor[part],
+      expectResistance(resistances.PartPosMomentBottom[column][part], moment, analysis.PartBottomStressFactor[part],
                        "+M bottom " + name);
-      expectResistance(report.PartShearResistance[column][part], shear, analysis.PartShearStressFactor[part],
+      expectResistance(resistances.PartShearResistance[column][part], shear, analysis.PartShearStressFactor[part],
                        "V " + name);
     }
     // Of three parts, the cross layers and slip moduli printed with parts 1
@@ -121,7 +123,7 @@ class LongReportOfADesign : public element_test::ElementTabFixture {
     const bool turned = report.FlippedByColumn[column] == 1;
     for (int joint = model.FirstBearingLayer; joint < model.LayerCount; ++joint) {
       const int stored = turned ? model.LayerCount - joint + model.BottomSkipLayers : joint;
-      expectResistance(report.JointShearResistance[column][stored], shear, analysis.JointShearStressFactor[joint],
+      expectResistance(resistances.JointShearResistance[column][stored], shear, analysis.JointShearStressFactor[joint],
                        "V joint " + std::to_string(joint) + of);
     }
   }

@@ -74,17 +74,20 @@ TEST_F(SeveralParts, ThreePartsPrintEachCrossLayerWithTheSlipModulusItGives) {
   }
 }
 
-TEST_F(SeveralParts, GeometryStartsOnTheNextPageWithItsIndices) {
+TEST_F(SeveralParts, AHeadPastTheBreakLineStartsTheNextPageWithItsGeometry) {
   PrintLongReport();
-  // The slot's head ends at 22.3 cm, past the break line: the geometry
-  // starts at the top of page 3.
-  ExpectAt("Höhe vom Teilquerschnitt 1:", 450, 300, 2);
-  ExpectAt("h      = 40.0 mm", 1500, 300, 2);
-  ExpectAt("TQ,1", ValueIndexX(15.0, ReportState.Fonts.Normal, "h"), 320, 2);
-  ExpectAt("A      = 25000 mm", 1500, 360, 2);
-  ExpectAt("E          = 11000 N/mm", 1500, 420, 2);
-  ExpectAt("0,mean,1", ValueIndexX(15.0, ReportState.Fonts.Normal, "E"), 440, 2);
-  ExpectAt("2", IndexX(15.0, ReportState.Fonts.Normal, "E          = 11000 N/mm"), 410, 2);
+  // The slot's head from 19.3 cm would end at 22.3 cm, past the break line:
+  // it starts page 3 at 3.0 cm, the geometry follows it at 3.0 + (2 + 2 +
+  // 1.5 + 2) x 0.4 = 6.0 cm.
+  ExpectAt("1. Feld", 200, 300, 2);
+  ExpectAt("Die Nummerierung der Querschnittsteile erfolgt von UNTEN nach OBEN.", 450, 380, 2);
+  ExpectAt("Höhe vom Teilquerschnitt 1:", 450, 600, 2);
+  ExpectAt("h      = 40.0 mm", 1500, 600, 2);
+  ExpectAt("TQ,1", ValueIndexX(15.0, ReportState.Fonts.Normal, "h"), 620, 2);
+  ExpectAt("A      = 25000 mm", 1500, 660, 2);
+  ExpectAt("E          = 11000 N/mm", 1500, 720, 2);
+  ExpectAt("0,mean,1", ValueIndexX(15.0, ReportState.Fonts.Normal, "E"), 740, 2);
+  ExpectAt("2", IndexX(15.0, ReportState.Fonts.Normal, "E          = 11000 N/mm"), 710, 2);
   // The γ line of part 1 with its pieces at x 4.8 cm.
   const Found gamma = Find("  = 1 / (1 + pi  * E         * A     / (K  * l    )) = 0.125");
   ASSERT_NE(gamma.text, nullptr);
@@ -140,23 +143,23 @@ TEST_F(SeveralParts, NormNotesFrameTheStiffness) {
 TEST_F(SeveralParts, BendingResistancesPerPartAndTheGoverningValues) {
   CrossSectionProperties.FingerJointTopActive = 1;  // top layer 40 mm: f_KZ,o = 0.850
   PrintLongReport();
-  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  const ReportResistancesRecord& r = ReportResistances;
   // +M, part 3: 28 / 3 = 9.33, 23 / 2 = 11.50 (compression), 28 / 1; part 2:
   // 30 / 0.5, the centroid unbounded; part 1: 24 / 1, 14 / 2 = 7.00, 24 / 3.
-  EXPECT_FLOAT_EQ(p.PartPosMomentTop[1][3], 28.0f / 3.0f);
-  EXPECT_FLOAT_EQ(p.PartPosMomentMiddle[1][3], 11.5f);
-  EXPECT_FLOAT_EQ(p.PartPosMoment[1][2], 60.0f);
-  EXPECT_FLOAT_EQ(p.PartPosMoment[1][1], 7.0f);
-  EXPECT_FLOAT_EQ(p.PosMomentByColumn[1], 7.0f);
+  EXPECT_FLOAT_EQ(r.PartPosMomentTop[1][3], 28.0f / 3.0f);
+  EXPECT_FLOAT_EQ(r.PartPosMomentMiddle[1][3], 11.5f);
+  EXPECT_FLOAT_EQ(r.PartPosMoment[1][2], 60.0f);
+  EXPECT_FLOAT_EQ(r.PartPosMoment[1][1], 7.0f);
+  EXPECT_FLOAT_EQ(r.PosMomentByColumn[1], 7.0f);
   EXPECT_EQ(Count("-> +M   = 7.00 kNm"), 2);
   EXPECT_EQ(Count("-> +M   = inf kNm"), 1);
   // -M, part 3: the top edge in tension carries the factor: 28 x 0.85 / 3;
   // its centroid in tension 16 / 2; part 1's centroid in compression 21 / 2.
   EXPECT_EQ(Count("   < f    * f     = 28.0 * 0.850 = 23.8 N/mm"), 1);
-  EXPECT_FLOAT_EQ(p.PartNegMomentTop[1][3], -float(28.0 * (1 - 6.0 / 40) / 3));
-  EXPECT_FLOAT_EQ(p.PartNegMomentMiddle[1][3], -8.0f);
-  EXPECT_FLOAT_EQ(p.PartNegMomentMiddle[1][1], -10.5f);
-  EXPECT_FLOAT_EQ(p.NegMomentByColumn[1], -float(28.0 * (1 - 6.0 / 40) / 3));
+  EXPECT_FLOAT_EQ(r.PartNegMomentTop[1][3], -float(28.0 * (1 - 6.0 / 40) / 3));
+  EXPECT_FLOAT_EQ(r.PartNegMomentMiddle[1][3], -8.0f);
+  EXPECT_FLOAT_EQ(r.PartNegMomentMiddle[1][1], -10.5f);
+  EXPECT_FLOAT_EQ(r.NegMomentByColumn[1], -float(28.0 * (1 - 6.0 / 40) / 3));
   EXPECT_EQ(Count("-> -M   = -7.93 kNm"), 2);
   // Headings from the top part down in both sections.
   const int positive = OrderOf("Ermittlung des charakteristischen Wertes des aufnehmbaren positiven Biegemomentes");
@@ -186,7 +189,7 @@ TEST_F(SeveralParts, TurnedOverTheFirstRowIsPartOneUpsideDown) {
   // Part 1's f_m 24 against its bottom stress 300 turned to the top: 8.00.
   EXPECT_EQ(texts[positive + 4], "   < f    = 24.0 N/mm");
   EXPECT_EQ(texts[positive + 5], "-> +M   = 8.00 kNm");
-  EXPECT_FLOAT_EQ(CrossSectionProperties.PartPosMomentTop[1][3], 8.0f);
+  EXPECT_FLOAT_EQ(ReportResistances.PartPosMomentTop[1][3], 8.0f);
 }
 
 TEST_F(SeveralParts, PartsWithoutAZeroLineStayOutOfTheShearMinimum) {
@@ -197,7 +200,7 @@ TEST_F(SeveralParts, PartsWithoutAZeroLineStayOutOfTheShearMinimum) {
   EXPECT_EQ(Count("Statisches Moment vom Teilquerschnitt 1"), 0);
   EXPECT_NE(Find("S     = 100000 mm").text, nullptr);  // 12000 x 1e5 / 12000
   EXPECT_NE(Find("= S     * E       * V   / (EI     * b) = 0.3000 * 10   * V    N/mm").text, nullptr);
-  EXPECT_FLOAT_EQ(CrossSectionProperties.PartShearResistance[1][2], 3.5f / 0.3f);
+  EXPECT_FLOAT_EQ(ReportResistances.PartShearResistance[1][2], 3.5f / 0.3f);
 }
 
 TEST_F(SeveralParts, TurnedShearUsesTheMirroredPartsStrength) {
@@ -208,7 +211,7 @@ TEST_F(SeveralParts, TurnedShearUsesTheMirroredPartsStrength) {
   PrintLongReport();
   // Printed as part 1 with its own c = 0.3, checked with f_v of part 3: 3.0 / 0.3.
   EXPECT_NE(Find("< f    = 3.0 N/mm").text, nullptr);
-  EXPECT_FLOAT_EQ(CrossSectionProperties.PartShearResistance[1][3], 10.0f);
+  EXPECT_FLOAT_EQ(ReportResistances.PartShearResistance[1][3], 10.0f);
 }
 
 TEST_F(SeveralParts, JointsFromTheTopWithTheCrossLayersShare) {
@@ -225,20 +228,20 @@ TEST_F(SeveralParts, JointsFromTheTopWithTheCrossLayersShare) {
   EXPECT_LT(joint2, joint1);
   EXPECT_EQ(Count("Anteil der benachbarten Querlage in Trägerlängsrichtung"), 2);
   EXPECT_EQ(Count("f = 80 %"), 2);
-  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  const ReportResistancesRecord& r = ReportResistances;
   // Joint 4 plain, part 2: 3.5 / 0.4. Joint 3 on the cross layer: 1.0 / 0.3 x 0.8,
   // its stress line 0.3 x 100 / 80. Joint 2 under it: 1.0 / 0.2 x 0.8. Joint 1 plain,
   // part 1: 4.0 / 0.1.
-  EXPECT_FLOAT_EQ(p.JointShearResistance[1][4], 8.75f);
-  EXPECT_FLOAT_EQ(p.JointShearResistance[1][3], float(0.8 / 0.3));
-  EXPECT_FLOAT_EQ(p.JointShearResistance[1][2], 4.0f);
-  EXPECT_FLOAT_EQ(p.JointShearResistance[1][1], 40.0f);
+  EXPECT_FLOAT_EQ(r.JointShearResistance[1][4], 8.75f);
+  EXPECT_FLOAT_EQ(r.JointShearResistance[1][3], float(0.8 / 0.3));
+  EXPECT_FLOAT_EQ(r.JointShearResistance[1][2], 4.0f);
+  EXPECT_FLOAT_EQ(r.JointShearResistance[1][1], 40.0f);
   EXPECT_NE(Find("= S  * E       * V   / (EI     * b * f) = 0.3750 * 10   * V    N/mm").text, nullptr);
   EXPECT_NE(Find("= S  * E       * V   / (EI     * b) = 0.4000 * 10   * V    N/mm").text, nullptr);
   EXPECT_EQ(Count("< f    = 1.0 N/mm"), 2);
   EXPECT_EQ(Count("R,k"), 2);
   EXPECT_NE(Find("S  = 200000 mm").text, nullptr);  // E x 5e4 x 4 / E
-  EXPECT_FLOAT_EQ(p.ShearByColumn[1], float(0.8 / 0.3));
+  EXPECT_FLOAT_EQ(r.ShearByColumn[1], float(0.8 / 0.3));
   EXPECT_EQ(Count("-> V   = 2.67 kN"), 2);
   EXPECT_NE(Find("HINWEIS: Die aufnehmbaren Querkräfte über den Stützen berechnen sich aus den").text, nullptr);
 }
@@ -250,7 +253,7 @@ TEST_F(SeveralParts, BlockJointCheckReducesTheShearStrength) {
   // Joint 3 keeps its share line and "* f" but checks 0.8 x 3.5 / 0.3 = 9.33.
   EXPECT_EQ(Count("f = 80 %"), 2);
   EXPECT_NE(Find("< 0.8 * f    = 2.8 N/mm").text, nullptr);
-  EXPECT_FLOAT_EQ(CrossSectionProperties.JointShearResistance[1][3], float(2.8 / 0.3));
+  EXPECT_FLOAT_EQ(ReportResistances.JointShearResistance[1][3], float(2.8 / 0.3));
   const Found note = Find("HINWEIS: Blockfuge in der Fuge -> Die Schubfestigkeit muss auf 80% abgemindert werden.");
   ASSERT_NE(note.text, nullptr);
   EXPECT_EQ(note.text->x, 500);

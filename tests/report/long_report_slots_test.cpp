@@ -94,9 +94,13 @@ TEST_F(SpanSlots, ATurnedSectionOfThreePartsSaysSoInTwoLines) {
   CrossSectionProperties.PartCount = 3;
   CrossSectionProperties.FlippedByColumn[1] = 1;
   PrintLongReport();
-  // The three count lines of the parts move the slot's heading to 19.3 cm.
-  ExpectAt("ANMERKUNG: Der Querschnitt muss für die Berechnung umgedreht werden.", 450, 2010);
-  ExpectAt("Die Nummerierung der Querschnittsteile erfolgt von OBEN nach UNTEN.", 450, 2070);
+  // The three count lines of the parts move the slot's heading to 19.3 cm;
+  // its head of 2 + 1.5 + 2 + 1.5 + 2 line steps would end at 22.9 cm, past
+  // the break line, so it starts page 3 at 3.0 cm, the note's lines at 3.8
+  // and 4.4 cm.
+  ExpectAt("1. Feld", 200, 300, 2);
+  ExpectAt("ANMERKUNG: Der Querschnitt muss für die Berechnung umgedreht werden.", 450, 380, 2);
+  ExpectAt("Die Nummerierung der Querschnittsteile erfolgt von OBEN nach UNTEN.", 450, 440, 2);
 }
 
 TEST_F(SpanSlots, OnePartSlotPrintsTheWholeSectionAndItsResistances) {
@@ -120,9 +124,9 @@ TEST_F(SpanSlots, OnePartSlotPrintsTheWholeSectionAndItsResistances) {
   EXPECT_EQ(Count("-> +M   = 9.60 kNm"), 2);
   EXPECT_EQ(Count("-> -M   = -9.60 kNm"), 2);
   EXPECT_EQ(Count("-> -M   = -12.00 kNm"), 1);
-  EXPECT_FLOAT_EQ(CrossSectionProperties.PosMomentByColumn[1], 9.6f);
-  EXPECT_FLOAT_EQ(CrossSectionProperties.NegMomentByColumn[1], -9.6f);
-  EXPECT_FLOAT_EQ(CrossSectionProperties.PartPosMomentBottom[1][1], 12.0f);
+  EXPECT_FLOAT_EQ(ReportResistances.PosMomentByColumn[1], 9.6f);
+  EXPECT_FLOAT_EQ(ReportResistances.NegMomentByColumn[1], -9.6f);
+  EXPECT_FLOAT_EQ(ReportResistances.PartPosMomentBottom[1][1], 12.0f);
   // Shear at the neutral axis: S = 2.2e10 / 11000, c = 50 / 100, V = 4 / 0.5.
   EXPECT_NE(Find("S   = 2000000 mm").text, nullptr);
   EXPECT_NE(Find("= S   * E       * V   / (EI     * b) = 0.5000 * 10   * V    N/mm").text, nullptr);
@@ -135,8 +139,8 @@ TEST_F(SpanSlots, OnePartSlotPrintsTheWholeSectionAndItsResistances) {
   EXPECT_LT(joint2, joint1);
   EXPECT_NE(Find("-> V   = 20.00 kN").text, nullptr);
   EXPECT_EQ(Count("-> V   = 6.67 kN"), 2);  // joint 1 and the governing line
-  EXPECT_FLOAT_EQ(CrossSectionProperties.ShearByColumn[1], 4.0f / 0.6f);
-  EXPECT_FLOAT_EQ(CrossSectionProperties.JointShearResistance[1][2], 10.0f);
+  EXPECT_FLOAT_EQ(ReportResistances.ShearByColumn[1], 4.0f / 0.6f);
+  EXPECT_FLOAT_EQ(ReportResistances.JointShearResistance[1][2], 10.0f);
   // One span without cantilevers: no note on the supports.
   EXPECT_EQ(Find("HINWEIS: Die aufnehmbaren Biegemomente über den Stützen berechnen sich aus den").text, nullptr);
   EXPECT_EQ(Find("HINWEIS: Die aufnehmbaren Querkräfte über den Stützen berechnen sich aus den").text, nullptr);
@@ -167,7 +171,7 @@ TEST_F(SpanSlots, OnePartFingerJointsAndBlockJoint) {
   ASSERT_NE(note.text, nullptr);
   EXPECT_EQ(note.text->pixelHeight, Find("v,k").text->pixelHeight);
   EXPECT_NE(Find("< 0.8 * f    = 3.2 N/mm").text, nullptr);
-  EXPECT_FLOAT_EQ(CrossSectionProperties.JointShearResistance[1][2], 8.0f);
+  EXPECT_FLOAT_EQ(ReportResistances.JointShearResistance[1][2], 8.0f);
   // Two spans: both notes on the supports.
   EXPECT_NE(Find("aufnehmbaren Biegemomenten in den benachbarten Feldern.").text, nullptr);
   EXPECT_NE(Find("aufnehmbaren Querkräften in den benachbarten Feldern.").text, nullptr);
@@ -181,9 +185,9 @@ TEST_F(SpanSlots, ZeroStressesAreUnboundedAndNeverGovern) {
   EXPECT_NE(Find("-> +M   = inf kNm").text, nullptr);
   EXPECT_NE(Find("-> -M   = -inf kNm").text, nullptr);
   EXPECT_NE(Find("-> V   = inf kN").text, nullptr);
-  EXPECT_FLOAT_EQ(CrossSectionProperties.PosMomentByColumn[1], 12.0f);
-  EXPECT_FLOAT_EQ(CrossSectionProperties.NegMomentByColumn[1], -12.0f);
-  EXPECT_FLOAT_EQ(CrossSectionProperties.ShearByColumn[1], 4.0f / 0.6f);
+  EXPECT_FLOAT_EQ(ReportResistances.PosMomentByColumn[1], 12.0f);
+  EXPECT_FLOAT_EQ(ReportResistances.NegMomentByColumn[1], -12.0f);
+  EXPECT_FLOAT_EQ(ReportResistances.ShearByColumn[1], 4.0f / 0.6f);
 }
 
 TEST_F(SpanSlots, NoPartsPrintOnlyTheSlotHead) {

@@ -1,7 +1,7 @@
 // Where the pages of whole reports end: every design case printed short and
 // long onto the recording printer, read back page by page. A heading stands
-// on the page of the first row it introduces, and the notes that close a
-// table stand under it.
+// on the page of the first row it introduces, a span slot's head on the page
+// of its body, and the notes that close a table stand under it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 
 #include "analysis/design_results.h"
 #include "common/main_window_controls.h"
+#include "common/text_tables.h"
 #include "common/window_numbers.h"
 #include "input/element_tab_fixture.h"
 #include "platform/controls.h"
@@ -24,6 +25,7 @@ namespace {
 struct PlacedText {
   std::string text;
   int page = 0;
+  int x = 0;
   int y = 0;
   bool underline = false;
 };
@@ -67,7 +69,7 @@ class ReportPageEnds : public element_test::ElementTabFixture, public ::testing:
     const auto& pages = platform::LastRecording().pages;
     for (size_t page = 0; page < pages.size(); ++page)
       for (const platform::RecordedText& shown : pages[page].texts)
-        texts.push_back({shown.text, int(page) + 1, shown.y, shown.underline});
+        texts.push_back({shown.text, int(page) + 1, shown.x, shown.y, shown.underline});
     return texts;
   }
 };
@@ -81,10 +83,49 @@ bool StartsWithAny(const std::string& text, const std::vector<std::string>& begi
 // The recording printer has 100 px per cm: the footer stands at 29 cm.
 constexpr int kFooterY = 2900;
 
+// The first text from `from` on that starts with `beginning`; texts.size()
+// when there is none.
+size_t NextStartingWith(const std::vector<PlacedText>& texts, size_t from, const std::string& beginning) {
+  while (from < texts.size() && texts[from].text.rfind(beginning, 0) != 0) ++from;
+  return from;
+}
+
+// A span slot's head (heading, numbering note, the two lengths) ends with a
+// page-break check: the first text after the second length that is not the
+// footer is its body's first line, and it stands on the heading's page. The
+// stiffness derivation's heading stands on the page of its first slot's head.
+// Returns the number of heads seen.
+int ExpectSlotHeadsWithTheirBodies(const std::vector<PlacedText>& texts) {
+  const std::string length = TextTables.Message[1019] + ": ";
+  const std::string designLength = TextTables.Message[1020] + ": ";
+  int heads = 0;
+  for (size_t i = NextStartingWith(texts, 0, length); i < texts.size(); i = NextStartingWith(texts, i + 1, length)) {
+    size_t heading = i;
+    while (heading > 0 && !(texts[heading].underline && texts[heading].x == 200)) --heading;
+    size_t body = NextStartingWith(texts, i + 1, designLength) + 1;
+    while (body < texts.size() && texts[body].y >= kFooterY) ++body;
+    if (body >= texts.size()) {
+      ADD_FAILURE() << '"' << texts[heading].text << "\" has no body";
+      break;
+    }
+    ++heads;
+    EXPECT_EQ(texts[body].page, texts[heading].page)
+        << '"' << texts[heading].text << "\" on page " << texts[heading].page << ", its body begins with \""
+        << texts[body].text << '"';
+  }
+  const size_t derivation = NextStartingWith(texts, 0, TextTables.Message[1089]);
+  const size_t firstHead = NextStartingWith(texts, derivation, length);
+  if (firstHead < texts.size()) {
+    EXPECT_EQ(texts[firstHead].page, texts[derivation].page) << texts[derivation].text;
+  }
+  return heads;
+}
+
 TEST_P(ReportPageEnds, NoHeadingIsLeftAtTheFootOfAPage) {
   CalculateCase(GetParam());
   int headingsFound = 0;
   int shortPages = 0;
+  int slotHeads = 0;
   for (bool longReport : {false, true}) {
     SCOPED_TRACE(longReport ? "long report" : "short report");
     const std::vector<PlacedText> texts = Print(longReport);
@@ -102,6 +143,7 @@ TEST_P(ReportPageEnds, NoHeadingIsLeftAtTheFootOfAPage) {
     // above the footer is not underlined, a governing value aside. The
     // short report may end with a note in the heading font, and the long
     // part starts on a page of its own.
+    if (longReport) slotHeads = ExpectSlotHeadsWithTheirBodies(texts);
     if (!longReport) shortPages = texts.back().page;
     for (int page = 1; page < texts.back().page; ++page) {
       if (page == shortPages) continue;
@@ -115,6 +157,7 @@ TEST_P(ReportPageEnds, NoHeadingIsLeftAtTheFootOfAPage) {
   }
   // Area loads, design forces, verification; the long part's resistances.
   EXPECT_GE(headingsFound, 10);
+  EXPECT_GE(slotHeads, 1);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {

@@ -193,20 +193,7 @@ struct CrossSectionPropertiesRecord {
   ByColumn WholeStressTopByColumn{};
   ByColumn WholeStressBottomByColumn{};
 
-  // Written by the long report while it prints a column.
-  PartColumns PartPosMomentTop{};
-  PartColumns PartPosMomentMiddle{};
-  PartColumns PartPosMomentBottom{};
-  PartColumns PartPosMoment{};
-  ByColumn PosMomentByColumn{};
-  PartColumns PartNegMomentTop{};
-  PartColumns PartNegMomentMiddle{};
-  PartColumns PartNegMomentBottom{};
-  PartColumns PartNegMoment{};
-  ByColumn NegMomentByColumn{};
-  PartColumns PartShearResistance{};
-  LayerColumns JointShearResistance{};
-  ByColumn ShearByColumn{};
+  // The layers in the order the report lists the build-up (FillPrintOrder).
   ByLayer PrintThickness{};
   ByLayer PrintNetWidth{};
   ByLayer PrintContactJoint{};
