@@ -4,8 +4,10 @@
 #include "input/design_input.h"
 #include "platform/drawing.h"
 #include "platform/text.h"
+#include "results/diagram_blocks.h"
 #include "results/diagram_frame.h"
 #include "results/diagram_point_load_jump.h"
+#include "results/diagram_room.h"
 #include "results/diagram_state.h"
 #include "results/diagrams.h"
 
@@ -27,7 +29,7 @@ void MarkEnd(int k, int index, double p) {
   const float vmin = ListEntry(DesignEnvelope.ShearMin[size_t(k)], index);
   const int x = NearestInt(BeamX(p));
   UseBlack();
-  for (const float v : {vmax, vmin}) platform::DrawLineTo(x, ValueY(NearestInt(v), scale), x, DiagramState.AxisY);
+  for (const float v : {vmax, vmin}) DrawDiagramLineTo(x, ValueY(NearestInt(v), scale), x, DiagramState.AxisY);
   if (vmax > 0) DrawValueLabel(BeamX(p), vmax, scale, TwoDecimals(ShownDesignValue(vmax, kKilonewton, k)));
   if (vmin < 0) DrawValueLabel(BeamX(p), vmin, scale, TwoDecimals(ShownDesignValue(vmin, kKilonewton, k)));
 }
@@ -56,6 +58,8 @@ void DrawJumps(int k) {
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) DrawPointLoadJump(k, e, PointLoadKind::Imposed);
 }
 
+}  // namespace
+
 void DrawShearBlock(int k) {
   StartDiagramBlock();
   DrawCombinationHeading(kFirstTitleRow, k);
@@ -68,8 +72,7 @@ void DrawShearBlock(int k) {
   DrawDesignExtremesLine("V", DesignEnvelope.ShearExtremes[size_t(k)], kKilonewton, " kN", k, UiFonts.Arial8);
   // Over the curves and every line.
   DrawDiagramAxis();
+  DrawDiagramLabels();
 }
-
-}  // namespace
 
 void DrawShearDiagram() { DrawSelectedBlocks(kFirstCombinationOption, DrawShearBlock); }
