@@ -9,13 +9,17 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/design_results.h"
 #include "analysis/moment_envelope.h"
 #include "analysis/reaction_envelope.h"
 #include "analysis/shear_envelope.h"
+#include "app/language_switch.h"
 #include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/text_tables.h"
 #include "input/element_tab_fixture.h"
 #include "platform/drawing.h"
 #include "platform/recording.h"
@@ -97,8 +101,8 @@ void ExpectClear(const std::string& what, const RecordedPage& page) {
   for (const std::string& clash : CanvasClashes(page)) ADD_FAILURE() << what << ": " << clash;
 }
 
+// After a calculation: its envelopes are computed again for each quantity.
 void ExpectEveryDiagramClear() {
-  ASSERT_EQ(CalculationState.AnalysisDone, 1) << "the calculation did not run";
   const struct {
     const char* name;
     void (*compute)();
@@ -128,6 +132,7 @@ TEST_P(DesignCaseDiagrams, EveryTextStandsClear) {
   const test_support::DesignCase c = test_support::ReadDesignCase(GetParam(), error);
   ASSERT_EQ(error, "");
   test_support::EnterAndCalculate(c);
+  ASSERT_EQ(CalculationState.AnalysisDone, 1) << "the calculation did not run";
   ExpectEveryDiagramClear();
 }
 
@@ -191,8 +196,27 @@ class TightDiagrams : public DiagramClearance, public ::testing::WithParamInterf
 
 TEST_P(TightDiagrams, EveryTextStandsClear) {
   test_support::EnterAndCalculate(CaseOf(GetParam()));
+  ASSERT_EQ(CalculationState.AnalysisDone, 1) << "the calculation did not run";
   ExpectEveryDiagramClear();
 }
+
+// Titles and their factor lines of every language: a case entered and
+// calculated in German (as its lists are written), then the language
+// switched, as the diagrams read their rows when they draw; under either
+// norm.
+class DiagramsInEveryLanguage : public DiagramClearance, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(DiagramsInEveryLanguage, EveryTextStandsClear) {
+  const auto& [language, din] = GetParam();
+  test_support::EnterAndCalculate(CaseOf(kTightBeams[din ? 2 : 1]));
+  ASSERT_EQ(CalculationState.AnalysisDone, 1) << "the calculation did not run";
+  UseLanguage(language);
+  ApplyLanguage();
+  ExpectEveryDiagramClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DiagramsInEveryLanguage,
+                         ::testing::Combine(::testing::Range(1, kLanguageCount + 1), ::testing::Bool()));
 
 INSTANTIATE_TEST_SUITE_P(Beams, TightDiagrams, ::testing::ValuesIn(kTightBeams),
                          [](const ::testing::TestParamInfo<TightBeam>& info) { return info.param.name; });
