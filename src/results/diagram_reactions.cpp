@@ -40,11 +40,9 @@ void DrawBar(double xf, float value, double scale, int k) {
   const int axis = DiagramState.AxisY;
   const int x = NearestInt(xf);
   const int side = value > 0 ? 1 : -1;
-  const auto useBarColour = [side] { side > 0 ? UseBlue() : UseRed(); };
-  useBarColour();
+  if (side > 0) UseBlue(); else UseRed();
   DrawDiagramLine(x, axis, 0, NearestInt(value * scale));
   DrawValueLabel(xf, value, scale, TwoDecimals(ShownDesignValue(value, kKilonewton, k)));
-  useBarColour();
   const int base = axis + side * kTriangleHalf;
   DrawDiagramLine(NearestInt(xf - kTriangleHalf), base, 2 * kTriangleHalf, 0);
   DrawDiagramLine(x, axis, -kTriangleHalf, side * kTriangleHalf);
