@@ -3,6 +3,7 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/main_window_fields.h"
+#include "results/diagram_blocks.h"
 #include "results/diagram_frame.h"
 #include "results/diagrams.h"
 #include "results/result_number_text.h"
@@ -69,6 +70,8 @@ void PlotVariantList(const EnvelopeList& list, double scale) {
     PlotDiagramPoint(StepX(stepCount, stepCount), ListEntry(list, int(list.size()) - 1), scale);
 }
 
+}  // namespace
+
 // A variant without deflection (both extremes exactly 0) gets its title
 // and the axis only: its scale has no finite value.
 void DrawDeflectionBlock(int v) {
@@ -85,7 +88,5 @@ void DrawDeflectionBlock(int v) {
   PlotVariantList(ServiceabilityResults.DeflectionMin[size_t(v)], scale);
   DrawLabels(v, extremes, format);
 }
-
-}  // namespace
 
 void DrawDeflectionDiagram() { DrawSelectedBlocks(kFirstDeflectionVariantOption, DrawDeflectionBlock); }

@@ -1,5 +1,7 @@
 #include "results/diagram_frame.h"
 
+#include <algorithm>
+
 #include "analysis/design_combinations.h"
 #include "common/app_state.h"
 #include "common/text_tables.h"
@@ -7,6 +9,7 @@
 #include "input/system_drawing.h"
 #include "platform/drawing.h"
 #include "platform/text.h"
+#include "results/diagram_room.h"
 #include "results/diagram_state.h"
 #include "results/result_number_text.h"
 
@@ -44,6 +47,7 @@ float Psi0Of(int k) { return k == 4 ? LoadInput.ImposedPsi0 : LoadInput.SnowPsi0
 }  // namespace
 
 void StartDiagramBlock() {
+  ClearDiagramRoom();
   DiagramState.AxisY = kAxisY;
   platform::SetDrawFont(UiFonts.Arial8);
   UseBlack();
@@ -63,13 +67,12 @@ int ValueY(double value, double scale) { return NearestInt(DiagramState.AxisY + 
 
 void DrawDiagramAxis() {
   UseBlack();
-  platform::DrawLine(SystemDrawing.OriginX, DiagramState.AxisY, NearestInt(BeamWidth()), 0);
+  DrawDiagramLine(SystemDrawing.OriginX, DiagramState.AxisY, NearestInt(BeamWidth()), 0);
 }
 
 void DrawValueLabel(double xf, double value, double scale, const std::string& text) {
-  UseBlack();
   const double offset = value > 0 ? kLabelBelow : -kLabelAbove;
-  platform::DrawText(NearestInt(xf - kLabelLeft), NearestInt(DiagramState.AxisY + value * scale + offset), text);
+  AddDiagramLabel(NearestInt(xf - kLabelLeft), NearestInt(DiagramState.AxisY + value * scale + offset), text);
 }
 
 float ListEntry(const EnvelopeList& list, int index) {
@@ -89,7 +92,7 @@ void PlotDiagramCurve(const EnvelopeList& list, int stepCount, double scale) {
       if (side > 0) UseBlue(); else UseRed();
       colour = side;
     }
-    platform::DrawPixel(StepX(i, stepCount), y);
+    DrawDiagramPixel(StepX(i, stepCount), y);
   }
   UseBlack();
 }
@@ -98,7 +101,7 @@ void PlotDiagramPoint(int x, double value, double scale) {
   const int y = ValueY(value, scale);
   if (y == DiagramState.AxisY) return;
   if (y > DiagramState.AxisY) UseBlue(); else UseRed();
-  platform::DrawPixel(x, y);
+  DrawDiagramPixel(x, y);
   UseBlack();
 }
 
@@ -125,27 +128,30 @@ void DrawCombinationHeading(int firstRow, int k) {
   std::vector<std::string> pieces;
   for (int piece = 0; piece < rows.pieces; ++piece) pieces.push_back(row(piece));
   if (rows.pieces == 4) pieces.insert(pieces.begin() + 3, ShownNumber(Psi0Of(k), 2));
-  DrawDiagramTitle(JoinTitle(pieces));
+  const std::string title = JoinTitle(pieces);
+  DrawDiagramTitle(title);
+  // Under the title's cell where that reaches into the line's own row.
+  const int titleBottom = DiagramState.AxisY - kTitleAbove + DiagramTextCellOf(title).height;
   const std::string factor = row(rows.pieces) + ShownNumber(DesignFactors.KmodOfCombination[size_t(k)], 2);
-  platform::DrawText(kTitleX, DiagramState.AxisY - kFactorLineAbove, factor);
+  DrawDiagramText(kTitleX, std::max(DiagramState.AxisY - kFactorLineAbove, titleBottom), factor);
 }
 
 void DrawDiagramTitle(const std::string& title) {
   platform::SetDrawFont(UiFonts.Arial8);
   UseBlack();
-  platform::DrawText(kTitleX, DiagramState.AxisY - kTitleAbove, title);
+  DrawDiagramText(kTitleX, DiagramState.AxisY - kTitleAbove, title);
 }
 
 void DrawExtremesLine(const std::string& minText, const std::string& maxText,
                       std::initializer_list<ExtremesSubscript> subscripts, platform::FontHandle subscriptFont) {
   UseBlack();
   platform::SetDrawFont(UiFonts.Arial12);
-  platform::DrawText(kMinExtremeX, DiagramState.AxisY + kExtremesBelow, minText);
-  platform::DrawText(kMaxExtremeX, DiagramState.AxisY + kExtremesBelow, maxText);
+  DrawDiagramText(kMinExtremeX, DiagramState.AxisY + kExtremesBelow, minText);
+  DrawDiagramText(kMaxExtremeX, DiagramState.AxisY + kExtremesBelow, maxText);
   platform::SetDrawFont(subscriptFont);
   for (const ExtremesSubscript& subscript : subscripts) {
-    platform::DrawText(subscript.minX, DiagramState.AxisY + kSubscriptBelow, subscript.text);
-    platform::DrawText(subscript.maxX, DiagramState.AxisY + kSubscriptBelow, subscript.text);
+    DrawDiagramText(subscript.minX, DiagramState.AxisY + kSubscriptBelow, subscript.text);
+    DrawDiagramText(subscript.maxX, DiagramState.AxisY + kSubscriptBelow, subscript.text);
   }
 }
 

@@ -32,9 +32,10 @@ int StepX(int i, int stepCount);
 int ValueY(double value, double scale);
 // The zero axis, black, over the beam's length; its end pixel not drawn.
 void DrawDiagramAxis();
-// The label of a value whose point lies at column xf: 15 px to its left,
-// 2 px below the point of a positive value or 15 px above that of a
-// negative one; black, in the current font.
+// The label of a value whose point lies at column xf: wanted 15 px to its
+// left, 2 px below the point of a positive value or 15 px above that of a
+// negative one; drawn where it stands clear when the block ends
+// (diagram_room.h).
 void DrawValueLabel(double xf, double value, double scale, const std::string& text);
 
 // Entry `index` (from 0) of a list; past its end the last entry again; 0
@@ -56,7 +57,8 @@ double ShownDesignValue(double stored, double unit, int k);
 std::string JoinTitle(const std::vector<std::string>& pieces);
 // Title and modification-factor line of combination k in the family of
 // message rows that starts at firstRow (moment, shear or reactions), at
-// (20, 5) and (20, 15). Combinations 4 and 5 put the psi0 of the load
+// (20, 5) and (20, 15), or right under the title where its cell reaches
+// into that row. Combinations 4 and 5 put the psi0 of the load
 // named last between its two pieces.
 void DrawCombinationHeading(int firstRow, int k);
 // A title at (20, 5) in the small font.

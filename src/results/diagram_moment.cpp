@@ -2,9 +2,10 @@
 #include "common/analysis_window_controls.h"
 #include "common/app_state.h"
 #include "input/design_input.h"
-#include "platform/drawing.h"
 #include "platform/text.h"
+#include "results/diagram_blocks.h"
 #include "results/diagram_frame.h"
+#include "results/diagram_room.h"
 #include "results/diagram_state.h"
 #include "results/diagrams.h"
 #include "results/result_number_text.h"
@@ -30,12 +31,14 @@ void MarkElementEnd(int k, int e, double scale) {
   const double xe = BeamX(ElementEndPosition(e));
   const int x = NearestInt(xe);
   UseBlack();
-  platform::DrawLine(x, DiagramState.AxisY, 0, NearestInt(vmax * scale));
-  platform::DrawLine(x, DiagramState.AxisY, 0, NearestInt(vmin * scale));
+  DrawDiagramLine(x, DiagramState.AxisY, 0, NearestInt(vmax * scale));
+  DrawDiagramLine(x, DiagramState.AxisY, 0, NearestInt(vmin * scale));
   const bool bothSides = k >= 3;
   if (vmax > 0 || (bothSides && vmax < 0)) DrawEndLabel(xe, vmax, scale, k);
   if (vmin < 0 || (bothSides && vmin > 0)) DrawEndLabel(xe, vmin, scale, k);
 }
+
+}  // namespace
 
 void DrawMomentBlock(int k) {
   StartDiagramBlock();
@@ -50,8 +53,7 @@ void DrawMomentBlock(int k) {
   }
   DrawDesignExtremesLine("M", DesignEnvelope.MomentExtremes[size_t(k)], kKilonewtonMetre, " kNm", k,
                          UiFonts.Arial12);
+  DrawDiagramLabels();
 }
-
-}  // namespace
 
 void DrawMomentDiagram() { DrawSelectedBlocks(kFirstCombinationOption, DrawMomentBlock); }

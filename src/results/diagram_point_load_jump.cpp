@@ -3,9 +3,9 @@
 #include "analysis/design_envelope.h"
 #include "analysis/load_case_results.h"
 #include "input/design_input.h"
-#include "platform/drawing.h"
 #include "platform/text.h"
 #include "results/diagram_frame.h"
+#include "results/diagram_room.h"
 #include "results/diagram_state.h"
 
 namespace {
@@ -70,13 +70,13 @@ void DrawListJump(int x, int a, int b, double scale) {
   const int axis = DiagramState.AxisY;
   if ((a >= 0) == (b >= 0)) {
     UseSignColour(a);
-    platform::DrawLineTo(x, ValueY(a, scale), x, ValueY(b, scale));
+    DrawDiagramLineTo(x, ValueY(a, scale), x, ValueY(b, scale));
     return;
   }
   UseSignColour(a);
-  platform::DrawLineTo(x, ValueY(a, scale), x, axis);
+  DrawDiagramLineTo(x, ValueY(a, scale), x, axis);
   UseSignColour(b);
-  platform::DrawLineTo(x, ValueY(b, scale), x, axis);
+  DrawDiagramLineTo(x, ValueY(b, scale), x, axis);
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ void DrawPointLoadJump(int k, int e, PointLoadKind kind) {
       case JumpPlace::FreeEnd: {
         const int a = NearestInt(ListEntry(*list, jumpPoint));
         UseSignColour(a);
-        platform::DrawLineTo(x, ValueY(a, scale), x, DiagramState.AxisY);
+        DrawDiagramLineTo(x, ValueY(a, scale), x, DiagramState.AxisY);
         break;
       }
       case JumpPlace::None: break;

@@ -2,9 +2,10 @@
 #include "common/analysis_window_controls.h"
 #include "common/app_state.h"
 #include "input/design_input.h"
-#include "platform/drawing.h"
 #include "platform/text.h"
+#include "results/diagram_blocks.h"
 #include "results/diagram_frame.h"
+#include "results/diagram_room.h"
 #include "results/diagram_state.h"
 #include "results/diagrams.h"
 #include "results/result_number_text.h"
@@ -35,22 +36,21 @@ double SupportX(int support) {
 }
 
 // A bar from the axis to the value, its label beyond the bar's end and the
-// support triangle with its apex on the axis, opening toward the bar; in
-// this order, so that on a short bar the triangle lies over the label.
+// support triangle with its apex on the axis, opening toward the bar.
 void DrawBar(double xf, float value, double scale, int k) {
   const int axis = DiagramState.AxisY;
   const int x = NearestInt(xf);
   const int side = value > 0 ? 1 : -1;
-  const auto useBarColour = [side] { side > 0 ? UseBlue() : UseRed(); };
-  useBarColour();
-  platform::DrawLine(x, axis, 0, NearestInt(value * scale));
+  if (side > 0) UseBlue(); else UseRed();
+  DrawDiagramLine(x, axis, 0, NearestInt(value * scale));
   DrawValueLabel(xf, value, scale, ShownNumber(ShownDesignValue(value, kKilonewton, k), 2));
-  useBarColour();
   const int base = axis + side * kTriangleHalf;
-  platform::DrawLine(NearestInt(xf - kTriangleHalf), base, 2 * kTriangleHalf, 0);
-  platform::DrawLine(x, axis, -kTriangleHalf, side * kTriangleHalf);
-  platform::DrawLine(x, axis, kTriangleHalf, side * kTriangleHalf);
+  DrawDiagramLine(NearestInt(xf - kTriangleHalf), base, 2 * kTriangleHalf, 0);
+  DrawDiagramLine(x, axis, -kTriangleHalf, side * kTriangleHalf);
+  DrawDiagramLine(x, axis, kTriangleHalf, side * kTriangleHalf);
 }
+
+}  // namespace
 
 void DrawReactionBlock(int k) {
   StartDiagramBlock();
@@ -65,8 +65,7 @@ void DrawReactionBlock(int k) {
     if (vmin < 0) DrawBar(xf, vmin, scale, k);
   }
   DrawDesignExtremesLine("A", DesignEnvelope.ReactionExtremes[size_t(k)], kKilonewton, " kN", k, UiFonts.Arial8);
+  DrawDiagramLabels();
 }
-
-}  // namespace
 
 void DrawReactionDiagram() { DrawSelectedBlocks(kFirstCombinationOption, DrawReactionBlock); }

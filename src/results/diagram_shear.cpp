@@ -4,8 +4,10 @@
 #include "input/design_input.h"
 #include "platform/drawing.h"
 #include "platform/text.h"
+#include "results/diagram_blocks.h"
 #include "results/diagram_frame.h"
 #include "results/diagram_point_load_jump.h"
+#include "results/diagram_room.h"
 #include "results/diagram_state.h"
 #include "results/diagrams.h"
 #include "results/result_number_text.h"
@@ -28,7 +30,7 @@ void MarkEnd(int k, int index, double p) {
   const float vmin = ListEntry(DesignEnvelope.ShearMin[size_t(k)], index);
   const int x = NearestInt(BeamX(p));
   UseBlack();
-  for (const float v : {vmax, vmin}) platform::DrawLineTo(x, ValueY(NearestInt(v), scale), x, DiagramState.AxisY);
+  for (const float v : {vmax, vmin}) DrawDiagramLineTo(x, ValueY(NearestInt(v), scale), x, DiagramState.AxisY);
   if (vmax > 0) DrawValueLabel(BeamX(p), vmax, scale, ShownNumber(ShownDesignValue(vmax, kKilonewton, k), 2));
   if (vmin < 0) DrawValueLabel(BeamX(p), vmin, scale, ShownNumber(ShownDesignValue(vmin, kKilonewton, k), 2));
 }
@@ -57,6 +59,8 @@ void DrawJumps(int k) {
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) DrawPointLoadJump(k, e, PointLoadKind::Imposed);
 }
 
+}  // namespace
+
 void DrawShearBlock(int k) {
   StartDiagramBlock();
   DrawCombinationHeading(kFirstTitleRow, k);
@@ -69,8 +73,7 @@ void DrawShearBlock(int k) {
   DrawDesignExtremesLine("V", DesignEnvelope.ShearExtremes[size_t(k)], kKilonewton, " kN", k, UiFonts.Arial8);
   // Over the curves and every line.
   DrawDiagramAxis();
+  DrawDiagramLabels();
 }
-
-}  // namespace
 
 void DrawShearDiagram() { DrawSelectedBlocks(kFirstCombinationOption, DrawShearBlock); }

@@ -13,6 +13,7 @@
 #include "report/diagram_print.h"
 #include "report/report_state.h"
 #include "report_fixture.h"
+#include "support/drawing_clearance.h"
 #include "support/main_window_test.h"
 
 namespace {
@@ -64,6 +65,25 @@ TEST_F(DiagramPrint, OnePageWithHeaderFileElementAndTheCanvas) {
   EXPECT_EQ(page.pictures[1].y, 450);
   EXPECT_EQ(page.pictures[1].width, 1750);
   EXPECT_EQ(page.pictures[1].height, 714);  // 714.3
+}
+
+// The header, file and element lines stand clear of each other, of the
+// header's rules, of the page's edge and of the printed canvas.
+TEST_F(DiagramPrint, TextsStandClearOfEachOtherTheRulesAndTheCanvas) {
+  ProjectState.FileTitle = "Zweifeldträger mit langem Kragarm.kvt";
+  ElementSelection.LayerPart = "K5";
+  ElementSelection.ProfilePart = " p0";
+  ElementSelection.SurfacePart = " a50g";
+  dialogs_->Answer(report_test::RecordingPrinter(2100, 2970));
+  PrintDiagram();
+  ASSERT_EQ(LastRecording().pages.size(), 1u);
+  const platform::RecordedPage& page = LastRecording().pages[0];
+  for (const std::string& clash : test_support::TextClashes(page, 2100, 2970)) ADD_FAILURE() << clash;
+  ASSERT_EQ(page.pictures.size(), 2u);
+  const platform::RecordedPicture& canvas = page.pictures[1];
+  const test_support::PixelBox canvasBox{canvas.x, canvas.y, canvas.x + canvas.width, canvas.y + canvas.height};
+  for (const platform::RecordedText& text : page.texts)
+    EXPECT_FALSE(test_support::BoxesMeet(test_support::BoxOf(text), canvasBox)) << text.text;
 }
 
 TEST_F(DiagramPrint, CancelledDialogLeavesTheReportStateAlone) {

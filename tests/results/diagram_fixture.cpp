@@ -4,10 +4,12 @@
 
 #include "analysis/design_combinations.h"
 #include "common/analysis_window_controls.h"
+#include "common/app_state.h"
 #include "common/picture_numbers.h"
 #include "input/design_input.h"
 #include "input/system_drawing.h"
 #include "platform/controls.h"
+#include "platform/drawing.h"
 #include "platform/windows.h"
 #include "results/diagram_state.h"
 #include "serviceability/serviceability_results.h"
@@ -66,6 +68,12 @@ bool DiagramTest::ShowsTexts(std::initializer_list<TextPiece> pieces, int skipCo
 
 bool DiagramTest::ShowsText(int x, int y, const std::string& text, platform::FontHandle font, int skipColumn) {
   return ShowsTexts({{x, y, text, font}}, skipColumn);
+}
+
+int DiagramTest::FactorLineY() {
+  const int titleBottom = 5 + platform::TextHeightIn(UiFonts.Arial8, "Grenzmomentenlinie");
+  EXPECT_GT(titleBottom, 15);
+  return titleBottom;
 }
 
 bool DiagramTest::NoBlackIn(int x, int y, int width, int height) {

@@ -40,6 +40,9 @@ class DiagramTest : public test_support::MainWindowTest {
   // The texts on the canvas (see ImageShowsTexts).
   static bool ShowsTexts(std::initializer_list<TextPiece> pieces, int skipColumn = -1);
   static bool ShowsText(int x, int y, const std::string& text, platform::FontHandle font, int skipColumn = -1);
+  // Top of the modification-factor line: right under the title's cell,
+  // which reaches past the line's own row at y 15.
+  static int FactorLineY();
   // True when no pixel of the rectangle is black.
   static bool NoBlackIn(int x, int y, int width, int height);
 };

@@ -79,7 +79,7 @@ TEST_F(MomentDiagram, AxisAndCurvesLieOnTheScaleAndOnlyTheSpanEndIsMarked) {
 
   // kmod 0.6: 13 / 1.3 × 0.6 = 6.00 kNm, and -3.00 kNm.
   const std::string title = TextTables.Message[342] + "·" + TextTables.Message[343];
-  EXPECT_TRUE(ShowsTexts({{20, 5, title, UiFonts.Arial8}, {20, 15, TextTables.Message[344] + "0.60", UiFonts.Arial8}}));
+  EXPECT_TRUE(ShowsTexts({{20, 5, title, UiFonts.Arial8}, {20, FactorLineY(), TextTables.Message[344] + "0.60", UiFonts.Arial8}}));
   EXPECT_TRUE(ShowsTexts({{20, 370, "min M   = -3.00 kNm", UiFonts.Arial12},
                           {400, 370, "max M   = 6.00 kNm", UiFonts.Arial12},
                           {63, 375, "d", UiFonts.Arial12},
@@ -104,7 +104,9 @@ TEST_F(MomentDiagram, MarksTheCantileverAndSpanEndsButNeverTheFreeEnd) {
 }
 
 // Two spans of 3000 mm, the inner support at x 490 with a largest moment
-// of -6.5e6 (y 125) and a smallest of -13e6 (y 50).
+// of -6.5e6 (y 125) and a smallest of -13e6 (y 50). The smallest value's
+// line crosses the largest value's place 15 px left of the support: that
+// label stands just left of the line instead, on its own row.
 struct InnerSupportCase {
   const char* name;
   int k;
@@ -122,7 +124,8 @@ TEST_P(MomentLabels, HoggingSupportLabelsByCombination) {
   Draw(c.k);
   EXPECT_TRUE(ShowsText(475, 35, c.smallestLabel, UiFonts.Arial8, 490));
   if (c.largestLabel) {
-    EXPECT_TRUE(ShowsText(475, 110, c.largestLabel, UiFonts.Arial8, 490));
+    const int width = platform::TextWidthIn(UiFonts.Arial8, c.largestLabel);
+    EXPECT_TRUE(ShowsText(490 - width, 110, c.largestLabel, UiFonts.Arial8));
   } else {
     EXPECT_TRUE(NoBlackIn(470, 100, 20, 25));
   }
@@ -164,12 +167,12 @@ TEST_F(MomentDiagram, TitlesOfTheCombinedLoadsCarryTheirPsi0) {
 
   Draw(4);
   EXPECT_TRUE(ShowsTexts({{20, 5, m[353] + "·" + m[354] + "·" + m[355] + "·0.70·" + m[356], UiFonts.Arial8},
-                          {20, 15, m[357] + "0.90", UiFonts.Arial8}}));
+                          {20, FactorLineY(), m[357] + "0.90", UiFonts.Arial8}}));
   Draw(5);
   EXPECT_EQ(m[360], "Nutzlast + 1,50");
   EXPECT_EQ(m[361], "Schneelast´");
   EXPECT_TRUE(ShowsTexts({{20, 5, m[358] + "·" + m[359] + "·" + m[360] + "·0.50·" + m[361], UiFonts.Arial8},
-                          {20, 15, m[362] + "0.90", UiFonts.Arial8}}));
+                          {20, FactorLineY(), m[362] + "0.90", UiFonts.Arial8}}));
   // A zero envelope lies on its axis; its extremes read 0.00.
   EXPECT_TRUE(ShowsTexts({{20, 370, "min M   = 0.00 kNm", UiFonts.Arial12},
                           {400, 370, "max M   = 0.00 kNm", UiFonts.Arial12},

@@ -104,7 +104,7 @@ TEST_F(ReactionDiagram, CantileverShiftsTheFirstSupportAndCombinationFiveHasItsO
   EXPECT_EQ(Pixel(940, 250), kBlue);
   const auto& m = TextTables.Message;
   EXPECT_TRUE(ShowsTexts({{20, 5, m[400] + "·" + m[401] + "·" + m[402] + "·0.70·" + m[403], UiFonts.Arial8},
-                          {20, 15, m[404] + "0.90", UiFonts.Arial8}}));
+                          {20, FactorLineY(), m[404] + "0.90", UiFonts.Arial8}}));
   EXPECT_TRUE(ShowsTexts({{20, 370, "min A   = 0.00 kN", UiFonts.Arial12},
                           {400, 370, "max A   = 13.85 kN", UiFonts.Arial12},
                           {63, 375, "d", UiFonts.Arial8},

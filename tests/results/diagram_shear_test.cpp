@@ -69,7 +69,7 @@ TEST_F(ShearDiagram, LinesAtBothEndsOfEverySpanWithTheirLabels) {
   EXPECT_TRUE(ShowsText(25, 352, "9.23", UiFonts.Arial8, 40));
   EXPECT_TRUE(ShowsText(925, 35, "-9.23", UiFonts.Arial8, 940));
   EXPECT_TRUE(ShowsTexts({{20, 5, TextTables.Message[363] + "·" + TextTables.Message[364], UiFonts.Arial8},
-                          {20, 15, TextTables.Message[365] + "0.60", UiFonts.Arial8}}));
+                          {20, FactorLineY(), TextTables.Message[365] + "0.60", UiFonts.Arial8}}));
   EXPECT_TRUE(ShowsTexts({{20, 370, "min V   = -9.23 kN", UiFonts.Arial12},
                           {400, 370, "max V   = 9.23 kN", UiFonts.Arial12},
                           {63, 375, "d", UiFonts.Arial8},
