@@ -180,6 +180,16 @@ void Thicken(std::vector<Point>& points, const std::vector<quint16>& contourEnds
   }
 }
 
+// Brings the glyph back to the top and bottom it had: bold letters stand on
+// the baseline and reach the heights of the regular ones, only their
+// horizontal strokes are thicker.
+void KeepHeight(std::vector<Point>& points, const Box& was) {
+  const Box is = BoxOf(points);
+  if (is.yMax == is.yMin) return;
+  const double scale = double(was.yMax - was.yMin) / (is.yMax - is.yMin);
+  for (Point& p : points) p.y = was.yMin + int(std::lround((p.y - is.yMin) * scale));
+}
+
 }  // namespace
 
 QByteArray EmboldenedTrueType(const QByteArray& file, double strengthX, double strengthY) {
@@ -213,7 +223,7 @@ QByteArray EmboldenedTrueType(const QByteArray& file, double strengthX, double s
 
   std::vector<QByteArray> glyphs(*glyphCount);
   std::vector<int> composites;
-  int growX = 0, growY = 0;  // the most any point moved
+  int growX = 0;  // the most any point moved sideways
   for (int g = 0; g < *glyphCount; ++g) {
     const auto from = glyphStart(g), to = glyphStart(g + 1);
     if (!from || !to || *to < *from || !SfntReader(glyf).Has(*from, *to - *from)) return {};
@@ -231,26 +241,24 @@ QByteArray EmboldenedTrueType(const QByteArray& file, double strengthX, double s
     if (simple->points.empty()) continue;
     const std::vector<Point> before = simple->points;
     Thicken(simple->points, simple->contourEnds, strengthX * *unitsPerEm, strengthY * *unitsPerEm);
-    for (std::size_t i = 0; i < before.size(); ++i) {
+    KeepHeight(simple->points, BoxOf(before));
+    for (std::size_t i = 0; i < before.size(); ++i)
       growX = std::max(growX, std::abs(simple->points[i].x - before[i].x));
-      growY = std::max(growY, std::abs(simple->points[i].y - before[i].y));
-    }
     glyphs[g] = EncodeSimple(*simple, glyphs[g]);
     // The bearing moves with the outline's left edge, so the glyph's origin
     // and advance stay where they were.
     const int shift = BoxOf(simple->points).xMin - qint16(*oldXMin);
     PutU16(hmtx, bearingAt(g), quint16(qint16(*SfntReader(hmtx).U16(bearingAt(g))) + shift));
   }
-  // A composite is made of thickened glyphs: its box grows by at most what
+  // A composite is made of thickened glyphs: its box widens by at most what
   // any point moved, and its bearing with it.
+  const auto widen = [growX](QByteArray& data, qsizetype xMinAt, qsizetype xMaxAt) {
+    PutU16(data, xMinAt, quint16(qint16(qint16(*SfntReader(data).U16(xMinAt)) - growX)));
+    PutU16(data, xMaxAt, quint16(qint16(qint16(*SfntReader(data).U16(xMaxAt)) + growX)));
+  };
   for (int g : composites) {
-    QByteArray& glyph = glyphs[g];
-    if (glyph.size() < 10) return {};
-    for (int field = 0; field < 4; ++field) {
-      const int grow = field % 2 == 0 ? growX : growY;
-      const qint16 value = qint16(*SfntReader(glyph).U16(2 + 2 * field));
-      PutU16(glyph, 2 + 2 * field, quint16(qint16(value + (field < 2 ? -grow : grow))));
-    }
+    if (glyphs[g].size() < 10) return {};
+    widen(glyphs[g], 2, 6);
     PutU16(hmtx, bearingAt(g), quint16(qint16(*SfntReader(hmtx).U16(bearingAt(g))) - growX));
   }
 
@@ -264,15 +272,12 @@ QByteArray EmboldenedTrueType(const QByteArray& file, double strengthX, double s
   tables[SfntTag("glyf")] = newGlyf;
   tables[SfntTag("loca")] = newLoca;
   PutU16(head, 50, 1);  // long offsets in 'loca'
-  // The extremes of the bearings and extents widen as the boxes did.
+  // The font's box and the extremes of the bearings and extents widen as
+  // the glyphs' boxes did.
+  widen(head, 36, 40);
   QByteArray& hhea = tables[SfntTag("hhea")];
   for (const auto& [field, grow] : {std::pair{12, -growX}, std::pair{14, -growX}, std::pair{16, growX}})
     PutU16(hhea, field, quint16(qint16(qint16(*SfntReader(hhea).U16(field)) + grow)));
-  for (int field = 0; field < 4; ++field) {
-    const int grow = field % 2 == 0 ? growX : growY;
-    const qint16 value = qint16(*SfntReader(head).U16(36 + 2 * field));
-    PutU16(head, 36 + 2 * field, quint16(qint16(value + (field < 2 ? -grow : grow))));
-  }
 
   return WriteSfnt(*std::move(font));
 }

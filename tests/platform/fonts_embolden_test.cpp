@@ -30,7 +30,7 @@ TEST(EmboldenedTrueType, RefusesWhatIsNoTrueTypeFont) {
 }
 
 // Straight stems move by the strength on each side: "H", "l" and "I" grow by
-// twice the strength across and up and down; every advance stays.
+// twice the strength across and keep their height; every advance stays.
 TEST(EmboldenedTrueType, ThickensOutlinesAndKeepsEveryAdvance) {
   const QByteArray font = TahomaBold();
   ASSERT_FALSE(font.isEmpty()) << "fonts-wine is missing; scripts/install-deps installs it";
@@ -42,27 +42,32 @@ TEST(EmboldenedTrueType, ThickensOutlinesAndKeepsEveryAdvance) {
   EXPECT_EQ(after.weight(), before.weight());
 
   const double acrossGrowth = 2 * 0.035 * kUnitsPerEm;  // 143.4
-  const double upDownGrowth = 2 * 0.018 * kUnitsPerEm;  // 73.7
   for (const QChar letter : QStringLiteral("HlI")) {
     const quint32 glyph = before.glyphIndexesForString(letter).at(0);
     const QRectF was = before.pathForGlyph(glyph).boundingRect();
     const QRectF is = after.pathForGlyph(glyph).boundingRect();
     EXPECT_NEAR(is.width() - was.width(), acrossGrowth, 2) << letter.toLatin1();
-    EXPECT_NEAR(is.height() - was.height(), upDownGrowth, 2) << letter.toLatin1();
+    EXPECT_EQ(is.top(), was.top()) << letter.toLatin1();
+    EXPECT_EQ(is.bottom(), was.bottom()) << letter.toLatin1();
     // Centred on the old outline: the origin stays where it was.
     EXPECT_NEAR(is.center().x(), was.center().x(), 1) << letter.toLatin1();
   }
 
-  // The counter of "o" shrinks as its ring thickens.
+  // The counter of "o" shrinks as its ring thickens: across by the stems'
+  // growth on either side, up and down by less, as the letter keeps its height.
   const quint32 o = before.glyphIndexesForString(QStringLiteral("o")).at(0);
-  const QPointF middle = before.pathForGlyph(o).boundingRect().center();
-  const auto ringAcross = [&middle](const QPainterPath& path) {
+  const QRectF box = before.pathForGlyph(o).boundingRect();
+  const auto ringAlong = [&box](const QPainterPath& path, bool across) {
     double ink = 0;
-    for (double x = path.boundingRect().left(); x < path.boundingRect().right(); x += 1)
-      ink += path.contains(QPointF(x, middle.y())) ? 1 : 0;
+    for (double t = -box.width(); t < box.width(); t += 1)
+      ink += path.contains(across ? QPointF(box.center().x() + t, box.center().y())
+                                  : QPointF(box.center().x(), box.center().y() + t));
     return ink;
   };
-  EXPECT_NEAR(ringAcross(after.pathForGlyph(o)) - ringAcross(before.pathForGlyph(o)), 2 * acrossGrowth, 6);
+  EXPECT_NEAR(ringAlong(after.pathForGlyph(o), true) - ringAlong(before.pathForGlyph(o), true), 2 * acrossGrowth, 6);
+  const double upDown = ringAlong(after.pathForGlyph(o), false) - ringAlong(before.pathForGlyph(o), false);
+  EXPECT_GT(upDown, 2 * 0.018 * kUnitsPerEm);
+  EXPECT_LT(upDown, 4 * 0.018 * kUnitsPerEm);
 
   const QByteArray maxp = before.fontTable("maxp");
   ASSERT_GE(maxp.size(), 6);
