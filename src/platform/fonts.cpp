@@ -1,9 +1,12 @@
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
 #include <cmath>
 #include <map>
 
+#include "platform/fonts_embolden.h"
+#include "platform/fonts_strikes.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
@@ -55,6 +58,27 @@ QString ResolveFace(const std::string& face, bool* symbol) {
   return ToQt(face);
 }
 
+// Debian's Tahoma Bold carries the outlines of the regular face with the
+// bold advance widths, bold bitmaps for 9 to 12 pixels and the regular face's
+// bitmaps for 13, 15 and 16: bold text would mostly look regular, only spread
+// wider. As it is registered, the foreign bitmaps go and the outlines are
+// thickened by about what separates the two weights' stems; the advance
+// widths stay the bold face's own.
+constexpr double kBoldStrengthX = 0.035;  // of the em, on either side
+constexpr double kBoldStrengthY = 0.018;
+
+// The font file's data, the bold face made bold; empty when it cannot be
+// read.
+QByteArray TahomaFaceData(const std::string& path, bool bold) {
+  QFile file(ToQt(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray data = file.readAll();
+  if (!bold) return data;
+  const QByteArray ownBitmaps = WithoutForeignStrikes(data);
+  const QByteArray thickened = EmboldenedTrueType(ownBitmaps, kBoldStrengthX, kBoldStrengthY);
+  return thickened.isEmpty() ? ownBitmaps : thickened;
+}
+
 }  // namespace
 
 bool RegisterTahomaFaces(const std::string& folder) {
@@ -62,7 +86,8 @@ bool RegisterTahomaFaces(const std::string& folder) {
   for (int id : faces.ids) QFontDatabase::removeApplicationFont(id);
   faces = {};
   for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
-    const int id = QFontDatabase::addApplicationFont(ToQt(folder + "/" + file));
+    const QByteArray data = TahomaFaceData(folder + "/" + file, std::string(file) == "tahomabd.ttf");
+    const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
     if (id >= 0) faces.ids.push_back(id);
     // A file of another family would not answer to the name.
     if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Tahoma"))) return false;

@@ -20,7 +20,9 @@ enum FontStyle : unsigned { kPlain = 0, kBold = 1u << 0, kUnderline = 1u << 1 };
 inline constexpr const char* kTahomaFolder = "/usr/share/wine/fonts";
 // Registers tahoma.ttf and tahomabd.ttf of `folder` with the application in
 // place of the faces registered before, for fonts loaded from now on; false
-// when either is missing or unreadable, and "Tahoma" then falls back.
+// when either is missing or unreadable, and "Tahoma" then falls back. The
+// bold file is made bold as it is read: Debian's carries the regular
+// outlines.
 bool RegisterTahomaFaces(const std::string& folder);
 
 // Loads a font under `font` and returns its handle. Loading under a number
