@@ -104,19 +104,6 @@ const test_support::RecordFields<CrossSectionPropertiesRecord>& CrossSectionProp
       .Add(&R::WholeInertiaByColumn, "WholeInertiaByColumn")
       .Add(&R::WholeStressTopByColumn, "WholeStressTopByColumn")
       .Add(&R::WholeStressBottomByColumn, "WholeStressBottomByColumn")
-      .Add(&R::PartPosMomentTop, "PartPosMomentTop")
-      .Add(&R::PartPosMomentMiddle, "PartPosMomentMiddle")
-      .Add(&R::PartPosMomentBottom, "PartPosMomentBottom")
-      .Add(&R::PartPosMoment, "PartPosMoment")
-      .Add(&R::PosMomentByColumn, "PosMomentByColumn")
-      .Add(&R::PartNegMomentTop, "PartNegMomentTop")
-      .Add(&R::PartNegMomentMiddle, "PartNegMomentMiddle")
-      .Add(&R::PartNegMomentBottom, "PartNegMomentBottom")
-      .Add(&R::PartNegMoment, "PartNegMoment")
-      .Add(&R::NegMomentByColumn, "NegMomentByColumn")
-      .Add(&R::PartShearResistance, "PartShearResistance")
-      .Add(&R::JointShearResistance, "JointShearResistance")
-      .Add(&R::ShearByColumn, "ShearByColumn")
       .Add(&R::PrintThickness, "PrintThickness")
       .Add(&R::PrintNetWidth, "PrintNetWidth")
       .Add(&R::PrintContactJoint, "PrintContactJoint");
@@ -222,6 +209,25 @@ const test_support::RecordFields<BeamModelRecord>& BeamModelFields() {
       .Add(&R::ReportLengthActual, "ReportLengthActual")
       .Add(&R::ReportLengthDesign, "ReportLengthDesign")
       .Add(&R::ReportResistance, "ReportResistance");
+  return fields;
+}
+
+const test_support::RecordFields<ReportResistancesRecord>& ReportResistancesFields() {
+  using R = ReportResistancesRecord;
+  static const auto fields = test_support::RecordFields<R>("ReportResistances")
+      .Add(&R::PartPosMomentTop, "PartPosMomentTop")
+      .Add(&R::PartPosMomentMiddle, "PartPosMomentMiddle")
+      .Add(&R::PartPosMomentBottom, "PartPosMomentBottom")
+      .Add(&R::PartPosMoment, "PartPosMoment")
+      .Add(&R::PosMomentByColumn, "PosMomentByColumn")
+      .Add(&R::PartNegMomentTop, "PartNegMomentTop")
+      .Add(&R::PartNegMomentMiddle, "PartNegMomentMiddle")
+      .Add(&R::PartNegMomentBottom, "PartNegMomentBottom")
+      .Add(&R::PartNegMoment, "PartNegMoment")
+      .Add(&R::NegMomentByColumn, "NegMomentByColumn")
+      .Add(&R::PartShearResistance, "PartShearResistance")
+      .Add(&R::JointShearResistance, "JointShearResistance")
+      .Add(&R::ShearByColumn, "ShearByColumn");
   return fields;
 }
 

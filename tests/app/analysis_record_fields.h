@@ -3,6 +3,7 @@
 #pragma once
 
 #include "analysis/beam_model.h"
+#include "report/long_report_resistances.h"
 #include "section/analysis/cross_section_properties.h"
 #include "section/model/cross_section_model.h"
 #include "support/record_fields.h"
@@ -13,5 +14,6 @@ const test_support::RecordFields<CrossSectionPropertiesRecord>& CrossSectionProp
 const test_support::RecordFields<CrossSectionFirstPassRecord>& CrossSectionFirstPassFields();
 const test_support::RecordFields<CrossSectionModelRecord>& CrossSectionModelFields();
 const test_support::RecordFields<BeamModelRecord>& BeamModelFields();
+const test_support::RecordFields<ReportResistancesRecord>& ReportResistancesFields();
 
 }  // namespace project_test

@@ -16,6 +16,7 @@
 #include "common/analysis_window_controls.h"
 #include "common/main_window_controls.h"
 #include "common/window_numbers.h"
+#include "report/long_report_resistances.h"
 #include "platform/controls.h"
 #include "platform/windows.h"
 #include "section/analysis/cross_section_properties.h"
@@ -40,6 +41,7 @@ struct AnalysisState {
   CrossSectionFirstPassRecord firstPass;
   CrossSectionModelRecord model;
   BeamModelRecord beam;
+  ReportResistancesRecord reportResistances;
   std::vector<std::string> boxes;
 };
 
@@ -50,7 +52,8 @@ std::string FirstDifference(const AnalysisState& a, const AnalysisState& b) {
        {CrossSectionPropertiesFields().FirstDifference(a.properties, b.properties),
         CrossSectionFirstPassFields().FirstDifference(a.firstPass, b.firstPass),
         CrossSectionModelFields().FirstDifference(a.model, b.model),
-        BeamModelFields().FirstDifference(a.beam, b.beam)}) {
+        BeamModelFields().FirstDifference(a.beam, b.beam),
+        ReportResistancesFields().FirstDifference(a.reportResistances, b.reportResistances)}) {
     if (!difference.empty()) return difference;
   }
   if (a.boxes != b.boxes) return "the messages shown";
@@ -96,8 +99,8 @@ class RepeatedCalculation : public ProjectFixture {
     UserTab(1);
     UserTab(2);
     UserClick(kCalculateButton);
-    const AnalysisState state{CrossSectionProperties, CrossSectionFirstPass, CrossSectionModel, BeamModel,
-                              dialogs_->ShownTexts()};
+    const AnalysisState state{CrossSectionProperties, CrossSectionFirstPass, CrossSectionModel,
+                              BeamModel, ReportResistances, dialogs_->ShownTexts()};
     EXPECT_TRUE(platform::WindowExists(kAnalysisWindow)) << "the calculation did not run";
     test_support::Click(kAnalysisWindow, kCloseAnalysisButton);
     Pump();
@@ -134,6 +137,7 @@ TEST(RepeatedCalculationRecords, TheMemberListsCoverTheRecords) {
   EXPECT_EQ(CrossSectionFirstPassFields().Uncovered(), "");
   EXPECT_EQ(CrossSectionModelFields().Uncovered(), "");
   EXPECT_EQ(BeamModelFields().Uncovered(), "");
+  EXPECT_EQ(ReportResistancesFields().Uncovered(), "");
 }
 
 TEST(RepeatedCalculationRecords, AComparisonNamesTheElementThatDiffersAndAListTheMemberItMisses) {
