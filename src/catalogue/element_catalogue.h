@@ -1,9 +1,9 @@
 // The element catalogue: four fire-class tables of rows, each row a key of
 // five element choices and the start of its cross-section record in one
 // read-only block of record bytes, and the lookup of a row by its key.
-// catalogue_block.h loads the built-in tables, catalogue_record_replay.h
-// reads a found record into the hidden editor; input/element_lookup.h forms
-// the key from the main window's choices.
+// catalogue_block.h loads the built-in tables; input/element_lookup.h forms
+// the key from the main window's choices and input/catalogue_record_replay.h
+// reads a found record into the hidden editor.
 #pragma once
 
 #include <array>

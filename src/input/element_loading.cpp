@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "catalogue/catalogue_record_replay.h"
 #include "catalogue/element_catalogue.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
+#include "input/catalogue_record_replay.h"
 #include "input/design_input.h"
 #include "input/element_choices.h"
 #include "input/element_lookup.h"
