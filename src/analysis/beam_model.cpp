@@ -28,14 +28,11 @@ std::int32_t WholeHundreds(double factor, float length) {
 bool AnalyseColumn(int column, std::int32_t designLength) {
   const float effectiveLength = static_cast<float>(designLength / 1000.0);
   if (effectiveLength < 0.1f) {
-    SkipSpanColumn(column, effectiveLength);
+    SetSpanColumnAndLength(column, effectiveLength);
     return false;
   }
   BoundAnalysis.Analyse(column, effectiveLength);
-  if (CrossSectionModel.Flipped == 1) {
-    BoundAnalysis.Flip();
-    CrossSectionModel.Flipped = 0;
-  }
+  TurnSectionBack(BoundAnalysis.Flip);
   return true;
 }
 
@@ -135,6 +132,7 @@ float PickMin(float a, float b) { return a < b ? a : b; }
 
 // The lengths come first: every analysis runs at them.
 void ComputeSpanSections() {
+  ClearGammaMethodStatus();
   ComputeLengths();
   AnalyseElements();
   AnalyseTruncatedSpans();

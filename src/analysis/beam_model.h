@@ -48,7 +48,7 @@ void SetSectionAnalysis(SectionAnalysis analysis);
 // Builds BeamModel from StaticSystem and the loaded cross-section: design
 // and truncated lengths, one analysis per present element and per present
 // span, and the report lengths and resistances. Leaves the section the right
-// way up.
+// way up, and in GammaMethodStatus the warnings of this calculation alone.
 void ComputeSpanSections();
 
 // a when a >= b, else b.

@@ -9,9 +9,6 @@
 
 namespace {
 
-// An element without length (an absent span or cantilever) takes a tiny one
-// in the solution, so that every equation and every share stays finite.
-constexpr float kZeroLengthSubstitute = 0.0001f;  // mm
 // An absent cantilever shrinks further once the first cases are solved.
 constexpr float kAbsentCantileverAfterCase1 = 1e-6f;  // mm
 constexpr float kAbsentCantileverLater = 1e-8f;       // mm
@@ -221,7 +218,7 @@ void ComputeShears(const CaseLoads& loads, const SolutionLengths& L, LoadCaseRes
 void SolveContinuousBeam() {
   SolutionLengths lengths = StaticSystem.Length;
   for (float& length : lengths)
-    if (length == 0.0f) length = kZeroLengthSubstitute;
+    if (length == 0.0f) length = kZeroElementLength;
   SetPermanentLineLoads();
   for (int k = kFirstLoadCase; k <= kLastLoadCase; ++k) {
     LoadCaseResult& result = LoadCaseResults.Case[k];

@@ -3,6 +3,11 @@
 // stiffness in every span).
 #pragma once
 
+// The length an element without length (an absent span or cantilever) takes
+// in the beam solution and in the vibration check, mm: tiny, so that every
+// equation and every share stays finite.
+inline constexpr float kZeroElementLength = 0.0001f;
+
 // Fills LoadCaseResults completely from StaticSystem, LoadInput and
 // CurrentElement as ReadDesignInput left them. The solution gives absent
 // elements tiny lengths of its own; StaticSystem keeps the user's.

@@ -20,8 +20,7 @@
 #include "results/calculation_verdict.h"
 #include "results/result_panel.h"
 #include "results/vibration_row.h"
-#include "section/analysis/gamma_method.h"
-#include "section/editor/section_form_capture.h"
+#include "section/editor/gamma_method_warning.h"
 #include "serviceability/deflection_envelope.h"
 #include "serviceability/vibration_check.h"
 #include "serviceability/vibration_verdict.h"
@@ -70,7 +69,6 @@ void RunDesignCalculation() {
   CalculationState.AnalysisDone = 1;
   DrawStaticSystemAndLoads();
   ReadDesignInput();
-  GammaMethodStatus = {};  // the warnings of this calculation's passes alone
   ComputeSpanSections();
   ShowGammaMethodWarnings();
   FormReportResistances();

@@ -7,8 +7,7 @@
 #include <array>
 #include <cstdint>
 
-// The length an absent element takes in the vibration check, mm.
-inline constexpr float kZeroElementLength = 0.0001f;
+#include "analysis/beam_solver.h"
 
 // The element lengths 0..6 the vibration check works with, mm.
 using VibrationLengths = std::array<float, 7>;

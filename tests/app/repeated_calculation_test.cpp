@@ -29,6 +29,9 @@ constexpr int kFrench = 2;
 constexpr const char* kNoNeutralAxisWarning =
     "Es liegt keine Spannungsnullinie in Teilquerschnitt 2.\rDas Gamma-Verfahren ist nur bedingt anwendbar.\rDie "
     "Ergebnisse sind zu prüfen!";
+constexpr const char* kNoNeutralAxisWarningInFrench =
+    "Il n'y a pas d'axe neutre dans la section partielle 2.\rLa méthode gamma n'est applicable que sous "
+    "réserve.\rLes résultats sont à vérifier !";
 
 // The bytes of a record. The records are program-wide and written member by
 // member only, so their padding keeps the zeros of start-up; strings are
@@ -122,13 +125,16 @@ TEST_F(RepeatedCalculation, FirstLaterAndReloadedCalculationsAgreeBitForBitAndIn
 
   EXPECT_TRUE(Calculate() == first) << "a later calculation";
 
+  // The messages now in French, the same number of them.
+  AnalysisState inFrench = first;
+  inFrench.boxes.assign(first.boxes.size(), kNoNeutralAxisWarningInFrench);
   UserToolBar(kLanguageButton[kFrench - 1]);
-  EXPECT_TRUE(Calculate() == first) << "after the element was reloaded by a language switch";
+  EXPECT_TRUE(Calculate() == inFrench) << "after the element was reloaded by a language switch";
 
   UserTab(0);
   UserChoose(kElementHeightCombo, "430bv");
   UserChoose(kElementHeightCombo, "410bv");
-  EXPECT_TRUE(Calculate() == first) << "after another element was loaded and this one again";
+  EXPECT_TRUE(Calculate() == inFrench) << "after another element was loaded and this one again";
 }
 
 }  // namespace

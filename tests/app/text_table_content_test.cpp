@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kLastLabelRow = 193;
-constexpr int kLastMessageRow = 1125;
+constexpr int kLastMessageRow = 1128;
 
 class TextTableContent : public ::testing::Test {
  protected:

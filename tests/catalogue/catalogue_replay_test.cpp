@@ -25,9 +25,11 @@
 #include "platform/events.h"
 #include "platform/windows.h"
 #include "section/analysis/cross_section_properties.h"
+#include "section/analysis/gamma_method.h"
 #include "section/analysis/section_analysis.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/cross_section_editor_state.h"
+#include "section/editor/gamma_method_warning.h"
 #include "section/editor/section_form_capture.h"
 #include "section/editor_fixture.h"
 #include "section/editor_snapshot.h"
@@ -136,6 +138,7 @@ ElementResult LoadAndAnalyse(std::int32_t recordStart, test_support::ScriptedDia
   result.loaded = true;
   result.loadBoxes = int(dialogs.Shown().size());
   for (int length = kShortestSpan; length <= kLongestSpan; ++length) {
+    ClearGammaMethodStatus();
     AnalyseSpanColumn(kSpanColumn, float(length));
     ShowGammaMethodWarnings();
     result.spans.push_back(CurrentSpanValues());

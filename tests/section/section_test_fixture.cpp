@@ -5,8 +5,10 @@
 #include "platform/controls.h"
 #include "platform/windows.h"
 #include "section/analysis/cross_section_properties.h"
+#include "section/analysis/gamma_method.h"
 #include "section/analysis/section_analysis.h"
 #include "section/editor/cross_section_editor_state.h"
+#include "section/editor/gamma_method_warning.h"
 #include "section/editor/section_form_capture.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
@@ -127,6 +129,7 @@ void SectionFixture::Apply(float effectiveLengthM) {
 }
 
 void SectionFixture::AnalyseColumn(int column, float effectiveLengthM) {
+  ClearGammaMethodStatus();
   AnalyseSpanColumn(column, effectiveLengthM);
   ShowGammaMethodWarnings();
 }

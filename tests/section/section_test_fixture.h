@@ -52,7 +52,8 @@ class SectionFixture : public ::testing::Test {
   // Apply in the editor, or the catalogue load: the analysis at the
   // effective length the model holds.
   void Apply(float effectiveLengthM);
-  // The beam analysis for one column: column and length, then the analysis.
+  // The beam analysis for one column as an action of its own: column and
+  // length, then the analysis and its warnings.
   void AnalyseColumn(int column, float effectiveLengthM);
 };
 

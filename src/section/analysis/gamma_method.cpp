@@ -285,6 +285,8 @@ void ComputeSelfWeight() {
 
 }  // namespace
 
+void ClearGammaMethodStatus() { GammaMethodStatus = {}; }
+
 void RunGammaMethod() {
   CrossSectionModelRecord& m = CrossSectionModel;
   m.FirstBearingLayer = 1;
@@ -311,10 +313,7 @@ void ComputeGammaMethodPass() {
   section_arithmetic::StoreAtColumn(CrossSectionProperties.FlippedByColumn, m.Flipped);
   if (m.BottomSkipLayers == 0) ComputeSelfWeight();
   if (m.AcousticBottomLayer == 1) {
-    if (m.Flipped == 1) {
-      FlipCrossSection();
-      m.Flipped = 0;
-    }
+    TurnSectionBack();
     PrepareSecondGammaPass();
   }
 }
@@ -327,6 +326,12 @@ void PrepareSecondGammaPass() {
   m.BottomSkipOffset = 1;
   m.AcousticBottomLayer = 2;
   ComputeGammaMethodPass();
+}
+
+void TurnSectionBack(void (*flip)()) {
+  if (CrossSectionModel.Flipped != 1) return;
+  flip();
+  CrossSectionModel.Flipped = 0;
 }
 
 void FlipCrossSection() {

@@ -8,12 +8,16 @@
 
 // What the passes found that the user must be told: the passes in which the
 // neutral axis lay outside part 2 even with the section turned over, since
-// the caller last cleared the record. The analysis goes on with the turned
-// section; whoever ran it shows the warning once for each such pass.
+// the analysing action began. The analysis goes on with the turned section;
+// whoever ran it shows the warning once for each such pass.
 struct GammaMethodStatusRecord {
   std::int32_t PassesWithoutZeroLineInPart2 = 0;
 };
 inline GammaMethodStatusRecord GammaMethodStatus;
+
+// Forgets the passes of earlier actions: the first step of every analysing
+// action (Apply, an element load, a calculation).
+void ClearGammaMethodStatus();
 
 // First pass over all layers; a section whose layer 1 is the acoustic board
 // gets a second pass without its two bottom layers.
@@ -31,6 +35,11 @@ void PrepareSecondGammaPass();
 // positions and layer counts mirror; part and cross-layer values come from
 // the copy the pass saved, turned; connections and neutral axis follow.
 void FlipCrossSection();
+
+// The section turned back the right way up by `flip` when a pass left it
+// turned over, and marked unturned (CrossSectionModel.Flipped = 0). The
+// beam model hands in the flip it is bound to, which its tests replace.
+void TurnSectionBack(void (*flip)() = FlipCrossSection);
 
 // Slip modulus K of the connection through a cross layer, N/mm²:
 // K = G_R·b_min·share / d_QL; a cross layer without thickness connects

@@ -6,13 +6,13 @@
 #include "section/analysis/sub_cross_sections.h"
 #include "section/model/cross_section_model.h"
 
-void SkipSpanColumn(int column, float effectiveLength) {
+void SetSpanColumnAndLength(int column, float effectiveLength) {
   CrossSectionProperties.SpanColumn = column;
   CrossSectionModel.EffectiveLength = effectiveLength;
 }
 
 void RunColumnAnalysis(int column, float effectiveLength) {
-  SkipSpanColumn(column, effectiveLength);
+  SetSpanColumnAndLength(column, effectiveLength);
   RunGammaMethod();
   ComputeStressFactors();
   ComputeSectionResistances();
@@ -20,14 +20,11 @@ void RunColumnAnalysis(int column, float effectiveLength) {
 
 void AnalyseSpanColumn(int column, float effectiveLength) {
   RunColumnAnalysis(column, effectiveLength);
-  if (CrossSectionModel.Flipped == 1) {
-    FlipCrossSection();
-    CrossSectionModel.Flipped = 0;
-  }
+  TurnSectionBack();
 }
 
 void AnalyseAppliedCrossSection(const SectionFormInput& form) {
-  GammaMethodStatus = {};
+  ClearGammaMethodStatus();
   PrepareSubCrossSections(form);
   AnalyseSpanColumn(0, CrossSectionModel.EffectiveLength);
 }

@@ -10,10 +10,10 @@
 // the gamma method turned it (CrossSectionModel.Flipped = 1).
 void RunColumnAnalysis(int column, float effectiveLength);
 
-// A span column whose element is absent: no analysis, but its column and
-// length become the last ones the analysis was given, as after an analysed
-// column, so that the span loop leaves those of its last column.
-void SkipSpanColumn(int column, float effectiveLength);
+// Sets the column and effective length (m) the analysis works on; also for
+// a span column whose element is absent and is not analysed, so that the
+// span loop leaves those of its last column, analysed or not.
+void SetSpanColumnAndLength(int column, float effectiveLength);
 
 // One span column at its effective length (m): the gamma method, the stress
 // factors and resistances, and the section turned back when the analysis
@@ -22,7 +22,7 @@ void SkipSpanColumn(int column, float effectiveLength);
 void AnalyseSpanColumn(int column, float effectiveLength);
 
 // The analysis of a section just applied in the editor or loaded from the
-// catalogue: the warnings of earlier analyses forgotten, the editor's
+// catalogue: the warnings of earlier actions forgotten, the editor's
 // choices copied from the form, then column 0 (whatever column an earlier
 // span loop left behind) at the effective length the model holds.
 void AnalyseAppliedCrossSection(const SectionFormInput& form);

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls.h"
-#include "platform/dialogs.h"
 #include "platform/text.h"
-#include "section/analysis/gamma_method.h"
 #include "section/analysis/section_arithmetic.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/picture/form_window.h"
@@ -48,15 +46,4 @@ SectionFormInput CaptureSectionForm() {
   form.FillKind = StateByte(w, kFillKindCombo);
   form.FillArea = float(platform::DecimalValue(platform::GetText(w, kFillAreaField)) / 10000.0);
   return form;
-}
-
-void ShowGammaMethodWarnings() {
-  const int passes = GammaMethodStatus.PassesWithoutZeroLineInPart2;
-  GammaMethodStatus = {};
-  for (int pass = 0; pass < passes; ++pass) {
-    platform::MessageBox("Information",
-                         "Es liegt keine Spannungsnullinie in Teilquerschnitt 2.\r"
-                         "Das Gamma-Verfahren ist nur bedingt anwendbar.\r"
-                         "Die Ergebnisse sind zu prüfen!");
-  }
 }

@@ -1,7 +1,6 @@
 // What the analysis takes from the editor's form: the capture of the
-// choices it copies, and the warnings of its passes shown as the editor's
-// message boxes. The element loader, the editor's Apply and the calculation
-// pass through here.
+// choices it copies. The element loader and the editor's Apply pass through
+// here.
 #pragma once
 
 #include "section/analysis/section_form_input.h"
@@ -10,7 +9,3 @@
 // that exists (11, else the hidden 12) hold them; numbers are read from the
 // field texts.
 SectionFormInput CaptureSectionForm();
-
-// The gamma method's warning, once for every pass counted in
-// GammaMethodStatus since it was last cleared; clears the count.
-void ShowGammaMethodWarnings();

@@ -1,9 +1,10 @@
-// Window and control numbers of the cross-section editor's form, the words
-// the whole section shares: the model, the analysis and the picture read the
-// form by them, the editor builds it by them. The editor is window 11, or
-// window 12 when the element loader builds the same form invisibly; only one
-// of the two exists at a time. Per-layer controls are numbered base + layer i
-// (1..8, from the bottom).
+// Window and control numbers of the cross-section editor's form: the editor
+// builds and reads the form by them, the picture finds the form's window and
+// the fields of the blocks it draws by them. They stand with the model so
+// that the picture, below the editor, reaches them too. The editor is window
+// 11, or window 12 when the element loader builds the same form invisibly;
+// only one of the two exists at a time. Per-layer controls are numbered
+// base + layer i (1..8, from the bottom).
 #pragma once
 
 #include "common/window_numbers.h"
