@@ -4,14 +4,27 @@ SANITIZE_DIR := build-sanitize
 # ON in CI: a compiler warning fails the build.
 KVT_WERROR ?= OFF
 JOBS := $(shell nproc)
+BUILD_OPTIONS = -DKVT_WERROR=$(KVT_WERROR)
+SANITIZE_OPTIONS = -DKVT_SANITIZE=ON -DKVT_BENCHMARKS=OFF -DKVT_WERROR=$(KVT_WERROR)
 
 .PHONY: run test test-sanitized bench build build-sanitized deps
+FORCE:
+
+# A build folder notes the options it was configured with and is configured
+# again when they change (KVT_WERROR=ON on a folder configured without it).
+# The note is rewritten only then, so that an unchanged one keeps its time.
+note_options = @mkdir -p $(@D); echo '$(1)' | cmp -s - $@ || echo '$(1)' > $@
 
 deps:
 	@scripts/install-deps
 
-$(BUILD_DIR)/build.ninja:
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DKVT_WERROR=$(KVT_WERROR)
+$(BUILD_DIR)/options: FORCE
+	$(call note_options,$(BUILD_OPTIONS))
+
+# Touched as well: cmake leaves an unchanged build.ninja as it was.
+$(BUILD_DIR)/build.ninja: $(BUILD_DIR)/options
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(BUILD_OPTIONS)
+	touch $@
 
 build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR)
@@ -28,8 +41,12 @@ bench: build
 # The program's tests (label `program`) once more under AddressSanitizer,
 # UndefinedBehaviorSanitizer and the standard library's assertions; the
 # Python checks do not depend on the build and run in `make test` only.
-$(SANITIZE_DIR)/build.ninja:
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DKVT_SANITIZE=ON -DKVT_BENCHMARKS=OFF -DKVT_WERROR=$(KVT_WERROR)
+$(SANITIZE_DIR)/options: FORCE
+	$(call note_options,$(SANITIZE_OPTIONS))
+
+$(SANITIZE_DIR)/build.ninja: $(SANITIZE_DIR)/options
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja $(SANITIZE_OPTIONS)
+	touch $@
 
 build-sanitized: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR)

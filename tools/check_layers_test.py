@@ -1,14 +1,27 @@
 #!/usr/bin/env python3
-"""The layer check refuses what it must and passes what it may."""
+"""The layer check refuses what it must and passes what it may.
+
+Usage: check_layers_test.py SRC_DIR OPTIONS... LAYER...
+with the arguments the build gives the check, for the cases on copies of the
+program's own tree with one fault each.
+"""
 import pathlib
+import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
 
 CHECK = pathlib.Path(__file__).with_name("check_layers.py")
-LAYERS = ["platform", "common", "section", "input", "analysis"]
+LAYERS = ["platform", "common", "section", "catalogue", "input", "analysis"]
 SECTION_ORDER = ["--sublayers", "section=model,analysis,picture,editor"]
+RECORDS_ONLY = ["--records-only", "section/model,section/analysis,catalogue,analysis"]
+TREE_ARGUMENTS = sys.argv[1:]
+
+
+def check(src, arguments):
+    done = subprocess.run([sys.executable, str(CHECK), str(src), *arguments], capture_output=True, text=True)
+    return done.returncode, done.stdout
 
 
 def run(files, *options):
@@ -17,9 +30,7 @@ def run(files, *options):
         for name, text in files.items():
             (src / name).parent.mkdir(parents=True, exist_ok=True)
             (src / name).write_text(text, encoding="utf-8")
-        done = subprocess.run([sys.executable, str(CHECK), str(src), *options, *LAYERS],
-                              capture_output=True, text=True)
-        return done.returncode, done.stdout
+        return check(src, [*options, *LAYERS])
 
 
 class LayerCheck(unittest.TestCase):
@@ -39,12 +50,35 @@ class LayerCheck(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn("'extra' is not among the layers", out)
 
+    def test_includes_are_read_where_the_compiler_finds_them(self):
+        cases = [
+            # file, its text, the fault expected (None: passes)
+            ("section/model/m.cpp", '#include "../../input/a.h"\n',
+             "section/model/m.cpp:1: includes input/a.h, but input/ stands above section/"),
+            ("section/model/m.cpp", '#include "../editor/e.h"\n',
+             "includes section/editor/e.h, but section/editor/ stands above section/model/"),
+            ("section/model/m.cpp", '#include <input/a.h>\n', "includes input/a.h, but input/ stands above"),
+            ("section/model/m.cpp", '#include "./../model/../../common/c.h"\n', None),
+            ("input/a.cpp", '#include "../../outside.h"\n', "includes ../outside.h, but it lies outside"),
+            # A name beside the including file is that file, not one of src/.
+            ("input/a.cpp", '#include "analysis/x.h"\n', None),
+        ]
+        for name, text, fault in cases:
+            with self.subTest(file=name, text=text):
+                code, out = run({name: text, "input/analysis/x.h": ""}, *SECTION_ORDER)
+                if fault is None:
+                    self.assertEqual((code, out), (0, ""))
+                else:
+                    self.assertEqual(code, 1)
+                    self.assertIn(fault, out)
+
     def test_records_only_folder_may_not_include_window_headers(self):
         files = {"analysis/beam.cpp": '#include "platform/controls.h"\n'}
         self.assertEqual(run(files)[0], 0)
         code, out = run(files, "--records-only", "analysis")
         self.assertEqual(code, 1)
-        self.assertIn("computes on records only", out)
+        self.assertIn("analysis/beam.cpp:1: includes platform/controls.h, but analysis/ computes on records only "
+                      "and platform/controls.h is a window or control header", out)
 
     def test_records_only_sub_folder_may_not_include_window_headers(self):
         options = ["--records-only", "section/model,section/analysis"]
@@ -60,6 +94,44 @@ class LayerCheck(unittest.TestCase):
                          "section/s.cpp": '#include "platform/dialogs.h"\n',
                          "section/model/m.cpp": '#include "platform/text.h"\n'}, *options)
         self.assertEqual((code, out), (0, ""))
+
+    def test_window_headers_reached_through_other_headers(self):
+        header = {"common/numbers.h": '#include "common/inner.h"\n', "common/inner.h": '#include "platform/events.h"\n'}
+        chain = "common/numbers.h -> common/inner.h -> platform/events.h"
+        code, out = run({**header, "analysis/beam.cpp": '// x\n#include "common/numbers.h"\n'}, *RECORDS_ONLY)
+        self.assertEqual(code, 1)
+        self.assertIn("analysis/beam.cpp:2: includes common/numbers.h, but analysis/ computes on records only and "
+                      f"platform/events.h is a window or control header (reached through {chain})", out)
+        # Code that may show windows may reach them so.
+        self.assertEqual(run({**header, "input/a.cpp": '#include "common/numbers.h"\n'}, *RECORDS_ONLY), (0, ""))
+        # A records-only header that reaches one answers for it once, not again in each file including it.
+        code, out = run({**header, "analysis/beam.h": '#include "common/numbers.h"\n',
+                         "analysis/beam.cpp": '#include "analysis/beam.h"\n',
+                         "analysis/load.cpp": '#include "analysis/beam.h"\n'}, *RECORDS_ONLY)
+        self.assertEqual(code, 1)
+        self.assertEqual(out.count("computes on records only"), 1)
+        self.assertIn("analysis/beam.h:1: includes common/numbers.h", out)
+
+    def test_records_only_code_includes_only_the_records_only_sub_folders(self):
+        cases = [
+            ("catalogue/k.cpp", "section/model/m.h", None),
+            ("catalogue/k.cpp", "section/analysis/a.h", None),
+            ("analysis/beam.cpp", "section/analysis/a.h", None),
+            ("catalogue/k.cpp", "section/editor/e.h", "section/editor/ is not a records-only folder"),
+            ("analysis/beam.cpp", "section/picture/p.h", "section/picture/ is not a records-only folder"),
+            ("catalogue/k.cpp", "section/s.h", "section/ is not a records-only folder"),
+            # Code that may show windows includes any of them.
+            ("input/a.cpp", "section/editor/e.h", None),
+        ]
+        for name, header, fault in cases:
+            with self.subTest(file=name, header=header):
+                code, out = run({name: f'#include "{header}"\n'}, *SECTION_ORDER, *RECORDS_ONLY)
+                if fault is None:
+                    self.assertEqual((code, out), (0, ""))
+                else:
+                    self.assertEqual(code, 1)
+                    self.assertIn(f"{name}:1: includes {header}, but {name.split('/')[0]}/ computes on records only "
+                                  f"and {fault}", out)
 
     def test_sub_folders_include_only_their_own_and_those_before(self):
         cases = [
@@ -98,5 +170,42 @@ class LayerCheck(unittest.TestCase):
         self.assertIn("section/editor/ stands above section/model/", out)
 
 
+class ProgramTree(unittest.TestCase):
+    """A copy of the program's tree with one fault is refused."""
+
+    def setUp(self):
+        self.assertTrue(TREE_ARGUMENTS, "give the arguments the build gives the check")
+        self.src = pathlib.Path(TREE_ARGUMENTS[0])
+        self.options = TREE_ARGUMENTS[1:]
+
+    def test_a_copy_with_one_fault_is_refused(self):
+        # Each fault: the folder of the file given the include, the include,
+        # and what the check says of it.
+        faults = {
+            "a window header named relative to the file":
+                ("section/analysis", '#include "../../platform/controls.h"',
+                 "includes platform/controls.h, but section/analysis/ computes on records only and "
+                 "platform/controls.h is a window or control header"),
+            "an editor header in the catalogue":
+                ("catalogue", '#include "section/editor/editor_model_reads.h"',
+                 "includes section/editor/editor_model_reads.h, but catalogue/ computes on records only and "
+                 "section/editor/ is not a records-only folder"),
+            "a window header through a common header":
+                ("analysis", '#include "common/scratch_numbers.h"',
+                 "includes common/scratch_numbers.h, but analysis/ computes on records only and platform/controls.h "
+                 "is a window or control header (reached through common/scratch_numbers.h -> platform/controls.h)"),
+        }
+        for fault, (folder, include, said) in faults.items():
+            with self.subTest(fault=fault), tempfile.TemporaryDirectory() as scratch:
+                src = pathlib.Path(scratch) / "src"
+                shutil.copytree(self.src, src)
+                (src / "common/scratch_numbers.h").write_text('#include "platform/controls.h"\n', encoding="utf-8")
+                name = sorted((src / folder).glob("*.cpp"))[0]
+                lines = name.read_text(encoding="utf-8").splitlines()
+                name.write_text("\n".join([*lines, include, ""]), encoding="utf-8")
+                code, out = check(src, self.options)
+                self.assertEqual(code, 1)
+                self.assertIn(f"{name.relative_to(src).as_posix()}:{len(lines) + 1}: {said}\n", out)
+
 if __name__ == "__main__":
-    unittest.main()
+    unittest.main(argv=sys.argv[:1])

@@ -20,8 +20,8 @@
 
 namespace {
 
-// Start-up opens the first argument itself in a normal start; otherwise the
-// loop takes one argument per pass.
+// Start-up opens the first argument itself; the loop takes each further one,
+// one per pass.
 void TakeNextArgument() {
   const std::vector<std::string> arguments = platform::CommandLineArguments();
   const int index = EventState.NextArgument;

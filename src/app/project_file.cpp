@@ -66,10 +66,11 @@ void RestoreTexts(const std::array<std::string, 7>& texts, int firstField) {
 
 std::int32_t WholeText(int control) { return std::int32_t(WholeValue(GetText(W, control))); }
 
-// The text after the last backslash or slash.
-std::string FileNamePart(const std::string& path) {
+// The text after the last backslash or slash, as shown: a name in another
+// encoding than the system's shows its foreign bytes as U+FFFD.
+std::string FileTitleOf(const std::string& path) {
   const size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+  return ShownFileName(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 void ShowProjectTitle() { SetWindowTitle(W, MainWindowTitle(ProjectState.FileTitle)); }
@@ -226,7 +227,7 @@ void RestorePointLoadsAndNorm(const ProjectFileRecord& r) {
 // No calculation ran: calculate waits for the span check, printing for a
 // calculation.
 void ShowOpenedProject(const std::string& path) {
-  ProjectState.FileTitle = FileNamePart(path);
+  ProjectState.FileTitle = FileTitleOf(path);
   ShowProjectTitle();
   Enable(W, kCalculateButton, false);
   EnableToolBarButton(W, kMainToolBar, kPrintReportButton, false);
@@ -311,7 +312,7 @@ void SaveProjectFile() {
     ElementSelection.LayerItem = std::uint8_t(Item(kLayerVariantCombo));
     ElementSelection.LayerText = GetText(W, kLayerVariantCombo);
     if (WriteProject(ProjectState.FilePath)) {
-      ProjectState.FileTitle = FileNamePart(answer);
+      ProjectState.FileTitle = FileTitleOf(answer);
       ShowProjectTitle();
       ProjectState.Saved = 1;
     } else {

@@ -16,28 +16,19 @@ namespace {
 
 std::string QuestionTitle() { return "VENDRALITH KVT-9 v " + AppState.Version; }
 
-// A second copy asks before it runs beside the first; only a first copy
-// reads the command line here, and true tells that it did.
-bool CheckSingleInstance() {
-  switch (platform::Guard().Acquire("Vendralith-KVT")) {
-    case platform::GuardResult::Failed:
-      EventState.NextArgument = 0;
-      break;
-    case platform::GuardResult::AlreadyExisted:
-      EventState.NextArgument = 0;
-      AppState.MessageAnswer = platform::MessageBox(
-          QuestionTitle(), TextTables.Message[1] + "\n" + TextTables.Message[2] + "\n" + TextTables.Message[3],
-          platform::Buttons::YesNo);
-      if (AppState.MessageAnswer == platform::kAnswerNo) QuitProgram();
-      break;
-    case platform::GuardResult::Created: {
-      const std::vector<std::string> arguments = platform::CommandLineArguments();
-      ProjectState.FilePath = arguments.empty() ? "" : arguments.front();
-      EventState.NextArgument = 1;
-      return true;
-    }
+// A second copy asks before it runs beside the first. Every copy that goes
+// on reads the first command-line argument here, so that start-up opens it
+// at once: left to the loop, it would wait for the user's first click.
+void CheckSingleInstance() {
+  if (platform::Guard().Acquire("Vendralith-KVT") == platform::GuardResult::AlreadyExisted) {
+    AppState.MessageAnswer = platform::MessageBox(
+        QuestionTitle(), TextTables.Message[1] + "\n" + TextTables.Message[2] + "\n" + TextTables.Message[3],
+        platform::Buttons::YesNo);
+    if (AppState.MessageAnswer == platform::kAnswerNo) QuitProgram();
   }
-  return false;
+  const std::vector<std::string> arguments = platform::CommandLineArguments();
+  ProjectState.FilePath = arguments.empty() ? "" : arguments.front();
+  EventState.NextArgument = 1;
 }
 
 }  // namespace
@@ -45,7 +36,7 @@ bool CheckSingleInstance() {
 void StartProgram() {
   ResetProgramState();
   platform::UseStockTextLanguage(TextTables.Language);
-  const bool tookFirstArgument = CheckSingleInstance();
+  CheckSingleInstance();
   ReadDesktopSize();
   if (!BuildMainWindow()) {
     platform::MessageBox(QuestionTitle(), "Das Hauptfenster konnte nicht geöffnet werden.");
@@ -56,7 +47,7 @@ void StartProgram() {
   ComputeUiScale();
   if (ScreenLayout.UiScale < 0.9f) LoadEditorFonts();
   // The first argument opens once the main window has its start values.
-  if (!tookFirstArgument || ProjectState.FilePath.empty()) return;
+  if (ProjectState.FilePath.empty()) return;
   ProjectState.UseOpenDialog = 0;
   OpenProjectFile();
 }

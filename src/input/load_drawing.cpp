@@ -6,6 +6,7 @@
 
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
+#include "common/text_room.h"
 #include "input/design_input.h"
 #include "input/element_tab_picture.h"
 #include "input/load_drawing_parts.h"
@@ -135,22 +136,28 @@ bool PaintLoads() {
   ChooseLayout();
   ReadLineLoads();
   ScaleBand();
-  const LoadBlockLevels levels = StackBlocks();
 
-  const platform::FontHandle font = platform::LoadFont(kLoadFont, "Arial", 8);
+  platform::LoadFont(kLoadFont, "Arial", 8);
   // One session clears and draws: each session copies the whole picture.
   if (platform::StartDrawingImage(kSystemSketchImage)) {
-    platform::SetTextBackground(false);
-    platform::SetDrawFont(font);
-    FillLoadAreaWhite();
-    DrawLoadBlocks(levels);
-    DrawPointLoadArrows();
+    DrawLoadsInSession();
     platform::StopDrawing();
   }
   return true;
 }
 
 }  // namespace
+
+void DrawLoadsInSession() {
+  platform::SetTextBackground(false);
+  platform::SetDrawFont(platform::GetFontHandle(kLoadFont));
+  FillLoadAreaWhite();
+  const LoadBlockLevels levels = StackBlocks();
+  DrawWithTextsClear({0, 0, kSketchWidth, kLoadAreaBottom}, [&levels] {
+    DrawLoadBlocks(levels);
+    DrawPointLoadArrows();
+  });
+}
 
 void DrawLoads() {
   if (PaintLoads()) ShowSystemSketch();

@@ -25,5 +25,10 @@ inline LoadDrawingRecord LoadDrawing;
 // Tab 1: reads fill density, fill load and snow only. Tabs 2 and 3: reads
 // every load field and draws the loads.
 void DrawLoads();
+// Paints the load area white and draws the loads last read into the drawing
+// session under way, in the font DrawLoads loads. A label that would meet
+// another text, a line it does not belong to or the load area's edge moves
+// to the nearest free spot: inside its own block when it fits there.
+void DrawLoadsInSession();
 // DrawStaticSystem and DrawLoads, the picture shown once after both.
 void DrawStaticSystemAndLoads();

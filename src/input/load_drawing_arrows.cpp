@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/text_room.h"
 #include "input/design_input.h"
 #include "input/load_drawing.h"
 #include "input/load_drawing_parts.h"
@@ -46,24 +47,24 @@ void DrawArrow(const PointLoadKind& kind, int e) {
   const int headLeft = platform::NearestInt(x - kHeadHalfWidth);
   const int row = kind.row;
   platform::SetDrawColor(kind.red, kind.green, kind.blue);
-  platform::DrawLine(shaftX, row, 0, -length);
+  RoomLine(shaftX, row, 0, -length);
   int labelY = 0;
   if (load > 0) {
-    platform::DrawLine(headLeft, row - kHeadLength, 2 * kHeadHalfWidth, 0);
-    platform::DrawLine(shaftX, row, -kHeadHalfWidth, -kHeadLength);
-    platform::DrawLine(shaftX, row, kHeadHalfWidth, -kHeadLength);
+    RoomLine(headLeft, row - kHeadLength, 2 * kHeadHalfWidth, 0);
+    RoomLine(shaftX, row, -kHeadHalfWidth, -kHeadLength);
+    RoomLine(shaftX, row, kHeadHalfWidth, -kHeadLength);
     labelY = platform::NearestInt(row - 0.8 * length);
   } else {
     const int tip = row - length;
-    platform::DrawLine(headLeft, tip + kHeadLength, 2 * kHeadHalfWidth, 0);
-    platform::DrawLine(shaftX, tip, -kHeadHalfWidth, kHeadLength);
-    platform::DrawLine(shaftX, tip, kHeadHalfWidth, kHeadLength);
+    RoomLine(headLeft, tip + kHeadLength, 2 * kHeadHalfWidth, 0);
+    RoomLine(shaftX, tip, -kHeadHalfWidth, kHeadLength);
+    RoomLine(shaftX, tip, kHeadHalfWidth, kHeadLength);
     labelY = platform::NearestInt(row - 0.4 * length);
   }
   int labelX = platform::NearestInt(x + 5);
   if (e != kLeftCantilever && labelX > kRightmostLabelX) labelX = kRightmostLabelX;
   platform::SetDrawColor(0, 0, 0);
-  platform::DrawText(labelX, labelY, kind.prefix + platform::FormatFixed(load / 1000.0, 2) + " kN");
+  RoomText(labelX, labelY, kind.prefix + platform::FormatFixed(load / 1000.0, 2) + " kN");
 }
 
 void DrawArrows(const PointLoadKind& kind) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/main_window_controls.h"
+#include "common/text_room.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/load_drawing.h"
@@ -75,25 +76,32 @@ int HatchX(const Extent& extent, int i) {
 // negative), the row bottom + height left out. An upward one is drawn downward
 // over the same pixels: the platform draws upward lines through a clip, which
 // made the hatching several times slower.
-void DrawHatch(int x, int bottom, int height) {
+void DrawHatch(int x, int bottom, int height, int block) {
   if (height < 0)
-    platform::DrawLine(x, bottom + height + 1, 0, -height);
+    RoomLine(x, bottom + height + 1, 0, -height, block);
   else
-    platform::DrawLine(x, bottom, 0, height);
+    RoomLine(x, bottom, 0, height, block);
 }
+
+// Blocks are numbered in drawing order: a label belongs to its block's lines.
+int BlocksDrawn = 0;
 
 // A block stands on its level y and reaches h upwards; its label is centred
 // on it vertically, on a white cell so that its own hatch does not run
-// through the letters.
+// through the letters. A label that meets something moves along its block's
+// row while it fits inside the block.
 void DrawBlock(const Extent& extent, float y, float h, Colour colour, const std::string& label, int labelX) {
+  const int block = BlocksDrawn++;
   const int bottom = platform::NearestInt(y);
   platform::SetDrawColor(colour.red, colour.green, colour.blue);
-  platform::DrawLine(extent.x0, bottom, extent.width, 0);
-  platform::DrawLine(extent.x0, platform::NearestInt(y - h), extent.width, 0);
-  for (int i = 0; i <= extent.hatches; ++i) DrawHatch(HatchX(extent, i), bottom, platform::NearestInt(-h));
+  RoomLine(extent.x0, bottom, extent.width, 0, block);
+  RoomLine(extent.x0, platform::NearestInt(y - h), extent.width, 0, block);
+  for (int i = 0; i <= extent.hatches; ++i) DrawHatch(HatchX(extent, i), bottom, platform::NearestInt(-h), block);
   platform::SetDrawColor(0, 0, 0);
   platform::SetTextBackground(true);
-  platform::DrawText(labelX, platform::NearestInt(y - h / 2 - 7), label);
+  const int labelY = platform::NearestInt(y - h / 2 - 7);
+  const RoomBox row{extent.x0, labelY, extent.x0 + extent.width + 1, labelY + platform::TextHeight(label)};
+  RoomText(labelX, labelY, label, {block, row, {}});
   platform::SetTextBackground(false);
 }
 
@@ -188,6 +196,7 @@ void DrawImposedLoads(const LoadBlockLevels& levels) {
 }  // namespace
 
 void DrawLoadBlocks(const LoadBlockLevels& levels) {
+  BlocksDrawn = 0;
   DrawSelfWeight(levels);
   DrawFill(levels);
   DrawDeadLoads(levels);

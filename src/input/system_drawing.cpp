@@ -4,6 +4,7 @@
 
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
+#include "common/text_room.h"
 #include "input/design_input.h"
 #include "input/main_window_fields.h"
 #include "input/static_system_input.h"
@@ -20,8 +21,6 @@ constexpr int kOriginX = 40;
 constexpr int kBeamY = 270;
 constexpr int kBeamHeight = 5;
 constexpr int kSystemBandTop = 260;
-constexpr int kLoadAreaBottom = 265;  // first row below the load area
-constexpr int kPictureWidth = 976;
 constexpr int kPictureHeight = 336;
 // The system is scaled to 900 pixels and starts at x = 40.
 constexpr double kSystemPixels = 900;
@@ -31,10 +30,13 @@ constexpr int kTickTop = 295;
 constexpr int kTickLength = 25;
 constexpr int kDimensionRow = 315;
 constexpr int kLetterRow = 320;
+// Texts of the system that have to move stay below the beam's upper edge.
+constexpr RoomBox kSystemTextRoom{0, kBeamY - kBeamHeight, kSketchWidth, kPictureHeight};
+constexpr TextRule kSystemText{kNoOwner, {}, kSystemTextRoom};
 
 void FillWhite(int top, int height) {
   platform::SetDrawColor(255, 255, 255);
-  platform::FillBox(0, top, kPictureWidth, height);
+  platform::FillBox(0, top, kSketchWidth, height);
 }
 
 void PaintWhite(int top, int height) {
@@ -76,19 +78,19 @@ void SetBlack() { platform::SetDrawColor(0, 0, 0); }
 
 void DrawTick(int x) {
   SetBlack();
-  platform::DrawLine(x, kTickTop, 0, kTickLength);
+  RoomLine(x, kTickTop, 0, kTickLength);
 }
 
 void DrawBeam() {
   SetSystemColour();
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e)
-    platform::FillBox(ColumnStartX(e), kBeamY, SystemDrawing.ElementWidth[e], -kBeamHeight);
+    RoomFillBox(ColumnStartX(e), kBeamY, SystemDrawing.ElementWidth[e], -kBeamHeight, true);
 }
 
 void DrawDimensionLine() {
   SetBlack();
   const int width = platform::NearestInt(static_cast<double>(StaticSystem.TotalLength) * SystemDrawing.Scale + 20);
-  platform::DrawLine(30, kDimensionRow, width, 0);
+  RoomLine(30, kDimensionRow, width, 0);
 }
 
 // The first support is fixed (one base line), the others movable (two).
@@ -96,12 +98,12 @@ void DrawSupport(int k) {
   const int x = SystemDrawing.NodeX[k];
   const int base = kBeamY + kSupportHalfWidth;
   SetSystemColour();
-  platform::DrawLine(x, kBeamY, kSupportHalfWidth, kSupportHalfWidth);
-  platform::DrawLine(x, kBeamY, -kSupportHalfWidth, kSupportHalfWidth);
-  platform::DrawLine(x - kSupportHalfWidth, base, 2 * kSupportHalfWidth, 0);
-  if (k >= 1) platform::DrawLine(x - kSupportHalfWidth, base + 5, 2 * kSupportHalfWidth, 0);
+  RoomLine(x, kBeamY, kSupportHalfWidth, kSupportHalfWidth);
+  RoomLine(x, kBeamY, -kSupportHalfWidth, kSupportHalfWidth);
+  RoomLine(x - kSupportHalfWidth, base, 2 * kSupportHalfWidth, 0);
+  if (k >= 1) RoomLine(x - kSupportHalfWidth, base + 5, 2 * kSupportHalfWidth, 0);
   DrawTick(x);
-  platform::DrawText(x - 2, kLetterRow, std::string(1, static_cast<char>('a' + k)));
+  RoomText(x - 2, kLetterRow, std::string(1, static_cast<char>('a' + k)), kSystemText);
 }
 
 // Supports, letters and span texts for the span count "1".."5"; any other
@@ -112,7 +114,7 @@ void DrawSupportsAndSpans() {
   for (int k = 0; k <= spans; ++k) DrawSupport(k);
   SetBlack();
   for (int k = kFirstSpan; k <= spans; ++k)
-    platform::DrawText((SystemDrawing.NodeX[k - 1] + SystemDrawing.NodeX[k]) / 2 - 10, kTextRow, LengthText(k));
+    RoomText((SystemDrawing.NodeX[k - 1] + SystemDrawing.NodeX[k]) / 2 - 10, kTextRow, LengthText(k), kSystemText);
 }
 
 // A cantilever's bar follows its length; its tick and text follow its check.
@@ -120,13 +122,13 @@ void DrawCantilevers() {
   SetBlack();
   if (platform::GetState(W, kLeftCantileverCheck) == 1) {
     DrawTick(kOriginX);
-    platform::DrawText((kOriginX + SystemDrawing.NodeX[0]) / 2 - 10, kTextRow, LengthText(kLeftCantilever));
+    RoomText((kOriginX + SystemDrawing.NodeX[0]) / 2 - 10, kTextRow, LengthText(kLeftCantilever), kSystemText);
   }
   if (platform::GetState(W, kRightCantileverCheck) == 1) {
     const int lastSupport = SystemDrawing.NodeX[kLastSpan];
     const int width = SystemDrawing.ElementWidth[kRightCantilever];
     DrawTick(lastSupport + width);
-    platform::DrawText((2 * lastSupport + width) / 2 - 10, kTextRow, LengthText(kRightCantilever));
+    RoomText((2 * lastSupport + width) / 2 - 10, kTextRow, LengthText(kRightCantilever), kSystemText);
   }
 }
 
@@ -141,18 +143,24 @@ int ColumnStartX(int e) { return e == kLeftCantilever ? SystemDrawing.OriginX : 
 bool PaintStaticSystem() {
   if (ElementTabInFront()) return false;
   ReadLengths();
-  const platform::FontHandle font = platform::LoadFont(kSystemFont, "Arial", 8);
+  platform::LoadFont(kSystemFont, "Arial", 8);
   if (platform::StartDrawingImage(kSystemSketchImage)) {
-    platform::SetTextBackground(false);
-    platform::SetDrawFont(font);
+    DrawStaticSystemInSession();
+    platform::StopDrawing();
+  }
+  return true;
+}
+
+void DrawStaticSystemInSession() {
+  platform::SetTextBackground(false);
+  platform::SetDrawFont(platform::GetFontHandle(kSystemFont));
+  DrawWithTextsClear({0, 0, kSketchWidth, kPictureHeight}, [] {
     ComputeGeometry();
     DrawBeam();
     DrawDimensionLine();
     DrawSupportsAndSpans();
     DrawCantilevers();
-    platform::StopDrawing();
-  }
-  return true;
+  });
 }
 
 void DrawStaticSystem() {

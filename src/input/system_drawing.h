@@ -7,6 +7,10 @@
 #include <array>
 #include <cstdint>
 
+// The sketch's width, and the first row below its load area (rows 0..264).
+inline constexpr int kSketchWidth = 976;
+inline constexpr int kLoadAreaBottom = 265;
+
 // The horizontal geometry of the last drawing; the load drawing and the
 // result diagrams place their pieces by it.
 struct SystemDrawingRecord {
@@ -30,6 +34,11 @@ bool ElementTabInFront();
 void DrawStaticSystem();
 // The same without showing the picture; false while tab 0 is in front.
 bool PaintStaticSystem();
+// Computes SystemDrawing from the lengths last read and draws the system into
+// the drawing session under way, in the font PaintStaticSystem loads. A text
+// that would meet another text, a line or the picture's edge moves to the
+// nearest free spot below the beam's upper edge.
+void DrawStaticSystemInSession();
 // Paint the system band (rows 260..335) or the load area (rows 0..264)
 // white and show the picture. Do nothing while tab 0 is in front.
 void ClearSystemBand();

@@ -43,7 +43,8 @@ class DialogHost {
   virtual int MessageBox(const std::string& title, const std::string& text, Buttons buttons, Icon icon) = 0;
   // Returns the typed text, "" on cancel.
   virtual std::string InputBox(const std::string& title, const std::string& prompt, const std::string& preset) = 0;
-  // filter: "Description|*.ext". Returns the full path, "" on cancel.
+  // filter: "Description|*.ext". Returns the full path as the file
+  // system's bytes (files.h), "" on cancel.
   virtual std::string OpenFileDialog(const std::string& title, const std::string& initialName,
                                      const std::string& filter) = 0;
   virtual std::string SaveFileDialog(const std::string& title, const std::string& initialName,

@@ -27,7 +27,9 @@ QWidget* DialogParent() {
 }
 
 // The toolkit's own file dialog speaks the language of the loaded stock
-// texts; a desktop's native one would not.
+// texts; a desktop's native one would not. It lists only names that are
+// valid UTF-8 (Qt 6 leaves the others out of every folder listing), and
+// what it answers goes back to the file system's bytes unchanged.
 constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDialog;
 
 // "Projects|*.kvt|All files|*.*" (patterns of one entry separated by ';')
@@ -123,16 +125,16 @@ class QtDialogHost : public DialogHost {
 
   std::string OpenFileDialog(const std::string& title, const std::string& initialName,
                              const std::string& filter) override {
-    return FromQt(QFileDialog::getOpenFileName(DialogParent(), ToQt(title), ToQt(initialName), QtFileFilter(filter),
-                                               nullptr, kFileDialogOptions));
+    return PathFromQt(QFileDialog::getOpenFileName(DialogParent(), ToQt(title), PathToQt(initialName),
+                                                   QtFileFilter(filter), nullptr, kFileDialogOptions));
   }
 
   // The toolkit's save dialog asks before it names a file that exists, so a
   // project is never replaced unasked.
   std::string SaveFileDialog(const std::string& title, const std::string& initialName,
                              const std::string& filter) override {
-    return FromQt(QFileDialog::getSaveFileName(DialogParent(), ToQt(title), ToQt(initialName), QtFileFilter(filter),
-                                               nullptr, kFileDialogOptions));
+    return PathFromQt(QFileDialog::getSaveFileName(DialogParent(), ToQt(title), PathToQt(initialName),
+                                                   QtFileFilter(filter), nullptr, kFileDialogOptions));
   }
 
   PrinterChoice PrintDialog(const std::string& jobName) override {

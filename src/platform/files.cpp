@@ -5,22 +5,39 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <map>
-#include <memory>
+#include <optional>
+#include <random>
+
+#include "platform/qt_bridge.h"
 
 namespace platform {
 namespace {
 
-// A created file writes through a QSaveFile; a file opened for reading is
-// read whole when opened (the program's files are small) and served from memory.
-struct OpenFile {
-  std::unique_ptr<QSaveFile> output;
+// A path is the file system's own bytes, whatever their encoding: the
+// toolkit's file classes take names as text and cannot reach a name that is
+// not valid UTF-8, so files are opened by the system's calls on the bytes.
+//
+// A created file collects its bytes in memory (the program's files are
+// small); closing writes them to a temporary file made beside the target
+// when the file was created, which then takes the target's place. A file
+// opened for reading is read whole when opened and served from memory.
+struct PendingFile {
+  std::string target;     // the file the commit replaces
+  std::string temporary;  // made empty beside it when created
+  int descriptor = -1;
   bool writeFailed = false;
-  QByteArray input;
+};
+
+struct OpenFile {
+  std::optional<PendingFile> output;
+  QByteArray bytes;  // written so far, or the whole file read
   qsizetype position = 0;
 };
 
@@ -53,11 +70,12 @@ OpenFile* FindForReading(int file) {
 
 bool WriteBytes(int file, const char* data, qsizetype size) {
   OpenFile* open = FindForWriting(file);
-  if (!open || open->writeFailed) return false;
-  if (FaultForced(FileStep::Write) || open->output->write(data, size) != size) {
-    open->writeFailed = true;
+  if (!open || open->output->writeFailed) return false;
+  if (FaultForced(FileStep::Write)) {
+    open->output->writeFailed = true;
     return false;
   }
+  open->bytes.append(data, size);
   return true;
 }
 
@@ -65,12 +83,12 @@ bool WriteBytes(int file, const char* data, qsizetype size) {
 bool ReadBytes(int file, char* data, qsizetype size) {
   OpenFile* open = FindForReading(file);
   if (!open) return false;
-  const qsizetype available = open->input.size() - open->position;
+  const qsizetype available = open->bytes.size() - open->position;
   if (available < size) {
-    open->position = open->input.size();
+    open->position = open->bytes.size();
     return false;
   }
-  std::copy_n(open->input.constData() + open->position, size, data);
+  std::copy_n(open->bytes.constData() + open->position, size, data);
   open->position += size;
   return true;
 }
@@ -95,10 +113,9 @@ std::uint32_t ReadLittleEndian32(int file) {
 // before it is opened, so a pipe is never opened; the opened file is looked
 // at once more (without waiting) in case the path was replaced in between.
 int OpenRegularFile(const std::string& path) {
-  const QByteArray name = QFile::encodeName(QString::fromUtf8(path.data(), qsizetype(path.size())));
   struct stat status {};
-  if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)) return -1;
-  const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return -1;
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return -1;
   if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(descriptor);
@@ -107,18 +124,87 @@ int OpenRegularFile(const std::string& path) {
   return descriptor;
 }
 
+// A byte 0 would end the name early: such a path names no file.
+bool IsPath(const std::string& path) { return !path.empty() && path.find('\0') == std::string::npos; }
+
+// A save through a link replaces the file it points to, not the link.
+std::string FileBehindLinks(const std::string& path) {
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+std::string RandomSuffix() {
+  static std::mt19937 generator{std::random_device{}()};
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::uniform_int_distribution<int> letter(0, int(sizeof(kLetters)) - 2);
+  std::string suffix = ".";
+  for (int i = 0; i < 6; ++i) suffix += kLetters[letter(generator)];
+  return suffix;
+}
+
+// Makes the temporary file beside `target`. A new file gets the usual
+// permissions (0666 less the user's mask); a replaced one keeps its own,
+// and its content is never readable by others in between. Only a regular
+// file the user may write is replaced.
+std::optional<PendingFile> MakePendingFile(const std::string& target) {
+  struct stat existing {};
+  const bool replaces = ::stat(target.c_str(), &existing) == 0;
+  if (replaces && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) return std::nullopt;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string temporary = target + RandomSuffix();
+    const int descriptor =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replaces ? 0600 : 0666);
+    if (descriptor < 0 && errno == EEXIST) continue;
+    if (descriptor < 0) return std::nullopt;
+    if (replaces) ::fchmod(descriptor, existing.st_mode & 07777);
+    return PendingFile{target, std::move(temporary), descriptor, false};
+  }
+  return std::nullopt;
+}
+
+bool WriteAll(int descriptor, const QByteArray& bytes) {
+  const char* data = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t written = ::write(descriptor, data, std::size_t(left));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data += written;
+    left -= written;
+  }
+  return true;
+}
+
+// Writes, flushes to disk and renames; the temporary file is gone afterwards
+// whatever failed.
+bool Commit(PendingFile& pending, const QByteArray& bytes) {
+  bool done = !pending.writeFailed && !FaultForced(FileStep::Commit) && WriteAll(pending.descriptor, bytes) &&
+              ::fsync(pending.descriptor) == 0;
+  done = ::close(pending.descriptor) == 0 && done;
+  done = done && ::rename(pending.temporary.c_str(), pending.target.c_str()) == 0;
+  if (!done) ::unlink(pending.temporary.c_str());
+  return done;
+}
+
+void Discard(PendingFile& pending) {
+  ::close(pending.descriptor);
+  ::unlink(pending.temporary.c_str());
+}
+
 }  // namespace
 
 bool CreateFile(int file, const std::string& path) {
   if (Find(file)) CloseFile(file);
-  auto output = std::make_unique<QSaveFile>(QString::fromUtf8(path.data(), qsizetype(path.size())));
-  if (!output->open(QIODevice::WriteOnly)) return false;
-  Files()[file] = OpenFile{std::move(output), false, {}, 0};
+  if (!IsPath(path)) return false;
+  std::optional<PendingFile> pending = MakePendingFile(FileBehindLinks(path));
+  if (!pending) return false;
+  Files()[file] = OpenFile{std::move(pending), {}, 0};
   return true;
 }
 
 bool OpenFileForReading(int file, const std::string& path) {
   if (Find(file)) CloseFile(file);
+  if (!IsPath(path)) return false;
   const int descriptor = OpenRegularFile(path);
   if (descriptor < 0) return false;
   QFile input;
@@ -129,7 +215,7 @@ bool OpenFileForReading(int file, const std::string& path) {
   // One byte more than the limit tells a file over it, however it grows.
   QByteArray content = input.read(kLargestReadableFile + 1);
   if (input.error() != QFileDevice::NoError || content.size() > kLargestReadableFile) return false;
-  Files()[file] = OpenFile{nullptr, false, std::move(content), 0};
+  Files()[file] = OpenFile{std::nullopt, std::move(content), 0};
   return true;
 }
 
@@ -161,7 +247,7 @@ float ReadFloat(int file) { return std::bit_cast<float>(ReadLittleEndian32(file)
 std::string ReadTextLine(int file) {
   OpenFile* open = FindForReading(file);
   if (!open) return "";
-  const QByteArray& input = open->input;
+  const QByteArray& input = open->bytes;
   const qsizetype feed = input.indexOf('\n', open->position);
   const qsizetype end = feed < 0 ? input.size() : feed;
   qsizetype length = end - open->position;
@@ -173,30 +259,29 @@ std::string ReadTextLine(int file) {
 
 bool AtEndOfFile(int file) {
   const OpenFile* open = FindForReading(file);
-  return !open || open->position >= open->input.size();
+  return !open || open->position >= open->bytes.size();
 }
 
 bool CloseFile(int file) {
   const auto found = Files().find(file);
   if (found == Files().end()) return false;
-  std::unique_ptr<QSaveFile> output = std::move(found->second.output);
-  const bool writeFailed = found->second.writeFailed;
+  OpenFile closed = std::move(found->second);
   Files().erase(found);
-  if (!output) return true;
-  if (writeFailed || FaultForced(FileStep::Commit)) {
-    output->cancelWriting();
-    output->commit();  // removes the temporary file, leaves the target alone
-    return false;
-  }
-  return output->commit();
+  return !closed.output || Commit(*closed.output, closed.bytes);
 }
 
 void AbandonFile(int file) {
   const auto found = Files().find(file);
   if (found == Files().end()) return;
-  if (found->second.output) found->second.output->cancelWriting();
-  Files().erase(found);  // an uncommitted QSaveFile discards its temporary file
+  if (found->second.output) Discard(*found->second.output);
+  Files().erase(found);
 }
+
+QString PathToQt(const std::string& path) { return QFile::decodeName(QByteArray(path.data(), qsizetype(path.size()))); }
+
+std::string PathFromQt(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::string ShownFileName(const std::string& path) { return FromQt(PathToQt(path)); }
 
 void SetFileFaultHook(std::function<bool(FileStep)> hook) { FaultHook() = std::move(hook); }
 

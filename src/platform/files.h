@@ -4,6 +4,10 @@
 // replaces it only when closed after every write succeeded, so a failed save
 // never destroys the previous file. Nothing is thrown: every failure is
 // returned to the caller.
+// A path is the file system's own bytes, as a command-line argument or the
+// file dialogs give them: any name the file system holds, also one that is
+// not valid UTF-8 (a Latin-1 name from an old archive). ShownFileName makes
+// the text to show for one.
 // Defined in files.cpp, cp1252.cpp.
 #pragma once
 
@@ -14,8 +18,11 @@
 namespace platform {
 
 // Creates (replaces on close) the file at `path` under number `file`; false
-// when it cannot be created (for example a missing folder). Opening under a
-// number still in use closes that file first, as CloseFile does.
+// when it cannot be created (for example a missing folder, or a file there
+// that is not a regular file the user may write). The replaced file keeps
+// its permissions; through a link, the file the link points to is replaced.
+// Opening under a number still in use closes that file first, as CloseFile
+// does.
 bool CreateFile(int file, const std::string& path);
 // The program's own files are small: a project file holds at most 53 460
 // bytes of fields (52 lines of 1024 bytes and their CR LF, 27 numbers of 4
@@ -57,6 +64,11 @@ void AbandonFile(int file);
 // before the commit and returns true to make that step fail.
 enum class FileStep { Write, Commit };
 void SetFileFaultHook(std::function<bool(FileStep)> hook);
+
+// The text shown for a path or file name: its bytes read in the system's
+// file-name encoding (UTF-8), each byte that is not valid there shown as
+// U+FFFD. Always valid UTF-8.
+std::string ShownFileName(const std::string& path);
 
 // Windows-1252 codec: Latin-1 plus the 0x80-0x9F table.
 std::string Utf8ToCp1252(const std::string& utf8);

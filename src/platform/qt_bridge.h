@@ -18,6 +18,9 @@ namespace platform {
 
 inline QString ToQt(const std::string& utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 inline std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
+// Paths are the file system's bytes, not text (files.h).
+QString PathToQt(const std::string& path);
+std::string PathFromQt(const QString& path);
 
 // Images: the picture behind a number or a handle, null when absent, with
 // all drawing done on it painted.

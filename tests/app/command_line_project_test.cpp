@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,6 +21,7 @@
 #include "support/fake_instance_guard.h"
 #include "support/scripted_dialogs.h"
 #include "support/endless_files.h"
+#include "support/memory_bound.h"
 #include "support/temporary_folder.h"
 #include "support/user_actions.h"
 
@@ -101,13 +103,32 @@ TEST_F(CommandLineProjectTest, FirstCopyOpensTheFirstArgumentAtStartUp) {
   EXPECT_EQ(platform::GetText(W, kProjectNameField), "Mill Lane");
 }
 
-TEST_F(CommandLineProjectTest, SecondCopyOpensTheFirstArgumentAtItsFirstEvent) {
+// A second copy answered Yes, and a copy that could not take the lock,
+// show the project as soon as start-up ends, before any event arrives.
+TEST_F(CommandLineProjectTest, EveryCopyOpensTheFirstArgumentRightAfterTheQuestion) {
+  for (GuardResult guard : {GuardResult::AlreadyExisted, GuardResult::Failed}) {
+    dialogs_->Answer(platform::kAnswerYes);
+    Start(guard, {Path("a.kvt")});
+    ExpectOpened("a.kvt");
+    EXPECT_EQ(dialogs_->Shown().size(), guard == GuardResult::AlreadyExisted ? 1u : 0u) << int(guard);
+    EXPECT_EQ(ProjectState.FilePath, Path("a.kvt"));
+    // The first pass has no further argument to take.
+    Pass();
+    EXPECT_EQ(ProjectState.FilePath, "");
+    EXPECT_EQ(platform::GetText(W, kProjectNameField), "Mill Lane");
+    Stop();
+    dialogs_->Clear();
+  }
+}
+
+TEST_F(CommandLineProjectTest, SecondCopyTellsAFileCannotBeReadRightAfterTheQuestion) {
   dialogs_->Answer(platform::kAnswerYes);
-  Start(GuardResult::AlreadyExisted, {Path("a.kvt")});
-  EXPECT_EQ(TextTables.Language, 1);
-  EXPECT_EQ(platform::GetText(W, kProjectNameField), "");
-  Pass();
-  ExpectOpened("a.kvt");
+  Start(GuardResult::AlreadyExisted, {Path("missing.kvt")});
+  EXPECT_THAT(dialogs_->ShownTexts(),
+              ::testing::ElementsAre(::testing::StartsWith("Das Programm Vendralith KVT wird"),
+                                     "Datei konnte nicht geladen werden!"));
+  EXPECT_EQ(ProjectState.FileTitle, "neu");
+  EXPECT_EQ(platform::GetWindowTitle(W), "   VENDRALITH KVT-9 v2.01  -  neu");
 }
 
 TEST_F(CommandLineProjectTest, MissingArgumentLeavesTheStartState) {
@@ -120,11 +141,22 @@ TEST_F(CommandLineProjectTest, MissingArgumentLeavesTheStartState) {
   EXPECT_FALSE(std::filesystem::exists(Path("missing.kvt")));
 }
 
+// The argument's bytes are the file's name, whatever their encoding.
+TEST_F(CommandLineProjectTest, ArgumentInAnyEncodingOpensItsFile) {
+  const std::string latin1 = Path("M\xFCller.kvt");
+  std::filesystem::rename(Path("a.kvt"), latin1);
+  Start(GuardResult::Created, {latin1});
+  ExpectOpened("M\xEF\xBF\xBDller.kvt");
+  EXPECT_TRUE(dialogs_->Shown().empty());
+  EXPECT_EQ(ProjectState.FilePath, latin1);
+}
+
 // What is no regular file is refused at once and leaves the start state: a
 // device that never ends, a pipe that no program writes to, a folder.
 TEST_F(CommandLineProjectTest, SpecialFileArgumentsLeaveTheStartState) {
   test_support::PipeWithoutWriter pipe(Path("pipe.kvt"));
   ASSERT_TRUE(pipe.Made());
+  const test_support::MemoryBound bound;
   for (const std::string& path : {std::string(test_support::kEndlessDevice), pipe.Path(), folder_}) {
     dialogs_->Clear();
     const auto start = std::chrono::steady_clock::now();

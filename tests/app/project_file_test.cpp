@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -23,6 +24,7 @@
 #include "results/result_panel_state.h"
 #include "analysis/design_results.h"
 #include "support/endless_files.h"
+#include "support/memory_bound.h"
 #include "support/user_actions.h"
 
 namespace project_test {
@@ -191,6 +193,44 @@ TEST_F(ProjectFileTest, SavedNamesGetTheExtensionUnlessTheyEndInIt) {
   EXPECT_EQ(WithProjectExtension("plan.kv"), "plan.kv.kvt");
 }
 
+// A name that is no UTF-8 (Latin-1 "Müller" in a Latin-1 folder, from an old
+// archive) is saved and opened under its own bytes; the title shows the
+// foreign byte as a replacement character.
+TEST_F(ProjectFileTest, NamesInAnyEncodingSaveAndOpen) {
+  const std::string folder = PathOf("Gr\xFCn");
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  const std::string path = folder + "/M\xFCller.kvt";
+  const std::string shownTitle = "M\xEF\xBF\xBDller.kvt";
+  MakeProject(1, 4);
+  dialogs_->Clear();
+  UserSave(folder + "/M\xFCller");
+  EXPECT_EQ(ProjectState.FilePath, path);
+  EXPECT_EQ(ProjectState.FileTitle, "M\xEF\xBF\xBDller");
+  EXPECT_EQ(ProjectState.Saved, 1);
+  EXPECT_EQ(dialogs_->Shown().size(), 1u);  // the save dialog only
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    entries.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(entries, std::vector<std::string>{"M\xFCller.kvt"});
+  const std::vector<std::uint8_t> saved = FileBytes(path);
+
+  Restart();
+  UserOpen(path);
+  const std::vector<std::string> texts = dialogs_->ShownTexts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Datei konnte nicht geladen werden!"), 0);
+  EXPECT_EQ(platform::GetText(W, kProjectNameField), "Halle Nord");
+  EXPECT_EQ(EncodeProjectFile(CaptureProjectFile()), saved);
+  EXPECT_EQ(ProjectState.FileTitle, shownTitle);
+  EXPECT_EQ(platform::GetWindowTitle(W), "   VENDRALITH KVT-9 v2.01  -  " + shownTitle);
+
+  // Saved again under the name it was opened from, it replaces that file.
+  UserEnter(kProjectNameField, "Halle S\xC3\xBC" "d");
+  UserSave(path);
+  EXPECT_EQ(DecodeProjectFile(FileBytes(path))->ProjectName, "Halle S\xC3\xBC" "d");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
 TEST_F(ProjectFileTest, SaveDialogShowsTitleAndFilterAndCancelWritesNothing) {
   ProjectState.Saved = 0;
   UserToolBar(kSaveProjectButton);
@@ -289,6 +329,7 @@ TEST_F(ProjectFileTest, SpecialFilesAreRefusedAtOnce) {
   const Shown before = WhatIsShown();
   test_support::PipeWithoutWriter pipe(PathOf("pipe.kvt"));
   ASSERT_TRUE(pipe.Made());
+  const test_support::MemoryBound bound;
   for (const std::string& path : {std::string(test_support::kEndlessDevice), pipe.Path(), folder_}) {
     for (const bool dialog : {true, false}) {
       const std::string name = path + (dialog ? " from the dialog" : " from the command line");

@@ -4,12 +4,13 @@
 // the element.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "analysis/beam_model.h"
+#include "app/analysis_record_fields.h"
 #include "app/project_fixture.h"
 #include "app/screen_layout.h"
 #include "common/analysis_window_controls.h"
@@ -33,33 +34,28 @@ constexpr const char* kNoNeutralAxisWarningInFrench =
     "Il n'y a pas d'axe neutre dans la section partielle 2.\rLa méthode gamma n'est applicable que sous "
     "réserve.\rLes résultats sont à vérifier !";
 
-// The bytes of a record. The records are program-wide and written member by
-// member only, so their padding keeps the zeros of start-up; strings are
-// compared apart, as their bytes hold addresses.
-template <typename Record>
-std::vector<std::uint8_t> BytesOf(const Record& record) {
-  std::vector<std::uint8_t> bytes(sizeof(Record));
-  std::memcpy(bytes.data(), &record, sizeof(Record));
-  return bytes;
-}
-
-template <typename Record, typename Strings>
-std::vector<std::uint8_t> BytesWithout(const Record& record, const Strings& strings) {
-  std::vector<std::uint8_t> bytes = BytesOf(record);
-  const auto offset = std::size_t(reinterpret_cast<const std::uint8_t*>(&strings) -
-                                  reinterpret_cast<const std::uint8_t*>(&record));
-  std::memset(bytes.data() + offset, 0, sizeof(Strings));
-  return bytes;
-}
-
 // Everything the section analysis and the beam model leave behind.
 struct AnalysisState {
-  std::vector<std::uint8_t> properties, firstPass, model, beam;
-  std::array<std::string, 10> materialTexts, thicknessTexts;
+  CrossSectionPropertiesRecord properties;
+  CrossSectionFirstPassRecord firstPass;
+  CrossSectionModelRecord model;
+  BeamModelRecord beam;
   std::vector<std::string> boxes;
-
-  bool operator==(const AnalysisState&) const = default;
 };
+
+// The first member, element or message in which two states differ, with
+// both values; "" when they agree bit for bit.
+std::string FirstDifference(const AnalysisState& a, const AnalysisState& b) {
+  for (const std::string& difference :
+       {CrossSectionPropertiesFields().FirstDifference(a.properties, b.properties),
+        CrossSectionFirstPassFields().FirstDifference(a.firstPass, b.firstPass),
+        CrossSectionModelFields().FirstDifference(a.model, b.model),
+        BeamModelFields().FirstDifference(a.beam, b.beam)}) {
+    if (!difference.empty()) return difference;
+  }
+  if (a.boxes != b.boxes) return "the messages shown";
+  return "";
+}
 
 class RepeatedCalculation : public ProjectFixture {
  protected:
@@ -100,14 +96,8 @@ class RepeatedCalculation : public ProjectFixture {
     UserTab(1);
     UserTab(2);
     UserClick(kCalculateButton);
-    AnalysisState state;
-    state.properties = BytesWithout(CrossSectionProperties, CrossSectionProperties.LayerMaterialText);
-    state.firstPass = BytesOf(CrossSectionFirstPass);
-    state.model = BytesWithout(CrossSectionModel, CrossSectionModel.ThicknessText);
-    state.beam = BytesOf(BeamModel);
-    state.materialTexts = CrossSectionProperties.LayerMaterialText;
-    state.thicknessTexts = CrossSectionModel.ThicknessText;
-    state.boxes = dialogs_->ShownTexts();
+    const AnalysisState state{CrossSectionProperties, CrossSectionFirstPass, CrossSectionModel, BeamModel,
+                              dialogs_->ShownTexts()};
     EXPECT_TRUE(platform::WindowExists(kAnalysisWindow)) << "the calculation did not run";
     test_support::Click(kAnalysisWindow, kCloseAnalysisButton);
     Pump();
@@ -123,18 +113,46 @@ TEST_F(RepeatedCalculation, FirstLaterAndReloadedCalculationsAgreeBitForBitAndIn
   // without a zero line in part 2: one message per column.
   EXPECT_EQ(first.boxes, std::vector<std::string>(7, kNoNeutralAxisWarning));
 
-  EXPECT_TRUE(Calculate() == first) << "a later calculation";
+  EXPECT_EQ(FirstDifference(first, Calculate()), "") << "a later calculation";
 
   // The messages now in French, the same number of them.
   AnalysisState inFrench = first;
   inFrench.boxes.assign(first.boxes.size(), kNoNeutralAxisWarningInFrench);
   UserToolBar(kLanguageButton[kFrench - 1]);
-  EXPECT_TRUE(Calculate() == inFrench) << "after the element was reloaded by a language switch";
+  EXPECT_EQ(FirstDifference(inFrench, Calculate()), "") << "after the element was reloaded by a language switch";
 
   UserTab(0);
   UserChoose(kElementHeightCombo, "430bv");
   UserChoose(kElementHeightCombo, "410bv");
-  EXPECT_TRUE(Calculate() == inFrench) << "after another element was loaded and this one again";
+  EXPECT_EQ(FirstDifference(inFrench, Calculate()), "") << "after another element was loaded and this one again";
+}
+
+// The comparison above names the members of each record: each list holds
+// every member, in the record's order.
+TEST(RepeatedCalculationRecords, TheMemberListsCoverTheRecords) {
+  EXPECT_EQ(CrossSectionPropertiesFields().Uncovered(), "");
+  EXPECT_EQ(CrossSectionFirstPassFields().Uncovered(), "");
+  EXPECT_EQ(CrossSectionModelFields().Uncovered(), "");
+  EXPECT_EQ(BeamModelFields().Uncovered(), "");
+}
+
+TEST(RepeatedCalculationRecords, AComparisonNamesTheElementThatDiffersAndAListTheMemberItMisses) {
+  struct Sample {
+    std::uint8_t flag = 0;
+    float value = 0;
+    std::array<std::array<float, 2>, 2> grid{};
+  };
+  Sample a, b;
+  b.grid[1][0] = -0.0f;
+  const auto all = test_support::RecordFields<Sample>("Sample")
+                       .Add(&Sample::flag, "flag")
+                       .Add(&Sample::value, "value")
+                       .Add(&Sample::grid, "grid");
+  EXPECT_EQ(all.Uncovered(), "");
+  EXPECT_EQ(all.FirstDifference(a, b), "Sample.grid[1][0]: 0 vs -0");
+  const auto missing =
+      test_support::RecordFields<Sample>("Sample").Add(&Sample::flag, "flag").Add(&Sample::grid, "grid");
+  EXPECT_EQ(missing.Uncovered(), "Sample.grid lies at byte 8, not next after the member listed before it (byte 1)");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
+#include "common/window_numbers.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
 #include "platform/images.h"
@@ -17,6 +18,7 @@
 #include "section/model/cross_section_model.h"
 #include "support/fake_instance_guard.h"
 #include "support/scripted_dialogs.h"
+#include "support/user_actions.h"
 
 namespace {
 
@@ -127,15 +129,24 @@ TEST_F(StartUpTest, FirstCopyStartsInGermanWithTheStartStates) {
   EXPECT_EQ(CalculationState.AnalysisDone, 0);
 }
 
-TEST_F(StartUpTest, FirstCopyTakesTheFirstArgumentAndTheLoopTheNext) {
-  platform::SetCommandLineArguments({"/tmp/a.kvt", "/tmp/b.kvt"});
-  ASSERT_FALSE(Start(GuardResult::Created));
-  EXPECT_EQ(ProjectState.FilePath, "/tmp/a.kvt");
-  EXPECT_EQ(ProjectState.UseOpenDialog, 0);
-  RunEventPass(platform::Event{platform::EventKind::Other, W});
-  EXPECT_EQ(ProjectState.FilePath, "/tmp/b.kvt");
-  RunEventPass(platform::Event{platform::EventKind::Other, W});
-  EXPECT_EQ(ProjectState.FilePath, "");
+// A second copy answered Yes, and a copy that could not take the lock at
+// all, read the command line as a first copy does.
+TEST_F(StartUpTest, EveryCopyTakesTheFirstArgumentAndTheLoopTheNext) {
+  for (GuardResult guard : {GuardResult::Created, GuardResult::AlreadyExisted, GuardResult::Failed}) {
+    platform::SetCommandLineArguments({"/nonexistent/a.kvt", "/nonexistent/b.kvt"});
+    dialogs_->Answer(platform::kAnswerYes);
+    ASSERT_FALSE(Start(guard));
+    EXPECT_EQ(ProjectState.FilePath, "/nonexistent/a.kvt") << int(guard);
+    EXPECT_EQ(ProjectState.UseOpenDialog, 0) << int(guard);
+    RunEventPass(platform::Event{platform::EventKind::Other, W});
+    EXPECT_EQ(ProjectState.FilePath, "/nonexistent/b.kvt") << int(guard);
+    RunEventPass(platform::Event{platform::EventKind::Other, W});
+    EXPECT_EQ(ProjectState.FilePath, "") << int(guard);
+    platform::CloseWindow(kHiddenCrossSectionWindow);
+    platform::CloseWindow(W);
+    test_support::TakeAllEvents();
+    dialogs_->Clear();
+  }
 }
 
 TEST_F(StartUpTest, SecondCopyAnsweredNoEndsBeforeAnyWindow) {
@@ -150,15 +161,13 @@ TEST_F(StartUpTest, SecondCopyAnsweredNoEndsBeforeAnyWindow) {
   EXPECT_EQ(AppState.MessageAnswer, platform::kAnswerNo);
 }
 
-TEST_F(StartUpTest, SecondCopyAnsweredYesStartsWithoutReadingTheCommandLine) {
-  platform::SetCommandLineArguments({"/tmp/a.kvt"});
+TEST_F(StartUpTest, SecondCopyAnsweredYesOpensItsOwnWindowInGerman) {
   dialogs_->Answer(platform::kAnswerYes);
   ASSERT_FALSE(Start(GuardResult::AlreadyExisted));
   EXPECT_TRUE(platform::WindowExists(W));
-  EXPECT_EQ(ProjectState.FilePath, "neu");
-  // The loop opens the first argument at its first pass.
-  RunEventPass(platform::Event{platform::EventKind::Other, W});
-  EXPECT_EQ(ProjectState.FilePath, "/tmp/a.kvt");
+  EXPECT_EQ(AppState.MessageAnswer, platform::kAnswerYes);
+  EXPECT_EQ(TextTables.Language, 1);
+  EXPECT_EQ(platform::GetWindowTitle(W), "   VENDRALITH KVT-9 v2.01  -  neu");
 }
 
 TEST_F(StartUpTest, FailedGuardStartsWithoutQuestion) {

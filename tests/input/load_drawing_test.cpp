@@ -193,10 +193,10 @@ TEST_F(LoadDrawingTest, FreeInputDrawsColumnsOnlyAndLabelsStayInThePicture) {
   Type(kPointDeadLoadField + 1, "1");
   Type(kPointDeadPosField + 1, "4990");
   DrawLoads();
-  // The label, pulled back to 895, crosses the shaft at rows 227..240.
-  EXPECT_TRUE(ColumnHas(938, 219, 226, kPermanentColour));
-  EXPECT_TRUE(ColumnHas(938, 241, 263, kPermanentColour));
-  EXPECT_TRUE(TextAt("G,k = 1.00 kN", 895, 227, 938));
+  // The label, pulled back to 895, would cross the shaft at row 227: it
+  // stands above the shaft's top pixel (row 219), a pixel clear of it.
+  EXPECT_TRUE(ColumnHas(938, 219, 263, kPermanentColour));
+  EXPECT_TRUE(TextAt("G,k = 1.00 kN", 895, 206));
 }
 
 // 1.875 kN/m alone fills 180 pixels: 96 per kN/m, from row 210 (four empty

@@ -11,7 +11,10 @@
 #include "input/design_input.h"
 #include "input/sketch_fixture.h"
 #include "platform/controls.h"
+#include "platform/drawing.h"
 #include "platform/images.h"
+#include "platform/recording.h"
+#include "support/drawing_clearance.h"
 #include "support/shown_pictures.h"
 
 namespace sketch_test {
@@ -111,7 +114,10 @@ TEST_F(SystemDrawingTest, CantileverTicksAndTextsFollowTheirChecks) {
   EXPECT_TRUE(ColumnHas(937, 295, 319, kBlack));
   EXPECT_TRUE(ColumnHas(40, 295, 319, kBlack));
   EXPECT_TRUE(TextAt("1500 mm", 77, 290));
-  EXPECT_TRUE(TextAt("800 mm", 902, 290, 937));
+  // At its rule's (2 x 887 + 50) div 2 - 10 = 902 the text would meet the
+  // end tick at 937 and the second base line of support d (row 290, x 872 to
+  // 901): it stands 3 pixels left and 2 down, a pixel clear of both.
+  EXPECT_TRUE(TextAt("800 mm", 899, 292));
   // (134 + 385) div 2 - 10 = 249.
   EXPECT_TRUE(TextAt("4000 mm", 249, 290));
   EXPECT_TRUE(TextAt("d", 885, 320));
@@ -152,8 +158,14 @@ TEST_F(SystemDrawingTest, ZeroTotalDrawsEverySupportAtTheOrigin) {
   EXPECT_EQ(Pixel(50, 315), kWhite);
   EXPECT_EQ(Pixel(40, 267), kWhite);
   EXPECT_TRUE(RowHas(290, 25, 29, kSystemColour));
-  // (40 + 40) div 2 - 10 = 30, crossed by the tick at 40.
-  EXPECT_TRUE(TextAt("0 mm", 30, 290, 40));
+  // Every span text wants (40 + 40) div 2 - 10 = 30 and every letter 38:
+  // they stand apart, clear of the ticks and the supports.
+  ASSERT_TRUE(platform::StartDrawingRecording(976, 336));
+  DrawStaticSystemInSession();
+  platform::StopDrawing();
+  const platform::RecordedPage& page = platform::LastRecording().pages.at(0);
+  EXPECT_EQ(page.texts.size(), 7u);
+  EXPECT_EQ(test_support::TextClashes(page, 976, 336), std::vector<std::string>{});
 }
 
 TEST_F(SystemDrawingTest, TickedEmptyCantileverShowsTickAndZeroWithoutBar) {
@@ -162,8 +174,10 @@ TEST_F(SystemDrawingTest, TickedEmptyCantileverShowsTickAndZeroWithoutBar) {
   EXPECT_EQ(SystemDrawing.ElementWidth[6], 0);
   EXPECT_EQ(Pixel(940, 267), kWhite);
   EXPECT_TRUE(ColumnHas(940, 295, 319, kBlack));
-  // (2 x 940 + 0) div 2 - 10 = 930.
-  EXPECT_TRUE(TextAt("0 mm", 930, 290, 940));
+  // At (2 x 940 + 0) div 2 - 10 = 930 the text would meet the tick at 940
+  // and the base line at row 290 (x 925..954): right of the tick and two
+  // rows down it is a pixel clear of both.
+  EXPECT_TRUE(TextAt("0 mm", 942, 292));
 }
 
 TEST_F(SystemDrawingTest, FractionalLengthIsKeptAndShownRounded) {

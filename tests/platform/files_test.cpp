@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <chrono>
@@ -11,8 +12,10 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "support/endless_files.h"
+#include "support/memory_bound.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -69,6 +72,7 @@ TEST_F(FilesTest, OnlyRegularFilesAreOpened) {
   fs::create_symlink(test_support::kEndlessDevice, PathOf("link to zero"));
   PutRaw(PathOf("regular"), "ab");
   fs::create_symlink(PathOf("regular"), PathOf("link to regular"));
+  const test_support::MemoryBound bound;
   for (const std::string& path :
        {std::string(test_support::kEndlessDevice), pipe.Path(), folder_.string(), PathOf("link to zero")}) {
     const auto start = std::chrono::steady_clock::now();
@@ -212,6 +216,75 @@ TEST_F(FilesTest, AbandonedFileLeavesTheTargetAlone) {
   EXPECT_FALSE(platform::FileIsOpen(kFile));
   EXPECT_EQ(Raw(path), "kept");
   EXPECT_EQ(FilesInFolder(), 1);
+}
+
+// Paths are the file system's bytes: a Latin-1 name in a Latin-1 folder is
+// created, replaced and read under exactly those bytes, with no file left
+// under a name the bytes would become as UTF-8 text.
+TEST_F(FilesTest, NamesInAnyEncodingAreCreatedReplacedAndRead) {
+  const fs::path latin1Folder = folder_ / "Gr\xFCn";
+  ASSERT_TRUE(fs::create_directory(latin1Folder));
+  const std::string path = (latin1Folder / "M\xFCller.kvt").string();
+  for (const std::string content : {"first", "second"}) {
+    ASSERT_TRUE(platform::CreateFile(kFile, path));
+    ASSERT_TRUE(platform::WriteTextLine(kFile, content));
+    ASSERT_TRUE(platform::CloseFile(kFile));
+    EXPECT_EQ(Raw(path), content + "\r\n");
+  }
+  ASSERT_EQ(FilesInFolder(), 1);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(latin1Folder)) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"M\xFCller.kvt"});
+  ASSERT_TRUE(platform::OpenFileForReading(kFile, path));
+  EXPECT_EQ(platform::ReadTextLine(kFile), "second");
+}
+
+// A save replaces the file the path names as that file was: its permissions
+// stay, a link keeps pointing at it; a new file gets the user's usual ones.
+TEST_F(FilesTest, ASaveKeepsPermissionsAndLinks) {
+  const auto save = [](const std::string& path, const std::string& text) {
+    return platform::CreateFile(kFile, path) && platform::WriteTextLine(kFile, text) && platform::CloseFile(kFile);
+  };
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ASSERT_TRUE(save(PathOf("new.dat"), "new"));
+  EXPECT_EQ(fs::status(PathOf("new.dat")).permissions(), fs::perms(0666 & ~mask));
+
+  PutRaw(PathOf("shared.dat"), "old");
+  fs::permissions(PathOf("shared.dat"), fs::perms(0640));
+  ASSERT_TRUE(save(PathOf("shared.dat"), "replaced"));
+  EXPECT_EQ(Raw(PathOf("shared.dat")), "replaced\r\n");
+  EXPECT_EQ(fs::status(PathOf("shared.dat")).permissions(), fs::perms(0640));
+
+  fs::create_symlink(PathOf("shared.dat"), PathOf("link.dat"));
+  ASSERT_TRUE(save(PathOf("link.dat"), "through the link"));
+  EXPECT_TRUE(fs::is_symlink(PathOf("link.dat")));
+  EXPECT_EQ(Raw(PathOf("shared.dat")), "through the link\r\n");
+  EXPECT_EQ(FilesInFolder(), 3);
+}
+
+// A byte 0 would cut the name short: such a path names no file.
+TEST_F(FilesTest, PathsWithAByteZeroNameNoFile) {
+  PutRaw(PathOf("cut"), "x");
+  const std::string path = PathOf("cut") + std::string(1, '\0') + "rest";
+  EXPECT_FALSE(platform::CreateFile(kFile, path));
+  EXPECT_FALSE(platform::OpenFileForReading(kFile, path));
+  EXPECT_EQ(Raw(PathOf("cut")), "x");
+}
+
+TEST(ShownFileNameTest, BytesThatAreNoUtf8ShowAsReplacementCharacters) {
+  struct Case {
+    std::string path;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"/home/plan.kvt", "/home/plan.kvt"},
+      {"M\xC3\xBCller.kvt", "M\xC3\xBCller.kvt"},       // UTF-8 stays as it is
+      {"M\xFCller.kvt", "M\xEF\xBF\xBDller.kvt"},        // Latin-1 \xFC
+      {"\xC4rger \xDF.kvt", "\xEF\xBF\xBDrger \xEF\xBF\xBD.kvt"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::ShownFileName(c.path), c.shown) << c.path;
 }
 
 TEST_F(FilesTest, MissingFolderOrFileCannotBeOpened) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "analysis/design_results.h"
 #include "common/preview_window_controls.h"
@@ -16,6 +17,7 @@
 #include "platform/images.h"
 #include "report/preview_state.h"
 #include "report/print_preview.h"
+#include "report/report_drawing.h"
 #include "report/report_body.h"
 #include "report/report_state.h"
 #include "support/design_case.h"
@@ -81,6 +83,47 @@ TEST_P(PreviewPages, EveryPageIsItsBandOfTheWholeSheet) {
           differing += platform::ImagePixel(image, x, y) != platform::ImagePixel(kWholeSheet, x, top + y);
       EXPECT_EQ(differing, 0) << "page " << page;
     }
+  }
+}
+
+// A row of the report at an exact half lands, in the band of a page, where
+// the whole sheet puts it: rounded on the sheet, halves to even, then counted
+// from the band's top. With an odd band top, rounding the row counted from
+// the top instead, or rounding halves up, puts it one row off.
+class PreviewBand : public element_test::ElementTabFixture {
+ protected:
+  void TearDown() override {
+    platform::FreeImage(kWholeSheet);
+    ElementTabFixture::TearDown();
+  }
+};
+
+TEST_F(PreviewBand, ARowAtAHalfLandsWhereTheWholeSheetPutsIt) {
+  struct Case {
+    int top;
+    double row;   // of the sheet, at one pixel per cm
+    int bandRow;  // worked out: 2.5 -> 2, 3.5 -> 4, 4.5 -> 4, 5.5 -> 6 on the sheet, less the top
+  };
+  const Case cases[] = {{0, 2.5, 2}, {1, 2.5, 1}, {1, 3.5, 3}, {3, 4.5, 1}, {3, 5.5, 3}};
+  constexpr int kSize = 8;
+  ReportState.OutputMode = kPreviewMode;
+  ReportState.UnitX = 1;
+  ReportState.UnitY = 1;
+  for (const Case& c : cases) {
+    ReportState.PreviewTop = c.top;
+    ReportState.PreviewBottom = c.top + kSize;
+    ASSERT_TRUE(platform::CreateImage(kWholeSheet, kSize, kSize));
+    ASSERT_TRUE(platform::StartDrawingImage(kWholeSheet));
+    platform::SetDrawColor(255, 255, 255);
+    platform::FillBox(0, 0, kSize, kSize);
+    platform::SetDrawColor(0, 0, 0);
+    DrawReportRule(0, c.row, kSize);
+    platform::StopDrawing();
+    std::vector<int> ruled;
+    for (int y = 0; y < kSize; ++y) {
+      if (platform::ImagePixel(kWholeSheet, 1, y) == 0) ruled.push_back(y);
+    }
+    EXPECT_EQ(ruled, std::vector<int>{c.bandRow}) << "top " << c.top << ", row " << c.row;
   }
 }
 

@@ -30,6 +30,7 @@
 #include "section/model/editor_form_numbers.h"
 #include "support/scripted_dialogs.h"
 #include "support/endless_files.h"
+#include "support/memory_bound.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -401,6 +402,27 @@ TEST_F(CrossSectionFileTest, FileNameGetsTheExtensionUnlessItEndsInIt) {
   }
 }
 
+// A name that is no UTF-8 (Latin-1 "Müller" in a Latin-1 folder) is saved
+// and opened under its own bytes.
+TEST_F(CrossSectionFileTest, NamesInAnyEncodingSaveAndOpen) {
+  ASSERT_TRUE(fs::create_directory(folder_ / "Gr\xFCn"));
+  const std::string name = "Gr\xFCn/Decke M\xFCller";
+  DetailSectionOfFiveLayers();
+  dialogs_->Answer(PathOf(name));
+  OnSaveButton();
+  EXPECT_EQ(CrossSectionFileName, PathOf(name + ".vdq"));
+  const Bytes saved = Read(PathOf(name + ".vdq"));
+  ASSERT_EQ(saved, Save("plain.vdq"));
+  std::vector<std::string> entries;
+  for (const auto& entry : fs::directory_iterator(folder_ / "Gr\xFCn")) entries.push_back(entry.path().filename().string());
+  EXPECT_EQ(entries, std::vector<std::string>{"Decke M\xFCller.vdq"});
+
+  ResetEditorToNewSection();
+  Open(name + ".vdq");
+  EXPECT_EQ(MessageBoxesShown(*dialogs_), 0);
+  EXPECT_EQ(Save("again.vdq"), saved);
+}
+
 TEST_F(CrossSectionFileTest, CancelledSaveWritesAndShowsNothing) {
   dialogs_->Answer(std::string());
   OnSaveButton();
@@ -477,6 +499,7 @@ TEST_F(CrossSectionFileTest, SpecialFilesAreRefusedAtOnce) {
   WithTopBlock();
   test_support::PipeWithoutWriter pipe(PathOf("pipe.vdq"));
   ASSERT_TRUE(pipe.Made());
+  const test_support::MemoryBound bound;
   for (const std::string& path : {std::string(test_support::kEndlessDevice), pipe.Path(), folder_.string()}) {
     SCOPED_TRACE(path);
     const CrossSectionModelRecord before = CrossSectionModel;

@@ -140,7 +140,9 @@ CrossSectionRecord ReadRecord(const std::string& where, RowColumns& row) {
   row.Byte(r.BoardDetailMode);
   const int n = r.LayerCount;
   for (int i = 1; i <= n; ++i) {
-    row.Open("L" + std::to_string(i));
+    // Appended rather than "L" + std::to_string(i), for which g++ 12 at -O3
+    // warns falsely of an overlapping copy inside the string (-Wrestrict).
+    row.Open(std::string("L").append(std::to_string(i)));
     ReadLayer(row, r.Layer(i));
   }
   row.Open("ref");

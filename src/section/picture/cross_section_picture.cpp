@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/app_state.h"
+#include "common/text_room.h"
 #include "platform/controls.h"
 #include "platform/drawing.h"
 #include "platform/text.h"
@@ -49,7 +50,7 @@ void ShowPictureControl(int window) {
 void DrawBlackText(platform::FontHandle font, double x, double y, const std::string& text) {
   SetPictureColour(kPictureBlack);
   platform::SetDrawFont(font);
-  platform::DrawText(x, y, text);
+  RoomText(x, y, text);
 }
 
 }  // namespace
@@ -59,17 +60,26 @@ void DrawCrossSection() {
   const int window = EditorWindow();
   ShowPictureControl(window);
   platform::StartDrawingImage(CrossSectionDrawing.Image);
+  DrawCrossSectionInSession();
+  platform::StopDrawing();
+  if (window != 0) platform::SetControlImage(window, kPictureControl, CrossSectionDrawing.EditorImageHandle);
+}
+
+void DrawCrossSectionInSession() {
   SetPictureColour(kPictureWhite);
   platform::FillBox(0, 0, CrossSectionDrawing.Width, CrossSectionDrawing.Height);
   SetPictureColour(kPictureBlack);
-  if (CrossSectionModel.TotalThickness != 0 && CrossSectionModel.ElementWidth != 0) {
-    if (EditorCheckOn(kBoardDetailCheck))
+  if (CrossSectionModel.TotalThickness == 0 || CrossSectionModel.ElementWidth == 0) return;
+  const bool detailed = EditorCheckOn(kBoardDetailCheck);
+  const RoomBox edge{0, 0, platform::NearestInt(CrossSectionDrawing.Width),
+                     platform::NearestInt(CrossSectionDrawing.Height)};
+  DrawWithTextsClear(edge, [detailed] {
+    SetPictureColour(kPictureBlack);
+    if (detailed)
       DrawDetailedCrossSection();
     else
       DrawSimplifiedCrossSection();
-  }
-  platform::StopDrawing();
-  if (window != 0) platform::SetControlImage(window, kPictureControl, CrossSectionDrawing.EditorImageHandle);
+  });
 }
 
 void SetPictureColour(PictureColour colour) { platform::SetDrawColor(colour.red, colour.green, colour.blue); }
@@ -110,13 +120,13 @@ int PieceCount(double count) {
 
 void FillPictureRect(double x, double y, double w, double h, PictureColour colour) {
   SetPictureColour(colour);
-  platform::FillBox(x, y, w, h);
+  RoomFillBox(x, y, w, h);
 }
 
 void FillPictureArea(double x, double y, double w, double h, PictureColour colour) {
   FillPictureRect(x, y, w, h, colour);
   platform::SetPen(platform::PenStyle::Solid, 3);
-  platform::OutlineBox(x, y, w, h);
+  RoomOutlineBox(x, y, w, h);
   platform::SetPen(platform::PenStyle::Solid, 1);
 }
 
@@ -124,7 +134,7 @@ void DrawSlots(double x0, double bottom, double scale, long count) {
   SetPictureColour(kPictureWhite);
   platform::SetPen(platform::PenStyle::Solid, 2);
   const int slots = PieceCount(static_cast<double>(count));
-  for (int k = 1; k <= slots; ++k) platform::OutlineBox(x0 + 12 * scale * k, bottom, 3, -12 * scale);
+  for (int k = 1; k <= slots; ++k) RoomOutlineBox(x0 + 12 * scale * k, bottom, 3, -12 * scale);
   platform::SetPen(platform::PenStyle::Solid, 1);
 }
 
@@ -141,5 +151,5 @@ void DrawBoldTextCentred(double x, double y, const std::string& text) {
 
 void DrawBoundaryTick(double y) {
   SetPictureColour(kPictureBlack);
-  platform::DrawLine(25, y, 20, 0);
+  RoomLine(25, y, 20, 0);
 }

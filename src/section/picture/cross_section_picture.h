@@ -14,6 +14,11 @@
 // controls; leaves TotalHeight, GlulamMaterialText, the cross-layer choice
 // and the cross-board counts in CrossSectionDrawing.
 void DrawCrossSection();
+// The picture alone, drawn into the drawing session under way (the work
+// image's, or a recording) at CrossSectionDrawing.Width x Height, after the
+// cross layers to dimension have been found. A text that would meet another
+// text, a line or the picture's edge moves to the nearest free spot.
+void DrawCrossSectionInSession();
 
 // ---------------------------------------------------------------------------
 // Steps of the drawing, shared by its source files: cross_section_picture.cpp

@@ -1,5 +1,6 @@
 // Dimension chains: above the picture at fixed heights, below it under the
 // drawn height YB. Figures are whole millimetres.
+#include "common/text_room.h"
 #include "platform/drawing.h"
 #include "platform/text.h"
 #include "section/picture/cross_section_picture.h"
@@ -22,7 +23,7 @@ double LineY(const DetailedPictureFrame& frame, ChainSide side) {
 
 void DrawChainMark(const DetailedPictureFrame& frame, ChainSide side, double x) {
   SetPictureColour(kPictureBlack);
-  platform::DrawLine(x, TickTop(frame, side), 0, 8);
+  RoomLine(x, TickTop(frame, side), 0, 8);
 }
 
 void DrawChainFigure(const DetailedPictureFrame& frame, ChainSide side, double centre, double value) {
@@ -31,7 +32,7 @@ void DrawChainFigure(const DetailedPictureFrame& frame, ChainSide side, double c
 
 void DrawChainLine(const DetailedPictureFrame& frame, ChainSide side, double x1, double length) {
   SetPictureColour(kPictureBlack);
-  platform::DrawLine(x1 - 10, LineY(frame, side), length + 20, 0);
+  RoomLine(x1 - 10, LineY(frame, side), length + 20, 0);
 }
 
 void DrawChainOverPiece(const DetailedPictureFrame& frame, ChainSide side, double x, double length, double value) {

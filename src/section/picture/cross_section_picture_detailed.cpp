@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/text_room.h"
 #include "platform/drawing.h"
 #include "platform/text.h"
 #include "section/model/cross_section_model.h"
@@ -34,7 +35,7 @@ float NetWidthSum() {
 // The ruler runs from y = 25 to 5 px below the section, its end not drawn.
 void DrawRulerAndTotals(const DetailedPictureFrame& frame) {
   SetPictureColour(kPictureBlack);
-  platform::DrawLine(32, 25, 0, frame.y - 20);
+  RoomLine(32, 25, 0, frame.y - 20);
   CrossSectionDrawing.TotalHeight = platform::NearestInt(frame.height);
   DrawSmallText(2, frame.y + 5.0, "h = " + std::to_string(CrossSectionDrawing.TotalHeight) + " mm");
   DrawSmallText(2, frame.y + 15.0,

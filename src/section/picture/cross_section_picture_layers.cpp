@@ -8,6 +8,7 @@
 
 #include "common/app_state.h"
 #include "common/text_tables.h"
+#include "common/text_room.h"
 #include "platform/drawing.h"
 #include "platform/text.h"
 #include "section/model/cross_section_model.h"
@@ -76,7 +77,7 @@ void DrawLongitudinalBoard(const DetailedPictureFrame& frame, int layer, const B
   } else if (layer < m.LayerCount && EditorCheckOn(5190 + layer)) {
     FillPictureRect(x, y, scale * width, 2, kPictureBlack);
     platform::SetPen(platform::PenStyle::Solid, 2);
-    platform::OutlineBox(x, y, scale * width, 2);
+    RoomOutlineBox(x, y, scale * width, 2);
     platform::SetPen(platform::PenStyle::Solid, 1);
   }
   if (j == 1) DrawLayerLabels(frame, layer);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/app_state.h"
+#include "common/text_room.h"
 #include "platform/drawing.h"
 #include "platform/text.h"
 #include "section/model/cross_section_model.h"
@@ -18,7 +19,7 @@ constexpr double kJointHeight = 6;  // mm
 void OutlineLayer(double x, double y, double w, double h) {
   SetPictureColour(kPictureBlack);
   platform::SetPen(platform::PenStyle::Solid, 3);
-  platform::OutlineBox(x, y, w, h);
+  RoomOutlineBox(x, y, w, h);
   platform::SetPen(platform::PenStyle::Solid, 1);
 }
 
@@ -33,7 +34,7 @@ void DrawBoldTextOn(double x, double y, const std::string& text, bool opaque) {
 void DrawAcousticMarks(double x, double bottom, double scale, double height) {
   SetPictureColour(kPictureBlack);
   const int marks = PieceCount(platform::RoundHalfEven(CrossSectionModel.NetWidth[1] / 10.0) - 1);
-  for (int k = 1; k <= marks; ++k) platform::FillBox(x + 10 * scale * k - 1, bottom, 3, -height / 2);
+  for (int k = 1; k <= marks; ++k) RoomFillBox(x + 10 * scale * k - 1, bottom, 3, -height / 2);
 }
 
 void DrawLongitudinalLayer(int layer, double x, double y, double scale) {
@@ -73,7 +74,7 @@ void DrawContactJoint(int layer, double y, double scale) {
   FillPictureRect(x, y, width, kJointHeight * scale, kPictureBlack);
   SetPictureColour(kPictureBlue);
   platform::SetPen(platform::PenStyle::Solid, 2);
-  platform::OutlineBox(x, y, width, kJointHeight * scale);
+  RoomOutlineBox(x, y, width, kJointHeight * scale);
   platform::SetPen(platform::PenStyle::Solid, 1);
 }
 
@@ -105,7 +106,7 @@ void DrawSimplifiedCrossSection() {
     }
     SetPictureColour(kPictureBlack);
     platform::SetPen(platform::PenStyle::Dash, 1);
-    platform::OutlineBox(30, 30, scale * m.ElementWidth, scale * elementHeight);
+    RoomOutlineBox(30, 30, scale * m.ElementWidth, scale * elementHeight);
     platform::SetPen(platform::PenStyle::Solid, 1);
   }
 }

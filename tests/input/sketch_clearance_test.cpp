@@ -1,0 +1,194 @@
+// The texts of the system sketch (static system and loads, which page 1 of the
+// report prints as it stands) and of the cross-section picture stand clear:
+// no text meets another, a line it does not belong to or the picture's edge.
+// The pictures are drawn once more onto a recording after the calculation
+// that drew them on screen, for the design cases and for tight systems.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "analysis/design_results.h"
+#include "catalogue/catalogue_record_replay.h"
+#include "common/main_window_controls.h"
+#include "common/window_numbers.h"
+#include "input/element_lookup.h"
+#include "input/element_tab_fixture.h"
+#include "input/load_drawing.h"
+#include "input/system_drawing.h"
+#include "platform/drawing.h"
+#include "platform/recording.h"
+#include "platform/windows.h"
+#include "section/editor/cross_section_editor.h"
+#include "section/picture/cross_section_drawing.h"
+#include "section/picture/cross_section_picture.h"
+#include "support/design_case.h"
+#include "support/drawing_clearance.h"
+
+namespace {
+
+using platform::RecordedLine;
+using platform::RecordedPage;
+using platform::RecordedText;
+using test_support::DesignCase;
+
+constexpr int kSketchHeight = 336;
+
+bool Horizontal(const RecordedLine& line) { return line.y1 == line.y2 && line.x1 != line.x2; }
+
+// A load block's label stands on a white cell over the block's hatches: those
+// belong to it. Its block is the one whose edges are the nearest lines of the
+// same extent above and below the label's middle.
+test_support::LineBelongs BlockLabelsOwnTheirHatches(const RecordedPage& page) {
+  return [&page](const RecordedText& text, const RecordedLine& line) {
+    if (!text.opaque) return false;
+    const int cx = text.x + text.width / 2;
+    const int cy = text.y + text.height / 2;
+    const RecordedLine* above = nullptr;
+    const RecordedLine* below = nullptr;
+    for (const RecordedLine& edge : page.lines) {
+      if (!Horizontal(edge) || cx < std::min(edge.x1, edge.x2) || cx > std::max(edge.x1, edge.x2)) continue;
+      if (edge.y1 <= cy && (!above || edge.y1 > above->y1)) above = &edge;
+      if (edge.y1 >= cy && (!below || edge.y1 < below->y1)) below = &edge;
+    }
+    if (!above || !below || above->x1 != below->x1 || above->x2 != below->x2) return false;
+    const auto inBlock = [&](int x, int y) {
+      return x >= std::min(above->x1, above->x2) && x <= std::max(above->x1, above->x2) && y >= above->y1 - 1 &&
+             y <= below->y1 + 1;
+    };
+    return inBlock(line.x1, line.y1) && inBlock(line.x2, line.y2);
+  };
+}
+
+class SketchClearance : public element_test::ElementTabFixture {
+ protected:
+  static void Calculate(const DesignCase& c) {
+    test_support::EnterAndCalculate(c);
+    ASSERT_EQ(CalculationState.AnalysisDone, 1);
+  }
+
+  // The static system and its loads as the last calculation drew them.
+  static RecordedPage RecordSketch() {
+    EXPECT_TRUE(platform::StartDrawingRecording(kSketchWidth, kSketchHeight));
+    DrawStaticSystemInSession();
+    DrawLoadsInSession();
+    platform::StopDrawing();
+    return platform::LastRecording().pages.at(0);
+  }
+
+  // The loaded element's cross-section, replayed once more into the hidden
+  // editor the element loader draws it from.
+  static RecordedPage RecordSection() {
+    LookUpCatalogueOfFireClass();
+    EXPECT_TRUE(OpenHiddenCrossSectionEditor());
+    EXPECT_TRUE(ReplayCatalogueRecord());
+    EXPECT_TRUE(platform::StartDrawingRecording(int(CrossSectionDrawing.Width), int(CrossSectionDrawing.Height)));
+    DrawCrossSectionInSession();
+    platform::StopDrawing();
+    platform::CloseWindow(kHiddenCrossSectionWindow);
+    platform::EnableWindow(kMainWindow, true);
+    return platform::LastRecording().pages.at(0);
+  }
+
+  static std::vector<std::string> SketchClashes() {
+    const RecordedPage page = RecordSketch();
+    EXPECT_FALSE(page.texts.empty());
+    std::vector<std::string> clashes =
+        test_support::TextClashes(page, kSketchWidth, kSketchHeight, BlockLabelsOwnTheirHatches(page));
+    // Nor does a text stand on the beam, the bars in rows 265..269.
+    for (const RecordedText& text : page.texts)
+      for (const platform::RecordedBox& bar : page.boxes)
+        if (bar.filled && bar.y >= kLoadAreaBottom && bar.y + bar.height <= kLoadAreaBottom + 5 &&
+            test_support::BoxesMeet(test_support::BoxOf(text), {bar.x, bar.y, bar.x + bar.width, bar.y + bar.height}))
+          clashes.push_back("text '" + text.text + "' stands on the beam");
+    return clashes;
+  }
+
+  static std::vector<std::string> SectionClashes() {
+    const RecordedPage page = RecordSection();
+    EXPECT_FALSE(page.texts.empty());
+    return test_support::TextClashes(page, int(CrossSectionDrawing.Width), int(CrossSectionDrawing.Height));
+  }
+};
+
+std::string Lines(const std::vector<std::string>& clashes) {
+  std::string all;
+  for (const std::string& clash : clashes) all += clash + "\n";
+  return all;
+}
+
+class DesignCaseSketch : public SketchClearance, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DesignCaseSketch, TextsStandClear) {
+  std::string error;
+  const DesignCase c = test_support::ReadDesignCase(GetParam(), error);
+  ASSERT_EQ(error, "");
+  Calculate(c);
+  EXPECT_EQ(Lines(SketchClashes()), "");
+  EXPECT_EQ(Lines(SectionClashes()), "");
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
+  return std::filesystem::path(info.param).stem().string();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DesignCaseSketch, ::testing::ValuesIn(test_support::DesignCaseFiles()), CaseName);
+
+// Tight systems: short cantilevers beside long spans, a dead load typed in
+// every column, point loads at the tips and over the supports.
+struct TightSystem {
+  const char* name;
+  const char* spans;
+  std::vector<std::string> lengths;  // columns 0..6, empty: none
+  const char* fireClass = "R-0";
+};
+
+void PrintTo(const TightSystem& system, std::ostream* out) { *out << system.name; }
+
+DesignCase TightCase(const TightSystem& system) {
+  DesignCase c;
+  c.model = "SARVO Rippe K5";
+  c.surface = "NSI (38,5mm)";
+  c.variant = "_z0_p0";
+  c.profile = "geschlossen";
+  c.height = "230";
+  c.fireClass = system.fireClass;
+  c.spanCount = system.spans;
+  for (int column = 0; column < 7; ++column) c.lengths[column] = system.lengths[std::size_t(column)];
+  for (int column = 0; column < 7; ++column)
+    if (!c.lengths[column].empty()) c.deadLoads.push_back({column, "1.5"});
+  c.useCategory = "B   - Büroflächen                                  (3,0 kN/m²)";
+  // A tip load at each cantilever's free end, loads over the first and the
+  // last support.
+  if (!c.lengths[0].empty()) c.pointDead.push_back({0, "2.0", "0"});
+  if (!c.lengths[6].empty()) c.pointImposed.push_back({6, "1.5", c.lengths[6]});
+  c.pointDead.push_back({1, "3.0", "0"});
+  c.pointImposed.push_back({1, "-1.0", "0"});
+  return c;
+}
+
+const TightSystem kTightSystems[] = {
+    {"OneSpanShortCantilevers", "1", {"300", "5000", "", "", "", "", "300"}},
+    {"TwoSpansLongAndShortCantilever", "2", {"1500", "4000", "4000", "", "", "", "800"}},
+    {"ThreeSpans", "3", {"1200", "3000", "4000", "3000", "", "", "300"}},
+    {"FourSpansBothCantilevers", "4", {"800", "4000", "4000", "4000", "4000", "", "800"}},
+    {"FiveSpansShortCantilevers", "5", {"300", "3400", "3400", "3400", "3400", "3400", "300"}},
+    {"FiveSpansLongCantilevers", "5", {"1500", "3000", "3000", "3000", "3000", "3000", "1500"}},
+    {"ResidualSectionAfterSixtyMinutes", "2", {"1000", "4000", "4000", "", "", "", ""}, "R-60"},
+};
+
+class TightSketch : public SketchClearance, public ::testing::WithParamInterface<TightSystem> {};
+
+TEST_P(TightSketch, TextsStandClear) {
+  Calculate(TightCase(GetParam()));
+  EXPECT_EQ(Lines(SketchClashes()), "");
+  EXPECT_EQ(Lines(SectionClashes()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, TightSketch, ::testing::ValuesIn(kTightSystems),
+                         [](const ::testing::TestParamInfo<TightSystem>& info) { return info.param.name; });
+
+}  // namespace

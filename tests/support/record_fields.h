@@ -1,0 +1,127 @@
+// Records compared member by member, bit for bit, so that a failing test
+// names the first member (and element) that differs and both its values.
+// The list of a record's members is checked against its layout, so that a
+// member added to the record and not to the list is found.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <iomanip>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace test_support {
+
+namespace record_fields {
+
+template <typename T>
+struct IsArray : std::false_type {};
+template <typename T, std::size_t N>
+struct IsArray<std::array<T, N>> : std::true_type {};
+
+template <typename T>
+std::string Shown(const T& value) {
+  std::ostringstream out;
+  if constexpr (std::is_same_v<T, std::string>) {
+    out << '"' << value << '"';
+  } else if constexpr (std::is_floating_point_v<T>) {
+    out << std::setprecision(std::numeric_limits<T>::max_digits10) << value;
+  } else {
+    out << +value;  // a byte as its number
+  }
+  return out.str();
+}
+
+// Where a and b first differ, as "[i][j]: x vs y"; "" when they agree bit
+// for bit. A struct within a record is named down to its byte.
+template <typename T>
+std::string FirstDifference(const T& a, const T& b) {
+  if constexpr (IsArray<T>::value) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      const std::string difference = FirstDifference(a[i], b[i]);
+      if (!difference.empty()) return "[" + std::to_string(i) + "]" + difference;
+    }
+    return "";
+  } else if constexpr (std::is_same_v<T, std::string> || std::is_arithmetic_v<T>) {
+    const bool same = std::is_same_v<T, std::string> ? a == b : std::memcmp(&a, &b, sizeof(T)) == 0;
+    return same ? "" : ": " + Shown(a) + " vs " + Shown(b);
+  } else {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* x = reinterpret_cast<const unsigned char*>(&a);
+    const auto* y = reinterpret_cast<const unsigned char*>(&b);
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+      if (x[i] != y[i]) return ", byte " + std::to_string(i) + " of " + std::to_string(sizeof(T));
+    }
+    return "";
+  }
+}
+
+}  // namespace record_fields
+
+template <typename Record>
+class RecordFields {
+ public:
+  explicit RecordFields(std::string name) : name_(std::move(name)) {}
+
+  template <typename Member>
+  RecordFields& Add(Member Record::*member, const char* name) {
+    const Record& probe = Probe();
+    const auto offset = std::size_t(reinterpret_cast<const unsigned char*>(&(probe.*member)) -
+                                    reinterpret_cast<const unsigned char*>(&probe));
+    fields_.push_back({name, offset, sizeof(Member), alignof(Member), [member](const Record& a, const Record& b) {
+                         return record_fields::FirstDifference(a.*member, b.*member);
+                       }});
+    return *this;
+  }
+
+  // "Record.Member[i]: x vs y" for the first member, in the list's order,
+  // whose values differ; "" when all agree.
+  std::string FirstDifference(const Record& a, const Record& b) const {
+    for (const Field& field : fields_) {
+      const std::string difference = field.compare(a, b);
+      if (!difference.empty()) return name_ + "." + field.name + difference;
+    }
+    return "";
+  }
+
+  // "" when the list names the members in the record's order and covers it
+  // all but the padding before a member's alignment; else where it does not.
+  std::string Uncovered() const {
+    std::size_t end = 0;
+    for (const Field& field : fields_) {
+      if (field.offset != RoundUp(end, field.align)) {
+        return name_ + "." + field.name + " lies at byte " + std::to_string(field.offset) +
+               ", not next after the member listed before it (byte " + std::to_string(end) + ")";
+      }
+      end = field.offset + field.size;
+    }
+    if (RoundUp(end, alignof(Record)) == sizeof(Record)) return "";
+    return name_ + " bytes " + std::to_string(end) + ".." + std::to_string(sizeof(Record)) +
+           " follow the last member listed";
+  }
+
+ private:
+  struct Field {
+    std::string name;
+    std::size_t offset, size, align;
+    std::function<std::string(const Record&, const Record&)> compare;
+  };
+
+  static const Record& Probe() {
+    static const Record probe{};
+    return probe;
+  }
+
+  static std::size_t RoundUp(std::size_t offset, std::size_t align) { return (offset + align - 1) / align * align; }
+
+  std::string name_;
+  std::vector<Field> fields_;
+};
+
+}  // namespace test_support
