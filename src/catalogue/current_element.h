@@ -16,6 +16,9 @@ struct CurrentElementRecord {
   float WidthCmCopy = 0;  // working copy of WidthCm
   float SelfWeightLine = 0;  // kN/m
   float SelfWeightArea = 0;  // kN/m²
+  // kg/m: the weight of the element as built, from its R-0 record; written by
+  // a load in a fire class, whose section is what the fire leaves of it.
+  float FullSectionSelfWeight = 0;
   float LayerGroupMax = 0;
 };
 inline CurrentElementRecord CurrentElement;

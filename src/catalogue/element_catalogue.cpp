@@ -1,7 +1,9 @@
 #include "catalogue/element_catalogue.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "catalogue/catalogue_block.h"
@@ -26,13 +28,19 @@ void IndexElementCatalogue() {
   }
 }
 
-void LookUpCatalogue(int fireClass, const CatalogueKey& key) {
+std::optional<std::int32_t> CatalogueRecordStart(int fireClass, const CatalogueKey& key) {
   if (CatalogueEmpty()) LoadBuiltInCatalogue();
-  CurrentElement.DataPresent = 1;
   const std::map<CatalogueKey, std::size_t>& index = ElementCatalogue.Index[fireClass];
   const auto found = index.find(key);
-  if (found == index.end()) return;
-  DataReadPointer = ElementCatalogue.Tables[fireClass][found->second].RecordStart;
+  if (found == index.end()) return std::nullopt;
+  return ElementCatalogue.Tables[fireClass][found->second].RecordStart;
+}
+
+void LookUpCatalogue(int fireClass, const CatalogueKey& key) {
+  const std::optional<std::int32_t> start = CatalogueRecordStart(fireClass, key);
+  CurrentElement.DataPresent = 1;
+  if (!start) return;
+  DataReadPointer = *start;
   CurrentElement.Code = ComposeTypeCode(key, fireClass);
   CurrentElement.Found = 1;
 }

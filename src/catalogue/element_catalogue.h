@@ -1,15 +1,16 @@
 // The element catalogue: four fire-class tables of rows, each row a key of
 // five element choices and the start of its cross-section record in one
 // read-only block of record bytes, and the lookup of a row by its key.
-// catalogue_block.h loads the built-in tables, catalogue_record_replay.h
-// reads a found record into the hidden editor; input/element_lookup.h forms
-// the key from the main window's choices.
+// catalogue_block.h loads the built-in tables; input/element_lookup.h forms
+// the key from the main window's choices and input/catalogue_record_replay.h
+// reads a found record into the hidden editor.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "catalogue/catalogue_vocabulary.h"
@@ -36,6 +37,11 @@ inline std::int32_t DataReadPointer = 0;
 
 // Builds ElementCatalogue.Index from the tables; run whenever they change.
 void IndexElementCatalogue();
+
+// The start in RecordBlock of the record of the key's row in the table of
+// fire class 0..3; none when the table has no such row. Loads the built-in
+// catalogue on first use.
+std::optional<std::int32_t> CatalogueRecordStart(int fireClass, const CatalogueKey& key);
 
 // The lookup of an element by its key in the table of fire class 0..3: sets
 // CurrentElement.DataPresent to 1; a hit sets DataReadPointer to the row's

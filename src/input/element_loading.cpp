@@ -1,14 +1,16 @@
 #include "input/element_loading.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
-#include "catalogue/catalogue_record_replay.h"
 #include "catalogue/element_catalogue.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
+#include "input/catalogue_record_replay.h"
 #include "input/design_input.h"
 #include "input/element_choices.h"
 #include "input/element_lookup.h"
@@ -52,6 +54,9 @@ constexpr int kReadingProject = 1;
 
 constexpr int kLoadFailedRow = 1124;
 constexpr int kLoadFailedTitleRow = 289;
+
+// The catalogue table of fire class R-0: the elements as built.
+constexpr int kColdDesignTable = 0;
 
 bool IsPleaseChooseText(const std::string& text) { return text == TextTables.Label[15]; }
 
@@ -102,10 +107,9 @@ bool AnyContactJointZero() {
   return false;
 }
 
-// The checks and the analysis as Apply runs them, and the picture drawn
-// while the hidden editor's controls still exist. False when a check has
-// failed or the analysis gives the section no stiffness.
-bool AnalyseLoadedSection() {
+// The checks and the analysis as Apply runs them. False when a check has
+// failed.
+bool CheckAndAnalyseReplayedSection() {
   const int window = kHiddenCrossSectionWindow;
   CrossSectionModelRecord& m = CrossSectionModel;
   m.BoardDetailMode = static_cast<std::uint8_t>(platform::GetState(window, kBoardDetailCheck) == 1);
@@ -114,11 +118,38 @@ bool AnalyseLoadedSection() {
   m.FingerJointBottom = static_cast<std::uint8_t>(platform::GetState(window, kFingerJointBottomCheck) == 1);
   m.FingerJointTop = static_cast<std::uint8_t>(platform::GetState(window, kFingerJointTopCheck) == 1);
   AnalyseAppliedCrossSection(CaptureSectionForm());
+  return true;
+}
+
+// The checks, the analysis and the picture drawn while the hidden editor's
+// controls still exist. False when a check has failed or the analysis gives
+// the section no stiffness.
+bool AnalyseLoadedSection() {
+  if (!CheckAndAnalyseReplayedSection()) return false;
   ShowGammaMethodWarnings();
   if (!(CrossSectionProperties.EffectiveStiffness > 0)) return false;
   if (ElementLoadPauseMs > 0) platform::Pause(ElementLoadPauseMs);
   DrawCrossSection();
   return CrossSectionInputError == 0;
+}
+
+// In a fire class the section that carries is what the fire leaves, but the
+// charred layers still weigh: the element's weight is that of the same
+// element in R-0, replayed into the hidden editor and analysed as a load in
+// R-0 does it. The form is then made ready for the fire record as the
+// opening makes it ready; the warnings of that analysis concern no section
+// the user is shown. False when the R-0 element does not load.
+bool WeighElementAsBuilt() {
+  const std::optional<std::int32_t> start = CatalogueRecordStart(kColdDesignTable, ChosenCatalogueKey());
+  if (!start) return false;
+  const std::int32_t fireRecord = DataReadPointer;
+  DataReadPointer = *start;
+  const bool weighed = ReplayCatalogueRecord() && CheckAndAnalyseReplayedSection();
+  DataReadPointer = fireRecord;
+  if (!weighed) return false;
+  CurrentElement.FullSectionSelfWeight = CrossSectionProperties.SelfWeight;
+  PrepareEditorForReplay();
+  return true;
 }
 
 // Nothing half loaded may pass for the element: the flag keeps the
@@ -136,7 +167,8 @@ void FailLoad() {
 void LoadFoundElement() {
   NormOptionTransfer.DinState = platform::GetState(W, kNormDinOption);
   NormOptionTransfer.EcState = platform::GetState(W, kNormEnOption);
-  if (!OpenHiddenCrossSectionEditor() || !ReplayCatalogueRecord() || !AnalyseLoadedSection()) {
+  if (!OpenHiddenCrossSectionEditor() || (IsFireDesign() && !WeighElementAsBuilt()) || !ReplayCatalogueRecord() ||
+      !AnalyseLoadedSection()) {
     FailLoad();
     return;
   }
@@ -188,12 +220,21 @@ void CreateFillCheck(int width, int captionRow) {
   if (ProjectState.LoadPhase == kNormalUse && LoadInput.FillChecked == 0) DisableFillDensity();
 }
 
+// kg/m. A catalogue element loaded in a fire class weighs what it weighs as
+// built; any other section what the records hold. An own section, typed in
+// internal-use mode, is always of R-0.
+float ElementSelfWeight() {
+  const bool residualSection = IsFireDesign() && CurrentElement.SectionLoaded == 1;
+  return residualSection ? CurrentElement.FullSectionSelfWeight : CrossSectionProperties.SelfWeight;
+}
+
 }  // namespace
 
 void LoadSelectedElement() {
   // A check failed in the editor must not fail every later load.
   CrossSectionInputError = 0;
   CurrentElement.SectionLoaded = 0;
+  CurrentElement.FullSectionSelfWeight = 0;
   ShowWaitingBanner();
   if (platform::GetState(W, kElementModelCombo) == 0) ClearElement();
   LookUpCatalogueOfFireClass();
@@ -221,7 +262,7 @@ void ComputeElementConstants() {
   CurrentElement.WidthCm = m.ElementWidth / 10.0f;
   CurrentElement.WidthCmCopy = CurrentElement.WidthCm;
   // kg/m to kN/m, and per m² of element.
-  CurrentElement.SelfWeightLine = static_cast<float>(CrossSectionProperties.SelfWeight * 9.81 / 1000.0);
+  CurrentElement.SelfWeightLine = static_cast<float>(ElementSelfWeight() * 9.81 / 1000.0);
   CurrentElement.SelfWeightArea =
       CurrentElement.WidthCm > 0 ? static_cast<float>(CurrentElement.SelfWeightLine / double(CurrentElement.WidthCm) * 100.0)
                                  : 0.0f;

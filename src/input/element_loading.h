@@ -2,7 +2,10 @@
 // catalogue of the chosen fire class, is replayed into the hidden editor
 // (window 12), which checks, analyses and draws it as if a user had typed
 // it; then the fire class and the element's fill kind set up the main
-// window, and the element's width and self weight are derived.
+// window, and the element's width and self weight are derived. In a fire
+// class the section loaded is the residual one, which gives the stiffness
+// and the resistances; the self weight is that of the element as built, its
+// R-0 record, loaded and analysed the same way before it.
 #pragma once
 
 // The pause before the section is drawn, ms; benchmarks set it to 0.
@@ -21,5 +24,6 @@ void LoadSelectedElement();
 // CrossSectionModel.FillKind (0 none, 1 loose fill, 2 insulation).
 void ApplyFillKind();
 // CurrentElement's width, self weight per length and per area, and largest
-// layer-group count, from the section in the records.
+// layer-group count, from the section in the records; the self weight of a
+// catalogue element loaded in a fire class from its R-0 section.
 void ComputeElementConstants();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -25,6 +27,19 @@ TEST_F(BuiltInCatalogue, HoldsTheRowsOfEachFireClass) {
     EXPECT_EQ(ElementCatalogue.Tables[size_t(fireClass)].size(), counts[fireClass]) << fireClass;
     EXPECT_EQ(ElementCatalogue.Index[size_t(fireClass)].size(), counts[fireClass]) << "keys repeat in " << fireClass;
   }
+}
+
+// A fire-class element weighs what the same element weighs as built: every
+// fire-class key has its record in R-0, and a key of no table has none.
+TEST_F(BuiltInCatalogue, EveryFireClassElementHasItsElementAsBuilt) {
+  for (int fireClass = 1; fireClass < kFireClassCount; ++fireClass) {
+    for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
+      const std::optional<std::int32_t> start = CatalogueRecordStart(0, row.Key);
+      ASSERT_TRUE(start.has_value()) << ComposeTypeCode(row.Key, fireClass);
+      EXPECT_EQ(*start, ElementCatalogue.Tables[0][ElementCatalogue.Index[0].at(row.Key)].RecordStart);
+    }
+  }
+  EXPECT_EQ(CatalogueRecordStart(0, CatalogueKey{174, 12, 500, 482, 0}), std::nullopt);
 }
 
 // Records lie back to back: each one read with the record reader ends where

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "catalogue/catalogue_block.h"
-#include "catalogue/catalogue_record_replay.h"
 #include "catalogue/element_catalogue.h"
+#include "input/catalogue_record_replay.h"
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/windows.h"

@@ -7,10 +7,10 @@
 #include <tuple>
 #include <vector>
 
-#include "catalogue/catalogue_record_replay.h"
 #include "catalogue/catalogue_test_records.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
+#include "input/catalogue_record_replay.h"
 #include "input/element_lookup.h"
 #include "input/design_input.h"
 #include "input/main_window_fields.h"

@@ -15,7 +15,9 @@
 - Factors: kmod (EN 1995-1-1 Table 3.1, service class 1), gammaM 1.3,
   gammaG 1.35, gammaQ = gammaS = 1.5, psi0 from the category (the same
   under DIN 1052 with the factors of DIN 1055-100); in fire design
-  kmod 1.15, gammaM 1.0 and the quasi-permanent psi2.
+  kmod 1.15, gammaM 1.0 and the quasi-permanent psi2; the residual section
+  gives the resistances, the element as built (its R-0 layers) the self
+  weight.
 - Deflection of a single span: 5 q l^4 / (384 EI) with the variant factors of
   EN 1990 / German NA (w_inst, w_fin, w_net,fin; limits l/300, l/200, l/300).
 - Vibration (EN 1995-1-1 7.3.3) of a single span: f = pi / (2 l^2) sqrt(EI / m).
@@ -188,7 +190,7 @@ def uls(case):
     beam = Beam(left, spans, right)
     lengths = beam.lengths
     n = len(spans)
-    sw = self_weight_line(case["layers"])
+    sw = self_weight_line(case.get("weight_layers", case["layers"]))
     per = {e: (case["layers_of"](e) if "layers_of" in case else None) for e in range(7)}
     res = {}
     for e in beam.elements:
@@ -281,7 +283,8 @@ CASES = {
                       category_q=2.0, psi_q=(0.7, 0.3), class_q=3),
     "failing": dict(left=0, spans=[7000], right=0, layers=rippe_k5_nsi(20), dead={1: 2.0},
                     category_q=3.0, psi_q=(0.7, 0.3), class_q=3),
-    "fire_r30": dict(left=0, spans=[4200], right=0, layers=rippe_k5_nsi(20, soffit=10.5), dead={1: 1.0},
+    "fire_r30": dict(left=0, spans=[4200], right=0, layers=rippe_k5_nsi(20, soffit=10.5),
+                     weight_layers=rippe_k5_nsi(20), dead={1: 1.0},
                      category_q=2.0, psi_q=(0.7, 0.3), class_q=3, fire=True, fire_combo5=(1.0, 0.3, 0.0)),
     "three_spans": dict(left=0, spans=[4000, 5000, 3500], right=1200, layers=rippe_k5_nsi(99.5, 25.5),
                         dead={0: 1.0, 1: 1.0, 2: 1.0, 3: 1.0, 6: 1.0}, snow=0.8, psi_s=(0.5, 0.0), class_s=2,

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "analysis/design_results.h"
-#include "catalogue/catalogue_record_replay.h"
 #include "common/main_window_controls.h"
 #include "common/window_numbers.h"
+#include "input/catalogue_record_replay.h"
 #include "input/element_lookup.h"
 #include "input/element_tab_fixture.h"
 #include "input/load_drawing.h"

@@ -1,4 +1,4 @@
-#include "catalogue/catalogue_record_replay.h"
+#include "input/catalogue_record_replay.h"
 
 #include <cstddef>
 #include <cstdint>
