@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <tuple>
 
 #include "platform/drawing.h"
@@ -120,9 +121,12 @@ class BlockedPixels {
 // then the smallest change of row, then up before down and left before right.
 bool NearestFree(const TextRoomRecord& room, const std::vector<RoomBox>& placed, const RoomBox& wanted,
                  const RoomBox& region, int owner, bool ownAllowed, RoomSpot& spot) {
-  const RoomBox area = Overlap(region, room.edge);
   const int w = wanted.right - wanted.left;
   const int h = wanted.bottom - wanted.top;
+  const int reach = room.largestMove;
+  const RoomBox area = reach > 0 ? Overlap(Overlap(region, room.edge), Grown(wanted, reach))
+                                 : Overlap(region, room.edge);
+  const long farthest = reach > 0 ? long(reach) * reach : std::numeric_limits<long>::max();
   if (area.right - area.left < w || area.bottom - area.top < h) return false;
   BlockedPixels blocked(area);
   for (const RoomBox& other : placed) blocked.Block(other);
@@ -136,7 +140,7 @@ bool NearestFree(const TextRoomRecord& room, const std::vector<RoomBox>& placed,
     for (int x = area.left; x + w <= area.right; ++x) {
       const int dx = x - wanted.left, dy = y - wanted.top;
       const std::tuple<long, int, int, int> key{long(dx) * dx + long(dy) * dy, std::abs(dy), dy, dx};
-      if ((!found || key < best) && blocked.Clear(x, y, w, h)) {
+      if (std::get<0>(key) <= farthest && (!found || key < best) && blocked.Clear(x, y, w, h)) {
         best = key;
         spot = {x, y};
         found = true;

@@ -47,6 +47,9 @@ struct TextRoomRecord {
   bool active = false;    // a picture is being drawn through the room
   bool planning = false;  // the first pass: note, draw nothing
   RoomBox edge;
+  // How far a text that has to move may go at most, in pixels; 0: any
+  // distance. A text with no free spot that near keeps its wanted one.
+  int largestMove = 0;
   std::vector<NotedLine> lines;
   std::vector<RoomBox> keptOff;
   std::vector<NotedText> texts;
@@ -67,8 +70,9 @@ void RoomFillBox(double x, double y, double w, double h, bool keptOff = false);
 void RoomOutlineBox(double x, double y, double w, double h);
 void RoomText(double x, double y, const std::string& text, const TextRule& rule = {});
 
-// The placing itself, for a room noted by hand: the top-left corner of the
-// text of the given size wanted at (x, y).
+// The placing itself, for a room noted by hand (a picture drawn in one pass
+// that notes what it covers as it draws): the top-left corner of the text
+// of the given size wanted at (x, y), clear of the texts placed before.
 struct RoomSpot {
   int x = 0, y = 0;
 };

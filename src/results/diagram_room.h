@@ -2,7 +2,8 @@
 // labels stand clear of each other, of every line, curve point and fixed
 // text, and of the canvas's edge. The diagrams draw through these calls. A
 // label keeps the place its rule gives it while that place is free; else it
-// moves the least distance that frees it.
+// moves the least distance that frees it, a pixel clear of what it would
+// meet, as the texts of the other pictures do (common/text_room.h).
 // Defined in diagram_room.cpp.
 #pragma once
 
@@ -31,5 +32,6 @@ DiagramTextCell DiagramTextCellOf(const std::string& text);
 void AddDiagramLabel(int x, int y, const std::string& text);
 // Draws the labels added since the block began, black in the small font, in
 // the order they were added: each at its wanted place when that meets
-// nothing drawn or placed before, else at the nearest free one.
+// nothing drawn or placed before, else at the nearest free one within 250
+// px, else at its wanted place after all.
 void DrawDiagramLabels();

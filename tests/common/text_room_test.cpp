@@ -51,6 +51,26 @@ TEST(TextRoom, TextsMoveTheLeastThatFreesThem) {
   }
 }
 
+// A room that limits the move: the nearest free spot under a column
+// through x = 20 and a row through y = 14 is (9, 3), six left (a pixel clear
+// of the column) and two up (a pixel clear of the row), 40 px² away; right
+// (22, 3) is 53, down past the row (9, 16) 157. A limit of 6 px lets the
+// text move 6 px along either axis but not that far in all: it keeps its
+// wanted spot; 7 px (49 px²) lets it go.
+TEST(TextRoom, ATextMovesNoFartherThanTheRoomAllows) {
+  const struct {
+    int largestMove;
+    RoomSpot expected;
+  } cases[] = {{0, {9, 3}}, {7, {9, 3}}, {6, {15, 5}}};
+  for (const auto& c : cases) {
+    TextRoomRecord room = Room({kColumn, {0, 14, 100, 14, kNoOwner}});
+    room.largestMove = c.largestMove;
+    const RoomSpot spot = FreeSpot(room, {}, kWanted, {});
+    EXPECT_EQ(spot.x, c.expected.x) << c.largestMove;
+    EXPECT_EQ(spot.y, c.expected.y) << c.largestMove;
+  }
+}
+
 // A label of block 1 (hatches every 10 px over x = 0..60) that runs into
 // block 2 (x = 60..100, the same rows) moves back into its own block while it
 // fits there; a label too wide for its block leaves the block's rows.
