@@ -213,12 +213,17 @@ void ComputeShears(const CaseLoads& loads, const SolutionLengths& L, LoadCaseRes
 
 }  // namespace
 
+std::array<float, 7> LengthsWithAbsentElementsTiny() {
+  std::array<float, 7> lengths = StaticSystem.Length;
+  for (float& length : lengths)
+    if (length == 0.0f) length = kZeroElementLength;
+  return lengths;
+}
+
 // Per case: its loads, the three-moment system, then reactions and shears from the
 // support moments.
 void SolveContinuousBeam() {
-  SolutionLengths lengths = StaticSystem.Length;
-  for (float& length : lengths)
-    if (length == 0.0f) length = kZeroElementLength;
+  SolutionLengths lengths = LengthsWithAbsentElementsTiny();
   SetPermanentLineLoads();
   for (int k = kFirstLoadCase; k <= kLastLoadCase; ++k) {
     LoadCaseResult& result = LoadCaseResults.Case[k];

@@ -3,10 +3,16 @@
 // stiffness in every span).
 #pragma once
 
+#include <array>
+
 // The length an element without length (an absent span or cantilever) takes
 // in the beam solution and in the vibration check, mm: tiny, so that every
 // equation and every share stays finite.
 inline constexpr float kZeroElementLength = 0.0001f;
+
+// StaticSystem.Length (elements 0..6, mm) with every exact zero replaced by
+// kZeroElementLength; the static system keeps the user's lengths.
+std::array<float, 7> LengthsWithAbsentElementsTiny();
 
 // Fills LoadCaseResults completely from StaticSystem, LoadInput and
 // CurrentElement as ReadDesignInput left them. The solution gives absent

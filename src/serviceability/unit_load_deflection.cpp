@@ -110,12 +110,7 @@ std::array<float, kLoadsAtOnce> DeflectionsUnderLoads(FactoredSupports supports,
 
 }  // namespace
 
-VibrationLengths VibrationLengthsOfStaticSystem() {
-  VibrationLengths lengths = StaticSystem.Length;
-  for (float& length : lengths)
-    if (length == 0.0f) length = kZeroElementLength;
-  return lengths;
-}
+VibrationLengths VibrationLengthsOfStaticSystem() { return LengthsWithAbsentElementsTiny(); }
 
 float UnitLoadDeflectionAt(const VibrationLengths& lengths, int k, std::int32_t a) {
   const LoadPoint load{k, a};

@@ -12,8 +12,8 @@
 // The element lengths 0..6 the vibration check works with, mm.
 using VibrationLengths = std::array<float, 7>;
 
-// StaticSystem.Length with every exact zero replaced by kZeroElementLength;
-// the static system keeps the user's lengths.
+// The lengths of the beam solution: absent elements tiny, as
+// LengthsWithAbsentElementsTiny gives them.
 VibrationLengths VibrationLengthsOfStaticSystem();
 
 // Sets VibrationResults.LongestSpan and fills VibrationResults.UnitLoadW with
