@@ -67,14 +67,15 @@ QString ResolveFace(const std::string& face, bool* symbol) {
 constexpr double kBoldStrengthX = 0.035;  // of the em, on either side
 constexpr double kBoldStrengthY = 0.018;
 
-// The font file's data, the bold face made bold; empty when it cannot be
-// read.
-QByteArray TahomaFaceData(const std::string& path, bool bold) {
+QByteArray FileData(const std::string& path) {
   QFile file(ToQt(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray data = file.readAll();
-  if (!bold) return data;
-  const QByteArray ownBitmaps = WithoutForeignStrikes(data);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The bold file made bold where it carries the regular face's outlines.
+QByteArray BoldFaceData(const QByteArray& bold, const QByteArray& regular) {
+  const QByteArray ownBitmaps = WithoutForeignStrikes(bold);
+  if (!CarriesOutlinesOf(bold, regular)) return ownBitmaps;
   const QByteArray thickened = EmboldenedTrueType(ownBitmaps, kBoldStrengthX, kBoldStrengthY);
   return thickened.isEmpty() ? ownBitmaps : thickened;
 }
@@ -85,8 +86,9 @@ bool RegisterTahomaFaces(const std::string& folder) {
   TahomaFaces& faces = Tahoma();
   for (int id : faces.ids) QFontDatabase::removeApplicationFont(id);
   faces = {};
-  for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
-    const QByteArray data = TahomaFaceData(folder + "/" + file, std::string(file) == "tahomabd.ttf");
+  const QByteArray regular = FileData(folder + "/tahoma.ttf");
+  const QByteArray bold = FileData(folder + "/tahomabd.ttf");
+  for (const QByteArray& data : {regular, BoldFaceData(bold, regular)}) {
     const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
     if (id >= 0) faces.ids.push_back(id);
     // A file of another family would not answer to the name.

@@ -1,5 +1,8 @@
 #include "platform/fonts_embolden.h"
 
+#include <QPainterPath>
+#include <QRawFont>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -280,6 +283,21 @@ QByteArray EmboldenedTrueType(const QByteArray& file, double strengthX, double s
     PutU16(hhea, field, quint16(qint16(qint16(*SfntReader(hhea).U16(field)) + grow)));
 
   return WriteSfnt(*std::move(font));
+}
+
+bool CarriesOutlinesOf(const QByteArray& font, const QByteArray& other) {
+  // At a pixel size of the em's units the outlines are the design's own.
+  constexpr qreal kUnitsPerEm = 2048;
+  const QRawFont a(font, kUnitsPerEm, QFont::PreferNoHinting);
+  const QRawFont b(other, kUnitsPerEm, QFont::PreferNoHinting);
+  if (!a.isValid() || !b.isValid()) return false;
+  for (const QChar letter : QStringLiteral("Hoe")) {
+    const QList<quint32> glyphA = a.glyphIndexesForString(QString(letter));
+    const QList<quint32> glyphB = b.glyphIndexesForString(QString(letter));
+    if (glyphA.size() != 1 || glyphB.size() != 1 || glyphA[0] == 0 || glyphB[0] == 0) return false;
+    if (a.pathForGlyph(glyphA[0]) != b.pathForGlyph(glyphB[0])) return false;
+  }
+  return true;
 }
 
 }  // namespace platform

@@ -15,4 +15,9 @@ namespace platform {
 // Empty when the data is no TrueType font with 'glyf' outlines.
 QByteArray EmboldenedTrueType(const QByteArray& font, double strengthX, double strengthY);
 
+// True when `font` draws "H", "o" and "e" with exactly the outlines of
+// `other`: a bold file that does is the regular face spread wider and wants
+// thickening; a true bold must not be thickened again.
+bool CarriesOutlinesOf(const QByteArray& font, const QByteArray& other);
+
 }  // namespace platform

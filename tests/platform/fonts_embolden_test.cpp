@@ -12,10 +12,12 @@
 
 namespace {
 
-QByteArray TahomaBold() {
-  QFile file(QString::fromStdString(std::string(platform::kTahomaFolder) + "/tahomabd.ttf"));
+QByteArray TahomaFile(const char* name) {
+  QFile file(QString::fromStdString(std::string(platform::kTahomaFolder) + "/" + name));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QByteArray TahomaBold() { return TahomaFile("tahomabd.ttf"); }
 
 // At a pixel size of 2048 the font's design units are pixels.
 constexpr double kUnitsPerEm = 2048;
@@ -74,6 +76,18 @@ TEST(EmboldenedTrueType, ThickensOutlinesAndKeepsEveryAdvance) {
   QList<quint32> glyphs;
   for (quint32 glyph = 0; glyph < qFromBigEndian<quint16>(maxp.constData() + 4); ++glyph) glyphs.append(glyph);
   EXPECT_EQ(after.advancesForGlyphIndexes(glyphs), before.advancesForGlyphIndexes(glyphs));
+}
+
+// Debian's bold file draws the regular face's outlines and is thickened; a
+// bold file with outlines of its own (here: the thickened one) is not
+// thickened again, nor is data that is no font.
+TEST(EmboldenedTrueType, ThickensOnlyABoldFileThatCarriesTheRegularOutlines) {
+  const QByteArray regular = TahomaFile("tahoma.ttf");
+  const QByteArray bold = TahomaBold();
+  ASSERT_FALSE(regular.isEmpty() || bold.isEmpty()) << "fonts-wine is missing; scripts/install-deps installs it";
+  EXPECT_TRUE(platform::CarriesOutlinesOf(bold, regular));
+  EXPECT_FALSE(platform::CarriesOutlinesOf(platform::EmboldenedTrueType(bold, 0.035, 0.018), regular));
+  EXPECT_FALSE(platform::CarriesOutlinesOf(QByteArray("not a font"), regular));
 }
 
 }  // namespace
