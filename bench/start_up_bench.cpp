@@ -1,6 +1,7 @@
 // Start-up to the first wait for events: the work the program does before
 // its loop starts, warm (pictures already decoded) and the one-time cost of
-// decoding the pictures and parsing the text tables.
+// decoding the pictures and parsing the text tables, and registering the
+// Tahoma faces.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "app/run_application.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
+#include "platform/fonts.h"
 #include "platform/system.h"
 #include "platform/windows.h"
 
@@ -36,6 +38,13 @@ void DecodePicturesAndParseTables(benchmark::State& state) {
   }
 }
 BENCHMARK(DecodePicturesAndParseTables)->Unit(benchmark::kMillisecond);
+
+// Once per run, before the main window: the Tahoma faces read and the bold
+// one thickened.
+void RegisterTahoma(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(platform::RegisterTahomaFaces(platform::kTahomaFolder));
+}
+BENCHMARK(RegisterTahoma)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -58,14 +58,14 @@ bool IsJpeg(std::string_view file) { return file.ends_with(".jpg"); }
 }  // namespace
 
 void CreateWorkPictures() {
-  platform::CreateImage(kSystemSketchImage, 976, 336);
+  platform::CreateImage(kSystemSketchImage, kSystemSketchWidth, kSystemSketchHeight);
   if (platform::StartDrawingImage(kSystemSketchImage)) {
     platform::SetDrawColor(255, 255, 255);
-    platform::FillBox(0, 0, 976, 336);
+    platform::FillBox(0, 0, kSystemSketchWidth, kSystemSketchHeight);
     platform::StopDrawing();
   }
   platform::CreateImage(kElementBannerImage, 976, 76);
-  platform::CreateImage(kDiagramCanvas, 976, 396);
+  platform::CreateImage(kDiagramCanvas, kDiagramCanvasWidth, kDiagramCanvasHeight);
 }
 
 void DecodeBuiltInPictures() {

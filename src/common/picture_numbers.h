@@ -2,9 +2,13 @@
 // start-up; the others are decoded from data built into the program.
 #pragma once
 
-constexpr int kSystemSketchImage = 248;  // static system and loads, 976 x 336
+constexpr int kSystemSketchImage = 248;  // static system and loads
+constexpr int kSystemSketchWidth = 976;
+constexpr int kSystemSketchHeight = 336;
 constexpr int kElementBannerImage = 314;  // element banner, 976 x 76
-constexpr int kDiagramCanvas = 249;       // analysis diagrams, 976 x 396
+constexpr int kDiagramCanvas = 249;       // analysis diagrams
+constexpr int kDiagramCanvasWidth = 976;
+constexpr int kDiagramCanvasHeight = 396;
 constexpr int kHelpCanvas = 950;          // the open help popup's text, drawn for each popup
 
 constexpr int kCalculateIcon = 309;

@@ -153,7 +153,7 @@ void DrawLoadsInSession() {
   platform::SetDrawFont(platform::GetFontHandle(kLoadFont));
   FillLoadAreaWhite();
   const LoadBlockLevels levels = StackBlocks();
-  DrawWithTextsClear({0, 0, kSketchWidth, kLoadAreaBottom}, [&levels] {
+  DrawWithTextsClear({0, 0, kSystemSketchWidth, kLoadAreaBottom}, [&levels] {
     DrawLoadBlocks(levels);
     DrawPointLoadArrows();
   });

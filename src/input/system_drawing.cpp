@@ -21,7 +21,6 @@ constexpr int kOriginX = 40;
 constexpr int kBeamY = 270;
 constexpr int kBeamHeight = 5;
 constexpr int kSystemBandTop = 260;
-constexpr int kPictureHeight = 336;
 // The system is scaled to 900 pixels and starts at x = 40.
 constexpr double kSystemPixels = 900;
 constexpr int kSupportHalfWidth = 15;
@@ -31,12 +30,12 @@ constexpr int kTickLength = 25;
 constexpr int kDimensionRow = 315;
 constexpr int kLetterRow = 320;
 // Texts of the system that have to move stay below the beam's upper edge.
-constexpr RoomBox kSystemTextRoom{0, kBeamY - kBeamHeight, kSketchWidth, kPictureHeight};
+constexpr RoomBox kSystemTextRoom{0, kBeamY - kBeamHeight, kSystemSketchWidth, kSystemSketchHeight};
 constexpr TextRule kSystemText{kNoOwner, {}, kSystemTextRoom};
 
 void FillWhite(int top, int height) {
   platform::SetDrawColor(255, 255, 255);
-  platform::FillBox(0, top, kSketchWidth, height);
+  platform::FillBox(0, top, kSystemSketchWidth, height);
 }
 
 void PaintWhite(int top, int height) {
@@ -154,7 +153,7 @@ bool PaintStaticSystem() {
 void DrawStaticSystemInSession() {
   platform::SetTextBackground(false);
   platform::SetDrawFont(platform::GetFontHandle(kSystemFont));
-  DrawWithTextsClear({0, 0, kSketchWidth, kPictureHeight}, [] {
+  DrawWithTextsClear({0, 0, kSystemSketchWidth, kSystemSketchHeight}, [] {
     ComputeGeometry();
     DrawBeam();
     DrawDimensionLine();
@@ -169,7 +168,7 @@ void DrawStaticSystem() {
 
 void ClearSystemBand() {
   if (ElementTabInFront()) return;
-  PaintWhite(kSystemBandTop, kPictureHeight - kSystemBandTop);
+  PaintWhite(kSystemBandTop, kSystemSketchHeight - kSystemBandTop);
 }
 
 void ClearLoadArea() {

@@ -7,8 +7,7 @@
 #include <array>
 #include <cstdint>
 
-// The sketch's width, and the first row below its load area (rows 0..264).
-inline constexpr int kSketchWidth = 976;
+// The first row below the sketch's load area (rows 0..264).
 inline constexpr int kLoadAreaBottom = 265;
 
 // The horizontal geometry of the last drawing; the load drawing and the

@@ -3,14 +3,12 @@
 #include <vector>
 
 #include "common/app_state.h"
+#include "common/picture_numbers.h"
 #include "common/text_room.h"
 #include "platform/drawing.h"
 
 namespace {
 
-// The diagram canvas.
-constexpr int kWidth = 976;
-constexpr int kHeight = 396;
 // How far a label may move at most: farther, it would no longer be read as
 // its point's.
 constexpr int kLargestMove = 250;
@@ -27,7 +25,7 @@ struct Room {
 
   static TextRoomRecord Fresh() {
     TextRoomRecord record;
-    record.edge = {0, 0, kWidth, kHeight};
+    record.edge = {0, 0, kDiagramCanvasWidth, kDiagramCanvasHeight};
     record.largestMove = kLargestMove;
     return record;
   }

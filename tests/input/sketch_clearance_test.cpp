@@ -13,6 +13,7 @@
 
 #include "analysis/design_results.h"
 #include "common/main_window_controls.h"
+#include "common/picture_numbers.h"
 #include "common/window_numbers.h"
 #include "input/catalogue_record_replay.h"
 #include "input/element_lookup.h"
@@ -35,7 +36,6 @@ using platform::RecordedPage;
 using platform::RecordedText;
 using test_support::DesignCase;
 
-constexpr int kSketchHeight = 336;
 
 bool Horizontal(const RecordedLine& line) { return line.y1 == line.y2 && line.x1 != line.x2; }
 
@@ -72,7 +72,7 @@ class SketchClearance : public element_test::ElementTabFixture {
 
   // The static system and its loads as the last calculation drew them.
   static RecordedPage RecordSketch() {
-    EXPECT_TRUE(platform::StartDrawingRecording(kSketchWidth, kSketchHeight));
+    EXPECT_TRUE(platform::StartDrawingRecording(kSystemSketchWidth, kSystemSketchHeight));
     DrawStaticSystemInSession();
     DrawLoadsInSession();
     platform::StopDrawing();
@@ -97,7 +97,7 @@ class SketchClearance : public element_test::ElementTabFixture {
     const RecordedPage page = RecordSketch();
     EXPECT_FALSE(page.texts.empty());
     std::vector<std::string> clashes =
-        test_support::TextClashes(page, kSketchWidth, kSketchHeight, BlockLabelsOwnTheirHatches(page));
+        test_support::TextClashes(page, kSystemSketchWidth, kSystemSketchHeight, BlockLabelsOwnTheirHatches(page));
     // Nor does a text stand on the beam, the bars in rows 265..269.
     for (const RecordedText& text : page.texts)
       for (const platform::RecordedBox& bar : page.boxes)
@@ -149,17 +149,11 @@ struct TightSystem {
 void PrintTo(const TightSystem& system, std::ostream* out) { *out << system.name; }
 
 DesignCase TightCase(const TightSystem& system) {
-  DesignCase c;
-  c.model = "SARVO Rippe K5";
-  c.surface = "NSI (38,5mm)";
-  c.variant = "_z0_p0";
-  c.profile = "geschlossen";
-  c.height = "230";
+  DesignCase c = test_support::RippeK5NsiCase("230");
   c.fireClass = system.fireClass;
   c.spanCount = system.spans;
   for (int column = 0; column < 7; ++column) c.lengths[column] = system.lengths[std::size_t(column)];
-  for (int column = 0; column < 7; ++column)
-    if (!c.lengths[column].empty()) c.deadLoads.push_back({column, "1.5"});
+  test_support::TypeDeadLoadInEveryColumn(c, "1.5");
   c.useCategory = "B   - Büroflächen                                  (3,0 kN/m²)";
   // A tip load at each cantilever's free end, loads over the first and the
   // last support.

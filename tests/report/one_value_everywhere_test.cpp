@@ -172,13 +172,7 @@ TEST_F(OneValueEverywhere, ThreeSpansShowTheirHoggingMoment) {
 // (q·c²/2)·L/(3·EI_s) − g·L³/(24·EI_s): the free end deflects most, and
 // the panel, the diagram of variant 1 and the report show that value.
 TEST_F(OneValueEverywhere, RightCantileverTipIsOneDeflection) {
-  test_support::DesignCase c;
-  c.model = "SARVO Rippe K5";
-  c.surface = "NSI (38,5mm)";
-  c.variant = "_z0_p0";
-  c.profile = "geschlossen";
-  c.height = "150";
-  c.fireClass = "R-0";
+  test_support::DesignCase c = test_support::RippeK5NsiCase("150");
   c.serviceClass = "1";
   c.vibration = "nein";
   c.spanCount = "1";

@@ -19,6 +19,7 @@
 #include "app/language_switch.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
+#include "common/picture_numbers.h"
 #include "common/text_tables.h"
 #include "input/element_tab_fixture.h"
 #include "platform/drawing.h"
@@ -36,11 +37,9 @@ using test_support::BoxesMeet;
 using test_support::BoxOf;
 using test_support::PixelBox;
 
-constexpr int kCanvasWidth = 976;
-constexpr int kCanvasHeight = 396;
 
 RecordedPage Recorded(const std::function<void()>& block) {
-  EXPECT_TRUE(platform::StartDrawingRecording(kCanvasWidth, kCanvasHeight));
+  EXPECT_TRUE(platform::StartDrawingRecording(kDiagramCanvasWidth, kDiagramCanvasHeight));
   block();
   platform::StopDrawing();
   return platform::LastRecording().pages.at(0);
@@ -92,7 +91,7 @@ std::vector<std::string> CanvasClashes(const RecordedPage& page) {
       clashes.push_back(Describe(text) + " meets the curve point (" + std::to_string(met->x) + "," +
                         std::to_string(met->y) + ")");
   }
-  for (const std::string& clash : test_support::TextClashes(plain, kCanvasWidth, kCanvasHeight))
+  for (const std::string& clash : test_support::TextClashes(plain, kDiagramCanvasWidth, kDiagramCanvasHeight))
     clashes.push_back(clash);
   return clashes;
 }
@@ -153,21 +152,13 @@ struct TightBeam {
 };
 
 test_support::DesignCase CaseOf(const TightBeam& beam) {
-  test_support::DesignCase c;
-  c.model = "SARVO Rippe K5";
-  c.surface = "NSI (38,5mm)";
-  c.variant = "_z0_p0";
-  c.profile = "geschlossen";
-  c.height = "230";
-  c.fireClass = "R-0";
+  test_support::DesignCase c = test_support::RippeK5NsiCase("230");
   c.serviceClass = "1";
   c.vibration = "nein";
   c.spanCount = beam.spans;
   c.snow = "1.0";
-  for (int column = 0; column < 7; ++column) {
-    c.lengths[column] = beam.lengths[column];
-    if (!c.lengths[column].empty()) c.deadLoads.emplace_back(column, "1.5");
-  }
+  for (int column = 0; column < 7; ++column) c.lengths[column] = beam.lengths[column];
+  test_support::TypeDeadLoadInEveryColumn(c, "1.5");
   c.useCategory = "A   - Wohnflächen (Decken)                 (2,0 kN/m²)";
   c.pointDead = beam.dead;
   c.pointImposed = beam.imposed;

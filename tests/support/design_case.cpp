@@ -216,4 +216,20 @@ void EnterAndCalculate(const DesignCase& c) {
   UserSteps::UserClick(kCalculateButton);
 }
 
+DesignCase RippeK5NsiCase(const std::string& height) {
+  DesignCase c;
+  c.model = "SARVO Rippe K5";
+  c.surface = "NSI (38,5mm)";
+  c.variant = "_z0_p0";
+  c.profile = "geschlossen";
+  c.height = height;
+  c.fireClass = "R-0";
+  return c;
+}
+
+void TypeDeadLoadInEveryColumn(DesignCase& c, const std::string& load) {
+  for (int column = 0; column < 7; ++column)
+    if (!c.lengths[column].empty()) c.deadLoads.emplace_back(column, load);
+}
+
 }  // namespace test_support

@@ -82,6 +82,12 @@ std::vector<std::string> DesignCaseFiles();
 // Reads a case file; a line it cannot read is reported in `error` (with its
 // line number) and the case is then incomplete.
 DesignCase ReadDesignCase(const std::string& path, std::string& error);
+// A case with the tests' plain element, SARVO Rippe K5 with the NSI soffit,
+// "_z0_p0", closed profile, of the given height, in R-0; nothing else typed.
+DesignCase RippeK5NsiCase(const std::string& height);
+// The dead load `load` typed in every column whose length the case types.
+void TypeDeadLoadInEveryColumn(DesignCase& c, const std::string& load);
+
 // Enters the case into the started main window as a user does, tab by tab,
 // brings the last load tab to the front and clicks calculate.
 void EnterAndCalculate(const DesignCase& c);
