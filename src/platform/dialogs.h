@@ -1,7 +1,7 @@
 // Every modal question and file choice goes through one DialogHost: the real
-// one shows the toolkit's modal dialogs, the test one answers from a script
-// and records every box.
-// Defined in dialogs.cpp, dialogs_qt.cpp.
+// one shows the toolkit's modal dialogs and our file chooser, the test one
+// answers from a script and records every box.
+// Defined in dialogs.cpp, dialogs_qt.cpp, file_chooser.cpp.
 #pragma once
 
 #include <memory>

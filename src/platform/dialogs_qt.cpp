@@ -1,9 +1,8 @@
-// The dialog host of the running program: the toolkit's own modal dialogs,
-// centred over the active program window (else the main window), which
-// owns them, and kept on the desktop by the toolkit.
+// The dialog host of the running program: the toolkit's own modal dialogs
+// and our file chooser, centred over the active program window (else the
+// main window), which owns them, and kept on the desktop by the toolkit.
 #include <QApplication>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -14,6 +13,7 @@
 #include <QPrinter>
 
 #include "platform/dialogs.h"
+#include "platform/file_chooser.h"
 #include "platform/printer_setup.h"
 #include "platform/qt_bridge.h"
 #include "platform/window_registry.h"
@@ -24,28 +24,6 @@ namespace {
 QWidget* DialogParent() {
   QWidget* active = QApplication::activeWindow();
   return active && WindowNumberOfTopLevel(active) >= 0 ? active : MainTopLevel();
-}
-
-// The toolkit's own file dialog speaks the language of the loaded stock
-// texts; a desktop's native one would not. It lists only names that are
-// valid UTF-8 (Qt 6 leaves the others out of every folder listing), and
-// what it answers goes back to the file system's bytes unchanged.
-constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDialog;
-
-// "Projects|*.kvt|All files|*.*" (patterns of one entry separated by ';')
-// becomes "Projects (*.kvt);;All files (*.*)"; a description that already
-// shows its patterns in brackets keeps them once.
-QString QtFileFilter(const std::string& filter) {
-  const QStringList parts = ToQt(filter).split(u'|');
-  if (parts.size() < 2) return parts.front();
-  QStringList entries;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    patterns.replace(u';', u' ');
-    const QString shown = QStringLiteral(" (") + patterns + QStringLiteral(")");
-    entries << (parts[i].endsWith(shown) ? parts[i] : parts[i] + shown);
-  }
-  return entries.join(QStringLiteral(";;"));
 }
 
 // A question without Cancel cannot be escaped: the user has to answer it.
@@ -125,16 +103,14 @@ class QtDialogHost : public DialogHost {
 
   std::string OpenFileDialog(const std::string& title, const std::string& initialName,
                              const std::string& filter) override {
-    return PathFromQt(QFileDialog::getOpenFileName(DialogParent(), ToQt(title), PathToQt(initialName),
-                                                   QtFileFilter(filter), nullptr, kFileDialogOptions));
+    return ChooseFile(DialogParent(), FileChoice::Open, title, initialName, filter);
   }
 
-  // The toolkit's save dialog asks before it names a file that exists, so a
-  // project is never replaced unasked.
+  // The save dialog asks before it names a file that exists, so a project is
+  // never replaced unasked.
   std::string SaveFileDialog(const std::string& title, const std::string& initialName,
                              const std::string& filter) override {
-    return PathFromQt(QFileDialog::getSaveFileName(DialogParent(), ToQt(title), PathToQt(initialName),
-                                                   QtFileFilter(filter), nullptr, kFileDialogOptions));
+    return ChooseFile(DialogParent(), FileChoice::Save, title, initialName, filter);
   }
 
   PrinterChoice PrintDialog(const std::string& jobName) override {
