@@ -88,8 +88,10 @@ class FileChooser : public QDialog {
   void Commit(const std::string& path);
   std::string PathOfTypedName(const QString& text) const;
   std::string BytesOfListedName(const QString& text) const;
+  std::string ChosenExtension() const;
+  std::optional<std::string> ReplacedFile(const std::string& path) const;
   bool ConfirmReplace(const std::string& path);
-  void Warn(const QString& text);
+  void WarnNoFolder(const std::string& folder);
 
   FileChoice choice_;
   std::vector<FilterEntry> filters_;
@@ -141,8 +143,9 @@ FileChooser::FileChooser(QWidget* parent, FileChoice choice, const std::string& 
   typesLabel->setBuddy(types_);
 
   auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-  QPushButton* accept = buttons->addButton(choice == FileChoice::Save ? QDialogButtonBox::Save : QDialogButtonBox::Open);
-  accept->setText(DialogText(choice == FileChoice::Save ? "&Save" : "&Open"));
+  const bool saving = choice == FileChoice::Save;
+  QPushButton* accept = buttons->addButton(saving ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+  accept->setText(DialogText(saving ? "&Save" : "&Open"));
   accept->setDefault(true);
   buttons->addButton(QDialogButtonBox::Cancel);
 
@@ -187,8 +190,7 @@ void FileChooser::Start(const std::string& initialName) {
 // folder cannot be listed.
 bool FileChooser::EnterFolder(const std::string& folder) {
   if (ShowFolder(folder)) return true;
-  Warn(DialogText("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
-           .arg(Shown(folder)));
+  WarnNoFolder(folder);
   FillLookIn();
   return false;
 }
@@ -287,7 +289,7 @@ void FileChooser::OnAccept() {
     return;
   }
   if ((text.contains(u'*') || text.contains(u'?')) && !text.contains(u'/')) {
-    typedPatterns_ = FromQt(text);
+    typedPatterns_ = PathFromQt(text);
     Relist();
     return;
   }
@@ -301,19 +303,23 @@ void FileChooser::Commit(const std::string& path) {
   }
   const std::string folder = FolderOfPath(path);
   if (!IsFolder(folder)) {
-    Warn(DialogText("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
-             .arg(Shown(folder)));
+    WarnNoFolder(folder);
     return;
   }
-  if (choice_ == FileChoice::Save && PathExists(path) && !ConfirmReplace(path)) return;
+  if (choice_ == FileChoice::Save) {
+    const std::optional<std::string> replaced = ReplacedFile(path);
+    if (replaced && !ConfirmReplace(*replaced)) return;
+  }
   chosen_ = path;
   LastFolder() = folder;
   accept();
 }
 
 std::string FileChooser::PathOfTypedName(const QString& text) const {
-  if (text.startsWith(u'/')) return FromQt(text);
-  if (text == QStringLiteral("~") || text.startsWith(QStringLiteral("~/"))) return HomeFolder() + FromQt(text.mid(1));
+  if (text.startsWith(u'/')) return PathFromQt(text);
+  if (text == QStringLiteral("~") || text.startsWith(QStringLiteral("~/"))) {
+    return HomeFolder() + PathFromQt(text.mid(1));
+  }
   return JoinPath(folder_, BytesOfListedName(text));
 }
 
@@ -327,7 +333,23 @@ std::string FileChooser::BytesOfListedName(const QString& text) const {
     const QTreeWidgetItem* row = list_->topLevelItem(i);
     if (row->text(0) == text) return NameBytesOf(*row);
   }
-  return FromQt(text);
+  return PathFromQt(text);
+}
+
+// ".kvt" for the type "*.kvt"; "" for "*.*" and for patterns of more.
+std::string FileChooser::ChosenExtension() const {
+  const std::string& patterns = filters_[std::size_t(types_->currentIndex())].patterns;
+  const bool plain = patterns.starts_with("*.") && patterns.find_first_of("*?[;", 1) == std::string::npos;
+  return plain ? patterns.substr(1) : "";
+}
+
+// The program adds its type's extension to a name saved without it, so a
+// typed "Decke" replaces "Decke.kvt": the file that exists of the two.
+std::optional<std::string> FileChooser::ReplacedFile(const std::string& path) const {
+  const std::string extension = ChosenExtension();
+  if (!extension.empty() && !path.ends_with(extension) && PathExists(path + extension)) return path + extension;
+  if (PathExists(path)) return path;
+  return std::nullopt;
 }
 
 bool FileChooser::ConfirmReplace(const std::string& path) {
@@ -338,7 +360,11 @@ bool FileChooser::ConfirmReplace(const std::string& path) {
   return question.exec() == QMessageBox::Yes;
 }
 
-void FileChooser::Warn(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
+void FileChooser::WarnNoFolder(const std::string& folder) {
+  QMessageBox::warning(
+      this, windowTitle(),
+      DialogText("%1\nDirectory not found.\nPlease verify the correct directory name was given.").arg(Shown(folder)));
+}
 
 }  // namespace
 

@@ -17,8 +17,9 @@ enum class FileChoice { Open, Save };
 // The chooser opens at the folder of `initialName` when it names one, else
 // at the folder of the last file chosen, else at the working folder, and
 // shows the name part in its name field. Open answers a name that does not
-// exist as typed; Save asks before it answers a file that exists. "" when
-// cancelled.
+// exist as typed; Save asks before it answers a name whose file exists, also
+// when that file is the name with the chosen type's extension added, as the
+// program adds it. Neither adds an extension. "" when cancelled.
 std::string ChooseFile(QWidget* parent, FileChoice choice, const std::string& title,
                        const std::string& initialName, const std::string& filter);
 

@@ -143,7 +143,9 @@ class FileChooser : public FolderFixture {
   static std::vector<std::string> Rows(QDialog& chooser) {
     std::vector<std::string> rows;
     const auto* list = chooser.findChild<QTreeWidget*>(QStringLiteral("fileList"));
-    for (int i = 0; list && i < list->topLevelItemCount(); ++i) rows.push_back(platform::FromQt(list->topLevelItem(i)->text(0)));
+    for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
+      rows.push_back(platform::FromQt(list->topLevelItem(i)->text(0)));
+    }
     return rows;
   }
 
@@ -269,12 +271,23 @@ TEST_F(FileChooser, SaveAsksBeforeReplacingAFile) {
     Press(chooser, "S&peichern");
   });
   EXPECT_EQ(Run(platform::FileChoice::Save, folder_ + "/", kProjects), folder_ + "/M\xFCller.kvt");
-  // A new name is answered without a question.
+  // A name typed without the extension that the program adds asks about the
+  // file it would replace; a new name is answered without a question.
+  PutFile(folder_ + "/Decke.kvt");
   Then([&](QDialog& chooser) {
-    Type(chooser, "neu.kvt");
+    Then([&](QDialog& question) {
+      EXPECT_EQ(BoxText(question), "Die Datei Decke.kvt existiert bereits.\nSoll sie überschrieben werden?");
+      Press(question, "&Ja");
+    });
+    Type(chooser, "Decke");
     Press(chooser, "S&peichern");
   });
-  EXPECT_EQ(Run(platform::FileChoice::Save, folder_ + "/", kProjects), folder_ + "/neu.kvt");
+  EXPECT_EQ(Run(platform::FileChoice::Save, folder_ + "/", kProjects), folder_ + "/Decke");
+  Then([&](QDialog& chooser) {
+    Type(chooser, "neu");
+    Press(chooser, "S&peichern");
+  });
+  EXPECT_EQ(Run(platform::FileChoice::Save, folder_ + "/", kProjects), folder_ + "/neu");
 }
 
 // A folder that is gone since the last choice is passed over: the chooser
