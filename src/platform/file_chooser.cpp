@@ -260,6 +260,9 @@ void FileChooser::Relist() {
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     item->setText(2, locale.toString(QDateTime::fromSecsSinceEpoch(row.entry->modified), QLocale::ShortFormat));
   }
+  // Entered by Enter in the list, the view repainted only its new rows and
+  // left the old folder's rows below them on screen.
+  list_->viewport()->update();
 }
 
 void FileChooser::OnRowChosen(const QTreeWidgetItem* row) {
