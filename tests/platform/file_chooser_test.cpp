@@ -138,8 +138,6 @@ class FileChooser : public FolderFixture {
     return platform::ChooseFile(nullptr, choice, "Datei", initialName, filter);
   }
 
-  QObject steps_;
-
   static std::vector<std::string> Rows(QDialog& chooser) {
     std::vector<std::string> rows;
     const auto* list = chooser.findChild<QTreeWidget*>(QStringLiteral("fileList"));
@@ -194,6 +192,7 @@ class FileChooser : public FolderFixture {
     ADD_FAILURE() << "no button \"" << text << "\"";
   }
 
+  QObject steps_;  // owns the queued steps
   const std::string kProjects = "Projekte|*.kvt";
 };
 
