@@ -27,11 +27,8 @@ void ExpectUtilisation(const char* name, const std::optional<test_support::Expec
 }
 
 TEST_P(DesignCases, CalculationGivesTheWorkedOutResults) {
-  std::string error;
-  const test_support::DesignCase c = test_support::ReadDesignCase(GetParam(), error);
-  ASSERT_EQ(error, "");
-  test_support::EnterAndCalculate(c);
-  ASSERT_EQ(CalculationState.AnalysisDone, 1) << "the calculation did not run";
+  test_support::DesignCase c;
+  ASSERT_NO_FATAL_FAILURE(test_support::CalculateDesignCaseFile(GetParam(), &c));
 
   const auto& u = UtilisationSummary;
   ExpectUtilisation("bending positive", c.bendingPositive, u.BendingPositive);

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "../app/project_fixture.h"
-#include "analysis/design_results.h"
 #include "common/app_state.h"
 #include "platform/drawing.h"
 #include "platform/fonts.h"
@@ -91,15 +90,12 @@ TEST_F(BoldPrint, TheFailureWarningIsHeavierThanNormalTextAndAsWideAsTahomaBoldM
   const std::string folder = platform::kTahomaFolder;
   ASSERT_TRUE(std::filesystem::exists(folder + "/tahomabd.ttf"))
       << "fonts-wine is missing; scripts/install-deps installs it";
-  std::string error;
   const std::vector<std::string> files = test_support::DesignCaseFiles();
   const auto failing = std::find_if(files.begin(), files.end(), [](const std::string& path) {
     return std::filesystem::path(path).filename() == "failing.case";
   });
   ASSERT_NE(failing, files.end());
-  test_support::EnterAndCalculate(test_support::ReadDesignCase(*failing, error));
-  ASSERT_EQ(error, "");
-  ASSERT_EQ(CalculationState.AnalysisDone, 1);
+  ASSERT_NO_FATAL_FAILURE(test_support::CalculateDesignCaseFile(*failing));
 
   const std::string report = PathOf("Decke.pdf");
   dialogs_->Answer(report_test::PdfPrinter(report));

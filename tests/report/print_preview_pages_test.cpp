@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/design_results.h"
 #include "common/preview_window_controls.h"
 #include "input/element_tab_fixture.h"
 #include "platform/drawing.h"
@@ -35,12 +34,6 @@ class PreviewPages : public element_test::ElementTabFixture, public ::testing::W
     platform::FreeImage(kWholeSheet);
     ElementTabFixture::TearDown();
   }
-  static void CalculateCase() {
-    std::string error;
-    test_support::EnterAndCalculate(test_support::ReadDesignCase(GetParam(), error));
-    ASSERT_EQ(error, "");
-    ASSERT_EQ(CalculationState.AnalysisDone, 1);
-  }
   // The report drawn whole at the units and fonts of the last render, on a
   // sheet of five pages or as many as the report has.
   static void DrawWholeSheet(int pages, double zoom) {
@@ -58,7 +51,7 @@ class PreviewPages : public element_test::ElementTabFixture, public ::testing::W
 };
 
 TEST_P(PreviewPages, EveryPageIsItsBandOfTheWholeSheet) {
-  CalculateCase();
+  ASSERT_NO_FATAL_FAILURE(test_support::CalculateDesignCaseFile(GetParam()));
   for (int eighths = 2; eighths <= 8; ++eighths) {
     const double zoom = eighths / 8.0;
     SCOPED_TRACE("zoom " + std::to_string(zoom));

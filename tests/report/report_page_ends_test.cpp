@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/design_results.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
 #include "common/window_numbers.h"
@@ -53,13 +52,6 @@ const KeptTogether kKeptTogether[] = {
 
 class ReportPageEnds : public element_test::ElementTabFixture, public ::testing::WithParamInterface<std::string> {
  protected:
-  static void CalculateCase(const std::string& file) {
-    std::string error;
-    const test_support::DesignCase c = test_support::ReadDesignCase(file, error);
-    ASSERT_EQ(error, "");
-    test_support::EnterAndCalculate(c);
-    ASSERT_EQ(CalculationState.AnalysisDone, 1);
-  }
   static std::vector<PlacedText> Print(bool longReport) {
     platform::SetState(kMainWindow, kLongReportOption, longReport ? 1 : 0);
     platform::SetState(kMainWindow, kShortReportOption, longReport ? 0 : 1);
@@ -122,7 +114,7 @@ int ExpectSlotHeadsWithTheirBodies(const std::vector<PlacedText>& texts) {
 }
 
 TEST_P(ReportPageEnds, NoHeadingIsLeftAtTheFootOfAPage) {
-  CalculateCase(GetParam());
+  ASSERT_NO_FATAL_FAILURE(test_support::CalculateDesignCaseFile(GetParam()));
   int headingsFound = 0;
   int shortPages = 0;
   int slotHeads = 0;

@@ -127,11 +127,7 @@ class DiagramClearance : public element_test::ElementTabFixture {};
 class DesignCaseDiagrams : public DiagramClearance, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(DesignCaseDiagrams, EveryTextStandsClear) {
-  std::string error;
-  const test_support::DesignCase c = test_support::ReadDesignCase(GetParam(), error);
-  ASSERT_EQ(error, "");
-  test_support::EnterAndCalculate(c);
-  ASSERT_EQ(CalculationState.AnalysisDone, 1) << "the calculation did not run";
+  ASSERT_NO_FATAL_FAILURE(test_support::CalculateDesignCaseFile(GetParam()));
   ExpectEveryDiagramClear();
 }
 

@@ -1,11 +1,14 @@
 #include "support/design_case.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "analysis/design_results.h"
 #include "app/event_loop.h"
 #include "app/project_file.h"
 #include "app/project_file_record.h"
@@ -230,6 +233,15 @@ DesignCase RippeK5NsiCase(const std::string& height) {
 void TypeDeadLoadInEveryColumn(DesignCase& c, const std::string& load) {
   for (int column = 0; column < 7; ++column)
     if (!c.lengths[column].empty()) c.deadLoads.emplace_back(column, load);
+}
+
+void CalculateDesignCaseFile(const std::string& path, DesignCase* read) {
+  std::string error;
+  const DesignCase c = ReadDesignCase(path, error);
+  ASSERT_EQ(error, "") << path;
+  EnterAndCalculate(c);
+  ASSERT_EQ(CalculationState.AnalysisDone, 1) << "the calculation did not run";
+  if (read) *read = c;
 }
 
 }  // namespace test_support

@@ -91,5 +91,9 @@ void TypeDeadLoadInEveryColumn(DesignCase& c, const std::string& load);
 // Enters the case into the started main window as a user does, tab by tab,
 // brings the last load tab to the front and clicks calculate.
 void EnterAndCalculate(const DesignCase& c);
+// Reads the case file and enters and calculates it; the test fails when the
+// file cannot be read or the calculation did not run (call it inside
+// ASSERT_NO_FATAL_FAILURE). `read`, when given, receives the case.
+void CalculateDesignCaseFile(const std::string& path, DesignCase* read = nullptr);
 
 }  // namespace test_support
