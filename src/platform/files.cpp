@@ -277,11 +277,11 @@ void AbandonFile(int file) {
   Files().erase(found);
 }
 
-QString PathToQt(const std::string& path) { return QFile::decodeName(QByteArray(path.data(), qsizetype(path.size()))); }
-
 std::string PathFromQt(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-std::string ShownFileName(const std::string& path) { return FromQt(PathToQt(path)); }
+std::string ShownFileName(const std::string& path) {
+  return FromQt(QFile::decodeName(QByteArray(path.data(), qsizetype(path.size()))));
+}
 
 void SetFileFaultHook(std::function<bool(FileStep)> hook) { FaultHook() = std::move(hook); }
 

@@ -18,8 +18,8 @@ namespace platform {
 
 inline QString ToQt(const std::string& utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 inline std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
-// Paths are the file system's bytes, not text (files.h).
-QString PathToQt(const std::string& path);
+// Paths are the file system's bytes, not text (files.h): a typed name's
+// bytes in the system's file-name encoding.
 std::string PathFromQt(const QString& path);
 
 // Images: the picture behind a number or a handle, null when absent, with
