@@ -13,10 +13,10 @@ it; files directly in the layer's folder stand above its sub-folders, and
 every sub-folder of it must be named.
 
 The --records-only folders (a layer, or a sub-folder of one as LAYER/SUB)
-compute on records: no header of the platform's windows, controls, events or
-dialogs reaches them, neither directly nor through the headers they include,
-and of a layer with ordered sub-folders they include only the records-only
-ones.
+compute on records: of platform/ they include only the headers a record is
+made of (RECORD_HEADERS), neither directly nor through the headers they
+include, and of a layer with ordered sub-folders they include only the
+records-only ones.
 
 An include is read as the compiler reads it: "x.h" beside the including
 file first, then from SRC_DIR; <x.h> from SRC_DIR only. Prints every
@@ -28,13 +28,12 @@ import posixpath
 import re
 import sys
 
-# The platform's headers of windows and controls and the toolkit behind them;
-# the headers that include one of them count as well.
-WINDOW_HEADERS = {
-    "platform/controls.h", "platform/windows.h", "platform/events.h", "platform/dialogs.h",
-    "platform/edit_field.h", "platform/image_controls.h", "platform/option_groups.h",
-    "platform/input_filter.h", "platform/window_widget.h", "platform/qt_bridge.h",
-}
+# The platform headers a record needs: its texts and numbers, and the handle
+# of a picture with the data embedded in the program. Every other header of
+# the platform serves windows, controls, files, dialogs or printing, and a
+# header that includes one counts as it does.
+PLATFORM = "platform/"
+RECORD_HEADERS = {"platform/text.h", "platform/images.h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 OUTSIDE = "../"
 
@@ -118,8 +117,8 @@ def read_includes(src, files):
 
 def forbidden_to_records(header, layers):
     """Why records-only code may not include a header; None when it may."""
-    if header in WINDOW_HEADERS:
-        return f"{header} is a window or control header"
+    if header.startswith(PLATFORM) and header not in RECORD_HEADERS:
+        return f"{header} is no platform header of records ({', '.join(sorted(RECORD_HEADERS))})"
     floor = layers.windowed_floor(header.split("/"))
     if floor:
         return f"{floor} is not a records-only folder"

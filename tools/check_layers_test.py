@@ -72,13 +72,21 @@ class LayerCheck(unittest.TestCase):
                     self.assertEqual(code, 1)
                     self.assertIn(fault, out)
 
-    def test_records_only_folder_may_not_include_window_headers(self):
-        files = {"analysis/beam.cpp": '#include "platform/controls.h"\n'}
-        self.assertEqual(run(files)[0], 0)
-        code, out = run(files, "--records-only", "analysis")
-        self.assertEqual(code, 1)
-        self.assertIn("analysis/beam.cpp:1: includes platform/controls.h, but analysis/ computes on records only "
-                      "and platform/controls.h is a window or control header", out)
+    def test_records_only_folder_includes_only_the_platform_headers_of_records(self):
+        refused = ("platform/controls.h", "platform/file_chooser.h", "platform/files.h", "platform/log_files.h",
+                   "platform/printer_setup.h", "platform/printing.h", "platform/fonts.h", "platform/new_service.h")
+        for header in refused:
+            with self.subTest(header=header):
+                files = {"analysis/beam.cpp": f'#include "{header}"\n'}
+                self.assertEqual(run(files)[0], 0)
+                code, out = run(files, "--records-only", "analysis")
+                self.assertEqual(code, 1)
+                self.assertIn(f"analysis/beam.cpp:1: includes {header}, but analysis/ computes on records only "
+                              f"and {header} is no platform header of records (platform/images.h, "
+                              "platform/text.h)", out)
+        code, out = run({"analysis/beam.cpp": '#include "platform/text.h"\n#include "platform/images.h"\n'},
+                        "--records-only", "analysis")
+        self.assertEqual((code, out), (0, ""))
 
     def test_records_only_sub_folder_may_not_include_window_headers(self):
         options = ["--records-only", "section/model,section/analysis"]
@@ -101,7 +109,8 @@ class LayerCheck(unittest.TestCase):
         code, out = run({**header, "analysis/beam.cpp": '// x\n#include "common/numbers.h"\n'}, *RECORDS_ONLY)
         self.assertEqual(code, 1)
         self.assertIn("analysis/beam.cpp:2: includes common/numbers.h, but analysis/ computes on records only and "
-                      f"platform/events.h is a window or control header (reached through {chain})", out)
+                      f"platform/events.h is no platform header of records (platform/images.h, platform/text.h) "
+                      f"(reached through {chain})", out)
         # Code that may show windows may reach them so.
         self.assertEqual(run({**header, "input/a.cpp": '#include "common/numbers.h"\n'}, *RECORDS_ONLY), (0, ""))
         # A records-only header that reaches one answers for it once, not again in each file including it.
@@ -185,7 +194,7 @@ class ProgramTree(unittest.TestCase):
             "a window header named relative to the file":
                 ("section/analysis", '#include "../../platform/controls.h"',
                  "includes platform/controls.h, but section/analysis/ computes on records only and "
-                 "platform/controls.h is a window or control header"),
+                 "platform/controls.h is no platform header of records (platform/images.h, platform/text.h)"),
             "an editor header in the catalogue":
                 ("catalogue", '#include "section/editor/editor_model_reads.h"',
                  "includes section/editor/editor_model_reads.h, but catalogue/ computes on records only and "
@@ -193,13 +202,25 @@ class ProgramTree(unittest.TestCase):
             "a window header through a common header":
                 ("analysis", '#include "common/scratch_numbers.h"',
                  "includes common/scratch_numbers.h, but analysis/ computes on records only and platform/controls.h "
-                 "is a window or control header (reached through common/scratch_numbers.h -> platform/controls.h)"),
+                 "is no platform header of records (platform/images.h, platform/text.h) "
+                 "(reached through common/scratch_numbers.h -> platform/controls.h)"),
+            "a file header in the beam model":
+                ("analysis", '#include "platform/files.h"',
+                 "includes platform/files.h, but analysis/ computes on records only and platform/files.h "
+                 "is no platform header of records (platform/images.h, platform/text.h)"),
+            "a printing header reached through a common header":
+                ("serviceability", '#include "common/scratch_printing.h"',
+                 "includes common/scratch_printing.h, but serviceability/ computes on records only and "
+                 "platform/printing.h is no platform header of records (platform/images.h, platform/text.h) "
+                 "(reached through common/scratch_printing.h -> platform/printing.h)"),
         }
         for fault, (folder, include, said) in faults.items():
             with self.subTest(fault=fault), tempfile.TemporaryDirectory() as scratch:
                 src = pathlib.Path(scratch) / "src"
                 shutil.copytree(self.src, src)
                 (src / "common/scratch_numbers.h").write_text('#include "platform/controls.h"\n', encoding="utf-8")
+                (src / "common/scratch_printing.h").write_text(
+                    '#include "platform/text.h"\n#include "platform/printing.h"\n', encoding="utf-8")
                 name = sorted((src / folder).glob("*.cpp"))[0]
                 lines = name.read_text(encoding="utf-8").splitlines()
                 name.write_text("\n".join([*lines, include, ""]), encoding="utf-8")
