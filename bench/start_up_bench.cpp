@@ -39,8 +39,8 @@ void DecodePicturesAndParseTables(benchmark::State& state) {
 }
 BENCHMARK(DecodePicturesAndParseTables)->Unit(benchmark::kMillisecond);
 
-// Once per run, before the main window: the Tahoma faces read and the bold
-// one thickened.
+// Once per run, before the main window: the regular Tahoma face read and
+// both faces registered.
 void RegisterTahoma(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(platform::RegisterTahomaFaces(platform::kTahomaFolder));
 }

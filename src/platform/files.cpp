@@ -108,6 +108,8 @@ std::uint32_t ReadLittleEndian32(int file) {
   return word;
 }
 
+}  // namespace
+
 // Only a regular file has an end to read to: a device such as /dev/zero
 // never ends, and opening a pipe waits for a writer. The path is looked at
 // before it is opened, so a pipe is never opened; the opened file is looked
@@ -123,6 +125,8 @@ int OpenRegularFile(const std::string& path) {
   }
   return descriptor;
 }
+
+namespace {
 
 // A byte 0 would end the name early: such a path names no file.
 bool IsPath(const std::string& path) { return !path.empty() && path.find('\0') == std::string::npos; }

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -5,8 +7,7 @@
 #include <cmath>
 #include <map>
 
-#include "platform/fonts_embolden.h"
-#include "platform/fonts_strikes.h"
+#include "platform/files.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
@@ -58,26 +59,26 @@ QString ResolveFace(const std::string& face, bool* symbol) {
   return ToQt(face);
 }
 
-// Debian's Tahoma Bold carries the outlines of the regular face with the
-// bold advance widths, bold bitmaps for 9 to 12 pixels and the regular face's
-// bitmaps for 13, 15 and 16: bold text would mostly look regular, only spread
-// wider. As it is registered, the foreign bitmaps go and the outlines are
-// thickened by about what separates the two weights' stems; the advance
-// widths stay the bold face's own.
-constexpr double kBoldStrengthX = 0.035;  // of the em, on either side
-constexpr double kBoldStrengthY = 0.018;
+// The bold face is made from the package's at build time (the outlines
+// thickened, the regular face's bitmaps left out) and embedded; the build
+// leaves it empty where it could not be made.
+constexpr const char* kTahomaBold = ":/fonts/tahoma-bold.ttf";
+// A Tahoma file is about 140 KiB: a larger one is no face of it.
+constexpr qint64 kLargestFontFile = 16 * 1024 * 1024;
 
-QByteArray FileData(const std::string& path) {
-  QFile file(ToQt(path));
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The bold file made bold where it carries the regular face's outlines.
-QByteArray BoldFaceData(const QByteArray& bold, const QByteArray& regular) {
-  const QByteArray ownBitmaps = WithoutForeignStrikes(bold);
-  if (!CarriesOutlinesOf(bold, regular)) return ownBitmaps;
-  const QByteArray thickened = EmboldenedTrueType(ownBitmaps, kBoldStrengthX, kBoldStrengthY);
-  return thickened.isEmpty() ? ownBitmaps : thickened;
+// The bytes of a font file when it is a regular file of bounded size: a pipe
+// or a link to a device under the font's name must not hold up the start.
+QByteArray FontFileData(const std::string& path) {
+  const int descriptor = OpenRegularFile(path);
+  if (descriptor < 0) return {};
+  QFile file;
+  if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(descriptor);
+    return {};
+  }
+  // One byte more than the limit tells a file over it, however it grows.
+  const QByteArray data = file.read(kLargestFontFile + 1);
+  return data.size() > kLargestFontFile ? QByteArray() : data;
 }
 
 }  // namespace
@@ -86,16 +87,17 @@ bool RegisterTahomaFaces(const std::string& folder) {
   TahomaFaces& faces = Tahoma();
   for (int id : faces.ids) QFontDatabase::removeApplicationFont(id);
   faces = {};
-  const QByteArray regular = FileData(folder + "/tahoma.ttf");
-  const QByteArray bold = FileData(folder + "/tahomabd.ttf");
-  for (const QByteArray& data : {regular, BoldFaceData(bold, regular)}) {
-    const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
+  const QByteArray regular = FontFileData(folder + "/tahoma.ttf");
+  const int regularId = regular.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(regular);
+  const int boldId = QFontDatabase::addApplicationFont(QString::fromLatin1(kTahomaBold));
+  for (int id : {regularId, boldId})
     if (id >= 0) faces.ids.push_back(id);
-    // A file of another family would not answer to the name.
-    if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Tahoma"))) return false;
-  }
-  faces.registered = true;
-  return true;
+  // A file of another family would not answer to the name.
+  const auto isTahoma = [](int id) {
+    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Tahoma"));
+  };
+  faces.registered = isTahoma(regularId) && isTahoma(boldId);
+  return faces.registered;
 }
 
 int FontPixelHeight(double points) { return int(std::round(points * 96.0 / 72.0)); }

@@ -18,11 +18,11 @@ enum FontStyle : unsigned { kPlain = 0, kBold = 1u << 0, kUnderline = 1u << 1 };
 // Where Debian's fonts-wine keeps Tahoma and Tahoma Bold, out of fontconfig's
 // reach.
 inline constexpr const char* kTahomaFolder = "/usr/share/wine/fonts";
-// Registers tahoma.ttf and tahomabd.ttf of `folder` with the application in
-// place of the faces registered before, for fonts loaded from now on; false
-// when either is missing or unreadable, and "Tahoma" then falls back. The
-// bold file is made bold as it is read: Debian's carries the regular
-// outlines.
+// Registers tahoma.ttf of `folder` and the Tahoma Bold the build made from
+// the package's tahomabd.ttf (Debian's carries the regular outlines) with
+// the application in place of the faces registered before, for fonts loaded
+// from now on. False when either is missing or unreadable, and "Tahoma" then
+// falls back. Only a regular file of a font's size is read.
 bool RegisterTahomaFaces(const std::string& folder);
 
 // Loads a font under `font` and returns its handle. Loading under a number

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFontMetricsF>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/fonts.h"
 #include "platform/qt_bridge.h"
@@ -76,6 +80,40 @@ TEST(Fonts, TahomaHasItsOwnBlankWhenItsFilesAreThere) {
   EXPECT_NEAR(blankOfTahoma(kPlain), 0.278, 0.004);
   EXPECT_EQ(QtFontOfHandle(LoadFont(61, "Tahoma", 8)).family(), "Liberation Sans");
   FreeFont(61);
+}
+
+// What stands under the regular face's name is read only when it is a
+// regular file of a font's size: a pipe would wait for a writer, a device
+// never end, and the start would hang.
+TEST(Fonts, TahomaFileThatIsNoFontFileIsPassedOver) {
+  using namespace platform;
+  struct RegisterAgain {
+    ~RegisterAgain() { RegisterTahomaFaces(kTahomaFolder); }
+  } registerAgain;
+  const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "kvt-font-files";
+  const auto makeBad = [&scratch](const std::string& what) {
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    const std::filesystem::path regular = scratch / "tahoma.ttf";
+    if (what == "pipe") return ::mkfifo(regular.c_str(), 0600) == 0;
+    if (what == "link to /dev/zero") std::filesystem::create_symlink("/dev/zero", regular);
+    if (what == "folder") std::filesystem::create_directory(regular);
+    if (what == "oversized") {
+      std::ofstream(regular).close();
+      std::filesystem::resize_file(regular, 16 * 1024 * 1024 + 1);  // sparse: no disk taken
+    }
+    if (what == "damaged") std::ofstream(regular) << "not a font at all, only words";
+    return std::filesystem::exists(std::filesystem::symlink_status(regular));
+  };
+  for (const std::string what : {"pipe", "link to /dev/zero", "folder", "oversized", "damaged"}) {
+    ASSERT_TRUE(makeBad(what)) << what;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(RegisterTahomaFaces(scratch.string())) << what;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << what;
+    EXPECT_EQ(QtFontOfHandle(LoadFont(61, "Tahoma", 8, kBold)).family(), "Liberation Sans") << what;
+  }
+  FreeFont(61);
+  std::filesystem::remove_all(scratch);
 }
 
 }  // namespace
