@@ -14,8 +14,12 @@ namespace {
 
 // A text that has to move keeps this far from everything it must not meet.
 constexpr int kClearance = 1;
+// A text that has to move keeps this far from other texts, so that two do
+// not read as one word.
+constexpr int kTextGap = 3;
 // Ink is kept this far past the edge: farther, no text inside can meet it.
 constexpr int kInkMargin = 4;
+static_assert(kInkMargin > kTextGap);
 constexpr int kBucketSize = 64;
 // Drawing coordinates are clamped as the platform clamps them.
 constexpr double kCoordinateLimit = 1e7;
@@ -275,8 +279,8 @@ bool NearestInWindow(TextRoomRecord& room, const RoomBox& wanted, const RoomBox&
   const int w = wanted.right - wanted.left;
   const int h = wanted.bottom - wanted.top;
   BlockedRows blocked(window);
-  AnyInkUnder(room, Grown(window, kClearance), [&](const NotedInk& ink) {
-    if (Foreign(ink, owner, ownAllowed)) blocked.Block(ink, kClearance);
+  AnyInkUnder(room, Grown(window, kTextGap), [&](const NotedInk& ink) {
+    if (Foreign(ink, owner, ownAllowed)) blocked.Block(ink, ink.owner == kPlacedText ? kTextGap : kClearance);
     return false;
   });
   const long long rowWork = static_cast<long long>(blocked.Words()) * (h + 8);
@@ -527,8 +531,9 @@ void RoomFillBox(double x, double y, double w, double h, bool ink) {
 }
 
 // Its four sides over the box's own border pixels, each as wide as the pen.
-void RoomOutlineBox(double x, double y, double w, double h) {
+void RoomOutlineBox(double x, double y, double w, double h, bool ink) {
   if (!Planning()) return platform::OutlineBox(x, y, w, h);
+  if (!ink) return;
   const double x1 = Rounded(x), y1 = Rounded(y);
   const double x2 = x1 + Rounded(w), y2 = y1 + Rounded(h);
   if (x1 == x2 || y1 == y2) return;

@@ -4,8 +4,8 @@
 // without drawing; the texts are then placed in drawing order, each where
 // its drawing rule puts it unless that spot meets a text placed before, ink
 // it does not belong to or the edge, in which case at the nearest free spot,
-// one pixel clear of all of them; the second pass draws, every text at the
-// spot noted for it. A picture in which no text meets anything thus draws
+// a pixel clear of ink and three pixels of other texts; the second pass
+// draws, every text at the spot noted for it. A picture in which no text meets anything thus draws
 // exactly as it did without the room. A picture drawn in one pass (the
 // diagrams) notes its ink as it draws and places its texts last through the
 // same record.
@@ -105,11 +105,12 @@ void DrawWithTextsClear(RoomBox edge, const std::function<void()>& draw);
 
 // The drawing calls of such a picture (outside one, the plain platform
 // calls). A pen as platform::SetPen; a line as platform::DrawLine; a box as
-// platform::FillBox or OutlineBox at the pen's width. A filled box is ink
-// unless it is a light background that texts may stand on. A text in the
-// current font as platform::DrawText.
+// platform::FillBox or OutlineBox at the pen's width. A filled or outlined
+// box is ink unless it is a light background that texts may stand on (a
+// light area outlined in its own colour). A text in the current font as
+// platform::DrawText.
 void RoomPen(platform::PenStyle style, int width);
 void RoomLine(double x, double y, double dx, double dy, int owner = kNoOwner);
 void RoomFillBox(double x, double y, double w, double h, bool ink = true);
-void RoomOutlineBox(double x, double y, double w, double h);
+void RoomOutlineBox(double x, double y, double w, double h, bool ink = true);
 void RoomText(double x, double y, const std::string& text, const TextRule& rule = {});

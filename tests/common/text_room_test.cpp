@@ -54,7 +54,9 @@ TEST(TextRoom, TextsMoveTheLeastThatFreesThem) {
       // The edge needs no clearance.
       {"past the right edge", {}, {}, {95, 5, 105, 15}, {}, {90, 5}},
       {"past the top edge", {}, {}, {40, -3, 50, 7}, {}, {40, 0}},
-      {"a text placed before", {}, {{20, 5, 40, 15}}, kWanted, {}, {9, 5}},
+      // Three pixels clear of another text, so that the two do not read as
+      // one word.
+      {"a text placed before", {}, {{20, 5, 40, 15}}, kWanted, {}, {7, 5}},
       // Up two rows, a row clear of it, rather than eleven down.
       {"a line along its last row", {{0, 14, 100, 14}}, {}, kWanted, {}, {15, 3}},
       {"kept inside a region", {kColumn}, {}, kWanted, {kNoOwner, {}, {12, 0, 60, 50}}, {22, 5}},

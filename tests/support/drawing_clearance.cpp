@@ -59,6 +59,20 @@ bool LineMeetsBox(const platform::RecordedLine& line, const PixelBox& text) {
   return false;
 }
 
+namespace {
+
+// A light area outlined in its own colour: a background with its outline.
+bool OwnOutlineOfLightFill(const platform::RecordedPage& page, const platform::RecordedBox& outline) {
+  const auto same = [&outline](const platform::RecordedBox& fill) {
+    return fill.filled && !Dark(fill) && fill.x == outline.x && fill.y == outline.y && fill.width == outline.width &&
+           fill.height == outline.height && fill.red == outline.red && fill.green == outline.green &&
+           fill.blue == outline.blue;
+  };
+  return !outline.filled && std::any_of(page.boxes.begin(), page.boxes.end(), same);
+}
+
+}  // namespace
+
 bool InkBoxMeetsBox(const platform::RecordedBox& ink, const PixelBox& box) {
   const PixelBox pixels{ink.x, ink.y, ink.x + ink.width, ink.y + ink.height};
   if (ink.filled) return Dark(ink) && BoxesMeet(pixels, box);
@@ -90,7 +104,8 @@ std::vector<std::string> TextClashes(const platform::RecordedPage& page, int wid
         clashes.push_back(Describe(text) + " meets " + Describe(line));
     }
     for (const platform::RecordedBox& ink : page.boxes)
-      if (InkBoxMeetsBox(ink, box)) clashes.push_back(Describe(text) + " meets " + Describe(ink));
+      if (!OwnOutlineOfLightFill(page, ink) && InkBoxMeetsBox(ink, box))
+        clashes.push_back(Describe(text) + " meets " + Describe(ink));
   }
   return clashes;
 }

@@ -129,10 +129,12 @@ void FillPictureRect(double x, double y, double w, double h, PictureColour colou
   RoomFillBox(x, y, w, h, DarkColour(colour));
 }
 
+// Outlined in its own colour: a light area stays a background with its
+// outline.
 void FillPictureArea(double x, double y, double w, double h, PictureColour colour) {
   FillPictureRect(x, y, w, h, colour);
   RoomPen(platform::PenStyle::Solid, 3);
-  RoomOutlineBox(x, y, w, h);
+  RoomOutlineBox(x, y, w, h, DarkColour(colour));
   RoomPen(platform::PenStyle::Solid, 1);
 }
 
