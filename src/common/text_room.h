@@ -1,11 +1,20 @@
 // Texts that stand clear. A picture is drawn twice in one drawing session:
-// a first pass notes its lines, the boxes texts keep off and where each text
-// wants to stand, without drawing; the texts are then placed in drawing
-// order, each where its drawing rule puts it unless that spot meets a text
-// placed before, a line it does not belong to, a kept-off box or the edge,
-// in which case at the nearest free spot, one pixel clear of all of them; the
-// second pass draws, every text at its spot. A picture in which no text
-// meets anything thus draws exactly as it did without the room.
+// a first pass notes its ink (lines at their pen's width, outlines, filled
+// boxes, the boxes texts keep off) and where each text wants to stand,
+// without drawing; the texts are then placed in drawing order, each where
+// its drawing rule puts it unless that spot meets a text placed before, ink
+// it does not belong to or the edge, in which case at the nearest free spot,
+// a pixel clear of ink and three pixels of other texts; the second pass
+// draws, every text at the spot noted for it. A picture in which no text meets anything thus draws
+// exactly as it did without the room. A picture drawn in one pass (the
+// diagrams) notes its ink as it draws and places its texts last through the
+// same record.
+//
+// The work is bounded whatever a picture holds: ink is noted clipped to the
+// edge, looked up through a grid of buckets, a moving text searches outward
+// from its wanted spot and stops at the first distance that frees it, and a
+// picture has a budget of work beyond which its texts keep their wanted
+// spots.
 #pragma once
 
 #include <cstddef>
@@ -13,18 +22,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/drawing.h"
+
 // Pixels covered: left <= x < right, top <= y < bottom.
 struct RoomBox {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// Which lines a text belongs to: those drawn with the same owner (a block's
+// Which ink a text belongs to: that drawn with the same owner (a block's
 // hatches under its label). kNoOwner belongs to nothing.
 inline constexpr int kNoOwner = -1;
 
 struct TextRule {
   int owner = kNoOwner;
-  // Where the text may still meet its owner's lines when it has to move (its
+  // Where the text may still meet its owner's ink when it has to move (its
   // own block); empty: nowhere.
   RoomBox home;
   // Where the text may go when it has to move; empty: anywhere inside the
@@ -32,15 +43,21 @@ struct TextRule {
   RoomBox within;
 };
 
-struct NotedLine {
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the last pixel left out
+// One piece of ink: the pixels of a box, or of a slanted line (its first
+// pixel in, its last out) widened by `reach` pixels on every side.
+struct NotedInk {
+  RoomBox box;  // the pixels covered; a slanted line's bounds
   int owner = kNoOwner;
+  bool slanted = false;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0, reach = 0;
 };
 
 struct NotedText {
   RoomBox wanted;  // the text's cell where its rule puts it
   TextRule rule;
+  std::string text;
   int x = 0, y = 0;  // where it stands
+  bool drawn = false;  // of the second pass
 };
 
 struct TextRoomRecord {
@@ -50,31 +67,50 @@ struct TextRoomRecord {
   // How far a text that has to move may go at most, in pixels; 0: any
   // distance. A text with no free spot that near keeps its wanted one.
   int largestMove = 0;
-  std::vector<NotedLine> lines;
-  std::vector<RoomBox> keptOff;
+  int penWidth = 1;  // of the lines and outlines drawn now
+  std::vector<NotedInk> inks;  // texts placed so far among them
+  // The inks by square buckets of the edge (grown by a margin), row by row.
+  std::vector<std::vector<int>> buckets;
+  int bucketColumns = 0, bucketRows = 0;
+  // Pixels and inks the placing may still look at; spent, texts keep their
+  // wanted spots.
+  long long workLeft = 0;
   std::vector<NotedText> texts;
   std::size_t nextText = 0;  // of the second pass
 };
 inline TextRoomRecord TextRoom;
 
-// Draws the picture `draw` into the drawing session under way, its texts
-// clear, inside `edge`. The picture must draw the same pieces in both passes.
-void DrawWithTextsClear(RoomBox edge, const std::function<void()>& draw);
+// Empties `room` for a picture inside `edge`.
+void StartRoom(TextRoomRecord& room, RoomBox edge, int largestMove = 0);
 
-// The drawing calls of such a picture (outside one, the plain platform
-// calls). A line as platform::DrawLine; a box as platform::FillBox or
-// OutlineBox, kept off by texts when asked; a text in the current font as
-// platform::DrawText.
-void RoomLine(double x, double y, double dx, double dy, int owner = kNoOwner);
-void RoomFillBox(double x, double y, double w, double h, bool keptOff = false);
-void RoomOutlineBox(double x, double y, double w, double h);
-void RoomText(double x, double y, const std::string& text, const TextRule& rule = {});
+// Noting ink by hand (a picture drawn in one pass). A line as
+// platform::DrawLine draws it (the last pixel out), at the given pen width;
+// a box as platform::FillBox covers it.
+void NoteLine(TextRoomRecord& room, double x, double y, double dx, double dy, int penWidth, int owner = kNoOwner);
+void NoteBox(TextRoomRecord& room, double x, double y, double w, double h, int owner = kNoOwner);
 
-// The placing itself, for a room noted by hand (a picture drawn in one pass
-// that notes what it covers as it draws): the top-left corner of the text
-// of the given size wanted at (x, y), clear of the texts placed before.
+// The spot for a text whose cell is wanted at `wanted`: as wanted while that
+// is free, else the nearest free one (the shortest move, then the smallest
+// change of row, then up before down and left before right), else as
+// wanted. The text is then noted as ink for the texts placed after it.
 struct RoomSpot {
   int x = 0, y = 0;
 };
-RoomSpot FreeSpot(const TextRoomRecord& room, const std::vector<RoomBox>& placed, const RoomBox& wanted,
-                  const TextRule& rule);
+RoomSpot PlaceText(TextRoomRecord& room, const RoomBox& wanted, const TextRule& rule = {});
+
+// Draws the picture `draw` into the drawing session under way, its texts
+// clear, inside `edge`. The picture should draw the same pieces in both
+// passes; a text the first pass did not note is drawn where it was asked.
+void DrawWithTextsClear(RoomBox edge, const std::function<void()>& draw);
+
+// The drawing calls of such a picture (outside one, the plain platform
+// calls). A pen as platform::SetPen; a line as platform::DrawLine; a box as
+// platform::FillBox or OutlineBox at the pen's width. A filled or outlined
+// box is ink unless it is a light background that texts may stand on (a
+// light area outlined in its own colour). A text in the current font as
+// platform::DrawText.
+void RoomPen(platform::PenStyle style, int width);
+void RoomLine(double x, double y, double dx, double dy, int owner = kNoOwner);
+void RoomFillBox(double x, double y, double w, double h, bool ink = true);
+void RoomOutlineBox(double x, double y, double w, double h, bool ink = true);
+void RoomText(double x, double y, const std::string& text, const TextRule& rule = {});

@@ -153,8 +153,11 @@ bool PaintStaticSystem() {
 void DrawStaticSystemInSession() {
   platform::SetTextBackground(false);
   platform::SetDrawFont(platform::GetFontHandle(kSystemFont));
+  ComputeGeometry();
+  // Before any length is typed there is no system to show: its supports,
+  // letters and "0 mm" texts would all stand on one spot.
+  if (StaticSystem.TotalLength == 0) return;
   DrawWithTextsClear({0, 0, kSystemSketchWidth, kSystemSketchHeight}, [] {
-    ComputeGeometry();
     DrawBeam();
     DrawDimensionLine();
     DrawSupportsAndSpans();

@@ -29,8 +29,9 @@ bool RunsBackward(QPoint from, QPoint to) {
   return std::abs(dx) >= std::abs(dy) ? dx < 0 : dy < 0;
 }
 
-void RecordLine(QPoint from, QPoint to, LineEnd end) {
-  CurrentRecordedPage().lines.push_back({from.x(), from.y(), to.x(), to.y(), end == LineEnd::LastIn});
+void RecordLine(const DrawingSession& session, QPoint from, QPoint to, LineEnd end) {
+  CurrentRecordedPage().lines.push_back(
+      {from.x(), from.y(), to.x(), to.y(), end == LineEnd::LastIn, session.penWidth});
 }
 
 // The pixels of a thin solid line along a row or a column, its first pixel
@@ -53,14 +54,16 @@ bool FillStraightLine(QPainter& painter, const LineStep& line) {
 }
 
 void StrokeLine(DrawingSession& session, QPoint from, QPoint to, LineEnd end) {
-  if (session.recording) return RecordLine(from, to, end);
+  if (session.recording) return RecordLine(session, from, to, end);
   Draw(session, LineStep{from, to, end, session.color, session.penStyle, session.penWidth, session.painterOpaque});
 }
 
 QPoint Pixel(double x, double y) { return {PixelCoordinate(x), PixelCoordinate(y)}; }
 
-void RecordBox(const QRect& box, bool filled) {
-  CurrentRecordedPage().boxes.push_back({box.x(), box.y(), box.width(), box.height(), filled});
+void RecordBox(const DrawingSession& session, const QRect& box, bool filled) {
+  const QColor& colour = session.color;
+  CurrentRecordedPage().boxes.push_back({box.x(), box.y(), box.width(), box.height(), filled, session.penWidth,
+                                         colour.red(), colour.green(), colour.blue()});
 }
 
 void RecordPicture(ImageHandle image, const QRect& box) {
@@ -79,7 +82,7 @@ QRect BoxRect(double x, double y, double w, double h) {
 }
 
 void Fill(DrawingSession& session, const QRect& box) {
-  if (session.recording) return RecordBox(box, true);
+  if (session.recording) return RecordBox(session, box, true);
   Draw(session, FillStep{box, session.color});
 }
 
@@ -178,7 +181,7 @@ void OutlineBox(double x, double y, double w, double h) {
   DrawingSession* session = CurrentDrawing();
   const QRect box = BoxRect(x, y, w, h);
   if (!session || box.isEmpty()) return;
-  if (session->recording) return RecordBox(box, false);
+  if (session->recording) return RecordBox(*session, box, false);
   // Four lines over the box's own border pixels; drawRect would outline one
   // pixel wider and taller.
   StrokeLine(*session, box.topLeft(), box.topRight(), LineEnd::LastIn);

@@ -28,11 +28,14 @@ struct RecordedText {
 struct RecordedLine {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   bool lastPixelIn = false;  // DrawLineTo draws both ends, DrawLine leaves the last out
+  int penWidth = 1;
 };
 
 struct RecordedBox {
   int x = 0, y = 0, width = 0, height = 0;  // the pixels covered
   bool filled = false;                      // a fill (or pixel) rather than an outline
+  int penWidth = 1;                         // of an outline
+  int red = 0, green = 0, blue = 0;
 };
 
 struct RecordedPicture {

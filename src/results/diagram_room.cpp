@@ -20,49 +20,45 @@ struct WantedLabel {
 };
 
 struct Room {
-  TextRoomRecord covered = Fresh();
+  TextRoomRecord covered;
   std::vector<WantedLabel> labels;
-
-  static TextRoomRecord Fresh() {
-    TextRoomRecord record;
-    record.edge = {0, 0, kDiagramCanvasWidth, kDiagramCanvasHeight};
-    record.largestMove = kLargestMove;
-    return record;
-  }
 };
 
-Room& TheRoom() {
-  static Room room;
-  return room;
-}
-
-void Cover(const RoomBox& box) { TheRoom().covered.keptOff.push_back(box); }
-
-// As the platform draws it: the last pixel left out.
-void CoverLine(int x1, int y1, int x2, int y2) { TheRoom().covered.lines.push_back({x1, y1, x2, y2, kNoOwner}); }
-
-}  // namespace
-
-void ClearDiagramRoom() {
-  Room& room = TheRoom();
-  room.covered = Room::Fresh();
+void Start(Room& room) {
+  StartRoom(room.covered, {0, 0, kDiagramCanvasWidth, kDiagramCanvasHeight}, kLargestMove);
   room.labels.clear();
 }
 
-void DrawDiagramLine(int x, int y, int dx, int dy) {
-  platform::DrawLine(x, y, dx, dy);
-  CoverLine(x, y, x + dx, y + dy);
+Room& TheRoom() {
+  static Room room = [] {
+    Room fresh;
+    Start(fresh);
+    return fresh;
+  }();
+  return room;
 }
 
+TextRoomRecord& Covered() { return TheRoom().covered; }
+
+}  // namespace
+
+void ClearDiagramRoom() { Start(TheRoom()); }
+
+void DrawDiagramLine(int x, int y, int dx, int dy) {
+  platform::DrawLine(x, y, dx, dy);
+  NoteLine(Covered(), x, y, dx, dy, 1);
+}
+
+// Both ends drawn.
 void DrawDiagramLineTo(int x1, int y1, int x2, int y2) {
   platform::DrawLineTo(x1, y1, x2, y2);
-  CoverLine(x1, y1, x2, y2);
-  Cover({x2, y2, x2 + 1, y2 + 1});
+  NoteLine(Covered(), x1, y1, double(x2) - x1, double(y2) - y1, 1);
+  NoteBox(Covered(), x2, y2, 1, 1);
 }
 
 void DrawDiagramPixel(int x, int y) {
   platform::DrawPixel(x, y);
-  Cover({x, y, x + 1, y + 1});
+  NoteBox(Covered(), x, y, 1, 1);
 }
 
 DiagramTextCell DiagramTextCellOf(const std::string& text) {
@@ -72,7 +68,7 @@ DiagramTextCell DiagramTextCellOf(const std::string& text) {
 void DrawDiagramText(int x, int y, const std::string& text) {
   platform::DrawText(x, y, text);
   const DiagramTextCell cell = DiagramTextCellOf(text);
-  Cover({x, y, x + cell.width, y + cell.height});
+  NoteBox(Covered(), x, y, cell.width, cell.height);
 }
 
 void AddDiagramLabel(int x, int y, const std::string& text) { TheRoom().labels.push_back({x, y, text}); }
@@ -81,14 +77,10 @@ void DrawDiagramLabels() {
   Room& room = TheRoom();
   platform::SetDrawFont(UiFonts.Arial8);
   platform::SetDrawColor(0, 0, 0);
-  std::vector<RoomBox> placed;
   for (const WantedLabel& label : room.labels) {
     const DiagramTextCell cell = DiagramTextCellOf(label.text);
-    const RoomSpot spot =
-        FreeSpot(room.covered, placed, {label.x, label.y, label.x + cell.width, label.y + cell.height}, {});
+    const RoomSpot spot = PlaceText(room.covered, {label.x, label.y, label.x + cell.width, label.y + cell.height});
     platform::DrawText(spot.x, spot.y, label.text);
-    placed.push_back({spot.x, spot.y, spot.x + cell.width, spot.y + cell.height});
   }
-  for (const RoomBox& box : placed) Cover(box);
   room.labels.clear();
 }

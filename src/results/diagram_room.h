@@ -1,9 +1,10 @@
-// What the diagram block being drawn covers on the canvas, so that its value
-// labels stand clear of each other, of every line, curve point and fixed
-// text, and of the canvas's edge. The diagrams draw through these calls. A
-// label keeps the place its rule gives it while that place is free; else it
-// moves the least distance that frees it, a pixel clear of what it would
-// meet, as the texts of the other pictures do (common/text_room.h).
+// What the diagram block being drawn covers on the canvas, noted in a text
+// room (common/text_room.h) as it is drawn, so that its value labels, placed
+// last through that room, stand clear of each other, of every line, curve
+// point and fixed text, and of the canvas's edge. The diagrams draw through
+// these calls. A label keeps the place its rule gives it while that place is
+// free; else it moves the least distance that frees it, a pixel clear of
+// what it would meet, as the texts of the other pictures do.
 // Defined in diagram_room.cpp.
 #pragma once
 

@@ -4,28 +4,44 @@
 
 #include <vector>
 
+#include "platform/drawing.h"
+#include "platform/recording.h"
+
 namespace {
+
+// A one-pixel line from (x1, y1) to (x2, y2), the last pixel left out.
+struct Line {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int owner = kNoOwner;
+};
 
 // A 100 x 50 picture; texts 10 x 10 wanted at (15, 5) unless said.
 struct SpotCase {
   const char* what;
-  std::vector<NotedLine> lines;
+  std::vector<Line> lines;
   std::vector<RoomBox> placed;
   RoomBox wanted;
   TextRule rule;
   RoomSpot expected;
 };
 
-TextRoomRecord Room(const std::vector<NotedLine>& lines) {
+TextRoomRecord Room(const std::vector<Line>& lines, int largestMove = 0) {
   TextRoomRecord room;
-  room.edge = {0, 0, 100, 50};
-  room.lines = lines;
+  StartRoom(room, {0, 0, 100, 50}, largestMove);
+  for (const Line& line : lines)
+    NoteLine(room, line.x1, line.y1, line.x2 - line.x1, line.y2 - line.y1, 1, line.owner);
   return room;
+}
+
+RoomSpot FreeSpot(TextRoomRecord room, const std::vector<RoomBox>& placed, const RoomBox& wanted,
+                  const TextRule& rule) {
+  for (const RoomBox& box : placed) PlaceText(room, box);
+  return PlaceText(room, wanted, rule);
 }
 
 constexpr RoomBox kWanted{15, 5, 25, 15};
 // A column through x = 20, rows 0..49.
-constexpr NotedLine kColumn{20, 0, 20, 50, kNoOwner};
+constexpr Line kColumn{20, 0, 20, 50, kNoOwner};
 
 TEST(TextRoom, TextsMoveTheLeastThatFreesThem) {
   const SpotCase cases[] = {
@@ -38,7 +54,9 @@ TEST(TextRoom, TextsMoveTheLeastThatFreesThem) {
       // The edge needs no clearance.
       {"past the right edge", {}, {}, {95, 5, 105, 15}, {}, {90, 5}},
       {"past the top edge", {}, {}, {40, -3, 50, 7}, {}, {40, 0}},
-      {"a text placed before", {}, {{20, 5, 40, 15}}, kWanted, {}, {9, 5}},
+      // Three pixels clear of another text, so that the two do not read as
+      // one word.
+      {"a text placed before", {}, {{20, 5, 40, 15}}, kWanted, {}, {7, 5}},
       // Up two rows, a row clear of it, rather than eleven down.
       {"a line along its last row", {{0, 14, 100, 14}}, {}, kWanted, {}, {15, 3}},
       {"kept inside a region", {kColumn}, {}, kWanted, {kNoOwner, {}, {12, 0, 60, 50}}, {22, 5}},
@@ -63,8 +81,7 @@ TEST(TextRoom, ATextMovesNoFartherThanTheRoomAllows) {
     RoomSpot expected;
   } cases[] = {{0, {9, 3}}, {7, {9, 3}}, {6, {15, 5}}};
   for (const auto& c : cases) {
-    TextRoomRecord room = Room({kColumn, {0, 14, 100, 14, kNoOwner}});
-    room.largestMove = c.largestMove;
+    const TextRoomRecord room = Room({kColumn, {0, 14, 100, 14, kNoOwner}}, c.largestMove);
     const RoomSpot spot = FreeSpot(room, {}, kWanted, {});
     EXPECT_EQ(spot.x, c.expected.x) << c.largestMove;
     EXPECT_EQ(spot.y, c.expected.y) << c.largestMove;
@@ -75,7 +92,7 @@ TEST(TextRoom, ATextMovesNoFartherThanTheRoomAllows) {
 // block 2 (x = 60..100, the same rows) moves back into its own block while it
 // fits there; a label too wide for its block leaves the block's rows.
 TEST(TextRoom, ABlockLabelStaysInsideItsBlockWhileItFits) {
-  std::vector<NotedLine> lines;
+  std::vector<Line> lines;
   for (int x = 0; x <= 60; x += 10) lines.push_back({x, 20, x, 40, 1});
   for (int x = 60; x <= 100; x += 10) lines.push_back({x, 20, x, 40, 2});
   lines.push_back({0, 20, 100, 20, kNoOwner});
@@ -92,6 +109,95 @@ TEST(TextRoom, ABlockLabelStaysInsideItsBlockWhileItFits) {
   const RoomSpot above = FreeSpot(room, {}, {0, 25, 70, 35}, {1, row, {}});
   EXPECT_EQ(above.x, 0);
   EXPECT_EQ(above.y, 9);
+}
+
+}  // namespace
+
+namespace {
+
+bool BoxesMeet(const RoomBox& a, const RoomBox& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Ink at its width: a 3-px line along row 20 covers rows 19..21, an outline
+// drawn with a 3-px pen reaches a pixel beyond its border on both sides, a
+// filled box covers its pixels. A text wanted on each moves a pixel clear.
+TEST(TextRoom, InkCountsAtItsPensWidth) {
+  TextRoomRecord room;
+  StartRoom(room, {0, 0, 100, 50});
+  NoteLine(room, 0, 20, 100, 0, 3);
+  // On the line's lower row: free at a 1-px pen, not at 3 px; down to a
+  // pixel clear of it.
+  EXPECT_EQ(PlaceText(room, {40, 21, 50, 29}).y, 23);
+  TextRoomRecord fill;
+  StartRoom(fill, {0, 0, 100, 50});
+  NoteBox(fill, 30, 10, 20, 20);
+  // Wanted on the fill's right half: out right, a pixel clear of x = 49.
+  EXPECT_EQ(PlaceText(fill, {45, 15, 55, 25}).x, 51);
+}
+
+// Thousands of texts wanted on one spot of a picture whose ink reaches
+// millions of pixels past its edge (a line of 3e9 px, as the platform clamps
+// it, ends before the picture): the work stays within the room's budget, the
+// texts placed do not meet, and nothing overflows (run under the sanitizers,
+// a sum past the int range fails).
+TEST(TextRoom, ThousandsOfTextsPlaceInBoundedWork) {
+  TextRoomRecord room;
+  StartRoom(room, {0, 0, 976, 336});
+  NoteLine(room, -3e9, 100, 6e9, 0, 3);
+  NoteLine(room, -5e6, 100, 1e7, 0, 3);
+  NoteLine(room, 2e9, -3e9, -4e9, 6e9, 2);
+  NoteBox(room, 500, 200, 3e9, 3e9);
+  const long long budget = room.workLeft;
+  std::vector<RoomBox> placed;
+  for (int i = 0; i < 5000; ++i) {
+    const RoomSpot spot = PlaceText(room, {100, 50, 160, 62});
+    placed.push_back({spot.x, spot.y, spot.x + 60, spot.y + 12});
+  }
+  EXPECT_GT(room.workLeft, -budget / 10);
+  // The first ones found free spots: they stand clear of each other and of
+  // the ink.
+  for (std::size_t i = 0; i < 50; ++i) {
+    EXPECT_FALSE(BoxesMeet(placed[i], {0, 98, 976, 103})) << i;
+    EXPECT_FALSE(BoxesMeet(placed[i], {500, 200, 976, 336})) << i;
+    for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(BoxesMeet(placed[i], placed[j])) << i << " " << j;
+  }
+  // Far past the edge, a wanted text keeps its wanted spot or moves inside.
+  const RoomSpot far = PlaceText(room, {2000000000, 2000000000, 2000000060, 2000000012});
+  EXPECT_TRUE(far.x == 2000000000 || far.x < 976);
+}
+
+}  // namespace
+
+namespace {
+
+// The second pass finds each text's spot by its text and where it was
+// wanted: a picture that draws its texts in another order the second time
+// still draws each at its own spot, and a text the first pass did not note
+// stands where it was asked.
+TEST(TextRoom, TheSecondPassFindsEachTextByItsText) {
+  ASSERT_TRUE(platform::StartDrawingRecording(200, 100));
+  int pass = 0;
+  DrawWithTextsClear({0, 0, 200, 100}, [&pass] {
+    if (++pass == 1) {
+      RoomText(10, 10, "first");
+      RoomText(10, 10, "second");
+      return;
+    }
+    RoomText(10, 10, "second");
+    RoomText(10, 10, "first");
+    RoomText(50, 60, "not noted");
+  });
+  platform::StopDrawing();
+  const std::vector<platform::RecordedText>& texts = platform::LastRecording().pages.at(0).texts;
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].text, "second");
+  EXPECT_FALSE(texts[0].x == 10 && texts[0].y == 10);
+  EXPECT_EQ(texts[1].text, "first");
+  EXPECT_EQ(texts[1].x, 10);
+  EXPECT_EQ(texts[1].y, 10);
+  EXPECT_EQ(texts[2].x, 50);
+  EXPECT_EQ(texts[2].y, 60);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The texts of the system sketch (static system and loads, which page 1 of the
-// report prints as it stands) and of the cross-section picture stand clear:
-// no text meets another, a line it does not belong to or the picture's edge.
+// report prints as it stands, scaled) and of the cross-section picture stand
+// clear: no text meets another, ink (lines and outlines at their pens'
+// widths, dark fills) or the picture's edge.
 // The pictures are drawn once more onto a recording after the calculation
 // that drew them on screen, for the design cases and for tight systems.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -31,37 +31,10 @@
 
 namespace {
 
-using platform::RecordedLine;
 using platform::RecordedPage;
 using platform::RecordedText;
 using test_support::DesignCase;
 
-
-bool Horizontal(const RecordedLine& line) { return line.y1 == line.y2 && line.x1 != line.x2; }
-
-// A load block's label stands on a white cell over the block's hatches: those
-// belong to it. Its block is the one whose edges are the nearest lines of the
-// same extent above and below the label's middle.
-test_support::LineBelongs BlockLabelsOwnTheirHatches(const RecordedPage& page) {
-  return [&page](const RecordedText& text, const RecordedLine& line) {
-    if (!text.opaque) return false;
-    const int cx = text.x + text.width / 2;
-    const int cy = text.y + text.height / 2;
-    const RecordedLine* above = nullptr;
-    const RecordedLine* below = nullptr;
-    for (const RecordedLine& edge : page.lines) {
-      if (!Horizontal(edge) || cx < std::min(edge.x1, edge.x2) || cx > std::max(edge.x1, edge.x2)) continue;
-      if (edge.y1 <= cy && (!above || edge.y1 > above->y1)) above = &edge;
-      if (edge.y1 >= cy && (!below || edge.y1 < below->y1)) below = &edge;
-    }
-    if (!above || !below || above->x1 != below->x1 || above->x2 != below->x2) return false;
-    const auto inBlock = [&](int x, int y) {
-      return x >= std::min(above->x1, above->x2) && x <= std::max(above->x1, above->x2) && y >= above->y1 - 1 &&
-             y <= below->y1 + 1;
-    };
-    return inBlock(line.x1, line.y1) && inBlock(line.x2, line.y2);
-  };
-}
 
 class SketchClearance : public element_test::ElementTabFixture {
  protected:
@@ -96,8 +69,9 @@ class SketchClearance : public element_test::ElementTabFixture {
   static std::vector<std::string> SketchClashes() {
     const RecordedPage page = RecordSketch();
     EXPECT_FALSE(page.texts.empty());
-    std::vector<std::string> clashes =
-        test_support::TextClashes(page, kSystemSketchWidth, kSystemSketchHeight, BlockLabelsOwnTheirHatches(page));
+    // A load block's edges and hatches give way to its label: no line, of
+    // whatever block, meets a text.
+    std::vector<std::string> clashes = test_support::TextClashes(page, kSystemSketchWidth, kSystemSketchHeight);
     // Nor does a text stand on the beam, the bars in rows 265..269.
     for (const RecordedText& text : page.texts)
       for (const platform::RecordedBox& bar : page.boxes)

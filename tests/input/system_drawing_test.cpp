@@ -148,24 +148,20 @@ TEST_F(SystemDrawingTest, ShortCantileverBeforeTwoLongSpans) {
   EXPECT_TRUE(TextAt("c", 937, 320));
 }
 
-TEST_F(SystemDrawingTest, ZeroTotalDrawsEverySupportAtTheOrigin) {
-  TypeSystem("3", {"", "", "", "", "", "", ""});
+// Before any length is typed, even with both cantilevers ticked, there is no
+// system to draw: no bar, support, tick, letter or "0 mm" text.
+TEST_F(SystemDrawingTest, ZeroTotalDrawsNothing) {
+  TypeSystem("3", {"", "", "", "", "", "", ""}, true, true);
   DrawStaticSystem();
   EXPECT_FLOAT_EQ(SystemDrawing.Scale, 0.0f);
-  // 20 pixels of dimension line, no beam, all supports at 40, movable ones
-  // among them.
-  EXPECT_TRUE(RowHas(315, 30, 49, kBlack));
-  EXPECT_EQ(Pixel(50, 315), kWhite);
-  EXPECT_EQ(Pixel(40, 267), kWhite);
-  EXPECT_TRUE(RowHas(290, 25, 29, kSystemColour));
-  // Every span text wants (40 + 40) div 2 - 10 = 30 and every letter 38:
-  // they stand apart, clear of the ticks and the supports.
+  for (int y = 265; y < 336; ++y) EXPECT_TRUE(RowHas(y, 0, 975, kWhite)) << y;
   ASSERT_TRUE(platform::StartDrawingRecording(976, 336));
   DrawStaticSystemInSession();
   platform::StopDrawing();
   const platform::RecordedPage& page = platform::LastRecording().pages.at(0);
-  EXPECT_EQ(page.texts.size(), 7u);
-  EXPECT_EQ(test_support::TextClashes(page, 976, 336), std::vector<std::string>{});
+  EXPECT_TRUE(page.texts.empty());
+  EXPECT_TRUE(page.lines.empty());
+  EXPECT_TRUE(page.boxes.empty());
 }
 
 TEST_F(SystemDrawingTest, TickedEmptyCantileverShowsTickAndZeroWithoutBar) {

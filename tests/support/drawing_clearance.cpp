@@ -15,8 +15,22 @@ std::string Describe(const platform::RecordedText& text) {
 
 std::string Describe(const platform::RecordedLine& line) {
   return "line (" + std::to_string(line.x1) + "," + std::to_string(line.y1) + ")-(" + std::to_string(line.x2) + "," +
-         std::to_string(line.y2) + ")";
+         std::to_string(line.y2) + ") of pen " + std::to_string(line.penWidth);
 }
+
+std::string Describe(const platform::RecordedBox& box) {
+  return std::string(box.filled ? "fill" : "outline") + " (" + std::to_string(box.x) + "," + std::to_string(box.y) +
+         ") " + std::to_string(box.width) + "x" + std::to_string(box.height) + " of pen " +
+         std::to_string(box.penWidth);
+}
+
+PixelBox Grown(const PixelBox& box, int by) { return {box.left - by, box.top - by, box.right + by, box.bottom + by}; }
+
+// A pen reaches this far beside the pixels it follows.
+int ReachOf(int penWidth) { return std::max(penWidth, 1) / 2; }
+
+// Black letters do not read on it (the section picture's dark green).
+bool Dark(const platform::RecordedBox& box) { return 299 * box.red + 587 * box.green + 114 * box.blue < 110 * 1000; }
 
 }  // namespace
 
@@ -30,7 +44,8 @@ bool BoxesMeet(const PixelBox& a, const PixelBox& b) {
 
 // The line's pixels stepped along its longer axis, as a 1-px line is drawn;
 // its last pixel only where the drawing set it.
-bool LineMeetsBox(const platform::RecordedLine& line, const PixelBox& box) {
+bool LineMeetsBox(const platform::RecordedLine& line, const PixelBox& text) {
+  const PixelBox box = Grown(text, ReachOf(line.penWidth));
   const int dx = line.x2 - line.x1;
   const int dy = line.y2 - line.y1;
   const int steps = std::max(std::abs(dx), std::abs(dy));
@@ -42,6 +57,31 @@ bool LineMeetsBox(const platform::RecordedLine& line, const PixelBox& box) {
     if (InBox(x, y, box)) return true;
   }
   return false;
+}
+
+namespace {
+
+// A light area outlined in its own colour: a background with its outline.
+bool OwnOutlineOfLightFill(const platform::RecordedPage& page, const platform::RecordedBox& outline) {
+  const auto same = [&outline](const platform::RecordedBox& fill) {
+    return fill.filled && !Dark(fill) && fill.x == outline.x && fill.y == outline.y && fill.width == outline.width &&
+           fill.height == outline.height && fill.red == outline.red && fill.green == outline.green &&
+           fill.blue == outline.blue;
+  };
+  return !outline.filled && std::any_of(page.boxes.begin(), page.boxes.end(), same);
+}
+
+}  // namespace
+
+bool InkBoxMeetsBox(const platform::RecordedBox& ink, const PixelBox& box) {
+  const PixelBox pixels{ink.x, ink.y, ink.x + ink.width, ink.y + ink.height};
+  if (ink.filled) return Dark(ink) && BoxesMeet(pixels, box);
+  const PixelBox reach = Grown(box, ReachOf(ink.penWidth));
+  const PixelBox sides[] = {{pixels.left, pixels.top, pixels.right, pixels.top + 1},
+                            {pixels.left, pixels.bottom - 1, pixels.right, pixels.bottom},
+                            {pixels.left, pixels.top, pixels.left + 1, pixels.bottom},
+                            {pixels.right - 1, pixels.top, pixels.right, pixels.bottom}};
+  return std::any_of(std::begin(sides), std::end(sides), [&](const PixelBox& side) { return BoxesMeet(side, reach); });
 }
 
 std::vector<std::string> TextClashes(const platform::RecordedPage& page, int width, int height,
@@ -63,6 +103,9 @@ std::vector<std::string> TextClashes(const platform::RecordedPage& page, int wid
       if (LineMeetsBox(line, box) && !(belongs && belongs(text, line)))
         clashes.push_back(Describe(text) + " meets " + Describe(line));
     }
+    for (const platform::RecordedBox& ink : page.boxes)
+      if (!OwnOutlineOfLightFill(page, ink) && InkBoxMeetsBox(ink, box))
+        clashes.push_back(Describe(text) + " meets " + Describe(ink));
   }
   return clashes;
 }

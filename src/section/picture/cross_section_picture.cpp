@@ -53,6 +53,12 @@ void DrawBlackText(platform::FontHandle font, double x, double y, const std::str
   RoomText(x, y, text);
 }
 
+// Black text reads on the light colours: texts may stand on them; the dark
+// ones are ink.
+bool DarkColour(PictureColour colour) {
+  return 299 * colour.red + 587 * colour.green + 114 * colour.blue < 110 * 1000;
+}
+
 }  // namespace
 
 void DrawCrossSection() {
@@ -120,22 +126,24 @@ int PieceCount(double count) {
 
 void FillPictureRect(double x, double y, double w, double h, PictureColour colour) {
   SetPictureColour(colour);
-  RoomFillBox(x, y, w, h);
+  RoomFillBox(x, y, w, h, DarkColour(colour));
 }
 
+// Outlined in its own colour: a light area stays a background with its
+// outline.
 void FillPictureArea(double x, double y, double w, double h, PictureColour colour) {
   FillPictureRect(x, y, w, h, colour);
-  platform::SetPen(platform::PenStyle::Solid, 3);
-  RoomOutlineBox(x, y, w, h);
-  platform::SetPen(platform::PenStyle::Solid, 1);
+  RoomPen(platform::PenStyle::Solid, 3);
+  RoomOutlineBox(x, y, w, h, DarkColour(colour));
+  RoomPen(platform::PenStyle::Solid, 1);
 }
 
 void DrawSlots(double x0, double bottom, double scale, long count) {
   SetPictureColour(kPictureWhite);
-  platform::SetPen(platform::PenStyle::Solid, 2);
+  RoomPen(platform::PenStyle::Solid, 2);
   const int slots = PieceCount(static_cast<double>(count));
   for (int k = 1; k <= slots; ++k) RoomOutlineBox(x0 + 12 * scale * k, bottom, 3, -12 * scale);
-  platform::SetPen(platform::PenStyle::Solid, 1);
+  RoomPen(platform::PenStyle::Solid, 1);
 }
 
 void DrawSmallText(double x, double y, const std::string& text) { DrawBlackText(UiFonts.DrawingSmall, x, y, text); }

@@ -76,9 +76,9 @@ void DrawLongitudinalBoard(const DetailedPictureFrame& frame, int layer, const B
     DrawSlots(x - 1, y + height + 2, scale, width / 12 - 1);
   } else if (layer < m.LayerCount && EditorCheckOn(5190 + layer)) {
     FillPictureRect(x, y, scale * width, 2, kPictureBlack);
-    platform::SetPen(platform::PenStyle::Solid, 2);
+    RoomPen(platform::PenStyle::Solid, 2);
     RoomOutlineBox(x, y, scale * width, 2);
-    platform::SetPen(platform::PenStyle::Solid, 1);
+    RoomPen(platform::PenStyle::Solid, 1);
   }
   if (j == 1) DrawLayerLabels(frame, layer);
 }

@@ -18,9 +18,9 @@ constexpr double kJointHeight = 6;  // mm
 
 void OutlineLayer(double x, double y, double w, double h) {
   SetPictureColour(kPictureBlack);
-  platform::SetPen(platform::PenStyle::Solid, 3);
+  RoomPen(platform::PenStyle::Solid, 3);
   RoomOutlineBox(x, y, w, h);
-  platform::SetPen(platform::PenStyle::Solid, 1);
+  RoomPen(platform::PenStyle::Solid, 1);
 }
 
 void DrawBoldTextOn(double x, double y, const std::string& text, bool opaque) {
@@ -73,9 +73,9 @@ void DrawContactJoint(int layer, double y, double scale) {
   const double width = scale * m.ContactJointWidth[layer];
   FillPictureRect(x, y, width, kJointHeight * scale, kPictureBlack);
   SetPictureColour(kPictureBlue);
-  platform::SetPen(platform::PenStyle::Solid, 2);
+  RoomPen(platform::PenStyle::Solid, 2);
   RoomOutlineBox(x, y, width, kJointHeight * scale);
-  platform::SetPen(platform::PenStyle::Solid, 1);
+  RoomPen(platform::PenStyle::Solid, 1);
 }
 
 }  // namespace
@@ -105,8 +105,8 @@ void DrawSimplifiedCrossSection() {
       y = static_cast<float>(y + kJointHeight * scale);
     }
     SetPictureColour(kPictureBlack);
-    platform::SetPen(platform::PenStyle::Dash, 1);
+    RoomPen(platform::PenStyle::Dash, 1);
     RoomOutlineBox(30, 30, scale * m.ElementWidth, scale * elementHeight);
-    platform::SetPen(platform::PenStyle::Solid, 1);
+    RoomPen(platform::PenStyle::Solid, 1);
   }
 }
