@@ -275,9 +275,10 @@ TabLayout LineLoadTab() {
   // Two pixels wider than drawn for: the padded category texts end at the
   // arrow and would lose their closing bracket.
   c.push_back(List(kUseCategoryCombo, 262, 120, 262, 160, Rows(77, 96), 0, 3));
-  // Three pixels right of the category list's end, where the Italian caption
-  // stands after its shift ten pixels left.
-  c.push_back(Control(kPartitionCaption, K::Label, 538, 124, 120, 20, Row(97), 1));
+  // After its shift ten pixels left the Italian caption stands three pixels
+  // right of the category list; the longest, German, ends four pixels before
+  // the first option.
+  c.push_back(Control(kPartitionCaption, K::Label, 537, 124, 120, 20, Row(97), 1));
   c.push_back(Control(kPartitionNoneOption, K::Option, 618, 124, 48, 20, Row(98), 3));
   c.push_back(Control(kPartitionLightOption, K::Option, 670, 124, 66, 20, Fixed("0.80 kN/m"), 3));
   c.push_back(Control(kPartitionHeavyOption, K::Option, 747, 124, 65, 20, Fixed("1.20 kN/m"), 3));
