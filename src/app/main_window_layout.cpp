@@ -238,7 +238,9 @@ TabLayout LineLoadTab() {
   c.push_back(Control(kSnowCheck, K::CheckBox, 18, 166, 106, 20, Row(47), 1));
   c.push_back(Control(kSnowLoadCaption, K::Label, 127, 166, 80, 20, Row(173), 1));
   c.push_back(Control(kSnowLoadSubscript, K::Label, 135, 174, 6, 15, Fixed("1"), 3));
-  c.push_back(Control(kSnowLoadUnitMark, K::Label, 203, 163, 10, 15, Fixed("2"), 3));
+  // The raised 2 right after the caption's "kN/m" in every language (the
+  // French "en" runs a pixel wider than "in").
+  c.push_back(Control(kSnowLoadUnitMark, K::Label, 205, 163, 10, 15, Fixed("2"), 3));
   c.push_back(Control(kSnowLoadField, K::EditField, 215, 163, 60, 25, Fixed(""), 1));
   c.push_back(Control(kAltitudeCaption, K::Label, 290, 166, 165, 20, Row(48), 1));
   c.push_back(Control(kAltitudeField, K::DigitsField, 460, 163, 50, 25, Fixed(""), 1));
@@ -273,11 +275,14 @@ TabLayout LineLoadTab() {
   // Two pixels wider than drawn for: the padded category texts end at the
   // arrow and would lose their closing bracket.
   c.push_back(List(kUseCategoryCombo, 262, 120, 262, 160, Rows(77, 96), 0, 3));
-  c.push_back(Control(kPartitionCaption, K::Label, 535, 124, 120, 20, Row(97), 1));
+  // After its shift ten pixels left the Italian caption stands three pixels
+  // right of the category list; the longest, German, ends four pixels before
+  // the first option.
+  c.push_back(Control(kPartitionCaption, K::Label, 537, 124, 120, 20, Row(97), 1));
   c.push_back(Control(kPartitionNoneOption, K::Option, 618, 124, 48, 20, Row(98), 3));
   c.push_back(Control(kPartitionLightOption, K::Option, 670, 124, 66, 20, Fixed("0.80 kN/m"), 3));
   c.push_back(Control(kPartitionHeavyOption, K::Option, 747, 124, 65, 20, Fixed("1.20 kN/m"), 3));
-  c.push_back(Control(kPartitionLightUnitMark, K::Label, 736, 123, 5, 9, Fixed("2"), 5));
+  c.push_back(Control(kPartitionLightUnitMark, K::Label, 734, 123, 5, 9, Fixed("2"), 5));
   c.push_back(Control(kPartitionHeavyUnitMark, K::Label, 812, 123, 5, 9, Fixed("2"), 5));
   AddFieldFamily(c, kImposedLoadField, K::EditField, 157, 98, 88);
   c.push_back(Control(kImposedLoadCaption, K::Label, 18, 92, 80, 20, Row(106), 1));

@@ -3,6 +3,7 @@
 // main window), which owns them, and kept on the desktop by the toolkit.
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -11,6 +12,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 
 #include "platform/dialogs.h"
 #include "platform/file_chooser.h"
@@ -36,13 +38,22 @@ class SwallowEscape : public QObject {
   }
 };
 
+int BoldWidth(QFont font, const QString& text) {
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(text);
+}
+
 // Window managers cut a title that does not fit into the title bar beside
-// the window's icon and buttons: the box is made wide enough for it.
+// the window's icon and buttons: the box is made wide enough for it. They
+// draw it bold in the desktop's title face, which is often wider than the
+// program's own font (a Tahoma-wide face against DejaVu Sans): the wider of
+// the two measures.
 void MakeRoomForTitle(QMessageBox& box) {
   constexpr int kTitleBarDecoration = 140;  // icon, up to three buttons, margins
-  QFont titleFont = box.font();
-  titleFont.setBold(true);
-  const int needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarDecoration;
+  const QString title = box.windowTitle();
+  const int needed = std::max(BoldWidth(box.font(), title),
+                              BoldWidth(QFontDatabase::systemFont(QFontDatabase::TitleFont), title)) +
+                     kTitleBarDecoration;
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   if (!grid) return;
   const QMargins margins = grid->contentsMargins();

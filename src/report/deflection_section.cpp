@@ -1,5 +1,6 @@
 #include "report/deflection_section.h"
 
+#include <algorithm>
 #include <string>
 
 #include "analysis/design_combinations.h"
@@ -13,6 +14,7 @@
 #include "report/formula_line.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
+#include "report/report_section_steps.h"
 #include "report/report_state.h"
 #include "report/result_rows.h"
 #include "results/calculation_verdict.h"
@@ -67,22 +69,28 @@ const DeflectionForm kEcForm = {772,
                                 779,
                                 {780, 781}};
 
+// The heading is underlined up to its "k" and again after the index, so
+// that the underline does not run through the lowered "def".
 void DrawHeading(const DeflectionForm& form) {
   const ReportFontsRecord& fonts = ReportState.Fonts;
-  const std::string& row = TextTables.Message[form.headingRow];
+  const std::string head = TextTables.Message[form.headingRow] + " k";
   DrawFormulaLine(ReportState.CursorY,
-                  {PieceAt(fonts.Heading, row + " k     = " + platform::FormatFixed(DesignFactors.Kdef, 1) + ":", 2.0),
-                   PieceAfter(fonts.Index, "def", 2.0, kIndexGap, {{fonts.Heading, row + " k"}}, kIndexOffset)});
+                  {PieceAt(fonts.Heading, head, 2.0),
+                   PieceAfter(fonts.Index, "def", 2.0, kIndexGap, {{fonts.Heading, head}}, kIndexOffset),
+                   PieceAfter(fonts.Heading, " = " + platform::FormatFixed(DesignFactors.Kdef, 1) + ":", 2.0,
+                              2 * kIndexGap, {{fonts.Heading, head}, {fonts.Index, "def"}}, 0)});
 }
 
-void DrawHead(const DeflectionHead& h) {
+// The head's right end in cm.
+double DrawHead(const DeflectionHead& h) {
   const ReportFontsRecord& fonts = ReportState.Fonts;
   const float y = ReportState.CursorY;
-  DrawFormulaLine(y, {PieceAt(fonts.Normal, h.text, h.x), PieceAfter(fonts.Index, h.firstIndex, h.x, kIndexGap,
-                                                                     {{fonts.Normal, h.firstBefore}}, kIndexOffset)});
-  if (h.secondBefore != nullptr)
-    DrawFormulaLine(
-        y, {PieceAfter(fonts.Index, h.secondIndex, h.x, kIndexGap, {{fonts.Normal, h.secondBefore}}, kIndexOffset)});
+  const double end = DrawFormulaLine(y, {PieceAt(fonts.Normal, h.text, h.x),
+                                         PieceAfter(fonts.Index, h.firstIndex, h.x, kIndexGap,
+                                                    {{fonts.Normal, h.firstBefore}}, kIndexOffset)});
+  if (h.secondBefore == nullptr) return end;
+  return std::max(end, DrawFormulaLine(y, {PieceAfter(fonts.Index, h.secondIndex, h.x, kIndexGap,
+                                                      {{fonts.Normal, h.secondBefore}}, kIndexOffset)}));
 }
 
 // A cell within ±0.1 mm stays empty; the ratio keeps the deflection's sign.
@@ -125,8 +133,9 @@ void DrawForm(const DeflectionForm& form) {
   DrawHeading(form);
   ReportState.CursorY += 2 * step;
   DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, TextTables.Message[form.fieldRow]);
-  for (const DeflectionHead& head : form.heads) DrawHead(head);
-  DrawReportRule(4.4, ReportState.CursorY + 0.5, 11.6);
+  double headsEnd = 0;
+  for (const DeflectionHead& head : form.heads) headsEnd = std::max(headsEnd, DrawHead(head));
+  DrawHeadRule(11.6, headsEnd);
   ReportState.CursorY += 2 * step;
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     if (!ElementIsListed(e)) continue;

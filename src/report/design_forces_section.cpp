@@ -12,6 +12,7 @@
 #include "report/formula_line.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
+#include "report/report_section_steps.h"
 #include "report/report_state.h"
 #include "report/result_rows.h"
 #include "results/result_number_text.h"
@@ -50,23 +51,23 @@ void RebuildCombinationArrays() {
   }
 }
 
-void DrawTableHeads(const ForceTable& t) {
+// The heads' right end in cm; 0 with the field and support heads only.
+double DrawTableHeads(const ForceTable& t) {
   const ReportFontsRecord& fonts = ReportState.Fonts;
   const auto& message = TextTables.Message;
   const float y = ReportState.CursorY;
   DrawReportText(fonts.Normal, 4.5, y, message[t.fieldRow]);
   DrawReportText(7.1, y, message[t.supportsRow]);
-  if (!ColdDesign() && !FireDesign()) return;
+  if (!ColdDesign() && !FireDesign()) return 0;
   const std::string combinationHead = t.combinationHeadRow == 0 ? "LFK" : message[t.combinationHeadRow];
   if (ColdDesign()) {
-    DrawFormulaLine(
+    return DrawFormulaLine(
         y, {PieceAt(fonts.Normal, t.coldHead, 9.2), PieceAt(fonts.Normal, combinationHead, 12.8),
             PieceAt(fonts.Normal, "k", 15.0),
             PieceAfter(fonts.Index, message[t.coldIndexRow], 9.2, kIndexGap, {{fonts.Normal, t.symbol}}, kIndexOffset),
             PieceAfter(fonts.Index, "mod", 15.0, kIndexGap, {{fonts.Normal, "k"}}, kIndexOffset)});
-    return;
   }
-  DrawFormulaLine(
+  return DrawFormulaLine(
       y, {PieceAt(fonts.Normal, t.fireHead, 9.2), PieceAt(fonts.Normal, combinationHead, 12.8),
           PieceAt(fonts.Normal, "k  ·k", 14.8),
           PieceAfter(fonts.Index, message[t.fireIndexRow], 9.2, kIndexGap, {{fonts.Normal, t.symbol}}, kIndexOffset),
@@ -96,8 +97,7 @@ void DrawForceTable(const ForceTable& t) {
   const float step = ReportState.LineStep;
   DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, TextTables.Message[t.subHeadingRow]);
   ReportState.CursorY += 2 * step;
-  DrawTableHeads(t);
-  DrawReportRule(4.4, ReportState.CursorY + 0.5, 11.6);
+  DrawHeadRule(11.6, DrawTableHeads(t));
   ReportState.CursorY += 2 * step;
   if (ColdDesign() || FireDesign()) {
     for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {

@@ -1,5 +1,6 @@
 #include "report/formula_line.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "report/report_drawing.h"
@@ -27,7 +28,12 @@ double FormulaPieceX(const FormulaPiece& piece) {
   return x;
 }
 
-void DrawFormulaLine(double y, std::initializer_list<FormulaPiece> pieces) {
-  for (const FormulaPiece& piece : pieces)
-    DrawReportText(piece.font, FormulaPieceX(piece), y + piece.offset, piece.text);
+double DrawFormulaLine(double y, std::initializer_list<FormulaPiece> pieces) {
+  double end = 0;
+  for (const FormulaPiece& piece : pieces) {
+    const double x = FormulaPieceX(piece);
+    DrawReportText(piece.font, x, y + piece.offset, piece.text);
+    end = std::max(end, x + ReportTextWidth(piece.font, piece.text));
+  }
+  return end;
 }

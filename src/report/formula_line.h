@@ -39,5 +39,6 @@ FormulaPiece PieceAfter(platform::FontHandle font, std::string text, double x, d
                         std::vector<MeasuredText> before, double offset);
 // x of a piece in cm.
 double FormulaPieceX(const FormulaPiece& piece);
-// Draws the pieces of the line at y cm, each in its own font.
-void DrawFormulaLine(double y, std::initializer_list<FormulaPiece> pieces);
+// Draws the pieces of the line at y cm, each in its own font; the right end
+// of the rightmost piece in cm.
+double DrawFormulaLine(double y, std::initializer_list<FormulaPiece> pieces);

@@ -39,9 +39,10 @@ void DrawReferenceStressLine(const std::string& label, const std::string& prefix
   const double y = ReportState.CursorY;
   const std::string head = prefix + ShownNumber(value, 3) + " * 10";
   const std::string text = head + "   * M     N/mm";
-  // A step left of 14 cm, so that a negative stress ends within the rules.
-  constexpr double kSymbolX = 13.9;
-  constexpr double kTextX = 14.5;
+  // Left of 14 cm, so that a negative stress with its "N/mm²" ends within
+  // the header rule.
+  constexpr double kSymbolX = 13.7;
+  constexpr double kTextX = 14.3;
   DrawReportText(f.Normal, 4.5, y, label);
   DrawReportText(f.Symbol, kSymbolX, y, "s");
   DrawReportText(f.Normal, kTextX, y, text);
@@ -67,15 +68,16 @@ void DrawBendingCheckLine(const BendingCheck& check) {
   DrawReportText(f.Normal, 5.0, y, MessageText(CheckLabelRow(check.place)) + ": ");
   DrawReportText(f.Symbol, 8.0, y, check.place == CheckPlace::Centroid ? "|s       |" : "|s     |");
   DrawReportText(f.Normal, 9.0, y, inequality);
-  // A step left of 16 cm, so that a resistance of five digits ends within
-  // the rules.
-  constexpr double kResultX = 15.6;
-  DrawReportText(kResultX, y, result + "   = " + FormatFixed(check.resistance, 2) + " kNm");
+  // A step left of 16 cm, and further left where a resistance of five digits
+  // would run past the header rule.
+  const std::string resultText = result + "   = " + FormatFixed(check.resistance, 2) + " kNm";
+  const double resultX = WithinHeaderRule(15.6, ReportTextWidth(f.Normal, resultText));
+  DrawReportText(resultX, y, resultText);
   DrawFormulaLine(y, {
       PieceAfter(f.Index, check.stressIndex, 8.0, kCloseIndexGap, {{f.Normal, "|s"}}, kIndexOffset),
       PieceAfter(f.Index, check.stressIndex, 9.0, kIndexGap, {{f.Normal, "   < f"}}, kIndexOffset),
       PieceAfter(f.Index, "2", 9.0, kIndexGap, {{f.Normal, inequality}}, kExponentOffset),
-      PieceAfter(f.Index, "Rk", kResultX, kIndexGap, {{f.Normal, result}}, kIndexOffset),
+      PieceAfter(f.Index, "Rk", resultX, kIndexGap, {{f.Normal, result}}, kIndexOffset),
   });
   if (check.reduced && check.place != CheckPlace::Centroid)
     DrawFormulaLine(y, {PieceAfter(f.Index, check.place == CheckPlace::TopEdge ? "KZ,o" : "KZ,u", 9.0, kIndexGap,

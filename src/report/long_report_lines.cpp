@@ -1,6 +1,8 @@
 #include "report/long_report_lines.h"
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
@@ -61,8 +63,16 @@ void DrawGoverningLine(const std::string& symbol, double value, const std::strin
   const ReportFontsRecord& f = ReportState.Fonts;
   const double y = ReportState.CursorY;
   DrawReportText(f.Heading, 4.5, y, MessageText(1051));
-  DrawReportText(16.0, y, "-> " + symbol + "   = " + platform::FormatFixed(value, 2) + unit);
-  DrawFormulaLine(y, {PieceAfter(f.Index, "Rk", 16.0, kIndexGap, {{f.Heading, "-> " + symbol}}, kIndexOffset)});
+  // Underlined before and after the index, not under it; at 16 cm, or
+  // further left where the value would run past the header rule.
+  const std::string head = "-> " + symbol;
+  const std::string tail = " = " + platform::FormatFixed(value, 2) + unit;
+  const std::vector<MeasuredText> beforeTail = {{f.Heading, head}, {f.Index, "Rk"}};
+  const double x = WithinHeaderRule(16.0, FormulaPieceX(PieceAfter(f.Heading, tail, 0, 2 * kIndexGap, beforeTail, 0)) +
+                                              ReportTextWidth(f.Heading, tail));
+  DrawFormulaLine(y, {PieceAt(f.Heading, head, x),
+                      PieceAfter(f.Index, "Rk", x, kIndexGap, {{f.Heading, head}}, kIndexOffset),
+                      PieceAfter(f.Heading, tail, x, 2 * kIndexGap, beforeTail, 0)});
   AdvanceLines(2);
 }
 

@@ -1,5 +1,6 @@
 #include "report/page_frame.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/app_state.h"
@@ -19,6 +20,11 @@ constexpr float kPageHeight = 29.7f;
 constexpr float kFirstLineY = 3.0f;
 constexpr double kFooterX = 2.0;
 constexpr double kFooterY = 29.0;
+// The header's rule, from 1.8 to 19.3 cm: nothing on the page runs past its
+// right end.
+constexpr double kRuleX = 1.8;
+constexpr double kRuleLength = 17.5;
+constexpr double kPageNumberX = 19.0;
 
 // Print row in print mode, preview row in the preview: in Italian the two
 // differ.
@@ -53,7 +59,7 @@ void DrawPageHeader() {
   const double top = PageOffset();
   DrawReportText(fonts.Small, 2.0, top + 1.0, HeaderRow(841));
   DrawReportText(fonts.Normal, 3.5, top + 0.95, platform::GetText(kMainWindow, kProjectNameField));
-  DrawReportRule(1.8, top + 1.7, 17.5);
+  DrawReportRule(kRuleX, top + 1.7, kRuleLength);
   DrawReportText(fonts.Small, 2.0, top + 2.0, HeaderRow(842));
   DrawReportText(fonts.Normal, 3.5, top + 1.95, ReportState.DateText);
   DrawReportText(6.0, top + 1.95, TextTables.Message[RowOfMode(959, 960)] + AppState.Version);
@@ -62,10 +68,14 @@ void DrawPageHeader() {
   // ("Posizione:") also in the preview's small screen fonts, which run wider.
   DrawReportText(fonts.Normal, 15.5, top + 1.95, platform::GetText(kMainWindow, kPositionField));
   DrawReportText(fonts.Small, 17.8, top + 2.0, HeaderRow(844));
-  DrawReportText(fonts.Normal, 19.0, top + 1.95, std::to_string(ReportState.Page));
+  // A page number of two digits and more ends at the rule's end.
+  const std::string page = std::to_string(ReportState.Page);
+  DrawReportText(fonts.Normal, WithinHeaderRule(kPageNumberX, ReportTextWidth(fonts.Normal, page)), top + 1.95, page);
   // Right edge at 19.3 cm, like the rule.
   DrawReportPicture(ReportState.HeaderLogo, 14.8967, top + 0.5, 4.4033, 0.88);
 }
+
+double WithinHeaderRule(double x, double width) { return std::min(x, kRuleX + kRuleLength - width); }
 
 void DrawPageFooter(int printRow, int previewRow) {
   DrawReportText(ReportState.Fonts.Small, kFooterX, PageOffset() + kFooterY,

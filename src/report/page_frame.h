@@ -12,6 +12,9 @@ float PageOffset();
 // Header of page ReportState.Page in the current mode's form; leaves the
 // Normal font selected.
 void DrawPageHeader();
+// The x (cm) at which a text `width` cm wide starts: `x`, or further left so
+// that it ends at the header rule's right end, past which nothing is drawn.
+double WithinHeaderRule(double x, double width);
 // "Datei: " + file title at (2, 29) cm of the current page, the message row
 // chosen by the mode; starts no page.
 void DrawPageFooter(int printRow, int previewRow);

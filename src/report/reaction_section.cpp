@@ -1,5 +1,6 @@
 #include "report/reaction_section.h"
 
+#include <algorithm>
 #include <string>
 
 #include "analysis/design_results.h"
@@ -10,6 +11,7 @@
 #include "report/formula_line.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
+#include "report/report_section_steps.h"
 #include "report/report_state.h"
 #include "results/result_number_text.h"
 
@@ -60,11 +62,13 @@ void DrawReactionSection() {
   DrawReportText(fonts.Heading, 2.0, ReportState.CursorY, message[784]);
   ReportState.CursorY += 2 * step;
   DrawReportText(fonts.Normal, 4.5, ReportState.CursorY, message[785]);
+  double headsEnd = 0;
   for (const ReactionHead& h : kHeads)
-    DrawFormulaLine(ReportState.CursorY, {PieceAt(fonts.Normal, message[h.row], h.x),
-                                          PieceAfter(fonts.Index, h.index, h.x, kIndexGap,
-                                                     {{fonts.Normal, message[h.prefixRow]}}, kIndexOffset)});
-  DrawReportRule(4.4, ReportState.CursorY + 0.5, 12.5);
+    headsEnd = std::max(headsEnd, DrawFormulaLine(ReportState.CursorY,
+                                                  {PieceAt(fonts.Normal, message[h.row], h.x),
+                                                   PieceAfter(fonts.Index, h.index, h.x, kIndexGap,
+                                                              {{fonts.Normal, message[h.prefixRow]}}, kIndexOffset)}));
+  DrawHeadRule(12.5, headsEnd);
   ReportState.CursorY += 2 * step;
   platform::SetDrawFont(fonts.Normal);
   const int supports = SupportCount();

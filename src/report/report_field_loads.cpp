@@ -39,6 +39,10 @@ constexpr PartitionNote kPartitionNotes[] = {{kPartitionLightOption, 701, 702, 7
 
 // Up to this altitude (m) the snow acts for a short time under DIN.
 constexpr long kSnowAltitudeLimit = 1000;
+// The snow's duration column, a step left of 17.5 cm so that the longest
+// word ("medium-term") ends within the header rule.
+constexpr double kSnowDurationHeadX = 17.2;
+constexpr double kSnowDurationX = 17.3;
 constexpr int kLowAltitudeRow = 707;
 constexpr int kHighAltitudeRow = 708;
 
@@ -60,7 +64,7 @@ void DrawHeads() {
   DrawLoadHead(9.5, "q");
   DrawReportText(ReportState.Fonts.Normal, 12.4, y, TextTables.Message[kImposedDurationRow]);
   DrawLoadHead(14.5, "s");
-  DrawReportText(ReportState.Fonts.Normal, 17.4, y, TextTables.Message[kSnowDurationRow]);
+  DrawReportText(ReportState.Fonts.Normal, kSnowDurationHeadX, y, TextTables.Message[kSnowDurationRow]);
 }
 
 // The imposed load's word only where some imposed load is its own: the
@@ -85,7 +89,7 @@ void DrawElementLine(int e) {
   }
   if (LoadInput.SnowLoad != 0) {
     DrawReportText(15.0, y, ShownNumber(AreaLoadOfLine(LoadInput.SnowLoad), 2));
-    DrawReportText(17.5, y, LoadInput.SnowDurationText);
+    DrawReportText(kSnowDurationX, y, LoadInput.SnowDurationText);
   }
 }
 

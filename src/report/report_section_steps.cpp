@@ -1,5 +1,6 @@
 #include "report/report_section_steps.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/text.h"
@@ -21,16 +22,27 @@ constexpr ResistanceHead kResistanceHeads[] = {
 
 }  // namespace
 
-void DrawResistanceHeads() {
-  if (ReportState.FireClassIndex < 0) return;
+double DrawResistanceHeads() {
+  if (ReportState.FireClassIndex < 0) return 0;
   // The blanks between symbol and unit keep room for the subscript.
   const std::string blanks = FireDesign() ? "      " : "    ";
   const std::string index = FireDesign() ? "fi,Rk" : "Rk";
   const platform::FontHandle normal = ReportState.Fonts.Normal;
   const double y = ReportState.CursorY;
+  double end = 0;
+  for (const ResistanceHead& head : kResistanceHeads) {
+    const std::string text = head.symbol + blanks + head.unit;
+    DrawReportText(normal, head.x, y, text);
+    end = std::max(end, head.x + ReportTextWidth(normal, text));
+  }
   for (const ResistanceHead& head : kResistanceHeads)
-    DrawReportText(normal, head.x, y, head.symbol + blanks + head.unit);
-  for (const ResistanceHead& head : kResistanceHeads)
-    DrawFormulaLine(y, {PieceAfter(ReportState.Fonts.Index, index, head.x, kIndexGap, {{normal, head.symbol}},
-                                   kIndexOffset)});
+    end = std::max(end, DrawFormulaLine(y, {PieceAfter(ReportState.Fonts.Index, index, head.x, kIndexGap,
+                                                       {{normal, head.symbol}}, kIndexOffset)}));
+  return end;
+}
+
+void DrawHeadRule(double length, double headsEnd) {
+  constexpr double kRuleX = 4.4;
+  constexpr double kOverhang = 0.1;  // the heads start at 4.5 cm
+  DrawReportRule(kRuleX, ReportState.CursorY + 0.5, std::max(length, headsEnd + kOverhang - kRuleX));
 }

@@ -37,8 +37,7 @@ std::string SupportLetter(int k) { return std::string(1, char('a' + k)); }
 void DrawSupportTable() {
   AdvanceLines(1);
   DrawReportText(ReportState.Fonts.Normal, 4.6, ReportState.CursorY, TextTables.Message[kSupportRow]);
-  DrawResistanceHeads();
-  DrawReportRule(4.4, ReportState.CursorY + 0.5, 11.6);
+  DrawHeadRule(11.6, DrawResistanceHeads());
   AdvanceLines(2);
   const int lastSupport = int(StaticSystem.SpanCount);
   for (int k = 0; k <= lastSupport; ++k) {

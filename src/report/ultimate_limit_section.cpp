@@ -9,6 +9,7 @@
 #include "report/formula_line.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
+#include "report/report_section_steps.h"
 #include "report/report_state.h"
 #include "report/result_rows.h"
 #include "results/calculation_verdict.h"
@@ -24,27 +25,28 @@ struct UtilisationHead {
   std::string secondIndex;  // after the whole head
 };
 
-void DrawHead(const UtilisationHead& h) {
+// The head's right end in cm.
+double DrawHead(const UtilisationHead& h) {
   const ReportFontsRecord& fonts = ReportState.Fonts;
-  DrawFormulaLine(ReportState.CursorY,
+  return DrawFormulaLine(ReportState.CursorY,
                   {PieceAt(fonts.Normal, h.text, h.x),
                    PieceAfter(fonts.Index, h.firstIndex, h.x, kCloseIndexGap, {{fonts.Normal, h.symbol}}, kIndexOffset),
                    PieceAfter(fonts.Index, h.secondIndex, h.x, kIndexGap, {{fonts.Normal, h.text}}, kIndexOffset)});
 }
 
-void DrawHeads() {
+// The heads' right end in cm: the last head's.
+double DrawHeads() {
   const auto& message = TextTables.Message;
   DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, message[754]);
   DrawReportText(7.1, ReportState.CursorY, message[755]);
   if (FireDesign()) {
     DrawHead({8.8, "+M         / +M", "+M", message[1114], "fi,Rd"});
     DrawHead({12.1, "-M         / -M", "-M", message[1115], "fi,Rd"});
-    DrawHead({15.0, "|V   | / V", "|V", "fi,d", "fi,Rd"});
-  } else {
-    DrawHead({9.2, "+M        / +M", "+M", message[957], "Rd"});
-    DrawHead({12.1, "-M        / -M", "-M", message[958], "Rd"});
-    DrawHead({14.6, "|V  | / V", "|V", "d", "Rd"});
+    return DrawHead({15.0, "|V   | / V", "|V", "fi,d", "fi,Rd"});
   }
+  DrawHead({9.2, "+M        / +M", "+M", message[957], "Rd"});
+  DrawHead({12.1, "-M        / -M", "-M", message[958], "Rd"});
+  return DrawHead({14.6, "|V  | / V", "|V", "d", "Rd"});
 }
 
 // The stored values are already scaled so that their quotient with the
@@ -76,8 +78,7 @@ void DrawUltimateLimitSection() {
   const float step = ReportState.LineStep;
   DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, TextTables.Message[753]);
   ReportState.CursorY += 2 * step;
-  DrawHeads();
-  DrawReportRule(4.4, ReportState.CursorY + 0.5, 11.6);
+  DrawHeadRule(11.6, DrawHeads());
   ReportState.CursorY += 2 * step;
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     if (!ElementIsListed(e)) continue;

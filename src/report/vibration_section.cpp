@@ -12,6 +12,7 @@
 #include "report/formula_line.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
+#include "report/report_section_steps.h"
 #include "report/report_state.h"
 #include "report/result_rows.h"
 #include "serviceability/serviceability_results.h"
@@ -102,14 +103,16 @@ void DrawFrequencyIndex(double x, const std::string& before) {
   DrawFormulaLine(ReportState.CursorY, {PieceAfter(f.Index, "1", x, 0, {{f.Normal, before}}, kIndexOffset)});
 }
 
-void DrawEcHeads() {
+// The heads' right end in cm.
+double DrawEcHeads() {
   const ReportFontsRecord& f = ReportState.Fonts;
-  DrawFormulaLine(
+  const double end = DrawFormulaLine(
       ReportState.CursorY,
       {PieceAt(f.Normal, TextTables.Message[819], 4.5), PieceAt(f.Normal, "w/F [mm/kN]", 6.2),
        PieceAt(f.Normal, "f   [Hz]", 9.4), PieceAfter(f.Index, "1", 9.4, kIndexGap, {{f.Normal, "f"}}, kIndexOffset),
        PieceAt(f.Normal, "v [m/(Ns²)]", 11.7), PieceAt(f.Normal, "b          [m/(Ns²)]", 14.4)});
   DrawLimitExponent(14.4, "b");
+  return end;
 }
 
 // The longest spans, each equally long one on a line of its own.
@@ -169,8 +172,7 @@ void DrawEcForm() {
   CheckPageBreak(-10 * step, 816, 817);
   DrawReportText(fonts.Heading, 2.0, ReportState.CursorY, message[818]);
   ReportState.CursorY += 2 * step;
-  DrawEcHeads();
-  DrawReportRule(4.4, ReportState.CursorY + 0.5, 12.5);
+  DrawHeadRule(12.5, DrawEcHeads());
   ReportState.CursorY += 2 * step;
   DrawEcRows();
   ReportState.CursorY += step;

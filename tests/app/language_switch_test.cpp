@@ -160,13 +160,13 @@ TEST_F(LanguageSwitchTest, UseCategoryFollowsItsCategoryBetweenTheListForms) {
 TEST_F(LanguageSwitchTest, ItalianMovesThePartitionCaptionAndWidensTheFirstOption) {
   platform::SetState(W, kPartitionHeavyOption, 1);
   SwitchTo(kItalian);
-  EXPECT_EQ(platform::ControlRect(W, kPartitionCaption).x, 525);
+  EXPECT_EQ(platform::ControlRect(W, kPartitionCaption).x, 527);
   EXPECT_EQ(platform::ControlRect(W, kPartitionNoneOption).x, 608);
   EXPECT_EQ(platform::ControlRect(W, kPartitionNoneOption).width, 58);
   EXPECT_EQ(platform::GetText(W, kPartitionCaption), Label(kItalian, 97));
   EXPECT_EQ(platform::GetState(W, kPartitionHeavyOption), 1);
   SwitchTo(kEnglish);
-  EXPECT_EQ(platform::ControlRect(W, kPartitionCaption).x, 535);
+  EXPECT_EQ(platform::ControlRect(W, kPartitionCaption).x, 537);
   EXPECT_EQ(platform::ControlRect(W, kPartitionNoneOption).width, 48);
   EXPECT_EQ(platform::GetState(W, kPartitionHeavyOption), 1);
   // Still one group.

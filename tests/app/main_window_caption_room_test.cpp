@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/language_switch.h"
 #include "app/main_window.h"
 #include "app/program_state.h"
 #include "common/main_window_controls.h"
@@ -180,21 +181,81 @@ TEST(MainWindowCaptionRoom, NoCaptionRunsUnderAFieldOrListInEveryLanguage) {
   }
 }
 
-// The partition options read "0.80 kN/m" and "1.20 kN/m" with a raised "2"
-// in a label of its own right after them: the caption must end before it.
-TEST(MainWindowCaptionRoom, PartitionUnitsEndBeforeTheirRaisedTwo) {
-  ASSERT_TRUE(BuildMainWindow());
+// The end of the caption a control shows, in window pixels: a label's from
+// its left edge, a button's from the right end of its caption area.
+int CaptionEnd(int control) {
+  const platform::Rect rect = platform::ControlRect(kMainWindow, control);
+  const platform::CaptionRoom room = platform::CaptionRoomOf(kMainWindow, control);
+  if (platform::KindOf(kMainWindow, control) == platform::ControlKind::Label) return rect.x + room.neededWidth;
+  return rect.x + rect.width - room.width + room.neededWidth;
+}
+
+// The units "kN/m" read with a raised "2" in a label of its own: in every
+// language the caption ends before the "2" and the "2" stands close enough
+// to read as the unit's exponent.
+TEST(MainWindowCaptionRoom, EveryRaisedTwoFollowsItsUnitInEveryLanguage) {
+  RestoreDesktop restore;
+  constexpr int kDeadLoadUnitMark = 126;
+  constexpr int kImposedLoadUnitMark = 130;
+  constexpr int kMostGap = 2;  // px between the unit's "m" and its "2"
   struct Pair {
-    int option, mark;
+    int caption, mark;
   };
-  for (const Pair p : {Pair{kPartitionLightOption, kPartitionLightUnitMark},
-                       Pair{kPartitionHeavyOption, kPartitionHeavyUnitMark}}) {
-    const platform::Rect option = platform::ControlRect(kMainWindow, p.option);
-    const platform::CaptionRoom room = platform::CaptionRoomOf(kMainWindow, p.option);
-    const int captionEnd = option.x + option.width - room.width + room.neededWidth;
-    EXPECT_LE(captionEnd, platform::ControlRect(kMainWindow, p.mark).x) << p.option;
+  const Pair pairs[] = {{kDeadLoadCaption, kDeadLoadUnitMark},
+                        {kImposedLoadCaption, kImposedLoadUnitMark},
+                        {kSnowLoadCaption, kSnowLoadUnitMark},
+                        {kPartitionLightOption, kPartitionLightUnitMark},
+                        {kPartitionHeavyOption, kPartitionHeavyUnitMark}};
+  for (int language = 1; language <= kLanguageCount; ++language) {
+    BuildIn(language, kDesktops[1]);
+    for (const Pair p : pairs) {
+      const int end = CaptionEnd(p.caption);
+      const int mark = platform::ControlRect(kMainWindow, p.mark).x;
+      const std::string where = Where(kDesktops[1], language, p.caption, platform::GetText(kMainWindow, p.caption));
+      EXPECT_LE(end, mark) << where;
+      EXPECT_LE(mark - end, kMostGap) << where;
+    }
   }
-  platform::CloseWindow(kMainWindow);
+}
+
+// The labels whose caption starts against a shown field or list before it
+// on its line (less than two pixels clear), one line each.
+std::vector<std::string> CaptionsAgainstInputs(Desktop d, int language) {
+  constexpr int kLeastGap = 2;
+  std::vector<std::string> against;
+  for (int control = 0; control < 1000; ++control) {
+    if (platform::KindOf(kMainWindow, control) != platform::ControlKind::Label || !ContainerOf(control)) continue;
+    if (platform::CaptionRoomOf(kMainWindow, control).neededWidth == 0) continue;
+    const platform::Rect label = platform::ControlRect(kMainWindow, control);
+    for (int input = 0; input < 1000; ++input) {
+      const platform::ControlKind kind = platform::KindOf(kMainWindow, input);
+      if (kind != platform::ControlKind::EditField && kind != platform::ControlKind::ComboList &&
+          kind != platform::ControlKind::ComboEditable)
+        continue;
+      if (ContainerOf(control) != ContainerOf(input)) continue;
+      const platform::Rect r = platform::ControlRect(kMainWindow, input);
+      const bool sameLine = label.y < r.y + r.height && r.y < label.y + label.height;
+      if (sameLine && r.x < label.x && label.x - (r.x + r.width) < kLeastGap && label.x <= r.x + r.width)
+        against.push_back(Where(d, language, control, platform::GetText(kMainWindow, control)) + " against input " +
+                          std::to_string(input));
+    }
+  }
+  return against;
+}
+
+// A label stands clear of the field or list that ends before it, on every
+// tab, in every language as the window is built in it and as the user
+// switches to it (the switch to Italian moves the partition caption left).
+TEST(MainWindowCaptionRoom, NoCaptionStartsAgainstAFieldOrListInEveryLanguage) {
+  RestoreDesktop restore;
+  for (const Desktop d : kDesktops) {
+    for (int language = 1; language <= kLanguageCount; ++language) {
+      BuildIn(language, d);
+      FailInEitherNorm(CaptionsAgainstInputs, d, language);
+      ApplyLanguage();
+      FailInEitherNorm(CaptionsAgainstInputs, d, language);
+    }
+  }
 }
 
 // The width a label's caption needs up to (not including) position end, in

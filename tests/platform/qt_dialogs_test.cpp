@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -109,14 +111,20 @@ TEST_F(QtDialogs, FileDialogsSpeakGermanAndShowTheFilterOnce) {
 }
 
 // A title bar holds the title in a bold face beside the window's icon and
-// up to three buttons of about 30 pixels each.
+// up to three buttons of about 30 pixels each; the face is the desktop's
+// title face or the program's, whichever is wider. A short text does not
+// make the box narrower than its title.
 TEST_F(QtDialogs, AMessageBoxIsAsWideAsItsTitleNeeds) {
-  for (const std::string title : {"Falsches Passwort", "Vendralith KVT-9: Eingabe außerhalb des Bereichs"}) {
+  const auto boldWidth = [](QFont font, const std::string& text) {
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(platform::ToQt(text));
+  };
+  for (const std::string title : {"Falsches Passwort", "Vendralith KVT-9: Eingabe außerhalb des Bereichs",
+                                  "Die Gesamtlänge des Systems beträgt mehr als 18 m!"}) {
     WhileShown([&] { host_->MessageBox(title, "x", Buttons::Ok, platform::Icon::None); },
                [&](QDialog& box) {
-                 QFont bold = box.font();
-                 bold.setBold(true);
-                 const int titleWidth = QFontMetrics(bold).horizontalAdvance(platform::ToQt(title));
+                 const int titleWidth = std::max(boldWidth(box.font(), title),
+                                                 boldWidth(QFontDatabase::systemFont(QFontDatabase::TitleFont), title));
                  EXPECT_GE(box.width(), titleWidth + 3 * 30) << title;
                });
   }

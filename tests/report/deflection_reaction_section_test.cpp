@@ -63,9 +63,14 @@ TEST_F(Deflections, DinFormShowsHeadsCellsRatiosAndThePassingVerdict) {
   const auto& page = Finish().at(0);
 
   const ReportFontsRecord& fonts = ReportState.Fonts;
-  ExpectAt(page, "Verformungen mit k     = 0.6:", 2.0, 3.0);
-  EXPECT_TRUE(FindText(page, "Verformungen mit k     = 0.6:")->underline);
-  ExpectAt(page, "def", 2.05 + ReportTextWidth(fonts.Heading, "Verformungen mit k"), 3.2);
+  // Underlined before and after the index, not under it.
+  const double kWidth = ReportTextWidth(fonts.Heading, "Verformungen mit k");
+  ExpectAt(page, "Verformungen mit k", 2.0, 3.0);
+  EXPECT_TRUE(FindText(page, "Verformungen mit k")->underline);
+  ExpectAt(page, "def", 2.05 + kWidth, 3.2);
+  EXPECT_FALSE(FindText(page, "def")->underline);
+  ExpectAt(page, " = 0.6:", 2.1 + kWidth + ReportTextWidth(fonts.Index, "def"), 3.0);
+  EXPECT_TRUE(FindText(page, " = 0.6:")->underline);
   EXPECT_EQ(TextsOnLine(page, 3.8), (Lines{"Feld Nr.", "w       [mm]", "w    - w       [mm]", "w     [mm]"}));
   ExpectAt(page, "Feld Nr.", 4.5, 3.8);
   ExpectAt(page, "w       [mm]", 8.0, 3.8);
@@ -102,7 +107,8 @@ TEST_F(Deflections, EcFormFailsInBoldWithTheSecondLineUnderTheWordAfterAchtung) 
   DrawDeflectionSection();
   const auto& page = Finish().at(0);
   const ReportFontsRecord& fonts = ReportState.Fonts;
-  ExpectAt(page, "Verformungen mit k     = 2.0:", 2.0, 3.0);
+  ExpectAt(page, "Verformungen mit k", 2.0, 3.0);
+  EXPECT_NE(FindText(page, " = 2.0:"), nullptr);
   EXPECT_EQ(TextsOnLine(page, 3.8), (Lines{"Feld Nr.", "w       [mm]", "w       [mm]", "w       [mm]"}));
   const double wWidth = ReportTextWidth(fonts.Normal, "w");
   ExpectAt(page, "inst", 8.05 + wWidth, 4.0);
@@ -223,8 +229,11 @@ TEST_F(Reactions, OneSpanListsTheFirstAndTheLastSupportPerMetreOfWidth) {
     if (t.text == "k") kX.push_back(t.x);
   EXPECT_EQ(kX, (std::vector<int>{Px(6.15 + ReportTextWidth(fonts.Normal, "aus g")),
                                   Px(8.95 + ReportTextWidth(fonts.Normal, "aus s"))}));
+  // The rule spans the heads: 0.1 cm past the last one, as it starts 0.1 cm
+  // before the first.
   ASSERT_EQ(page.lines.size(), 1u);
-  EXPECT_EQ(page.lines[0].x2 - page.lines[0].x1, 1250);
+  EXPECT_EQ(page.lines[0].x1, 440);
+  EXPECT_NEAR(page.lines[0].x2, Px(14.7 + ReportTextWidth(fonts.Normal, "aus q       [kN/m]")), 1);
 
   EXPECT_EQ(TextsOnLine(page, 4.6), (Lines{"a", "10.00", "0.00", "5.00", "0.00"}));
   EXPECT_EQ(TextsOnLine(page, 5.0), (Lines{"b", "2.00", "1.00", "0.00", "-2.00"}));

@@ -115,7 +115,7 @@ TEST_F(SeveralParts, StressesFromTheTopPartDownOrTurnedOver) {
   // Part 2's normal stress of 0 counts as tension; part 3's is compression.
   const Found zero = Find("    = 0.000 * 10   * M     N/mm");
   ASSERT_NE(zero.text, nullptr);
-  ExpectAt("t,0,k", IndexX(13.9, ReportState.Fonts.Normal, "s"), zero.text->y + 20, zero.page);
+  ExpectAt("t,0,k", IndexX(13.7, ReportState.Fonts.Normal, "s"), zero.text->y + 20, zero.page);
   EXPECT_EQ(After("Normalspannung im Querschnitt 3", 3), "c,0,k");
 
   CrossSectionProperties.FlippedByColumn[1] = 1;
@@ -151,7 +151,8 @@ TEST_F(SeveralParts, BendingResistancesPerPartAndTheGoverningValues) {
   EXPECT_FLOAT_EQ(r.PartPosMoment[1][2], 60.0f);
   EXPECT_FLOAT_EQ(r.PartPosMoment[1][1], 7.0f);
   EXPECT_FLOAT_EQ(r.PosMomentByColumn[1], 7.0f);
-  EXPECT_EQ(Count("-> +M   = 7.00 kNm"), 2);
+  EXPECT_EQ(Count("-> +M   = 7.00 kNm"), 1);
+  EXPECT_EQ(Count(" = 7.00 kNm"), 1);  // the governing line
   EXPECT_EQ(Count("-> +M   = inf kNm"), 1);
   // -M, part 3: the top edge in tension carries the factor: 28 x 0.85 / 3;
   // its centroid in tension 16 / 2; part 1's centroid in compression 21 / 2.
@@ -160,7 +161,8 @@ TEST_F(SeveralParts, BendingResistancesPerPartAndTheGoverningValues) {
   EXPECT_FLOAT_EQ(r.PartNegMomentMiddle[1][3], -8.0f);
   EXPECT_FLOAT_EQ(r.PartNegMomentMiddle[1][1], -10.5f);
   EXPECT_FLOAT_EQ(r.NegMomentByColumn[1], -float(28.0 * (1 - 6.0 / 40) / 3));
-  EXPECT_EQ(Count("-> -M   = -7.93 kNm"), 2);
+  EXPECT_EQ(Count("-> -M   = -7.93 kNm"), 1);
+  EXPECT_EQ(Count(" = -7.93 kNm"), 1);
   // Headings from the top part down in both sections.
   const int positive = OrderOf("Ermittlung des charakteristischen Wertes des aufnehmbaren positiven Biegemomentes");
   EXPECT_EQ(AllTexts()[positive + 1], "Teilquerschnitt 3");
@@ -175,8 +177,11 @@ TEST_F(SeveralParts, BendingResistancesPerPartAndTheGoverningValues) {
   ASSERT_NE(label.text, nullptr);
   EXPECT_TRUE(label.text->underline);
   const std::vector<std::string> governingLine = LineOf(label);
-  EXPECT_EQ(governingLine, (std::vector<std::string>{"maßgebender Wert", "-> +M   = 7.00 kNm"}));
+  // Underlined before and after its index, not under it.
+  EXPECT_EQ(governingLine, (std::vector<std::string>{"maßgebender Wert", "-> +M", " = 7.00 kNm"}));
   ExpectAt("Rk", IndexX(16.0, ReportState.Fonts.Heading, "-> +M"), label.text->y + 20, label.page);
+  EXPECT_TRUE(Find(" = 7.00 kNm").text->underline);
+  EXPECT_FALSE(Find("Rk").text->underline);
   EXPECT_EQ(Count("maßgebender Wert"), 3);
 }
 
@@ -242,7 +247,8 @@ TEST_F(SeveralParts, JointsFromTheTopWithTheCrossLayersShare) {
   EXPECT_EQ(Count("R,k"), 2);
   EXPECT_NE(Find("S  = 200000 mm").text, nullptr);  // E x 5e4 x 4 / E
   EXPECT_FLOAT_EQ(r.ShearByColumn[1], float(0.8 / 0.3));
-  EXPECT_EQ(Count("-> V   = 2.67 kN"), 2);
+  EXPECT_EQ(Count("-> V   = 2.67 kN"), 1);
+  EXPECT_EQ(Count(" = 2.67 kN"), 1);
   EXPECT_NE(Find("HINWEIS: Die aufnehmbaren Querkräfte über den Stützen berechnen sich aus den").text, nullptr);
 }
 

@@ -121,8 +121,11 @@ TEST_F(SpanSlots, OnePartSlotPrintsTheWholeSectionAndItsResistances) {
   EXPECT_NE(Find("  = 2.000 * 10   * M     N/mm").text, nullptr);
   // +M: 24 / 2.0 = 12.00 at the bottom, 24 / 2.5 = 9.60 at the top governs.
   EXPECT_EQ(Count("-> +M   = 12.00 kNm"), 1);
-  EXPECT_EQ(Count("-> +M   = 9.60 kNm"), 2);
-  EXPECT_EQ(Count("-> -M   = -9.60 kNm"), 2);
+  // The governing lines read their value after the index.
+  EXPECT_EQ(Count("-> +M   = 9.60 kNm"), 1);
+  EXPECT_EQ(Count(" = 9.60 kNm"), 1);
+  EXPECT_EQ(Count("-> -M   = -9.60 kNm"), 1);
+  EXPECT_EQ(Count(" = -9.60 kNm"), 1);
   EXPECT_EQ(Count("-> -M   = -12.00 kNm"), 1);
   EXPECT_FLOAT_EQ(ReportResistances.PosMomentByColumn[1], 9.6f);
   EXPECT_FLOAT_EQ(ReportResistances.NegMomentByColumn[1], -9.6f);
@@ -138,7 +141,8 @@ TEST_F(SpanSlots, OnePartSlotPrintsTheWholeSectionAndItsResistances) {
   EXPECT_LT(joint3, joint2);
   EXPECT_LT(joint2, joint1);
   EXPECT_NE(Find("-> V   = 20.00 kN").text, nullptr);
-  EXPECT_EQ(Count("-> V   = 6.67 kN"), 2);  // joint 1 and the governing line
+  EXPECT_EQ(Count("-> V   = 6.67 kN"), 1);  // joint 1
+  EXPECT_EQ(Count(" = 6.67 kN"), 1);         // the governing line
   EXPECT_FLOAT_EQ(ReportResistances.ShearByColumn[1], 4.0f / 0.6f);
   EXPECT_FLOAT_EQ(ReportResistances.JointShearResistance[1][2], 10.0f);
   // One span without cantilevers: no note on the supports.

@@ -107,6 +107,27 @@ TEST_F(PageFrame, HeaderAndFooterStandAtTheirPlacesInTheirFonts) {
   EXPECT_EQ(page.pictures[0].height, 88);
 }
 
+// Pages 1 to 9 keep their number at 19 cm; a longer number ends where the
+// rule ends, 19.3 cm, instead of running past it.
+TEST_F(PageFrame, APageNumberEndsWithinTheRule) {
+  for (const int number : {9, 10, 12, 123}) {
+    report_test::BeginRecordedReport();
+    ReportState.Page = number;
+    DrawPageHeader();
+    FinishReportPrintJob();
+    const RecordedText* shown = FindText(LastRecording().pages.at(0), std::to_string(number));
+    ASSERT_NE(shown, nullptr) << number;
+    const int ruleEnd = LastRecording().pages[0].lines.at(0).x2;
+    if (number < 10) {
+      EXPECT_EQ(shown->x, 1900);
+    } else {
+      EXPECT_LT(shown->x, 1900) << number;
+      EXPECT_LE(shown->x + shown->width, ruleEnd) << number;
+      EXPECT_GE(shown->x + shown->width, ruleEnd - 1) << number;
+    }
+  }
+}
+
 TEST_F(PageFrame, ItalianPrintSaysProgettoAndThePreviewProgettoWithColon) {
   TextTables.Language = 3;
   CopyLanguageColumn(3);

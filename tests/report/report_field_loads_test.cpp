@@ -69,7 +69,7 @@ TEST_F(FieldLoads, HeadsCarryTheirIndexAndExponent) {
   std::vector<int> durationHeads;  // the imposed load's and the snow's
   for (const platform::RecordedText& shown : page.texts)
     if (shown.text == "KLED" && shown.y == 500) durationHeads.push_back(shown.x);
-  EXPECT_EQ(durationHeads, (std::vector<int>{1240, 1740}));
+  EXPECT_EQ(durationHeads, (std::vector<int>{1240, 1720}));
 }
 
 TEST_F(FieldLoads, UseCategoryWithLightPartitionsOnEverySpanAndTheNote) {
@@ -128,7 +128,7 @@ TEST_F(FieldLoads, SnowValueAndWordOnEveryLineInTheCurrentLanguage) {
   EXPECT_EQ(LoadInput.SnowDurationText, "moyen terme");
   const platform::RecordedText* word = FindText(page, "moyen terme");
   ASSERT_NE(word, nullptr);
-  EXPECT_EQ(word->x, 1750);
+  EXPECT_EQ(word->x, 1730);
 }
 
 struct AltitudeCase {

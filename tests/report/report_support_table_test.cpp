@@ -45,9 +45,11 @@ TEST_P(SupportLetters, OneLinePerSupportOfTheSpans) {
   DrawSupportResistances();
   const platform::RecordedPage& page = Page1();
   ExpectText(page, "Stütze", 460, 540, kNormalHeight);
-  ASSERT_EQ(page.lines.size(), 1u);  // from 4.4 to 16.0 cm at 5.9 cm
+  // From 4.4 cm at 5.9 cm to 0.1 cm past the last head, past 16.0 cm.
+  ASSERT_EQ(page.lines.size(), 1u);
   EXPECT_EQ(page.lines[0].x1, 440);
-  EXPECT_EQ(page.lines[0].x2, 1600);
+  EXPECT_NEAR(page.lines[0].x2, Px(14.9 + ReportTextWidth(ReportState.Fonts.Normal, "V    [kN]")), 1);
+  EXPECT_GT(page.lines[0].x2, 1600);
   EXPECT_EQ(page.lines[0].y1, 590);
   for (size_t k = 0; k < c.letters.size(); ++k) ExpectText(page, c.letters[k], 500, Px(6.2 + 0.4 * k), kNormalHeight);
   EXPECT_TRUE(TextsAt(page, Px(6.2 + 0.4 * c.letters.size())).empty());  // the note's empty line

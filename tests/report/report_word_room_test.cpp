@@ -1,7 +1,10 @@
 // The short and the long report of every design case, in every language,
 // printed to PDF and read back word by word (pdftotext -bbox): no two words
-// of one line overlap or run together, and no word runs past the end of the
-// report's rules.
+// of one line overlap or run together, and no word runs past the right end
+// of the page header's rule. The same reports on the recording printer, text
+// by text as the page measured it: every text ends within the header rule,
+// every table head stands over its rule, and no underlined text has another
+// text (an index) drawn through its underline.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,9 +34,15 @@
 namespace {
 
 constexpr double kPointsPerCm = 72.0 / 2.54;
-// The report's rules end at 19.5 cm of the report's page, whose 21 cm the
-// printer fits into its printable width.
-constexpr double kRightEnd = 19.5;
+// The recording printer's page: the report's 21 x 29.7 cm at the PDF
+// printer's 600 dpi, so that the fonts have the PDF page's pixel sizes and
+// the recorded texts its widths.
+constexpr int kRecordedWidth = 4961;
+constexpr int kRecordedHeight = 7016;
+constexpr double kRecordedPerCm = kRecordedWidth / 21.0;
+// A table's heads, their indices included, stand within 0.6 cm above the
+// rule drawn under them.
+constexpr int kHeadBand = int(0.6 * kRecordedPerCm);
 // Boxes that share less than this (in points) only touch.
 constexpr double kTouch = 0.25;
 // Two texts of one font on one line closer than this (in points, nearly a
@@ -97,6 +106,15 @@ double PdfX(const std::vector<PdfWord>& words, double cm) {
   return project + (cm - 2.0) * (position - project) / 12.0;
 }
 
+// The page header's rule: the topmost horizontal line of a recorded page;
+// null when the page has none.
+const platform::RecordedLine* HeaderRule(const platform::RecordedPage& page) {
+  const platform::RecordedLine* top = nullptr;
+  for (const platform::RecordedLine& line : page.lines)
+    if (line.y1 == line.y2 && (!top || line.y1 < top->y1)) top = &line;
+  return top;
+}
+
 // The faults of one printed report, one line each: words that overlap or
 // nearly touch, a word read as one from two texts that run together, and
 // words past the rules' end.
@@ -107,7 +125,8 @@ std::vector<std::string> WordFaults(const std::string& pdf, const platform::Reco
     const std::vector<PdfWord> words = test_support::PdfPageWords(pdf, page);
     const std::set<std::string> drawnWords = DrawnWords(drawn.pages[std::size_t(page - 1)]);
     const std::string where = "page " + std::to_string(page) + ": ";
-    const double rightEnd = PdfX(words, kRightEnd);
+    const platform::RecordedLine* header = HeaderRule(drawn.pages[std::size_t(page - 1)]);
+    const double rightEnd = header ? PdfX(words, std::max(header->x1, header->x2) / kRecordedPerCm) : 0;
     if (rightEnd == 0) faults.push_back(where + "no page header");
     for (std::size_t i = 0; i < words.size(); ++i) {
       const PdfWord& a = words[i];
@@ -120,6 +139,54 @@ std::vector<std::string> WordFaults(const std::string& pdf, const platform::Reco
         if (gap < -kTouch) faults.push_back(where + Shown(a) + " over " + Shown(b));
         // Pieces of one formula placed end to end abut by design.
         else if (gap > kTouch && gap < LeastGap(a, b)) faults.push_back(where + Shown(a) + " against " + Shown(b));
+      }
+    }
+  }
+  return faults;
+}
+
+std::string Shown(const platform::RecordedText& text) {
+  return "\"" + text.text + "\" (" + std::to_string(text.x) + ".." + std::to_string(text.x + text.width) + " px)";
+}
+
+// The faults of one recorded report, one line each: a text past the header
+// rule's end, a head that runs out of its table rule or is crossed by it,
+// and a text drawn through an underlined one.
+std::vector<std::string> FrameFaults(const platform::Recording& drawn) {
+  std::vector<std::string> faults;
+  for (std::size_t p = 0; p < drawn.pages.size(); ++p) {
+    const platform::RecordedPage& page = drawn.pages[p];
+    const std::string where = "page " + std::to_string(p + 1) + ": ";
+    const platform::RecordedLine* header = HeaderRule(page);
+    if (!header) {
+      faults.push_back(where + "no header rule");
+      continue;
+    }
+    const int rightEnd = std::max(header->x1, header->x2);
+    for (const platform::RecordedText& text : page.texts)
+      if (text.x + text.width > rightEnd)
+        faults.push_back(where + Shown(text) + " runs " + std::to_string(text.x + text.width - rightEnd) +
+                         " px past the header rule's end at " + std::to_string(rightEnd) + " px");
+    for (const platform::RecordedLine& rule : page.lines) {
+      if (&rule == header || rule.y1 != rule.y2) continue;
+      const int left = std::min(rule.x1, rule.x2);
+      const int right = std::max(rule.x1, rule.x2);
+      for (const platform::RecordedText& head : page.texts) {
+        if (head.y >= rule.y1 || head.y < rule.y1 - kHeadBand || head.text.find_first_not_of(' ') == std::string::npos)
+          continue;
+        if (head.x < left || head.x + head.width > right)
+          faults.push_back(where + "head " + Shown(head) + " outside its rule (" + std::to_string(left) + ".." +
+                           std::to_string(right) + " px)");
+        if (head.y + head.height > rule.y1) faults.push_back(where + "the rule under the heads crosses " + Shown(head));
+      }
+    }
+    for (const platform::RecordedText& underlined : page.texts) {
+      if (!underlined.underline) continue;
+      for (const platform::RecordedText& other : page.texts) {
+        if (&other == &underlined || other.text.find_first_not_of(' ') == std::string::npos) continue;
+        const bool across = other.x < underlined.x + underlined.width && underlined.x < other.x + other.width;
+        const bool within = other.y < underlined.y + underlined.height && underlined.y < other.y + other.height;
+        if (across && within) faults.push_back(where + "the underline of " + Shown(underlined) + " runs through " + Shown(other));
       }
     }
   }
@@ -141,23 +208,25 @@ class ReportWordRoom : public element_test::ElementTabFixture, public ::testing:
     ElementTabFixture::TearDown();
   }
   // Prints the report of the current results to a PDF and on the recording
-  // printer, and returns the faults the PDF shows.
+  // printer, and returns the faults the PDF and the recording show.
   std::vector<std::string> PrintAndMeasure(int reportOption) {
     const std::string pdf = (folder_ / "report.pdf").string();
     platform::SetState(kMainWindow, kShortReportOption, reportOption == kShortReportOption);
     platform::SetState(kMainWindow, kLongReportOption, reportOption == kLongReportOption);
     test_support::ScriptedDialogs().Answer(report_test::PdfPrinter(pdf));
     PrintReport();
-    test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(2100, 2970));
+    test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(kRecordedWidth, kRecordedHeight));
     PrintReport();
-    return WordFaults(pdf, platform::LastRecording());
+    std::vector<std::string> faults = WordFaults(pdf, platform::LastRecording());
+    for (const std::string& fault : FrameFaults(platform::LastRecording())) faults.push_back("drawn " + fault);
+    return faults;
   }
   std::filesystem::path folder_;
 };
 
 // The case is entered in German, as its file writes the lists' texts; the
 // language is switched as the user switches it and the case calculated again.
-TEST_P(ReportWordRoom, NoWordsOverlapAndNoneRunsPastTheRules) {
+TEST_P(ReportWordRoom, NoWordsOverlapAndEveryTextStandsWithinTheFrame) {
   const auto& [file, language] = GetParam();
   std::string error;
   const test_support::DesignCase c = test_support::ReadDesignCase(file, error);
