@@ -133,23 +133,32 @@ bool AnalyseLoadedSection() {
   return CrossSectionInputError == 0;
 }
 
+// The fill of the element as built: it lies in the cavities, and a fire from
+// below leaves it where it is.
+struct FillAsBuilt {
+  std::uint8_t kind = 0;
+  float area = 0;  // m²
+};
+
 // In a fire class the section that carries is what the fire leaves, but the
-// charred layers still weigh: the element's weight is that of the same
-// element in R-0, replayed into the hidden editor and analysed as a load in
-// R-0 does it. The form is then made ready for the fire record as the
-// opening makes it ready; the warnings of that analysis concern no section
-// the user is shown. False when the R-0 element does not load.
-bool WeighElementAsBuilt() {
+// charred layers still weigh and the fill stays: the element's weight and
+// fill are those of the same element in R-0, replayed into the hidden
+// editor and analysed as a load in R-0 does it. The form is then made ready
+// for the fire record as the opening makes it ready; the warnings of that
+// analysis concern no section the user is shown. Nothing when the R-0
+// element does not load.
+std::optional<FillAsBuilt> WeighElementAsBuilt() {
   const std::optional<std::int32_t> start = CatalogueRecordStart(kColdDesignTable, ChosenCatalogueKey());
-  if (!start) return false;
+  if (!start) return std::nullopt;
   const std::int32_t fireRecord = DataReadPointer;
   DataReadPointer = *start;
   const bool weighed = ReplayCatalogueRecord() && CheckAndAnalyseReplayedSection();
   DataReadPointer = fireRecord;
-  if (!weighed) return false;
+  if (!weighed) return std::nullopt;
   CurrentElement.FullSectionSelfWeight = CrossSectionProperties.SelfWeight;
+  const FillAsBuilt fill{CrossSectionModel.FillKind, CrossSectionModel.FillArea};
   PrepareEditorForReplay();
-  return true;
+  return fill;
 }
 
 // Nothing half loaded may pass for the element: the flag keeps the
@@ -167,10 +176,21 @@ void FailLoad() {
 void LoadFoundElement() {
   NormOptionTransfer.DinState = platform::GetState(W, kNormDinOption);
   NormOptionTransfer.EcState = platform::GetState(W, kNormEnOption);
-  if (!OpenHiddenCrossSectionEditor() || (IsFireDesign() && !WeighElementAsBuilt()) || !ReplayCatalogueRecord() ||
-      !AnalyseLoadedSection()) {
+  if (!OpenHiddenCrossSectionEditor()) {
     FailLoad();
     return;
+  }
+  std::optional<FillAsBuilt> fill;
+  if (IsFireDesign()) fill = WeighElementAsBuilt();
+  if ((IsFireDesign() && !fill) || !ReplayCatalogueRecord() || !AnalyseLoadedSection()) {
+    FailLoad();
+    return;
+  }
+  // The residual record's fill is that of its own build-up; the element
+  // carries the fill it was built with. Nothing analysed reads the fill.
+  if (fill) {
+    CrossSectionModel.FillKind = fill->kind;
+    CrossSectionModel.FillArea = fill->area;
   }
   platform::EnableWindow(W, true);
   platform::CloseWindow(kHiddenCrossSectionWindow);

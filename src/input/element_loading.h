@@ -4,8 +4,8 @@
 // it; then the fire class and the element's fill kind set up the main
 // window, and the element's width and self weight are derived. In a fire
 // class the section loaded is the residual one, which gives the stiffness
-// and the resistances; the self weight is that of the element as built, its
-// R-0 record, loaded and analysed the same way before it.
+// and the resistances; the self weight and the fill are those of the element
+// as built, its R-0 record, loaded and analysed the same way before it.
 #pragma once
 
 // The pause before the section is drawn, ms; benchmarks set it to 0.

@@ -129,7 +129,9 @@ void DrawFieldLoads() {
   }
   for (const PartitionNote& note : kPartitionNotes)
     if (IsOn(note.option)) DrawPartitionNote(note);
-  if (IsOn(kSnowCheck)) DrawAltitudeNote();
+  // Only under DIN does the altitude decide the snow's class; under EN the
+  // class is chosen in a list and stands in the table.
+  if (IsOn(kSnowCheck) && IsOn(kNormDinOption)) DrawAltitudeNote();
   AdvanceLines(2);
   CheckPageBreak(0, kFooterPrintRow, kFooterPreviewRow);
 }

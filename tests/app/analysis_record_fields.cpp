@@ -103,10 +103,7 @@ const test_support::RecordFields<CrossSectionPropertiesRecord>& CrossSectionProp
       .Add(&R::WholeNeutralAxisByColumn, "WholeNeutralAxisByColumn")
       .Add(&R::WholeInertiaByColumn, "WholeInertiaByColumn")
       .Add(&R::WholeStressTopByColumn, "WholeStressTopByColumn")
-      .Add(&R::WholeStressBottomByColumn, "WholeStressBottomByColumn")
-      .Add(&R::PrintThickness, "PrintThickness")
-      .Add(&R::PrintNetWidth, "PrintNetWidth")
-      .Add(&R::PrintContactJoint, "PrintContactJoint");
+      .Add(&R::WholeStressBottomByColumn, "WholeStressBottomByColumn");
   return fields;
 }
 

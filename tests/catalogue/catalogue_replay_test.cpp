@@ -18,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/analysis_record_fields.h"
 #include "catalogue/catalogue_block.h"
 #include "catalogue/element_catalogue.h"
 #include "input/catalogue_record_replay.h"
@@ -285,6 +286,7 @@ std::vector<std::string> ControlsOfTheForm(const std::vector<std::string>& snaps
 
 struct LoadedState {
   CrossSectionModelRecord model;
+  CrossSectionPropertiesRecord properties;
   std::vector<std::string> controls;
   ElementResult result;
 };
@@ -293,6 +295,7 @@ LoadedState LoadInto(std::int32_t start, test_support::ScriptedDialogHost& dialo
   LoadedState state;
   state.result = LoadAndAnalyse(start, dialogs);
   state.model = CrossSectionModel;
+  state.properties = CrossSectionProperties;
   state.controls = section_test::EditorControlSnapshot();
   return state;
 }
@@ -334,6 +337,54 @@ TEST_F(CatalogueReplayTest, ReusedHiddenWindowLoadsLikeANewOne) {
                 std::tie(b.stiffness, b.sagging, b.hogging, b.shear, b.selfWeight));
     }
   }
+}
+
+// In a fire class the element loader replays the element's R-0 record into
+// the hidden editor to weigh it as built, makes the form ready and replays
+// the fire record into the same window: the fire record must leave the
+// model, the section values and the form as it leaves them in a window of
+// its own. Every 61st fire row, and every one whose fill differs from its
+// R-0 row's; the model holds the R-0 element before either load, as it does
+// when the user changes the fire class.
+TEST_F(CatalogueReplayTest, FireRecordAfterItsColdRecordLoadsAsAlone) {
+  std::map<CatalogueKey, std::int32_t> cold;
+  for (const CatalogueRow& row : ElementCatalogue.Tables[0]) cold[row.Key] = row.RecordStart;
+  constexpr std::size_t kStep = 61;
+  std::size_t k = 0;
+  int compared = 0;
+  for (int fireClass = 1; fireClass < kFireClassCount; ++fireClass) {
+    for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
+      const std::int32_t coldStart = cold.at(row.Key);
+      const CrossSectionRecord fire = *RecordAt(row.RecordStart);
+      const CrossSectionRecord built = *RecordAt(coldStart);
+      const bool fillDiffers = fire.FillKind != built.FillKind || fire.FillArea != built.FillArea;
+      if (k++ % kStep != 0 && !fillDiffers) continue;
+      SCOPED_TRACE(ComposeTypeCode(row.Key, fireClass));
+      ++compared;
+
+      ASSERT_TRUE(OpenHiddenCrossSectionEditor());
+      LoadAndAnalyse(coldStart, *dialogs_);
+      platform::CloseWindow(kHidden);
+      ASSERT_TRUE(OpenHiddenCrossSectionEditor());
+      const LoadedState alone = LoadInto(row.RecordStart, *dialogs_);
+      platform::CloseWindow(kHidden);
+
+      ASSERT_TRUE(OpenHiddenCrossSectionEditor());
+      LoadAndAnalyse(coldStart, *dialogs_);
+      PrepareEditorForReplay();
+      const LoadedState afterCold = LoadInto(row.RecordStart, *dialogs_);
+      platform::CloseWindow(kHidden);
+
+      ASSERT_TRUE(alone.result.loaded);
+      ASSERT_TRUE(afterCold.result.loaded);
+      EXPECT_TRUE(section_test::ModelFields(afterCold.model) == section_test::ModelFields(alone.model));
+      EXPECT_EQ(project_test::CrossSectionPropertiesFields().FirstDifference(afterCold.properties, alone.properties),
+                "");
+      const int n = alone.model.LayerCount;
+      EXPECT_EQ(ControlsOfTheForm(afterCold.controls, n), ControlsOfTheForm(alone.controls, n));
+    }
+  }
+  EXPECT_GT(compared, 50);
 }
 
 // The readable rows under data/catalogue, which the build compiles: in each

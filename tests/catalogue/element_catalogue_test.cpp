@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -335,6 +336,36 @@ TEST_F(ElementCatalogueTest, IncompleteRecordLoadsNothing) {
     EXPECT_EQ(DataReadPointer, start);
   }
   EXPECT_EQ(CrossSectionModel.LayerCount, 3);
+}
+
+// A record holding sizes no element has is refused as an incomplete one:
+// nothing is loaded. The same record with sizes of an element loads.
+TEST_F(ElementCatalogueTest, RecordOfImpossibleSizesLoadsNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(CrossSectionRecord&)> set;
+  };
+  const Case cases[] = {
+      {"top cross boards of 196 609 mm", [](CrossSectionRecord& r) { r.TopCrossBoards.Width = 196609; }},
+      {"bottom cross boards of 2^27 mm", [](CrossSectionRecord& r) { r.BottomCrossBoards.Width = 1 << 27; }},
+      {"layer of 3e9 mm", [](CrossSectionRecord& r) { r.Layer(2).Thickness = 3e9f; }},
+      {"top block of 3e9 mm", [](CrossSectionRecord& r) { r.TopThickness = 3e9f; }},
+  };
+  ASSERT_TRUE(OpenHiddenCrossSectionEditor());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CrossSectionRecord record = SmallRecord(25.5f);
+    c.set(record);
+    ElementCatalogue.RecordBlock = EncodeCrossSectionRecord(record);
+    DataReadPointer = 0;
+    EXPECT_FALSE(ReplayCatalogueRecord());
+    EXPECT_EQ(DataReadPointer, 0);
+    EXPECT_EQ(CrossSectionModel.LayerCount, 3);
+  }
+  ElementCatalogue.RecordBlock = EncodeCrossSectionRecord(SmallRecord(25.5f));
+  DataReadPointer = 0;
+  EXPECT_TRUE(ReplayCatalogueRecord());
+  EXPECT_EQ(CrossSectionModel.LayerCount, 2);
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ class AltitudeNote : public FieldLoads, public ::testing::WithParamInterface<Alt
 TEST_P(AltitudeNote, RepeatsTheTypedTextWithTheSideOfTheLimit) {
   const AltitudeCase& c = GetParam();
   SetOn(kSnowCheck, true);
-  SetOn(kNormEnOption, true);  // printed under EC too
+  SetOn(kNormEnOption, false);
+  SetOn(kNormDinOption, true);  // the altitude decides the snow's class
   LoadInput.SnowLoad = 0.5f;
   platform::SetText(kMainWindow, kAltitudeField, c.typed);
   DrawFieldLoads();
@@ -160,5 +161,22 @@ const AltitudeCase kAltitudeCases[] = {
     {"99999999999999999999999", 708, " m  (> 1000 m)"},  // beyond any integer: still above
 };
 INSTANTIATE_TEST_SUITE_P(Altitudes, AltitudeNote, ::testing::ValuesIn(kAltitudeCases));
+
+// Under EN the snow's class is chosen in a list and the altitude field is
+// hidden: whatever it holds, no note, and the cursor ends a line above
+// where the note leaves it (7.8 cm).
+TEST_F(FieldLoads, NoAltitudeNoteUnderEn) {
+  SetOn(kSnowCheck, true);
+  SetOn(kNormDinOption, false);
+  SetOn(kNormEnOption, true);
+  LoadInput.SnowLoad = 0.5f;
+  platform::SetText(kMainWindow, kAltitudeField, "1200");
+  DrawFieldLoads();
+  EXPECT_NEAR(ReportState.CursorY, 7.8 - ReportState.LineStep, 1e-4);
+  for (const platform::RecordedText& shown : Page1().texts) {
+    EXPECT_EQ(shown.text.find(TextTables.Message[707]), std::string::npos) << shown.text;
+    EXPECT_EQ(shown.text.find(TextTables.Message[708]), std::string::npos) << shown.text;
+  }
+}
 
 }  // namespace

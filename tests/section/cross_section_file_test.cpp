@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -90,6 +91,24 @@ class CrossSectionFileTest : public section_test::EditorFixture {
     Write(PathOf("in.vdq"), file);
     Open("in.vdq");
     return Save("out.vdq");
+  }
+  struct Before {
+    CrossSectionModelRecord model;
+    std::vector<std::string> controls;
+  };
+  // The file written as `name` and opened over the five-layer section with
+  // the top block; the model and the form before.
+  Before OpenOverTopBlockSection(const std::string& name, const Bytes& file);
+
+  // An open refused as a damaged file: the load-failure box after the file
+  // dialog, and the model and the form as they were.
+  void ExpectRefused(const Before& before) const { ExpectRefused(before.model, before.controls); }
+  void ExpectRefused(const CrossSectionModelRecord& before, const std::vector<std::string>& controls) const {
+    ASSERT_EQ(dialogs_->Shown().size(), 2u);
+    EXPECT_EQ(dialogs_->Last().title, "Information");
+    EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht geladen werden!");
+    EXPECT_TRUE(section_test::ModelFields(CrossSectionModel) == section_test::ModelFields(before));
+    EXPECT_EQ(section_test::EditorControlSnapshot(), controls);
   }
   int FilesInFolder() const { return int(std::distance(fs::directory_iterator(folder_), fs::directory_iterator())); }
 
@@ -204,6 +223,17 @@ void WithTopBlock() {
   TypeText(kTopBlockShareField, Pad14("50"));
   TypeText(kTopCrossBoardWidthField, Pad14("62"));
   platform::SetState(W, kTopCrossBoardCheck, 1);
+}
+
+CrossSectionFileTest::Before CrossSectionFileTest::OpenOverTopBlockSection(const std::string& name,
+                                                                           const Bytes& file) {
+  ResetEditorToNewSection();
+  WithTopBlock();
+  Before before{CrossSectionModel, section_test::EditorControlSnapshot()};
+  Write(PathOf(name), file);
+  dialogs_->Clear();
+  Open(name);
+  return before;
 }
 
 void WithBottomBlock() {
@@ -481,11 +511,7 @@ TEST_F(CrossSectionFileTest, DamagedFileIsRefusedAndChangesNothing) {
     const std::vector<std::string> controls = section_test::EditorControlSnapshot();
     dialogs_->Clear();
     Open("damaged.vdq");
-    ASSERT_EQ(dialogs_->Shown().size(), 2u);
-    EXPECT_EQ(dialogs_->Last().title, "Information");
-    EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht geladen werden!");
-    EXPECT_TRUE(section_test::ModelFields(CrossSectionModel) == section_test::ModelFields(before));
-    EXPECT_EQ(section_test::EditorControlSnapshot(), controls);
+    ExpectRefused(before, controls);
   }
   dialogs_->Clear();
   Open("no such file.vdq");
@@ -510,11 +536,7 @@ TEST_F(CrossSectionFileTest, SpecialFilesAreRefusedAtOnce) {
     OnOpenButton();
     test_support::TakeAllEvents();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    ASSERT_EQ(dialogs_->Shown().size(), 2u);
-    EXPECT_EQ(dialogs_->Last().title, "Information");
-    EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht geladen werden!");
-    EXPECT_TRUE(section_test::ModelFields(CrossSectionModel) == section_test::ModelFields(before));
-    EXPECT_EQ(section_test::EditorControlSnapshot(), controls);
+    ExpectRefused(before, controls);
   }
 }
 
@@ -553,24 +575,49 @@ TEST_F(CrossSectionFileTest, BoardWidthsOutsideTheirRangeAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetEditorToNewSection();
-    WithTopBlock();
-    const CrossSectionModelRecord before = CrossSectionModel;
-    const std::vector<std::string> controls = section_test::EditorControlSnapshot();
-    Write(PathOf("widths.vdq"), TwoDetailLayers(c.elementWidth, c.b1, c.b2, c.f2));
-    dialogs_->Clear();
-    Open("widths.vdq");
+    const Before before = OpenOverTopBlockSection("widths.vdq", TwoDetailLayers(c.elementWidth, c.b1, c.b2, c.f2));
     if (c.accepted) {
       EXPECT_EQ(MessageBoxesShown(*dialogs_), 0) << dialogs_->Last().text;
       EXPECT_EQ(CrossSectionModel.LayerCount, 2);
       EXPECT_EQ(Shown(BoardWidthField(2, 1)), std::to_string(c.b2));
       continue;
     }
-    ASSERT_EQ(dialogs_->Shown().size(), 2u);
-    EXPECT_EQ(dialogs_->Last().title, "Information");
-    EXPECT_EQ(dialogs_->Last().text, "Datei konnte nicht geladen werden!");
-    EXPECT_TRUE(section_test::ModelFields(CrossSectionModel) == section_test::ModelFields(before));
-    EXPECT_EQ(section_test::EditorControlSnapshot(), controls);
+    ExpectRefused(before);
+  }
+}
+
+// The top cross-layer block over the whole width, d and the cross boards'
+// width as given.
+void SetTopBlock(CrossSectionRecord& r, float thickness, std::int32_t boards) {
+  r.TopCrossLayer = 1;
+  r.TopThickness = thickness;
+  r.TopWidth = 625;
+  r.TopCrossBoards.Width = boards;
+}
+
+// Cross boards wider than a metre and layers or blocks thicker than ten
+// metres are no element's: the file is refused as a damaged one.
+TEST_F(CrossSectionFileTest, CrossBoardsAndThicknessesOutsideTheirRangeAreRefused) {
+  struct Case {
+    const char* name;
+    std::function<void(CrossSectionRecord&)> set;
+  };
+  const Case cases[] = {
+      {"cross boards of layer 2, 2^27 mm", [](CrossSectionRecord& r) { r.CrossBoards[2].Width = 1 << 27; }},
+      {"cross boards of layer 4, 1001 mm", [](CrossSectionRecord& r) { r.CrossBoards[4].Width = 1001; }},
+      {"top block's cross boards, 196 609 mm", [](CrossSectionRecord& r) { SetTopBlock(r, 20, 196609); }},
+      {"layer 3, 3e9 mm thick", [](CrossSectionRecord& r) { r.Layer(3).Thickness = 3e9f; }},
+      {"layer 1, 10 000.5 mm thick", [](CrossSectionRecord& r) { r.Layer(1).Thickness = 10000.5f; }},
+      {"top block, 3e9 mm thick", [](CrossSectionRecord& r) { SetTopBlock(r, 3e9f, 62); }},
+  };
+  const std::optional<DecodedCrossSectionRecord> rippe =
+      DecodeCrossSectionRecord(RippeK5Z0P0A0150Record(), RecordSource::File);
+  ASSERT_TRUE(rippe);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CrossSectionRecord record = rippe->Record;
+    c.set(record);
+    ExpectRefused(OpenOverTopBlockSection("sizes.vdq", EncodeCrossSectionRecord(record)));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,8 @@ TEST_F(CrossSectionModelTest, LamellaCountOrTopHeight) {
       {{"26.5", "40", "60"}, {}, 60},   // the top layer wins over 100
       {{"200"}, {}, 200},
       {{"20", "100", "100.5"}, {}, 0},  // 200.5 is no top height
+      // 53 x 2^39 mm is 2^40 lamellas: more than an int counts.
+      {{"26.5", "26.5", "29137058136064"}, {}, std::numeric_limits<int>::max()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.thicknesses));

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -190,6 +191,12 @@ TEST(CrossSectionRecordTest, ValuesTheEditorCannotShowAreRefused) {
       {"automatic fill area 2", catalogue_test::kRippeFill + 1, 2, 0},
       {"fill area infinite", catalogue_test::kRippeFill + 2, -1, std::bit_cast<std::int32_t>(-inf)},
       {"cross-board check 7", 656 + 4, 7, 0},
+      {"thickness of 3e9 mm", layer + 8, -1, std::bit_cast<std::int32_t>(3e9f)},
+      {"thickness just above 10 000 mm", layer + 2 * size + 8, -1, std::bit_cast<std::int32_t>(10000.1f)},
+      {"thickness just below -10 000 mm", layer + 8, -1, std::bit_cast<std::int32_t>(-10000.1f)},
+      {"cross-board width of 2^27 mm", 656, -1, 1 << 27},
+      {"cross-board width of 1001 mm", 656, -1, 1001},
+      {"negative cross-board width", 656, -1, -1},
   };
   for (const Case& c : cases) {
     Bytes bytes = RippeK5Z0P0A0150Record();
@@ -203,13 +210,47 @@ TEST(CrossSectionRecordTest, ValuesTheEditorCannotShowAreRefused) {
 
   // What the reader passes: an item of an unset option is dropped, joint 1
   // names layer 1's item (the acoustic one included), the forced values are
-  // replaced whatever they hold.
+  // replaced whatever they hold; thicknesses and cross boards at their bounds.
   Bytes passing = RippeK5Z0P0A0150Record();
   passing[catalogue_test::kRippeJoints + 3] = 100;
   passing[catalogue_test::kRippeJoints + 1] = 3;
   PutFloat(passing, 598, std::numeric_limits<float>::quiet_NaN());
-  PutFloat(passing, layer + 8, -999999999.5f);  // "-1000000000.0": 13 characters
+  PutFloat(passing, layer + 8, -10000.0f);
+  PutFloat(passing, layer + size + 8, 10000.0f);
+  PutLong(passing, 656, 1000);
   EXPECT_TRUE(Decode(passing));
+}
+
+// The detail blocks' thicknesses and cross boards have the bounds of the
+// layers'; a record of three layers with both blocks.
+TEST(CrossSectionRecordTest, DetailBlocksOutsideTheirRangeAreRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(CrossSectionRecord&)> set;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"blocks at the bounds",
+       [](CrossSectionRecord& r) {
+         r.TopThickness = 10000;
+         r.BottomThicknessLow = -10000;
+         r.BottomThicknessHigh = 10000;
+         r.TopCrossBoards.Width = 1000;
+         r.BottomCrossBoards.Width = 1000;
+       },
+       true},
+      {"top cross boards of 196 609 mm", [](CrossSectionRecord& r) { r.TopCrossBoards.Width = 196609; }, false},
+      {"top cross boards of 1001 mm", [](CrossSectionRecord& r) { r.TopCrossBoards.Width = 1001; }, false},
+      {"bottom cross boards of 2^27 mm", [](CrossSectionRecord& r) { r.BottomCrossBoards.Width = 1 << 27; }, false},
+      {"top block of 3e9 mm", [](CrossSectionRecord& r) { r.TopThickness = 3e9f; }, false},
+      {"lower bottom block of 3e9 mm", [](CrossSectionRecord& r) { r.BottomThicknessLow = 3e9f; }, false},
+      {"upper bottom block of 10 000.1 mm", [](CrossSectionRecord& r) { r.BottomThicknessHigh = 10000.1f; }, false},
+  };
+  for (const Case& c : cases) {
+    CrossSectionRecord r = MadeRecord(3, true, true, true);
+    c.set(r);
+    EXPECT_EQ(Decode(EncodeCrossSectionRecord(r)).has_value(), c.accepted) << c.what;
+  }
 }
 
 TEST(CrossSectionRecordTest, AcousticItemBelongsToLayerOneOfThreeOrMoreLayers) {

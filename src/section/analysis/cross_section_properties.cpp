@@ -43,25 +43,3 @@ void KeepFirstPass() {
   first.WholeNeutralAxisByColumn[col] = p.WholeNeutralAxisByColumn[col];
   first.WholeInertiaByColumn[col] = p.WholeInertiaByColumn[col];
 }
-
-void FillPrintOrder() {
-  const CrossSectionModelRecord& m = CrossSectionModel;
-  CrossSectionPropertiesRecord& p = CrossSectionProperties;
-  const int n = m.LayerCount;
-  const int s = m.BottomSkipLayers;
-  for (int i = n; i >= 1; --i) {
-    int layer = i;
-    int joint = i;
-    if (m.Flipped == 1 && m.AcousticBottomLayer == 0) {
-      layer = n + 1 - i;
-      joint = n + 2 - i;
-    } else if (m.Flipped == 1 && i >= 3) {
-      layer = n + s + 1 - i;
-      joint = n + s + 1 - i;
-    }
-    if (layer < 1 || layer > 8) continue;
-    p.PrintThickness[i] = m.Thickness[layer];
-    p.PrintNetWidth[i] = m.NetWidth[layer];
-    if (i > 1 && joint >= 1 && joint <= 10) p.PrintContactJoint[i] = float(m.ContactJointWidth[joint]);
-  }
-}

@@ -192,11 +192,6 @@ struct CrossSectionPropertiesRecord {
   ByColumn WholeInertiaByColumn{};
   ByColumn WholeStressTopByColumn{};
   ByColumn WholeStressBottomByColumn{};
-
-  // The layers in the order the report lists the build-up (FillPrintOrder).
-  ByLayer PrintThickness{};
-  ByLayer PrintNetWidth{};
-  ByLayer PrintContactJoint{};
 };
 inline CrossSectionPropertiesRecord CrossSectionProperties;
 
@@ -233,8 +228,3 @@ void ResetCrossSectionProperties();
 // Keeps the first pass: the stiffness the beam analysis takes for an
 // acoustic section, then the copy of the pass's values for the report.
 void KeepFirstPass();
-
-// Fills PrintThickness, PrintNetWidth and PrintContactJoint with the layers
-// in the order the report lists the build-up, reading the model as it is
-// (turned over or not).
-void FillPrintOrder();

@@ -47,23 +47,25 @@ int LargestLamellaGroup(int window) {
       second = i;
     }
   }
-  int below = 0;
-  int between = 0;
-  int above = 0;
+  // Counted in double: a typed thickness may give a count no int holds; the
+  // count given back stops at the int range.
+  double below = 0;
+  double between = 0;
+  double above = 0;
   for (int i = 1; i <= n; ++i) {
     if (platform::GetState(window, kCrossLayerCheck + i) == 1) continue;
     const double q = double(CrossSectionModel.Thickness[i]) / kLamellaThickness;
     if (q != std::floor(q)) continue;
-    const int lamellas = int(q);
     if (first != 0 && i < first) {
-      below += lamellas;
+      below += q;
     } else if (second != 0 && i < second) {
-      between += lamellas;
+      between += q;
     } else {
-      above += lamellas;
+      above += q;
     }
   }
-  return std::max({below, between, above});
+  const double largest = std::max({below, between, above});
+  return int(std::clamp(largest, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 }  // namespace

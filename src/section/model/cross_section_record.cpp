@@ -57,6 +57,8 @@ bool IsMaterialItem(int item, int layer, int layerCount) {
 // metres wide.
 bool IsBoardWidth(std::int32_t width) { return width >= 0 && width <= kLargestBoardWidth; }
 
+bool IsCrossBoardWidth(std::int32_t width) { return width >= 0 && width <= kLargestCrossBoardWidth; }
+
 template <typename Io>
 bool State(Io& io, std::int8_t& value) {
   return io.Byte(value) && io.Valid(IsState(value));
@@ -70,11 +72,22 @@ bool Shown(Io& io, float& value, int decimals) {
          io.Valid(std::isfinite(value) && platform::FormatFixed(value, decimals).size() <= kFieldWidth);
 }
 
+// A thickness: shown with one decimal, and within what any element is.
+template <typename Io>
+bool Thickness(Io& io, float& value) {
+  return Shown(io, value, 1) && io.Valid(std::abs(value) <= kLargestLayerThickness);
+}
+
+template <typename Io>
+bool CrossBoards(Io& io, CrossBoardRecord& boards) {
+  return io.Long(boards.Width) && io.Valid(IsCrossBoardWidth(boards.Width)) && State(io, boards.Check);
+}
+
 template <typename Io>
 bool LayerFields(Io& io, CrossSectionLayerRecord& layer, int i, int n) {
   if (!io.Long(layer.IsCrossLayer) || !io.Valid(layer.IsCrossLayer == 0 || layer.IsCrossLayer == 1)) return false;
   if (!io.Long(layer.MaterialIndex) || !io.Valid(IsMaterialItem(layer.MaterialIndex, i, n))) return false;
-  if (!Shown(io, layer.Thickness, 1) || !io.Long(layer.CrossLayerShare)) return false;
+  if (!Thickness(io, layer.Thickness) || !io.Long(layer.CrossLayerShare)) return false;
   for (std::int32_t& width : layer.BoardWidth) {
     if (!io.Long(width) || !io.Valid(IsBoardWidth(width))) return false;
   }
@@ -111,11 +124,11 @@ bool WalkRecord(Io& io, CrossSectionRecord& r) {
   }
   if (r.DetailMode()) {
     if (!State(io, r.TopCrossLayer)) return false;
-    if (r.HasTopBlock() && !(Shown(io, r.TopThickness, 1) && Shown(io, r.TopOffset, 0) && Shown(io, r.TopWidth, 0))) {
+    if (r.HasTopBlock() && !(Thickness(io, r.TopThickness) && Shown(io, r.TopOffset, 0) && Shown(io, r.TopWidth, 0))) {
       return false;
     }
     if (!State(io, r.AcousticBottom)) return false;
-    if (r.HasBottomBlock() && !(Shown(io, r.BottomThicknessLow, 1) && Shown(io, r.BottomThicknessHigh, 1) &&
+    if (r.HasBottomBlock() && !(Thickness(io, r.BottomThicknessLow) && Thickness(io, r.BottomThicknessHigh) &&
                                 Shown(io, r.BottomOffset, 0) && Shown(io, r.BottomWidth, 0))) {
       return false;
     }
@@ -126,13 +139,11 @@ bool WalkRecord(Io& io, CrossSectionRecord& r) {
   if (!State(io, r.AutoFillArea) || !Shown(io, r.FillArea, 2)) return false;
   if (r.DetailMode()) {
     for (int i = 2; i <= n - 1; ++i) {
-      if (!io.Long(r.CrossBoards[i].Width) || !State(io, r.CrossBoards[i].Check)) return false;
+      if (!CrossBoards(io, r.CrossBoards[i])) return false;
     }
   }
-  if (r.HasTopBlock() && !(io.Long(r.TopCrossBoards.Width) && State(io, r.TopCrossBoards.Check))) return false;
-  if (r.HasBottomBlock() && !(io.Long(r.BottomCrossBoards.Width) && State(io, r.BottomCrossBoards.Check))) {
-    return false;
-  }
+  if (r.HasTopBlock() && !CrossBoards(io, r.TopCrossBoards)) return false;
+  if (r.HasBottomBlock() && !CrossBoards(io, r.BottomCrossBoards)) return false;
   if (r.DetailMode()) {
     return io.Long(r.Absorber) && io.Long(r.DimensionLineA) && io.Long(r.DimensionLineB);
   }

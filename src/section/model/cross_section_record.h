@@ -20,6 +20,13 @@
 constexpr std::int8_t kRecordMarker = 9;
 // The widest board or joint a record may hold, in mm.
 constexpr std::int32_t kLargestBoardWidth = 99999;
+// The widest cross board a record may hold, mm: the editor takes up to 240,
+// the catalogue's widest is 115. The section picture repeats the boards
+// along a strip that grows with the widest of them.
+constexpr std::int32_t kLargestCrossBoardWidth = 1000;
+// The thickest layer or detail block a record may hold, either sign, mm:
+// the catalogue's thickest layer is 212.
+constexpr float kLargestLayerThickness = 10000;
 // The longest layout: eight layers with detail mode and both blocks.
 constexpr std::size_t kLongestCrossSectionRecord = 87 * 8 + 45 + 14 + 5 * 6 + 21 + 26;
 
@@ -120,7 +127,9 @@ std::vector<std::uint8_t> EncodeCrossSectionRecord(const CrossSectionRecord& rec
 // lies outside what the editor can show: a layer count outside 1..8, a
 // material or used glulam item the combo does not list, a state other than
 // 0 or 1, a fill kind outside 0..2, a board or joint width outside
-// 0..kLargestBoardWidth, a float the editor takes that is not
+// 0..kLargestBoardWidth, a cross-board width outside
+// 0..kLargestCrossBoardWidth, a layer or block thickness beyond
+// kLargestLayerThickness either way, a float the editor takes that is not
 // finite or whose text does not fit its 14-character number field. The
 // forced values (unit loads, factors, effective length) are read and not
 // tested: the readers replace them. A catalogue record's block-joint bytes
