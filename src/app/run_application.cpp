@@ -1,6 +1,7 @@
 #include "app/run_application.h"
 
 #include "app/event_loop.h"
+#include "app/language_switch.h"
 #include "app/main_window.h"
 #include "app/program_state.h"
 #include "app/project_file.h"
@@ -9,7 +10,6 @@
 #include "common/app_state.h"
 #include "common/text_tables.h"
 #include "platform/dialogs.h"
-#include "platform/stock_texts.h"
 #include "platform/system.h"
 
 namespace {
@@ -34,7 +34,7 @@ void CheckSingleInstance() {
 
 void StartProgram() {
   ResetProgramState();
-  platform::UseStockTextLanguage(TextTables.Language);
+  UseDialogLanguage();
   CheckSingleInstance();
   ReadDesktopSize();
   if (!BuildMainWindow()) {
