@@ -25,11 +25,11 @@ namespace {
 void TakeNextArgument() {
   const std::vector<std::string> arguments = platform::CommandLineArguments();
   const int index = EventState.NextArgument;
-  ProjectState.FilePath = index < int(arguments.size()) ? arguments[size_t(index)] : "";
-  if (index < int(arguments.size())) ++EventState.NextArgument;
-  if (ProjectState.FilePath.empty()) return;
-  ProjectState.UseOpenDialog = 0;
-  OpenProjectFile();
+  // Without a further argument the open project's path stays, for Save to
+  // propose.
+  if (index >= int(arguments.size())) return;
+  ++EventState.NextArgument;
+  if (!arguments[size_t(index)].empty()) OpenCommandLineProject(arguments[size_t(index)]);
 }
 
 // One wheel notch (120) toward the user scrolls the preview 40 px down.

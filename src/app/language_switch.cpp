@@ -17,6 +17,7 @@
 #include "input/load_drawing.h"
 #include "input/norm_inputs.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/stock_texts.h"
 #include "platform/windows.h"
 #include "section/model/cross_section_model.h"
@@ -27,6 +28,8 @@ using namespace platform;
 
 constexpr int W = kMainWindow;
 constexpr int kItalian = 3;
+constexpr int kHiddenNamesNoteRow = 1129;    // "Dieser Ordner enthält Namen, die …"
+constexpr int kByteListingButtonRow = 1130;  // "Alle Namen anzeigen..."
 constexpr int kNewProjectRow = 1;  // "neu": the title of a project without a file
 constexpr int kLineLoadTab = 2;
 constexpr int kPointLoadTab = 3;
@@ -285,5 +288,10 @@ void ApplyLanguage() {
     TakeChoiceSnapshots();
   }
   ProjectState.Saved = 0;
-  UseStockTextLanguage(TextTables.Language);
+  UseDialogLanguage();
+}
+
+void UseDialogLanguage() {
+  platform::UseStockTextLanguage(TextTables.Language);
+  platform::UseFileDialogTexts(TextTables.Message[kHiddenNamesNoteRow], TextTables.Message[kByteListingButtonRow]);
 }

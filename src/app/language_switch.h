@@ -26,6 +26,9 @@ inline LanguageSwitchSnapshotRecord LanguageSwitchSnapshot;
 // Expects TextTables.Language to hold the new language (1..4) and the main
 // window to exist. Ends by loading the toolkit's own texts of the language.
 void ApplyLanguage();
+// The toolkit's dialogs and the file dialog's own texts in
+// TextTables.Language.
+void UseDialogLanguage();
 // The model list's entries in the current language; the element cascade
 // recognises a model by the text the list shows.
 void RelabelModelChoices();

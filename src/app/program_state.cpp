@@ -125,7 +125,7 @@ void ResetProgramState() {
   TextTables.MessageRowCapacity = kMessageRowCapacity;
   if (TextTables.LabelTable[1][1].empty()) LoadTextTables();
   CopyLanguageColumn(1);
-  ProjectState.FilePath = TextTables.Label[1];
+  ProjectState.FilePath.clear();  // no file: the title shows the "neu" label
   ProjectState.FileTitle = TextTables.Label[1];
   SetRecordStartValues();
   SetCrossSectionStartValues();

@@ -305,7 +305,7 @@ std::string WithProjectExtension(const std::string& answer) {
 
 void SaveProjectFile() {
   const auto& message = TextTables.Message;
-  const std::string answer = SaveFileDialog(message[kSaveTitleRow], "", message[kSaveFilterRow]);
+  const std::string answer = SaveFileDialog(message[kSaveTitleRow], ProjectState.FilePath, message[kSaveFilterRow]);
   if (!answer.empty()) {
     ProjectState.FilePath = WithProjectExtension(answer);
     ElementSelection.ProfileItem = Item(kProfileCombo);
@@ -323,22 +323,27 @@ void SaveProjectFile() {
   ElementSelection.HeightItem = std::uint8_t(Item(kElementHeightCombo));
 }
 
-void OpenProjectFile() {
+namespace {
+
+// OpenProjectFile, answering whether it read a file.
+bool OpenProject() {
   const std::string previousPath = ProjectState.FilePath;
   if (ProjectState.UseOpenDialog == 1) {
     const auto& message = TextTables.Message;
     ProjectState.FilePath = OpenFileDialog(message[kOpenTitleRow], "", message[kOpenFilterRow]);
   }
-  // A cancelled dialog still ends as an opening does.
+  // A cancelled dialog still ends as an opening does; the open project's
+  // path stays.
   if (ProjectState.FilePath.empty()) {
+    ProjectState.FilePath = previousPath;
     EndOpening();
-    return;
+    return false;
   }
   const std::optional<ProjectFileRecord> record = ReadProject(ProjectState.FilePath);
   if (!record) {
     ProjectState.FilePath = previousPath;
     MessageBox(TextTables.Message[kNotLoadedTitleRow], TextTables.Message[kNotLoadedRow]);
-    return;
+    return false;
   }
   SetState(W, kInputTabPanel, 0);
   UseFileForm(*record);
@@ -357,6 +362,18 @@ void OpenProjectFile() {
   opened.window = W;
   opened.item = kOpenedProjectItem;
   platform::PostEvent(opened);
+  return true;
+}
+
+}  // namespace
+
+void OpenProjectFile() { OpenProject(); }
+
+void OpenCommandLineProject(const std::string& path) {
+  const std::string openPath = ProjectState.FilePath;
+  ProjectState.FilePath = path;
+  ProjectState.UseOpenDialog = 0;
+  if (!OpenProject()) ProjectState.FilePath = openPath;
 }
 
 void CountOpenedProjectAsSaved() { ProjectState.Saved = 1; }

@@ -17,6 +17,9 @@ void SaveProjectFile();
 // as saved once the field events its replays raised have run (see
 // kOpenedProjectItem); a cancelled opening counts as changed.
 void OpenProjectFile();
+// Opens a file named on the command line, without a dialog. A file that
+// cannot be read leaves ProjectState.FilePath at the project open before.
+void OpenCommandLineProject(const std::string& path);
 
 // The item of the menu event an opening queues behind the events of its
 // own replays: no toolbar button or shortcut has it.

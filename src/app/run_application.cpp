@@ -1,6 +1,7 @@
 #include "app/run_application.h"
 
 #include "app/event_loop.h"
+#include "app/language_switch.h"
 #include "app/main_window.h"
 #include "app/program_state.h"
 #include "app/project_file.h"
@@ -9,7 +10,6 @@
 #include "common/app_state.h"
 #include "common/text_tables.h"
 #include "platform/dialogs.h"
-#include "platform/stock_texts.h"
 #include "platform/system.h"
 
 namespace {
@@ -17,8 +17,9 @@ namespace {
 std::string QuestionTitle() { return "VENDRALITH KVT-9 v " + AppState.Version; }
 
 // A second copy asks before it runs beside the first. Every copy that goes
-// on reads the first command-line argument here, so that start-up opens it
-// at once: left to the loop, it would wait for the user's first click.
+// on opens the first command-line argument at the end of start-up (left to
+// the loop, it would wait for the user's first click); the loop takes the
+// next.
 void CheckSingleInstance() {
   if (platform::Guard().Acquire("Vendralith-KVT") == platform::GuardResult::AlreadyExisted) {
     AppState.MessageAnswer = platform::MessageBox(
@@ -26,8 +27,6 @@ void CheckSingleInstance() {
         platform::Buttons::YesNo);
     if (AppState.MessageAnswer == platform::kAnswerNo) QuitProgram();
   }
-  const std::vector<std::string> arguments = platform::CommandLineArguments();
-  ProjectState.FilePath = arguments.empty() ? "" : arguments.front();
   EventState.NextArgument = 1;
 }
 
@@ -35,7 +34,7 @@ void CheckSingleInstance() {
 
 void StartProgram() {
   ResetProgramState();
-  platform::UseStockTextLanguage(TextTables.Language);
+  UseDialogLanguage();
   CheckSingleInstance();
   ReadDesktopSize();
   if (!BuildMainWindow()) {
@@ -47,9 +46,8 @@ void StartProgram() {
   ComputeUiScale();
   if (ScreenLayout.UiScale < 0.9f) LoadEditorFonts();
   // The first argument opens once the main window has its start values.
-  if (ProjectState.FilePath.empty()) return;
-  ProjectState.UseOpenDialog = 0;
-  OpenProjectFile();
+  const std::vector<std::string> arguments = platform::CommandLineArguments();
+  if (!arguments.empty() && !arguments.front().empty()) OpenCommandLineProject(arguments.front());
 }
 
 void RunApplication(int argc, char** argv) {

@@ -1,7 +1,7 @@
 // Every modal question and file choice goes through one DialogHost: the real
-// one shows the toolkit's modal dialogs and our file chooser, the test one
-// answers from a script and records every box.
-// Defined in dialogs.cpp, dialogs_qt.cpp, file_chooser.cpp.
+// one shows the toolkit's modal dialogs, the test one answers from a script
+// and records every box.
+// Defined in dialogs.cpp, dialogs_qt.cpp, file_dialog.cpp.
 #pragma once
 
 #include <memory>
@@ -43,8 +43,9 @@ class DialogHost {
   virtual int MessageBox(const std::string& title, const std::string& text, Buttons buttons, Icon icon) = 0;
   // Returns the typed text, "" on cancel.
   virtual std::string InputBox(const std::string& title, const std::string& prompt, const std::string& preset) = 0;
-  // filter: "Description|*.ext". Returns the full path as the file
-  // system's bytes (files.h), "" on cancel.
+  // filter: "Description|*.ext"; initialName: the file whose folder and
+  // name the dialog proposes, "" for none. Returns the full path as the
+  // file system's bytes (files.h), "" on cancel.
   virtual std::string OpenFileDialog(const std::string& title, const std::string& initialName,
                                      const std::string& filter) = 0;
   virtual std::string SaveFileDialog(const std::string& title, const std::string& initialName,
@@ -59,6 +60,11 @@ class DialogHost {
 DialogHost& Dialogs();
 void SetDialogHost(std::unique_ptr<DialogHost> host);
 std::unique_ptr<DialogHost> MakeQtDialogHost();
+
+// The file dialog's two texts that the toolkit's translations do not carry,
+// in the interface language: the note that the folder shown holds names the
+// dialog cannot list, and the button to the folder's listing by bytes.
+void UseFileDialogTexts(const std::string& hiddenNamesNote, const std::string& byteListingButton);
 
 // Shorthands over Dialogs().
 int MessageBox(const std::string& title, const std::string& text, Buttons buttons = Buttons::Ok,

@@ -1,5 +1,5 @@
-// The dialog host of the running program: the toolkit's own modal dialogs
-// and our file chooser, centred over the active program window (else the
+// The dialog host of the running program: the toolkit's own modal dialogs,
+// centred over the active program window (else the
 // main window), which owns them, and kept on the desktop by the toolkit.
 #include <QApplication>
 #include <QEvent>
@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "platform/dialogs.h"
-#include "platform/file_chooser.h"
+#include "platform/file_dialog.h"
 #include "platform/printer_setup.h"
 #include "platform/qt_bridge.h"
 #include "platform/window_registry.h"
@@ -118,7 +118,7 @@ class QtDialogHost : public DialogHost {
   }
 
   // The save dialog asks before it names a file that exists, so a project is
-  // never replaced unasked.
+  // never replaced unasked (file_dialog.h).
   std::string SaveFileDialog(const std::string& title, const std::string& initialName,
                              const std::string& filter) override {
     return ChooseFile(DialogParent(), FileChoice::Save, title, initialName, filter);

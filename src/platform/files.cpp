@@ -146,6 +146,14 @@ std::string RandomSuffix() {
   return suffix;
 }
 
+// The target's name with the suffix, cut so that the whole stays within the
+// system's longest name (NAME_MAX bytes): a name of 255 bytes is saved too.
+std::string TemporaryBeside(const std::string& target, const std::string& suffix) {
+  const std::size_t nameStart = target.rfind('/') + 1;  // 0 without a folder
+  const std::size_t nameLength = std::min(target.size() - nameStart, std::size_t(NAME_MAX) - suffix.size());
+  return target.substr(0, nameStart + nameLength) + suffix;
+}
+
 // Makes the temporary file beside `target`. A new file gets the usual
 // permissions (0666 less the user's mask); a replaced one keeps its own,
 // and its content is never readable by others in between. Only a regular
@@ -155,7 +163,7 @@ std::optional<PendingFile> MakePendingFile(const std::string& target) {
   const bool replaces = ::stat(target.c_str(), &existing) == 0;
   if (replaces && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) return std::nullopt;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string temporary = target + RandomSuffix();
+    std::string temporary = TemporaryBeside(target, RandomSuffix());
     const int descriptor =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replaces ? 0600 : 0666);
     if (descriptor < 0 && errno == EEXIST) continue;

@@ -2,9 +2,7 @@
 
 #include <dirent.h>
 #include <fnmatch.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -73,17 +71,6 @@ std::optional<std::string> ResolvedFolder(const std::string& path) {
   char resolved[PATH_MAX];
   if (!::realpath(path.c_str(), resolved) || !IsFolder(resolved)) return std::nullopt;
   return std::string(resolved);
-}
-
-std::string WorkingFolder() {
-  char folder[PATH_MAX];
-  return ::getcwd(folder, sizeof folder) ? std::string(folder) : HomeFolder();
-}
-
-std::string HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
-  return "/";
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

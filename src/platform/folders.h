@@ -1,6 +1,7 @@
-// Folders as the file system's bytes, for the file chooser: the toolkit's
-// folder listings leave out every name that is not valid UTF-8, so a
-// Latin-1 "Müller.kvt" from an old archive could not be picked there.
+// Folders as the file system's bytes, for the file dialog's byte listing:
+// the toolkit's folder listings leave out every name that is not valid
+// UTF-8, so a Latin-1 "Müller.kvt" from an old archive cannot be picked
+// there.
 // Paths are bytes as in files.h.
 // Defined in folders.cpp.
 #pragma once
@@ -33,8 +34,6 @@ bool PathExists(const std::string& path);
 
 // The folder with links, "." and ".." resolved; nullopt when it is none.
 std::optional<std::string> ResolvedFolder(const std::string& path);
-std::string WorkingFolder();
-std::string HomeFolder();
 
 // "/a/b" and "x" give "/a/b/x"; "/" and "x" give "/x".
 std::string JoinPath(const std::string& folder, const std::string& name);

@@ -97,9 +97,10 @@ TEST_F(CommandLineProjectTest, FirstCopyOpensTheFirstArgumentAtStartUp) {
   Start(GuardResult::Created, {Path("a.kvt")});
   ExpectOpened("a.kvt");
   for (const test_support::ShownBox& box : dialogs_->Shown()) ADD_FAILURE() << box.title << ": " << box.text;
-  // The loop takes the next argument, and there is none.
+  // The loop takes the next argument, and there is none: the open file's
+  // path stays, for Save to propose.
   Pass();
-  EXPECT_EQ(ProjectState.FilePath, "");
+  EXPECT_EQ(ProjectState.FilePath, Path("a.kvt"));
   EXPECT_EQ(platform::GetText(W, kProjectNameField), "Mill Lane");
 }
 
@@ -114,7 +115,7 @@ TEST_F(CommandLineProjectTest, EveryCopyOpensTheFirstArgumentRightAfterTheQuesti
     EXPECT_EQ(ProjectState.FilePath, Path("a.kvt"));
     // The first pass has no further argument to take.
     Pass();
-    EXPECT_EQ(ProjectState.FilePath, "");
+    EXPECT_EQ(ProjectState.FilePath, Path("a.kvt"));
     EXPECT_EQ(platform::GetText(W, kProjectNameField), "Mill Lane");
     Stop();
     dialogs_->Clear();
@@ -127,6 +128,7 @@ TEST_F(CommandLineProjectTest, SecondCopyTellsAFileCannotBeReadRightAfterTheQues
   EXPECT_THAT(dialogs_->ShownTexts(),
               ::testing::ElementsAre(::testing::StartsWith("Das Programm Vendralith KVT wird"),
                                      "Datei konnte nicht geladen werden!"));
+  EXPECT_EQ(ProjectState.FilePath, "");  // no file open
   EXPECT_EQ(ProjectState.FileTitle, "neu");
   EXPECT_EQ(platform::GetWindowTitle(W), "   VENDRALITH KVT-9 v2.01  -  neu");
 }

@@ -224,9 +224,12 @@ TEST_F(ProjectFileTest, NamesInAnyEncodingSaveAndOpen) {
   EXPECT_EQ(ProjectState.FileTitle, shownTitle);
   EXPECT_EQ(platform::GetWindowTitle(W), "   VENDRALITH KVT-9 v2.01  -  " + shownTitle);
 
-  // Saved again under the name it was opened from, it replaces that file.
+  // Saved again under the name it was opened from, which the save dialog
+  // proposes, it replaces that file.
   UserEnter(kProjectNameField, "Halle S\xC3\xBC" "d");
   UserSave(path);
+  EXPECT_EQ(dialogs_->Last().kind, test_support::BoxKind::Save);
+  EXPECT_EQ(dialogs_->Last().preset, path);
   EXPECT_EQ(DecodeProjectFile(FileBytes(path))->ProjectName, "Halle S\xC3\xBC" "d");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "analysis/design_results.h"
 #include "app/event_loop.h"
 #include "app/run_application.h"
@@ -130,17 +134,23 @@ TEST_F(StartUpTest, FirstCopyStartsInGermanWithTheStartStates) {
 }
 
 // A second copy answered Yes, and a copy that could not take the lock at
-// all, read the command line as a first copy does.
+// all, open the first argument as a first copy does, and the loop the next,
+// one per pass: each missing file is told once. No file is open afterwards.
 TEST_F(StartUpTest, EveryCopyTakesTheFirstArgumentAndTheLoopTheNext) {
+  const std::string notLoaded = "Datei konnte nicht geladen werden!";
   for (GuardResult guard : {GuardResult::Created, GuardResult::AlreadyExisted, GuardResult::Failed}) {
     platform::SetCommandLineArguments({"/nonexistent/a.kvt", "/nonexistent/b.kvt"});
     dialogs_->Answer(platform::kAnswerYes);
     ASSERT_FALSE(Start(guard));
-    EXPECT_EQ(ProjectState.FilePath, "/nonexistent/a.kvt") << int(guard);
-    EXPECT_EQ(ProjectState.UseOpenDialog, 0) << int(guard);
+    const auto toldMissing = [&] {
+      const std::vector<std::string> texts = dialogs_->ShownTexts();
+      return std::count(texts.begin(), texts.end(), notLoaded);
+    };
+    EXPECT_EQ(toldMissing(), 1) << int(guard);
     RunEventPass(platform::Event{platform::EventKind::Other, W});
-    EXPECT_EQ(ProjectState.FilePath, "/nonexistent/b.kvt") << int(guard);
+    EXPECT_EQ(toldMissing(), 2) << int(guard);
     RunEventPass(platform::Event{platform::EventKind::Other, W});
+    EXPECT_EQ(toldMissing(), 2) << int(guard);
     EXPECT_EQ(ProjectState.FilePath, "") << int(guard);
     platform::CloseWindow(kHiddenCrossSectionWindow);
     platform::CloseWindow(W);

@@ -218,6 +218,22 @@ TEST_F(FilesTest, AbandonedFileLeavesTheTargetAlone) {
   EXPECT_EQ(FilesInFolder(), 1);
 }
 
+// The longest names the system takes are saved, new and over an old file:
+// the temporary file beside them stays within the same limit.
+TEST_F(FilesTest, NamesOfTheLongestLengthAreSaved) {
+  for (const std::size_t length : {std::size_t(248), std::size_t(249), std::size_t(NAME_MAX)}) {
+    const std::string path = PathOf(std::string(length - 4, 'a') + ".kvt");
+    for (const std::string content : {"first", "second"}) {
+      ASSERT_TRUE(platform::CreateFile(kFile, path)) << length;
+      ASSERT_TRUE(platform::WriteTextLine(kFile, content));
+      ASSERT_TRUE(platform::CloseFile(kFile)) << length;
+      EXPECT_EQ(Raw(path), content + "\r\n") << length;
+    }
+    EXPECT_EQ(FilesInFolder(), 1);
+    fs::remove(path);
+  }
+}
+
 // Paths are the file system's bytes: a Latin-1 name in a Latin-1 folder is
 // created, replaced and read under exactly those bytes, with no file left
 // under a name the bytes would become as UTF-8 text.

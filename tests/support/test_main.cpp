@@ -1,6 +1,6 @@
 // One process runs every test: the toolkit application is created once,
-// offscreen, with a private runtime folder and a fixed desktop, and every
-// test starts from the program's start values.
+// offscreen, with private runtime and settings folders and a fixed desktop,
+// and every test starts from the program's start values.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const std::string runtimeDir = test_support::MakeTemporaryFolder("kvt-test-runtime");
   if (!runtimeDir.empty()) setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+  // The file dialog keeps its state in the user's settings: the tests keep
+  // theirs in a scratch folder, never in the real home.
+  const std::string configDir = test_support::MakeTemporaryFolder("kvt-test-config");
+  if (!configDir.empty()) setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
   ::testing::InitGoogleTest(&argc, argv);
   platform::StartPlatform(argc, argv);
   platform::SetDesktopSizeOverride(1280, 1024);
@@ -36,5 +40,6 @@ int main(int argc, char** argv) {
   const int result = RUN_ALL_TESTS();
   std::error_code ignored;
   if (!runtimeDir.empty()) std::filesystem::remove_all(runtimeDir, ignored);
+  if (!configDir.empty()) std::filesystem::remove_all(configDir, ignored);
   return result;
 }

@@ -131,6 +131,8 @@ void OnOpenButton() {
 }
 
 void OnSaveButton() {
-  CrossSectionFileName = platform::SaveFileDialog("Speichern...", "", kFileFilter);
+  // A section opened or saved before is proposed; the start name is none.
+  const std::string proposed = CrossSectionFileName.starts_with('/') ? CrossSectionFileName : "";
+  CrossSectionFileName = platform::SaveFileDialog("Speichern...", proposed, kFileFilter);
   SaveCrossSectionFile();
 }

@@ -1,0 +1,240 @@
+#include "platform/file_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QStorageInfo>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
+#include <QUtf8StringView>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/file_chooser.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/qt_bridge.h"
+
+namespace platform {
+namespace {
+
+struct OwnTexts {
+  std::string hiddenNamesNote = "This folder holds names that cannot be shown here.";
+  std::string byteListingButton = "Show all names...";
+};
+
+OwnTexts& Texts() {
+  static OwnTexts texts;
+  return texts;
+}
+
+// The dialog's state lives in the user's settings file
+// ($XDG_CONFIG_HOME/Vendralith/KVT.ini), under one group.
+QSettings Settings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Vendralith", "KVT"); }
+constexpr const char* kStateKey = "FileDialog/state";  // folders, view, sidebar, columns
+constexpr const char* kSizeKey = "FileDialog/size";
+constexpr const char* kFolderKey = "FileDialog/lastFolder";  // bytes: the folder may be no UTF-8
+
+bool IsUtf8(const std::string& bytes) { return QUtf8StringView(bytes.data(), qsizetype(bytes.size())).isValidUtf8(); }
+
+struct FilterEntry {
+  QString shown;
+  std::string patterns;
+};
+
+// "Projects|*.kvt;*.kv2" is shown as "Projects (*.kvt *.kv2)"; a description
+// that already shows its patterns in brackets keeps them once.
+std::vector<FilterEntry> FilterEntries(const std::string& filter) {
+  std::vector<FilterEntry> entries;
+  const QStringList parts = ToQt(filter).split(u'|');
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(u';', u' ');
+    const QString bracketed = QStringLiteral(" (") + patterns + QStringLiteral(")");
+    entries.push_back({parts[i].endsWith(bracketed) ? parts[i] : parts[i] + bracketed, FromQt(parts[i + 1])});
+  }
+  if (entries.empty()) entries.push_back({QStringLiteral("*"), "*"});
+  return entries;
+}
+
+// Whether the folder holds a name that the toolkit leaves out of its listing.
+bool HoldsNamesNotUtf8(const std::string& folder) {
+  const auto entries = ListFolder(folder);
+  if (!entries) return false;
+  for (const FolderEntry& entry : *entries) {
+    if (!IsUtf8(entry.name)) return true;
+  }
+  return false;
+}
+
+// Mounted drives (USB sticks, network shares) beside the home folder and the
+// computer's root in the sidebar.
+void AddMountedDrives(QFileDialog& dialog) {
+  QList<QUrl> places = dialog.sidebarUrls();
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    const QString root = volume.rootPath();
+    const bool drive = root.startsWith(QStringLiteral("/media/")) || root.startsWith(QStringLiteral("/mnt/")) ||
+                       root.startsWith(QStringLiteral("/run/media/"));
+    const QUrl place = QUrl::fromLocalFile(root);
+    if (drive && volume.isReady() && !places.contains(place)) places << place;
+  }
+  dialog.setSidebarUrls(places);
+}
+
+class DesktopFileDialog : public QFileDialog {
+ public:
+  DesktopFileDialog(QWidget* parent, FileChoice choice, const std::string& title, std::vector<FilterEntry> filters)
+      : QFileDialog(parent, ToQt(title)), choice_(choice), filters_(std::move(filters)) {
+    setObjectName(QStringLiteral("fileDialog"));
+    // The widget form speaks the loaded stock language; a desktop's own
+    // dialog would not. Overwriting is asked in accept(), with the
+    // program's extension in mind.
+    setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    setAcceptMode(choice == FileChoice::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    setFileMode(QFileDialog::AnyFile);
+    QStringList shown;
+    for (const FilterEntry& entry : filters_) shown << entry.shown;
+    setNameFilters(shown);
+    AddHiddenNamesBar();
+    // Alt+Up goes to the parent folder as in the desktop's file managers
+    // (Backspace does so in the list already).
+    auto* up = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Up), this);
+    connect(up, &QShortcut::activated, this, [this] {
+      if (auto* parentButton = findChild<QToolButton*>(QStringLiteral("toParentButton"))) parentButton->click();
+    });
+    // Every way to another folder (the list, the path field, the sidebar,
+    // back and forward) sets the model's root; only some tell the dialog's
+    // own signal.
+    if (auto* model = findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"))) {
+      connect(model, &QFileSystemModel::rootPathChanged, this, [this] { UpdateHiddenNamesBar(); });
+    }
+  }
+
+  void Start(const std::string& initialName) {
+    QSettings settings = Settings();
+    if (!restoreState(settings.value(kStateKey).toByteArray())) FitColumns();
+    AddMountedDrives(*this);
+    const QSize size = settings.value(kSizeKey).toSize();
+    const QRect room = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
+    resize(size.isValid() ? size : QSize(760, 500));
+    resize(width() > room.width() ? room.width() : width(), height() > room.height() ? room.height() : height());
+    const QByteArray lastFolder = settings.value(kFolderKey).toByteArray();
+    const std::string folders[] = {FolderOfPath(initialName), lastFolder.toStdString(), PathFromQt(QDir::currentPath())};
+    for (const std::string& folder : folders) {
+      // A folder whose name the toolkit cannot hold, or that is gone by now,
+      // is passed over.
+      if (!folder.empty() && IsUtf8(folder) && IsFolder(folder)) {
+        setDirectory(ToQt(folder));
+        break;
+      }
+    }
+    const std::string name = NameOfPath(initialName);
+    if (!name.empty() && IsUtf8(name)) selectFile(ToQt(name));
+    UpdateHiddenNamesBar();
+  }
+
+  // The path chosen, as bytes; kept in the settings with the dialog's state.
+  std::string Chosen() const { return chosen_; }
+
+  void done(int result) override {
+    QSettings settings = Settings();
+    settings.setValue(kStateKey, saveState());
+    settings.setValue(kSizeKey, size());
+    if (result == QDialog::Accepted && chosen_.empty() && !selectedFiles().isEmpty()) {
+      chosen_ = PathFromQt(selectedFiles().front());
+    }
+    if (result == QDialog::Accepted) {
+      const std::string folder = FolderOfPath(chosen_);
+      settings.setValue(kFolderKey, QByteArray(folder.data(), qsizetype(folder.size())));
+    }
+    QFileDialog::done(result);
+  }
+
+  // The save button, Enter and a double click on a file: a save that would
+  // replace a file asks first.
+  void accept() override {
+    if (choice_ == FileChoice::Save && !selectedFiles().isEmpty()) {
+      const std::string path = PathFromQt(selectedFiles().front());
+      if (!IsFolder(path) && !MayReplace(this, FromQt(windowTitle()), path, PlainExtension(ChosenPatterns()))) {
+        return;
+      }
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  const std::string& ChosenPatterns() const {
+    const qsizetype index = nameFilters().indexOf(selectedNameFilter());
+    return filters_[index < 0 ? 0 : std::size_t(index)].patterns;
+  }
+
+  // The first time, the detail view's name column is made wide enough for
+  // the program's file names and the date column takes the rest, so that
+  // neither is cut; the user's widths are kept from then on.
+  void FitColumns() {
+    auto* details = findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details) return;
+    details->header()->setStretchLastSection(true);
+    details->header()->resizeSection(0, 260);
+  }
+
+  std::string ShownFolder() const { return PathFromQt(directory().absolutePath()); }
+
+  // A line under the file list, shown only for a folder that holds names
+  // the list leaves out, with the button to the folder's byte listing.
+  void AddHiddenNamesBar() {
+    hiddenNames_ = new QWidget(this);
+    hiddenNames_->setObjectName(QStringLiteral("hiddenNamesBar"));
+    auto* row = new QHBoxLayout(hiddenNames_);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* note = new QLabel(ToQt(Texts().hiddenNamesNote), hiddenNames_);
+    note->setWordWrap(true);
+    auto* show = new QPushButton(ToQt(Texts().byteListingButton), hiddenNames_);
+    show->setObjectName(QStringLiteral("byteListingButton"));
+    show->setAutoDefault(false);
+    row->addWidget(note, 1);
+    row->addWidget(show);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+      grid->addWidget(hiddenNames_, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    connect(show, &QPushButton::clicked, this, [this] { ChooseFromByteListing(); });
+  }
+
+  void UpdateHiddenNamesBar() { hiddenNames_->setVisible(HoldsNamesNotUtf8(ShownFolder())); }
+
+  void ChooseFromByteListing() {
+    const std::string path = ChooseByBytes(this, choice_, FromQt(windowTitle()), ShownFolder(), ChosenPatterns());
+    if (path.empty()) return;
+    chosen_ = path;
+    done(QDialog::Accepted);
+  }
+
+  FileChoice choice_;
+  std::vector<FilterEntry> filters_;
+  std::string chosen_;
+  QWidget* hiddenNames_ = nullptr;
+};
+
+}  // namespace
+
+void UseFileDialogTexts(const std::string& hiddenNamesNote, const std::string& byteListingButton) {
+  Texts() = {hiddenNamesNote, byteListingButton};
+}
+
+std::string ChooseFile(QWidget* parent, FileChoice choice, const std::string& title,
+                       const std::string& initialName, const std::string& filter) {
+  DesktopFileDialog dialog(parent, choice, title, FilterEntries(filter));
+  dialog.Start(initialName);
+  return dialog.exec() == QDialog::Accepted ? dialog.Chosen() : std::string();
+}
+
+}  // namespace platform

@@ -1,0 +1,360 @@
+// The open and save dialog is the toolkit's own, run for real: it answers
+// the chosen path, asks before a save replaces a file, keeps its state from
+// one dialog to the next and across runs, and leads from a folder holding
+// names it cannot list to that folder's byte listing, where a Latin-1 name
+// from an old archive is picked and answered under exactly its bytes. Each
+// step acts on the dialog in front.
+#include "platform/file_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
+#include <QTreeWidget>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/file_chooser.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/qt_bridge.h"
+#include "platform/stock_texts.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD, as a byte that is no UTF-8 is shown
+
+void PutFile(const fs::path& path) { std::ofstream(path) << "x"; }
+
+// Folder and file names as bytes, Latin-1 among them.
+class FolderFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = test_support::MakeTemporaryFolder("kvt-chooser");
+    ASSERT_FALSE(root_.empty());
+    root_ = fs::canonical(root_).string();  // as the chooser shows it
+    folder_ = root_ + "/Projekte";
+    ASSERT_TRUE(fs::create_directory(folder_));
+    PutFile(folder_ + "/M\xFCller.kvt");
+    PutFile(folder_ + "/b.KVT");
+    PutFile(folder_ + "/c.txt");
+    PutFile(folder_ + "/.versteckt.kvt");
+    ASSERT_TRUE(fs::create_directory(folder_ + "/Alt\xE4"));
+    PutFile(folder_ + "/Alt\xE4/Plan.kvt");
+    fs::create_symlink(folder_ + "/Alt\xE4", folder_ + "/Verweis");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  std::string root_;
+  std::string folder_;
+};
+
+using FolderListing = FolderFixture;
+
+TEST_F(FolderListing, ListsEveryNameByItsBytesButHiddenOnes) {
+  const auto entries = platform::ListFolder(folder_);
+  ASSERT_TRUE(entries);
+  std::set<std::pair<std::string, bool>> listed;
+  for (const platform::FolderEntry& entry : *entries) listed.insert({entry.name, entry.isFolder});
+  const std::set<std::pair<std::string, bool>> expected = {
+      {"M\xFCller.kvt", false}, {"b.KVT", false}, {"c.txt", false}, {"Alt\xE4", true}, {"Verweis", true}};
+  EXPECT_EQ(listed, expected);
+  EXPECT_FALSE(platform::ListFolder(folder_ + "/fehlt"));
+  EXPECT_FALSE(platform::ListFolder(folder_ + "/c.txt"));
+}
+
+TEST(FolderPatterns, MatchLikeTheProgramsFileTypes) {
+  struct Case {
+    const char* name;
+    const char* patterns;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"M\xFCller.kvt", "*.kvt", true},
+      {"PLAN.KVT", "*.kvt", true},  // letter case ignored
+      {"plan.kvt.bak", "*.kvt", false},
+      {"plan.kv2", "*.kvt;*.kv2", true},
+      {"plan.kv2", "*.kvt; *.kv2", true},
+      {"notes.txt", "*.kvt;*.kv2", false},
+      {"README", "*.*", true},  // every name, also one without a dot
+      {"plan.vdq", "", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::MatchesPatterns(c.name, c.patterns), c.matches) << c.name;
+}
+
+TEST(FolderPaths, SplitAndJoin) {
+  EXPECT_EQ(platform::JoinPath("/a/b", "x"), "/a/b/x");
+  EXPECT_EQ(platform::JoinPath("/", "x"), "/x");
+  EXPECT_EQ(platform::FolderOfPath("/a/b/x"), "/a/b");
+  EXPECT_EQ(platform::FolderOfPath("/x"), "/");
+  EXPECT_EQ(platform::FolderOfPath("x"), "");
+  EXPECT_EQ(platform::NameOfPath("/a/M\xFC.kvt"), "M\xFC.kvt");
+  EXPECT_EQ(platform::NameOfPath("/a/"), "");
+}
+
+
+// The real dialog with a scratch settings folder: no test reads or writes the
+// user's own settings.
+class FileDialog : public FolderFixture {
+ protected:
+  void SetUp() override {
+    platform::UseStockTextLanguage(4);  // the button texts below are English
+    FolderFixture::SetUp();
+    UseSettingsIn(root_ + "/settings");
+  }
+  void TearDown() override {
+    platform::UseStockTextLanguage(4);
+    FolderFixture::TearDown();
+  }
+
+  static void UseSettingsIn(const std::string& folder) {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, platform::ToQt(folder));
+  }
+
+  // Queues `step` to act on the dialog in front once the dialog or its
+  // question runs. A step still queued when the test ends is dropped with it.
+  void Then(std::function<void(QDialog&)> step) {
+    QTimer::singleShot(0, &steps_, [step = std::move(step)] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) {
+        ADD_FAILURE() << "no dialog in front";
+        return;
+      }
+      step(*dialog);
+    });
+  }
+
+  // Runs the dialog; a step that failed to close it does not hang the test.
+  static std::string Run(platform::FileChoice choice, const std::string& initialName,
+                         const std::string& filter = "Projekte|*.kvt|Alle Dateien|*.*") {
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+      ADD_FAILURE() << "the dialog was left open";
+      while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    guard.start(10000);
+    return platform::ChooseFile(nullptr, choice, "Datei", initialName, filter);
+  }
+
+  static QFileDialog& Desktop(QDialog& dialog) { return static_cast<QFileDialog&>(dialog); }
+
+  static std::string Folder(QDialog& dialog) {
+    return platform::PathFromQt(Desktop(dialog).directory().absolutePath());
+  }
+
+  // Types into the name field as the user does: with the field in focus the
+  // dialog drops the files picked in the list before, which a test's window
+  // without focus would keep.
+  static void Type(QDialog& dialog, const std::string& text) {
+    dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"))->clearSelection();
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(platform::ToQt(text));
+  }
+
+  static std::string Typed(QDialog& dialog) {
+    return platform::FromQt(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text());
+  }
+
+  // The text of a message box in front, "" for any other dialog.
+  static std::string BoxText(QDialog& dialog) {
+    const auto* box = qobject_cast<QMessageBox*>(&dialog);
+    return box ? platform::FromQt(box->text()) : "";
+  }
+
+  // Clicks the dialog's or the question's button with this text.
+  static void Press(QDialog& dialog, const std::string& text) {
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+      if (platform::FromQt(button->text()) == text) {
+        button->click();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button \"" << text << "\"";
+  }
+
+  static QWidget* HiddenNamesBar(QDialog& dialog) {
+    return dialog.findChild<QWidget*>(QStringLiteral("hiddenNamesBar"));
+  }
+
+  // The byte listing's rows as shown.
+  static std::vector<std::string> Rows(QDialog& listing) {
+    std::vector<std::string> rows;
+    const auto* list = listing.findChild<QTreeWidget*>(QStringLiteral("fileList"));
+    for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
+      rows.push_back(platform::FromQt(list->topLevelItem(i)->text(0)));
+    }
+    return rows;
+  }
+
+  static void OpenRow(QDialog& listing, const std::string& shown) {
+    auto* list = listing.findChild<QTreeWidget*>(QStringLiteral("fileList"));
+    const auto found = list->findItems(platform::ToQt(shown), Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << shown;
+    list->setCurrentItem(found.front());
+    emit list->itemDoubleClicked(found.front(), 0);
+  }
+
+  QObject steps_;  // owns the queued steps
+};
+
+// Open answers the typed name in the folder shown, also one that does not
+// exist (the program then says it cannot read it); Cancel answers nothing.
+TEST_F(FileDialog, OpenAnswersTheChosenPathAndCancelNothing) {
+  Then([&](QDialog& dialog) {
+    EXPECT_EQ(Folder(dialog), root_);
+    Type(dialog, "neu.kvt");
+    Press(dialog, "&Open");
+  });
+  EXPECT_EQ(Run(platform::FileChoice::Open, root_ + "/"), root_ + "/neu.kvt");
+  Then([](QDialog& dialog) { Press(dialog, "Cancel"); });
+  EXPECT_EQ(Run(platform::FileChoice::Open, root_ + "/"), "");
+}
+
+// Saving over a file asks first, in the interface language, also when the
+// typed name is the file's without the extension the program adds; "Nein"
+// keeps the dialog open, "Ja" answers the name as typed.
+TEST_F(FileDialog, SaveAsksBeforeReplacingAFile) {
+  platform::UseStockTextLanguage(1);
+  PutFile(root_ + "/Decke.kvt");
+  Then([&](QDialog& dialog) {
+    // Save proposes the open file's name in its folder.
+    EXPECT_EQ(Folder(dialog), root_);
+    EXPECT_EQ(Typed(dialog), "Decke.kvt");
+    Then([&](QDialog& question) {
+      EXPECT_EQ(BoxText(question), "Die Datei Decke.kvt existiert bereits.\nSoll sie überschrieben werden?");
+      Press(question, "&Nein");
+    });
+    Press(dialog, "S&peichern");
+    ASSERT_TRUE(dialog.isVisible());
+    Type(dialog, "Decke");
+    Then([&](QDialog& question) {
+      EXPECT_EQ(BoxText(question), "Die Datei Decke.kvt existiert bereits.\nSoll sie überschrieben werden?");
+      Press(question, "&Ja");
+    });
+    Press(dialog, "S&peichern");
+  });
+  EXPECT_EQ(Run(platform::FileChoice::Save, root_ + "/Decke.kvt"), root_ + "/Decke");
+  Then([&](QDialog& dialog) {
+    Type(dialog, "neu");
+    Press(dialog, "S&peichern");
+  });
+  EXPECT_EQ(Run(platform::FileChoice::Save, root_ + "/"), root_ + "/neu");
+}
+
+// The next dialog opens in the folder of the last file chosen, at the size
+// and in the view the user left; after a restart too, as the settings folder
+// keeps them. Fresh settings start at the working folder.
+TEST_F(FileDialog, KeepsItsStateFromOneDialogToTheNextAndAcrossARestart) {
+  const std::string plans = root_ + "/Pl\xC3\xA4ne";  // "Pläne"
+  ASSERT_TRUE(fs::create_directory(plans));
+  Then([&](QDialog& dialog) {
+    Desktop(dialog).setViewMode(QFileDialog::Detail);
+    dialog.resize(700, 430);
+    Type(dialog, plans + "/a.kvt");
+    Press(dialog, "&Open");
+  });
+  ASSERT_EQ(Run(platform::FileChoice::Open, ""), plans + "/a.kvt");
+  const auto expectKept = [&](QDialog& dialog) {
+    EXPECT_EQ(Folder(dialog), plans);
+    EXPECT_EQ(Desktop(dialog).viewMode(), QFileDialog::Detail);
+    EXPECT_EQ(dialog.size(), QSize(700, 430));
+    dialog.reject();
+  };
+  Then(expectKept);
+  EXPECT_EQ(Run(platform::FileChoice::Open, ""), "");
+  EXPECT_TRUE(fs::exists(root_ + "/settings/Vendralith/KVT.ini"));
+
+  UseSettingsIn(root_ + "/fresh");
+  Then([&](QDialog& dialog) {
+    EXPECT_EQ(Folder(dialog), platform::PathFromQt(QDir::currentPath()));
+    EXPECT_NE(dialog.size(), QSize(700, 430));
+    dialog.reject();
+  });
+  EXPECT_EQ(Run(platform::FileChoice::Open, ""), "");
+  UseSettingsIn(root_ + "/settings");
+  Then(expectKept);
+  EXPECT_EQ(Run(platform::FileChoice::Open, ""), "");
+}
+
+// A folder holding a Latin-1 name says so and offers its byte listing, where
+// the name is picked under its bytes; a Latin-1 folder is entered there too.
+TEST_F(FileDialog, LeadsToANameThatIsNoUtf8ThroughTheByteListing) {
+  platform::UseFileDialogTexts("Namen fehlen", "Alle Namen");
+  // Said for the folder in view only: the root holds no such name.
+  Then([&](QDialog& dialog) {
+    EXPECT_TRUE(HiddenNamesBar(dialog)->isVisibleTo(&dialog));
+    dialog.findChild<QAbstractButton*>(QStringLiteral("toParentButton"))->click();
+    EXPECT_EQ(Folder(dialog), root_);
+    EXPECT_FALSE(HiddenNamesBar(dialog)->isVisibleTo(&dialog));
+    dialog.findChild<QAbstractButton*>(QStringLiteral("backButton"))->click();
+    EXPECT_EQ(Folder(dialog), folder_);
+    EXPECT_TRUE(HiddenNamesBar(dialog)->isVisibleTo(&dialog));
+    dialog.reject();
+  });
+  EXPECT_EQ(Run(platform::FileChoice::Open, folder_ + "/"), "");
+
+  Then([&](QDialog& dialog) {
+    QWidget* bar = HiddenNamesBar(dialog);
+    ASSERT_TRUE(bar->isVisibleTo(&dialog));
+    const auto* note = bar->findChild<QLabel*>();
+    EXPECT_EQ(platform::FromQt(note->text()), "Namen fehlen");
+    Then([&](QDialog& listing) {
+      // Folders first, then the projects in any letter case; no hidden
+      // name, no other type.
+      const std::vector<std::string> rows = {"Alt" + kReplacement, "Verweis", "b.KVT", "M" + kReplacement + "ller.kvt"};
+      EXPECT_EQ(Rows(listing), rows);
+      OpenRow(listing, "M" + kReplacement + "ller.kvt");
+    });
+    Press(dialog, "Alle Namen");
+  });
+  EXPECT_EQ(Run(platform::FileChoice::Open, folder_ + "/", "Projekte|*.kvt"), folder_ + "/M\xFCller.kvt");
+
+  Then([&](QDialog& dialog) {
+    Then([&](QDialog& listing) {
+      OpenRow(listing, "Alt" + kReplacement);
+      EXPECT_EQ(Rows(listing), std::vector<std::string>{"Plan.kvt"});
+      listing.findChild<QAbstractButton*>(QStringLiteral("toParentButton"))->click();
+      EXPECT_EQ(Rows(listing).size(), 4u);
+      OpenRow(listing, "Alt" + kReplacement);
+      OpenRow(listing, "Plan.kvt");
+    });
+    Press(dialog, "Alle Namen");
+  });
+  EXPECT_EQ(Run(platform::FileChoice::Open, folder_ + "/", "Projekte|*.kvt"), folder_ + "/Alt\xE4/Plan.kvt");
+}
+
+// In the byte listing a save over a listed file asks as the dialog does.
+TEST_F(FileDialog, TheByteListingAsksBeforeReplacingAFile) {
+  Then([&](QDialog& listing) {
+    Then([](QDialog& question) {
+      EXPECT_NE(BoxText(question).find("already exists"), std::string::npos);
+      Press(question, "&No");
+    });
+    OpenRow(listing, "M" + kReplacement + "ller.kvt");
+    ASSERT_TRUE(listing.isVisible());
+    Then([](QDialog& question) { Press(question, "&Yes"); });
+    OpenRow(listing, "M" + kReplacement + "ller.kvt");
+  });
+  EXPECT_EQ(platform::ChooseByBytes(nullptr, platform::FileChoice::Save, "Datei", folder_, "*.kvt"),
+            folder_ + "/M\xFCller.kvt");
+}
+
+}  // namespace
