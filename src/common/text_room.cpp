@@ -12,8 +12,9 @@
 
 namespace {
 
-// A text that has to move keeps this far from everything it must not meet.
-constexpr int kClearance = 1;
+// A text keeps this far from everything it must not meet: one pixel between
+// a text's cell and a tick still reads as one mark ("300 mm|").
+constexpr int kClearance = 2;
 // A text that has to move keeps this far from other texts, so that two do
 // not read as one word.
 constexpr int kTextGap = 3;
@@ -160,9 +161,12 @@ bool AnyInkUnder(TextRoomRecord& room, const RoomBox& box, Visit visit) {
   return false;
 }
 
+// The wanted spot is free when it lies inside the edge and no ink it must
+// not meet comes within the clearance.
 bool Free(TextRoomRecord& room, const RoomBox& box, int owner) {
   if (!Inside(box, room.edge)) return false;
-  return !AnyInkUnder(room, box, [&](const NotedInk& ink) { return Foreign(ink, owner, true) && InkMeets(ink, box); });
+  const RoomBox kept = Grown(box, kClearance);
+  return !AnyInkUnder(room, kept, [&](const NotedInk& ink) { return Foreign(ink, owner, true) && InkMeets(ink, kept); });
 }
 
 // Pixels of a window that a moving text must not cover, one bit a pixel, row

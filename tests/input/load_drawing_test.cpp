@@ -193,10 +193,11 @@ TEST_F(LoadDrawingTest, FreeInputDrawsColumnsOnlyAndLabelsStayInThePicture) {
   Type(kPointDeadLoadField + 1, "1");
   Type(kPointDeadPosField + 1, "4990");
   DrawLoads();
-  // The label, pulled back to 895, would cross the shaft at row 227: it
-  // stands above the shaft's top pixel (row 219), a pixel clear of it.
+  // The label (64 x 12), pulled back to 895, would cross the shaft at row
+  // 227: it stands above the shaft's top pixel (row 219), two rows clear of
+  // it (rows 205..216), 22 px up; left of the shaft (x 872) is 23 px.
   EXPECT_TRUE(ColumnHas(938, 219, 263, kPermanentColour));
-  EXPECT_TRUE(TextAt("G,k = 1.00 kN", 895, 206));
+  EXPECT_TRUE(TextAt("G,k = 1.00 kN", 895, 205));
 }
 
 // 1.875 kN/m alone fills 180 pixels: 96 per kN/m, from row 210 (four empty
