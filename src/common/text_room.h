@@ -42,6 +42,9 @@ struct TextRule {
   // Where the text may go when it has to move; empty: anywhere inside the
   // edge.
   RoomBox within;
+  // Drawn on a white cell of its own: the ink drawn before it lies under it
+  // and does not count.
+  bool opaque = false;
 };
 
 // One piece of ink: the pixels of a box, or of a slanted line (its first
@@ -59,6 +62,7 @@ struct NotedText {
   std::string text;
   int x = 0, y = 0;  // where it stands
   bool drawn = false;  // of the second pass
+  std::size_t inksBefore = 0;  // noted before it
 };
 
 struct TextRoomRecord {
@@ -97,7 +101,9 @@ void NoteBox(TextRoomRecord& room, double x, double y, double w, double h, int o
 struct RoomSpot {
   int x = 0, y = 0;
 };
-RoomSpot PlaceText(TextRoomRecord& room, const RoomBox& wanted, const TextRule& rule = {});
+// An opaque text ignores the first `inksBefore` inks.
+RoomSpot PlaceText(TextRoomRecord& room, const RoomBox& wanted, const TextRule& rule = {},
+                   std::size_t inksBefore = 0);
 
 // Draws the picture `draw` into the drawing session under way, its texts
 // clear, inside `edge`. The picture should draw the same pieces in both
