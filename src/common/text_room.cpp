@@ -12,8 +12,9 @@
 
 namespace {
 
-// A text that has to move keeps this far from everything it must not meet.
-constexpr int kClearance = 1;
+// A text keeps this far from everything it must not meet: one pixel between
+// a text's cell and a tick still reads as one mark ("300 mm|").
+constexpr int kClearance = 2;
 // A text that has to move keeps this far from other texts, so that two do
 // not read as one word.
 constexpr int kTextGap = 3;
@@ -107,7 +108,12 @@ bool InkMeets(const NotedInk& ink, const RoomBox& box) {
   return meets;
 }
 
-bool Foreign(const NotedInk& ink, int owner, bool ownAllowed) {
+// Inks noted before this index lie under the text being placed (it is
+// opaque) and do not count.
+std::size_t CoveredInks = 0;
+
+bool Foreign(const TextRoomRecord& room, const NotedInk& ink, int owner, bool ownAllowed) {
+  if (std::size_t(&ink - room.inks.data()) < CoveredInks) return false;
   return !ownAllowed || owner == kNoOwner || ink.owner != owner;
 }
 
@@ -160,9 +166,12 @@ bool AnyInkUnder(TextRoomRecord& room, const RoomBox& box, Visit visit) {
   return false;
 }
 
+// The wanted spot is free when it lies inside the edge and no ink it must
+// not meet comes within the clearance.
 bool Free(TextRoomRecord& room, const RoomBox& box, int owner) {
   if (!Inside(box, room.edge)) return false;
-  return !AnyInkUnder(room, box, [&](const NotedInk& ink) { return Foreign(ink, owner, true) && InkMeets(ink, box); });
+  const RoomBox kept = Grown(box, kClearance);
+  return !AnyInkUnder(room, kept, [&](const NotedInk& ink) { return Foreign(room, ink, owner, true) && InkMeets(ink, kept); });
 }
 
 // Pixels of a window that a moving text must not cover, one bit a pixel, row
@@ -280,7 +289,7 @@ bool NearestInWindow(TextRoomRecord& room, const RoomBox& wanted, const RoomBox&
   const int h = wanted.bottom - wanted.top;
   BlockedRows blocked(window);
   AnyInkUnder(room, Grown(window, kTextGap), [&](const NotedInk& ink) {
-    if (Foreign(ink, owner, ownAllowed)) blocked.Block(ink, ink.owner == kPlacedText ? kTextGap : kClearance);
+    if (Foreign(room, ink, owner, ownAllowed)) blocked.Block(ink, ink.owner == kPlacedText ? kTextGap : kClearance);
     return false;
   });
   const long long rowWork = static_cast<long long>(blocked.Words()) * (h + 8);
@@ -475,7 +484,8 @@ void NoteBox(TextRoomRecord& room, double x, double y, double w, double h, int o
                 owner});
 }
 
-RoomSpot PlaceText(TextRoomRecord& room, const RoomBox& wanted, const TextRule& rule) {
+RoomSpot PlaceText(TextRoomRecord& room, const RoomBox& wanted, const TextRule& rule, std::size_t inksBefore) {
+  CoveredInks = rule.opaque ? inksBefore : 0;
   const RoomSpot asWanted{wanted.left, wanted.top};
   const int limit = static_cast<int>(kCoordinateLimit);
   if (Empty(wanted) || wanted.left < -limit || wanted.top < -limit || wanted.right > limit || wanted.bottom > limit)
@@ -501,7 +511,7 @@ void DrawWithTextsClear(RoomBox edge, const std::function<void()>& draw) {
   TextRoom.planning = true;
   draw();
   for (NotedText& text : TextRoom.texts) {
-    const RoomSpot spot = PlaceText(TextRoom, text.wanted, text.rule);
+    const RoomSpot spot = PlaceText(TextRoom, text.wanted, text.rule, text.inksBefore);
     text.x = spot.x;
     text.y = spot.y;
   }
@@ -560,7 +570,7 @@ void RoomText(double x, double y, const std::string& text, const TextRule& rule)
                           ? 0
                           : int(std::min<double>(platform::TextWidth(text), kCoordinateLimit));
     const int height = int(std::min<double>(platform::TextHeight(text), kCoordinateLimit));
-    TextRoom.texts.push_back({{left, top, left + width, top + height}, rule, text, left, top});
+    TextRoom.texts.push_back({{left, top, left + width, top + height}, rule, text, left, top, false, TextRoom.inks.size()});
     return;
   }
   std::vector<NotedText>& texts = TextRoom.texts;

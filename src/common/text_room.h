@@ -2,9 +2,10 @@
 // a first pass notes its ink (lines at their pen's width, outlines, filled
 // boxes, the boxes texts keep off) and where each text wants to stand,
 // without drawing; the texts are then placed in drawing order, each where
-// its drawing rule puts it unless that spot meets a text placed before, ink
-// it does not belong to or the edge, in which case at the nearest free spot,
-// a pixel clear of ink and three pixels of other texts; the second pass
+// its drawing rule puts it unless that spot comes within two pixels of a
+// text placed before or of ink it does not belong to, or meets the edge, in
+// which case at the nearest free spot, two pixels clear of ink and three of
+// other texts; the second pass
 // draws, every text at the spot noted for it. A picture in which no text meets anything thus draws
 // exactly as it did without the room. A picture drawn in one pass (the
 // diagrams) notes its ink as it draws and places its texts last through the
@@ -41,6 +42,9 @@ struct TextRule {
   // Where the text may go when it has to move; empty: anywhere inside the
   // edge.
   RoomBox within;
+  // Drawn on a white cell of its own: the ink drawn before it lies under it
+  // and does not count.
+  bool opaque = false;
 };
 
 // One piece of ink: the pixels of a box, or of a slanted line (its first
@@ -58,6 +62,7 @@ struct NotedText {
   std::string text;
   int x = 0, y = 0;  // where it stands
   bool drawn = false;  // of the second pass
+  std::size_t inksBefore = 0;  // noted before it
 };
 
 struct TextRoomRecord {
@@ -96,7 +101,9 @@ void NoteBox(TextRoomRecord& room, double x, double y, double w, double h, int o
 struct RoomSpot {
   int x = 0, y = 0;
 };
-RoomSpot PlaceText(TextRoomRecord& room, const RoomBox& wanted, const TextRule& rule = {});
+// An opaque text ignores the first `inksBefore` inks.
+RoomSpot PlaceText(TextRoomRecord& room, const RoomBox& wanted, const TextRule& rule = {},
+                   std::size_t inksBefore = 0);
 
 // Draws the picture `draw` into the drawing session under way, its texts
 // clear, inside `edge`. The picture should draw the same pieces in both

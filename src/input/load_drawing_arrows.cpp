@@ -20,6 +20,8 @@ constexpr int kHeadLength = 20;
 constexpr int kHeadHalfWidth = 10;
 // Labels of the spans and the right cantilever stay inside the picture.
 constexpr int kRightmostLabelX = 895;
+// A label beside its shaft starts this far right of it.
+constexpr int kLabelGap = 5;
 
 struct PointLoadKind {
   const std::array<float, 7>& loads;      // N, downwards positive
@@ -61,10 +63,17 @@ void DrawArrow(const PointLoadKind& kind, int e) {
     RoomLine(shaftX, tip, kHeadHalfWidth, kHeadLength);
     labelY = platform::NearestInt(row - 0.4 * length);
   }
-  int labelX = platform::NearestInt(x + 5);
-  if (e != kLeftCantilever && labelX > kRightmostLabelX) labelX = kRightmostLabelX;
+  const std::string label = kind.prefix + platform::FormatFixed(load / 1000.0, 2) + " kN";
+  int labelX = platform::NearestInt(x + kLabelGap);
+  if (e != kLeftCantilever && labelX > kRightmostLabelX) {
+    labelX = kRightmostLabelX;
+    // Pulled back over its own shaft, the label reads as crossed by it: it
+    // stands left of the shaft instead, as far from it as it would right.
+    const int width = platform::TextWidth(label);
+    if (labelX + width + kLabelGap > shaftX) labelX = shaftX - kLabelGap - width;
+  }
   platform::SetDrawColor(0, 0, 0);
-  RoomText(labelX, labelY, kind.prefix + platform::FormatFixed(load / 1000.0, 2) + " kN");
+  RoomText(labelX, labelY, label);
 }
 
 void DrawArrows(const PointLoadKind& kind) {

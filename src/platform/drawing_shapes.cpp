@@ -30,8 +30,9 @@ bool RunsBackward(QPoint from, QPoint to) {
 }
 
 void RecordLine(const DrawingSession& session, QPoint from, QPoint to, LineEnd end) {
-  CurrentRecordedPage().lines.push_back(
-      {from.x(), from.y(), to.x(), to.y(), end == LineEnd::LastIn, session.penWidth});
+  RecordedPage& page = CurrentRecordedPage();
+  page.lines.push_back(
+      {from.x(), from.y(), to.x(), to.y(), end == LineEnd::LastIn, session.penWidth, page.NextOrder()});
 }
 
 // The pixels of a thin solid line along a row or a column, its first pixel
@@ -62,8 +63,9 @@ QPoint Pixel(double x, double y) { return {PixelCoordinate(x), PixelCoordinate(y
 
 void RecordBox(const DrawingSession& session, const QRect& box, bool filled) {
   const QColor& colour = session.color;
-  CurrentRecordedPage().boxes.push_back({box.x(), box.y(), box.width(), box.height(), filled, session.penWidth,
-                                         colour.red(), colour.green(), colour.blue()});
+  RecordedPage& page = CurrentRecordedPage();
+  page.boxes.push_back({box.x(), box.y(), box.width(), box.height(), filled, session.penWidth, colour.red(),
+                        colour.green(), colour.blue(), page.NextOrder()});
 }
 
 void RecordPicture(ImageHandle image, const QRect& box) {

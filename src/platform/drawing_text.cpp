@@ -30,7 +30,9 @@ void RecordText(const DrawingSession& session, double x, double y, const std::st
   const QFontMetrics metrics = DeviceMetrics(session.font);
   shown.width = metrics.horizontalAdvance(ShownText(text, session.symbolFont));
   shown.height = metrics.height();
-  CurrentRecordedPage().texts.push_back(std::move(shown));
+  RecordedPage& page = CurrentRecordedPage();
+  shown.order = page.NextOrder();
+  page.texts.push_back(std::move(shown));
 }
 
 // The bounding box of all glyphs of a font in its design units, y upwards,

@@ -23,12 +23,14 @@ struct RecordedText {
   bool opaque = false;  // drawn on a white cell background
   int width = 0;        // as TextWidth and TextHeight measure it in the session's font
   int height = 0;
+  int order = 0;        // texts, lines and boxes of the page drawn before it
 };
 
 struct RecordedLine {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   bool lastPixelIn = false;  // DrawLineTo draws both ends, DrawLine leaves the last out
   int penWidth = 1;
+  int order = 0;
 };
 
 struct RecordedBox {
@@ -36,6 +38,7 @@ struct RecordedBox {
   bool filled = false;                      // a fill (or pixel) rather than an outline
   int penWidth = 1;                         // of an outline
   int red = 0, green = 0, blue = 0;
+  int order = 0;
 };
 
 struct RecordedPicture {
@@ -48,6 +51,8 @@ struct RecordedPage {
   std::vector<RecordedLine> lines;
   std::vector<RecordedBox> boxes;
   std::vector<RecordedPicture> pictures;
+  // The order number of the next text, line or box drawn.
+  int NextOrder() const { return static_cast<int>(texts.size() + lines.size() + boxes.size()); }
 };
 
 struct Recording {

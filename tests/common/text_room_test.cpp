@@ -46,20 +46,25 @@ constexpr Line kColumn{20, 0, 20, 50, kNoOwner};
 TEST(TextRoom, TextsMoveTheLeastThatFreesThem) {
   const SpotCase cases[] = {
       {"nothing in the way", {}, {}, kWanted, {}, {15, 5}},
-      {"a line ending just above", {{10, 0, 30, 0}, {15, 0, 15, 5}}, {}, kWanted, {}, {15, 5}},
+      // The line down x = 15 ends on row 4, right above the text's first
+      // row: down two rows, two rows clear (5, 6), beats right three.
+      {"a line ending just above", {{10, 0, 30, 0}, {15, 0, 15, 5}}, {}, kWanted, {}, {15, 7}},
       {"its own line", {{20, 0, 20, 50, 3}}, {}, kWanted, {3, {}, {}}, {15, 5}},
-      // Left to x = 9 (a pixel clear of the line) beats right to x = 22.
-      {"a line through it", {kColumn}, {}, kWanted, {}, {9, 5}},
-      {"a line of another owner", {{20, 0, 20, 50, 4}}, {}, kWanted, {3, {}, {}}, {9, 5}},
+      // Left to x = 8 (cells 8..17, two pixels clear of x = 20), seven
+      // pixels, beats right to x = 23, eight.
+      {"a line through it", {kColumn}, {}, kWanted, {}, {8, 5}},
+      {"a line of another owner", {{20, 0, 20, 50, 4}}, {}, kWanted, {3, {}, {}}, {8, 5}},
       // The edge needs no clearance.
       {"past the right edge", {}, {}, {95, 5, 105, 15}, {}, {90, 5}},
       {"past the top edge", {}, {}, {40, -3, 50, 7}, {}, {40, 0}},
       // Three pixels clear of another text, so that the two do not read as
       // one word.
       {"a text placed before", {}, {{20, 5, 40, 15}}, kWanted, {}, {7, 5}},
-      // Up two rows, a row clear of it, rather than eleven down.
-      {"a line along its last row", {{0, 14, 100, 14}}, {}, kWanted, {}, {15, 3}},
-      {"kept inside a region", {kColumn}, {}, kWanted, {kNoOwner, {}, {12, 0, 60, 50}}, {22, 5}},
+      // Up three rows (rows 2..11, two clear of row 14) rather than twelve
+      // down.
+      {"a line along its last row", {{0, 14, 100, 14}}, {}, kWanted, {}, {15, 2}},
+      // x = 8 lies outside the region: right to x = 23, two clear of x = 20.
+      {"kept inside a region", {kColumn}, {}, kWanted, {kNoOwner, {}, {12, 0, 60, 50}}, {23, 5}},
       {"no free spot anywhere", {kColumn}, {}, kWanted, {kNoOwner, {}, {15, 5, 25, 15}}, {15, 5}},
   };
   for (const SpotCase& c : cases) {
@@ -70,16 +75,16 @@ TEST(TextRoom, TextsMoveTheLeastThatFreesThem) {
 }
 
 // A room that limits the move: the nearest free spot under a column
-// through x = 20 and a row through y = 14 is (9, 3), six left (a pixel clear
-// of the column) and two up (a pixel clear of the row), 40 px² away; right
-// (22, 3) is 53, down past the row (9, 16) 157. A limit of 6 px lets the
-// text move 6 px along either axis but not that far in all: it keeps its
-// wanted spot; 7 px (49 px²) lets it go.
+// through x = 20 and a row through y = 14 is (8, 2), seven left (two pixels
+// clear of the column) and three up (two clear of the row), 58 px² away;
+// right (23, 2) is 73, down past the row (8, 17) 193. A limit of 7 px lets
+// the text move 7 px along either axis but not that far in all (49 px²): it
+// keeps its wanted spot; 8 px (64 px²) lets it go.
 TEST(TextRoom, ATextMovesNoFartherThanTheRoomAllows) {
   const struct {
     int largestMove;
     RoomSpot expected;
-  } cases[] = {{0, {9, 3}}, {7, {9, 3}}, {6, {15, 5}}};
+  } cases[] = {{0, {8, 2}}, {8, {8, 2}}, {7, {15, 5}}};
   for (const auto& c : cases) {
     const TextRoomRecord room = Room({kColumn, {0, 14, 100, 14, kNoOwner}}, c.largestMove);
     const RoomSpot spot = FreeSpot(room, {}, kWanted, {});
@@ -100,15 +105,15 @@ TEST(TextRoom, ABlockLabelStaysInsideItsBlockWhileItFits) {
   const TextRoomRecord room = Room(lines);
   const RoomBox row{0, 25, 61, 35};
 
-  // 30 wide at x = 40: back to x = 29, a pixel clear of the hatch at x = 60
-  // that both blocks draw.
+  // 30 wide at x = 40: back to x = 28 (cells 28..57), two pixels clear of
+  // the hatch at x = 60 that both blocks draw.
   const RoomSpot inside = FreeSpot(room, {}, {40, 25, 70, 35}, {1, row, {}});
-  EXPECT_EQ(inside.x, 29);
+  EXPECT_EQ(inside.x, 28);
   EXPECT_EQ(inside.y, 25);
-  // 70 wide: above the upper edge line, clear by a pixel (rows 9..18).
+  // 70 wide: above the upper edge line, clear by two pixels (rows 8..17).
   const RoomSpot above = FreeSpot(room, {}, {0, 25, 70, 35}, {1, row, {}});
   EXPECT_EQ(above.x, 0);
-  EXPECT_EQ(above.y, 9);
+  EXPECT_EQ(above.y, 8);
 }
 
 }  // namespace
@@ -121,19 +126,19 @@ bool BoxesMeet(const RoomBox& a, const RoomBox& b) {
 
 // Ink at its width: a 3-px line along row 20 covers rows 19..21, an outline
 // drawn with a 3-px pen reaches a pixel beyond its border on both sides, a
-// filled box covers its pixels. A text wanted on each moves a pixel clear.
+// filled box covers its pixels. A text wanted on each moves two pixels clear.
 TEST(TextRoom, InkCountsAtItsPensWidth) {
   TextRoomRecord room;
   StartRoom(room, {0, 0, 100, 50});
   NoteLine(room, 0, 20, 100, 0, 3);
-  // On the line's lower row: free at a 1-px pen, not at 3 px; down to a
-  // pixel clear of it.
-  EXPECT_EQ(PlaceText(room, {40, 21, 50, 29}).y, 23);
+  // On the line's lower row: down to row 24, two clear of row 21 (up to
+  // row 9 would be twelve).
+  EXPECT_EQ(PlaceText(room, {40, 21, 50, 29}).y, 24);
   TextRoomRecord fill;
   StartRoom(fill, {0, 0, 100, 50});
   NoteBox(fill, 30, 10, 20, 20);
-  // Wanted on the fill's right half: out right, a pixel clear of x = 49.
-  EXPECT_EQ(PlaceText(fill, {45, 15, 55, 25}).x, 51);
+  // Wanted on the fill's right half: out right, two pixels clear of x = 49.
+  EXPECT_EQ(PlaceText(fill, {45, 15, 55, 25}).x, 52);
 }
 
 // Thousands of texts wanted on one spot of a picture whose ink reaches

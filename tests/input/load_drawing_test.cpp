@@ -193,10 +193,12 @@ TEST_F(LoadDrawingTest, FreeInputDrawsColumnsOnlyAndLabelsStayInThePicture) {
   Type(kPointDeadLoadField + 1, "1");
   Type(kPointDeadPosField + 1, "4990");
   DrawLoads();
-  // The label, pulled back to 895, would cross the shaft at row 227: it
-  // stands above the shaft's top pixel (row 219), a pixel clear of it.
+  // The label (64 x 12), pulled back to 895, would cross its own shaft at
+  // x 938: it stands left of the shaft instead, 5 pixels from it as it
+  // would right, at 938 - 5 - 64 = 869, on its row 263 - 0.8 x 45 = 227
+  // (rows 227..238, four clear of the head's base line at row 243).
   EXPECT_TRUE(ColumnHas(938, 219, 263, kPermanentColour));
-  EXPECT_TRUE(TextAt("G,k = 1.00 kN", 895, 206));
+  EXPECT_TRUE(TextAt("G,k = 1.00 kN", 869, 227));
 }
 
 // 1.875 kN/m alone fills 180 pixels: 96 per kN/m, from row 210 (four empty

@@ -106,9 +106,9 @@ TEST_F(MomentDiagram, MarksTheCantileverAndSpanEndsButNeverTheFreeEnd) {
 // Two spans of 3000 mm, the inner support at x 490 with a largest moment
 // of -6.5e6 (y 125) and a smallest of -13e6 (y 50). The smallest value's
 // line crosses the largest value's place 15 px left of the support: that
-// label stands left of the line instead, on its own row, a pixel clear of
-// it: its cell's last column 488, so it starts at 489 - width (going up or
-// down instead would take it past the line's end at y 50 or the axis).
+// label stands left of the line instead, on its own row, two pixels clear
+// of it: its cell's last column 487, so it starts at 488 - width (going up
+// or down instead would take it past the line's end at y 50 or the axis).
 struct InnerSupportCase {
   const char* name;
   int k;
@@ -127,7 +127,7 @@ TEST_P(MomentLabels, HoggingSupportLabelsByCombination) {
   EXPECT_TRUE(ShowsText(475, 35, c.smallestLabel, UiFonts.Arial8, 490));
   if (c.largestLabel) {
     const int width = platform::TextWidthIn(UiFonts.Arial8, c.largestLabel);
-    EXPECT_TRUE(ShowsText(489 - width, 110, c.largestLabel, UiFonts.Arial8));
+    EXPECT_TRUE(ShowsText(488 - width, 110, c.largestLabel, UiFonts.Arial8));
   } else {
     EXPECT_TRUE(NoBlackIn(470, 100, 20, 25));
   }

@@ -65,8 +65,9 @@ TEST_F(ShearDiagram, LinesAtBothEndsOfEverySpanWithTheirLabels) {
   EXPECT_EQ(Pixel(940, 200), kBlack);
   EXPECT_TRUE(NoBlackIn(920, 201, 19, 15));
   EXPECT_TRUE(NoBlackIn(920, 185, 19, 15));
-  // 20 / 1.3 × 0.6 = 9.23 kN.
-  EXPECT_TRUE(ShowsText(25, 352, "9.23", UiFonts.Arial8, 40));
+  // 20 / 1.3 × 0.6 = 9.23 kN. Wanted at row 352, one row below the line's
+  // end at y 350: a row down, two rows clear of it.
+  EXPECT_TRUE(ShowsText(25, 353, "9.23", UiFonts.Arial8, 40));
   EXPECT_TRUE(ShowsText(925, 35, "-9.23", UiFonts.Arial8, 940));
   EXPECT_TRUE(ShowsTexts({{20, 5, TextTables.Message[363] + "·" + TextTables.Message[364], UiFonts.Arial8},
                           {20, FactorLineY(), TextTables.Message[365] + "0.60", UiFonts.Arial8}}));

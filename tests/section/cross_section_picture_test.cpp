@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/drawing.h"
+#include "platform/recording.h"
 #include "platform/images.h"
 #include "platform/windows.h"
 #include "section/cross_section_picture_fixture.h"
 #include "section/model/cross_section_model.h"
 #include "section/picture/cross_section_drawing.h"
+#include "support/drawing_clearance.h"
 
 namespace {
 
@@ -271,6 +274,35 @@ TEST_F(CrossSectionPictureTest, GlulamAndAbsorberColourTheJointsAndTheStrip) {
     EXPECT_EQ(CrossSectionModel.DrawValueB[2], c.band) << c.name;
     EXPECT_EQ(CrossSectionDrawing.GlulamMaterialText, c.glulam ? "BSSH 1320" : "") << c.name;
   }
+}
+
+// The glulam name stands over its own layer (layer 2, rows 50..79: at
+// 50 + 30 / 2 - 8 = 57), on a white cell of its own, black on the dark
+// green block it names; nothing drawn after it meets it.
+TEST_F(CrossSectionPictureTest, GlulamNameStandsOnItsLayerOnAWhiteCell) {
+  BuildSection(400, {
+                        {.thickness = 20, .jointsAndBoards = {{0, 400}}},
+                        {.thickness = 30, .jointsAndBoards = {{50, 100}, {50, 100}}},
+                        {.thickness = 20, .jointsAndBoards = {{0, 400}}},
+                    });
+  CrossSectionModel.GlulamOption[2] = 1;
+  CrossSectionModel.GlulamLayer = 2;
+  Combo(5022, {"BSSH 640", "BSSH 640/C30", "BSSH 1320"}, 2);
+  DrawCrossSection();
+  const int width = platform::ImageWidth(1), height = platform::ImageHeight(1);
+  ASSERT_TRUE(platform::StartDrawingRecording(width, height));
+  DrawCrossSectionInSession();
+  platform::StopDrawing();
+  const platform::RecordedPage& page = platform::LastRecording().pages.at(0);
+  int found = 0;
+  for (const platform::RecordedText& text : page.texts) {
+    if (text.text != "BSSH 1320") continue;
+    ++found;
+    EXPECT_TRUE(text.opaque);
+    EXPECT_EQ(text.y, 57);
+  }
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(test_support::TextClashes(page, width, height), std::vector<std::string>{});
 }
 
 // Thicknesses 20, 20 and 22.5 mm: TT = 62.5.

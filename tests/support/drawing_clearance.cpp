@@ -99,12 +99,15 @@ std::vector<std::string> TextClashes(const platform::RecordedPage& page, int wid
       if (other.text.find_first_not_of(' ') == std::string::npos) continue;
       if (BoxesMeet(box, BoxOf(other))) clashes.push_back(Describe(text) + " meets " + Describe(other));
     }
+    // A text drawn on its own white cell covers the ink drawn before it.
+    const auto covered = [&text](int order) { return text.opaque && order < text.order; };
     for (const platform::RecordedLine& line : page.lines) {
+      if (covered(line.order)) continue;
       if (LineMeetsBox(line, box) && !(belongs && belongs(text, line)))
         clashes.push_back(Describe(text) + " meets " + Describe(line));
     }
     for (const platform::RecordedBox& ink : page.boxes)
-      if (!OwnOutlineOfLightFill(page, ink) && InkBoxMeetsBox(ink, box))
+      if (!covered(ink.order) && !OwnOutlineOfLightFill(page, ink) && InkBoxMeetsBox(ink, box))
         clashes.push_back(Describe(text) + " meets " + Describe(ink));
   }
   return clashes;

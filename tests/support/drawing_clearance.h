@@ -2,7 +2,8 @@
 // ink drawn with them and of the drawing's edge. A text's box is its
 // character cell as the drawing measured it (width by line height). Ink is
 // every line at its pen's width, every outline at its pen's width and every
-// filled box in a dark colour; a text may stand on a light fill (black
+// filled box in a dark colour; a text drawn on its own white cell covers the
+// ink drawn before it; a text may stand on a light fill (black
 // letters read on it).
 #pragma once
 
