@@ -293,5 +293,5 @@ void ApplyLanguage() {
 
 void UseDialogLanguage() {
   platform::UseStockTextLanguage(TextTables.Language);
-  platform::UseFileDialogTexts(TextTables.Message[kHiddenNamesNoteRow], TextTables.Message[kByteListingButtonRow]);
+  platform::UseFileDialogTexts(TextTables.Language, TextTables.Message[kHiddenNamesNoteRow], TextTables.Message[kByteListingButtonRow]);
 }

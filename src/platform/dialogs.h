@@ -61,10 +61,12 @@ DialogHost& Dialogs();
 void SetDialogHost(std::unique_ptr<DialogHost> host);
 std::unique_ptr<DialogHost> MakeQtDialogHost();
 
-// The file dialog's two texts that the toolkit's translations do not carry,
-// in the interface language: the note that the folder shown holds names the
-// dialog cannot list, and the button to the folder's listing by bytes.
-void UseFileDialogTexts(const std::string& hiddenNamesNote, const std::string& byteListingButton);
+// The file dialog's interface language (1 German, 2 French, 3 Italian,
+// 4 English), whose collation sorts its list, and its two texts that the
+// toolkit's translations do not carry, in that language: the note that the
+// folder shown holds names the dialog cannot list, and the button to the
+// folder's listing by bytes.
+void UseFileDialogTexts(int language, const std::string& hiddenNamesNote, const std::string& byteListingButton);
 
 // Shorthands over Dialogs().
 int MessageBox(const std::string& title, const std::string& text, Buttons buttons = Buttons::Ok,

@@ -1,21 +1,27 @@
 #include "platform/file_dialog.h"
 
+#include <QAbstractItemView>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
 #include <QUtf8StringView>
+#include <algorithm>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -28,6 +34,7 @@ namespace platform {
 namespace {
 
 struct OwnTexts {
+  int language = 0;  // 1 German, 2 French, 3 Italian, 4 English; 0 none yet
   std::string hiddenNamesNote = "This folder holds names that cannot be shown here.";
   std::string byteListingButton = "Show all names...";
 };
@@ -43,6 +50,27 @@ QSettings Settings() { return QSettings(QSettings::IniFormat, QSettings::UserSco
 constexpr const char* kStateKey = "FileDialog/state";  // folders, view, sidebar, columns
 constexpr const char* kSizeKey = "FileDialog/size";
 constexpr const char* kFolderKey = "FileDialog/lastFolder";  // bytes: the folder may be no UTF-8
+
+// While the dialog is open the default locale is the interface language's:
+// the list sorts names with its collation ("2.kvt" before "10.kvt", which
+// the C locale of a bare system would not). The previous default comes
+// back when the dialog closes; the program runs no code of its own while
+// the modal dialog is open.
+class InterfaceLocale {
+ public:
+  explicit InterfaceLocale(int language) {
+    const QLocale locales[] = {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
+                               QLocale(QLocale::Italian, QLocale::Italy),
+                               QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    if (language >= 1 && language <= 4) QLocale::setDefault(locales[language - 1]);
+  }
+  ~InterfaceLocale() { QLocale::setDefault(before_); }
+  InterfaceLocale(const InterfaceLocale&) = delete;
+  InterfaceLocale& operator=(const InterfaceLocale&) = delete;
+
+ private:
+  QLocale before_;
+};
 
 bool IsUtf8(const std::string& bytes) { return QUtf8StringView(bytes.data(), qsizetype(bytes.size())).isValidUtf8(); }
 
@@ -115,13 +143,22 @@ class DesktopFileDialog : public QFileDialog {
     // back and forward) sets the model's root; only some tell the dialog's
     // own signal.
     if (auto* model = findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"))) {
-      connect(model, &QFileSystemModel::rootPathChanged, this, [this] { UpdateHiddenNamesBar(); });
+      connect(model, &QFileSystemModel::rootPathChanged, this, [this](const QString& folder) {
+        UpdateHiddenNamesBar();
+        NoteFolderChange(folder);
+      });
+      connect(model, &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
+        if (QDir(folder) != directory()) return;
+        if (fitColumns_) FitColumns();
+        SelectFolderCameFrom();
+      });
     }
   }
 
   void Start(const std::string& initialName) {
     QSettings settings = Settings();
-    if (!restoreState(settings.value(kStateKey).toByteArray())) FitColumns();
+    // A state saved by an earlier run keeps the user's column widths.
+    if (!restoreState(settings.value(kStateKey).toByteArray())) fitColumns_ = true;
     AddMountedDrives(*this);
     const QSize size = settings.value(kSizeKey).toSize();
     const QRect room = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
@@ -140,6 +177,7 @@ class DesktopFileDialog : public QFileDialog {
     const std::string name = NameOfPath(initialName);
     if (!name.empty() && IsUtf8(name)) selectFile(ToQt(name));
     UpdateHiddenNamesBar();
+    shownFolder_ = directory().absolutePath();
   }
 
   // The path chosen, as bytes; kept in the settings with the dialog's state.
@@ -177,14 +215,54 @@ class DesktopFileDialog : public QFileDialog {
     return filters_[index < 0 ? 0 : std::size_t(index)].patterns;
   }
 
-  // The first time, the detail view's name column is made wide enough for
-  // the program's file names and the date column takes the rest, so that
-  // neither is cut; the user's widths are kept from then on.
+  // Without a saved state, the detail view's size, type and date columns
+  // are made as wide as their entries and headers once the first folder is
+  // listed, and the name column takes the rest. The user's widths are kept
+  // from then on.
   void FitColumns() {
+    fitColumns_ = false;
     auto* details = findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!details) return;
-    details->header()->setStretchLastSection(true);
-    details->header()->resizeSection(0, 260);
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Measured entry by entry: the view's own fitting measures only the
+    // laid-out rows, none while the list view is the one shown.
+    details->ensurePolished();
+    const QAbstractItemModel& model = *details->model();
+    const QModelIndex folder = details->rootIndex();
+    const int rows = std::min(model.rowCount(folder), header->resizeContentsPrecision());
+    for (int column = 1; column < header->count(); ++column) {
+      int width = header->sectionSizeHint(column);
+      for (int row = 0; row < rows; ++row) {
+        width = std::max(width, details->sizeHintForIndex(model.index(row, column, folder)).width());
+      }
+      header->resizeSection(column, width);
+    }
+  }
+
+  // After going up, the folder one came from is selected, as in the
+  // desktop's file managers. The toolkit clears the selection after it
+  // changes folders, so the selection is made once that is done, and again
+  // once the folder is listed and sorted, to keep it in view.
+  void NoteFolderChange(const QString& folder) {
+    if (shownFolder_.isEmpty()) return;  // still starting
+    const QFileInfo cameFrom(shownFolder_);
+    cameFrom_ = QDir(folder) == cameFrom.dir() && !cameFrom.isRoot() ? cameFrom.absoluteFilePath() : QString();
+    shownFolder_ = QDir(folder).absolutePath();
+    if (!cameFrom_.isEmpty()) QTimer::singleShot(0, this, [this] { SelectFolderCameFrom(); });
+  }
+
+  void SelectFolderCameFrom() {
+    auto* model = findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
+    auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    if (cameFrom_.isEmpty() || !model || !list) return;
+    const QModelIndex entry = model->index(cameFrom_);
+    if (!entry.isValid() || entry.parent() != list->rootIndex()) return;
+    // The list and the detail view share this selection.
+    list->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list->scrollTo(entry);
+    if (auto* details = findChild<QAbstractItemView*>(QStringLiteral("treeView"))) details->scrollTo(entry);
   }
 
   std::string ShownFolder() const { return PathFromQt(directory().absolutePath()); }
@@ -222,16 +300,20 @@ class DesktopFileDialog : public QFileDialog {
   std::vector<FilterEntry> filters_;
   std::string chosen_;
   QWidget* hiddenNames_ = nullptr;
+  bool fitColumns_ = false;
+  QString shownFolder_;  // "" until the dialog has started
+  QString cameFrom_;     // the folder to select after going up, "" for none
 };
 
 }  // namespace
 
-void UseFileDialogTexts(const std::string& hiddenNamesNote, const std::string& byteListingButton) {
-  Texts() = {hiddenNamesNote, byteListingButton};
+void UseFileDialogTexts(int language, const std::string& hiddenNamesNote, const std::string& byteListingButton) {
+  Texts() = {language, hiddenNamesNote, byteListingButton};
 }
 
 std::string ChooseFile(QWidget* parent, FileChoice choice, const std::string& title,
                        const std::string& initialName, const std::string& filter) {
+  const InterfaceLocale locale(Texts().language);
   DesktopFileDialog dialog(parent, choice, title, FilterEntries(filter));
   dialog.Start(initialName);
   return dialog.exec() == QDialog::Accepted ? dialog.Chosen() : std::string();

@@ -13,12 +13,18 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
+#include <QShortcut>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
@@ -40,6 +46,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const std::string kAllFiles = "Alle Dateien|*";
 const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD, as a byte that is no UTF-8 is shown
 
 void PutFile(const fs::path& path) { std::ofstream(path) << "x"; }
@@ -122,6 +129,7 @@ class FileDialog : public FolderFixture {
   }
   void TearDown() override {
     platform::UseStockTextLanguage(4);
+    platform::UseFileDialogTexts(0, "", "");
     FolderFixture::TearDown();
   }
 
@@ -212,6 +220,41 @@ class FileDialog : public FolderFixture {
     emit list->itemDoubleClicked(found.front(), 0);
   }
 
+  // Lets the dialog work (its folder is listed in a thread of its own)
+  // until `done` holds, for at most five seconds.
+  static bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+  }
+
+  // The names the list shows, in its order.
+  static std::vector<std::string> Listed(QDialog& dialog) {
+    const auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    std::vector<std::string> names;
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+      names.push_back(platform::FromQt(list->model()->index(row, 0, list->rootIndex()).data().toString()));
+    }
+    return names;
+  }
+
+  static bool Lists(QDialog& dialog, const std::vector<std::string>& names) {
+    const std::vector<std::string> listed = Listed(dialog);
+    return std::all_of(names.begin(), names.end(),
+                       [&](const std::string& name) { return std::count(listed.begin(), listed.end(), name) == 1; });
+  }
+
+  // The names selected in the list.
+  static std::vector<std::string> Selected(QDialog& dialog) {
+    const auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    std::vector<std::string> names;
+    for (const QModelIndex& index : list->selectionModel()->selectedRows()) {
+      names.push_back(platform::FromQt(index.data().toString()));
+    }
+    return names;
+  }
+
   QObject steps_;  // owns the queued steps
 };
 
@@ -297,7 +340,7 @@ TEST_F(FileDialog, KeepsItsStateFromOneDialogToTheNextAndAcrossARestart) {
 // A folder holding a Latin-1 name says so and offers its byte listing, where
 // the name is picked under its bytes; a Latin-1 folder is entered there too.
 TEST_F(FileDialog, LeadsToANameThatIsNoUtf8ThroughTheByteListing) {
-  platform::UseFileDialogTexts("Namen fehlen", "Alle Namen");
+  platform::UseFileDialogTexts(1, "Namen fehlen", "Alle Namen");
   // Said for the folder in view only: the root holds no such name.
   Then([&](QDialog& dialog) {
     EXPECT_TRUE(HiddenNamesBar(dialog)->isVisibleTo(&dialog));
@@ -339,6 +382,102 @@ TEST_F(FileDialog, LeadsToANameThatIsNoUtf8ThroughTheByteListing) {
     Press(dialog, "Alle Namen");
   });
   EXPECT_EQ(Run(platform::FileChoice::Open, folder_ + "/", "Projekte|*.kvt"), folder_ + "/Alt\xE4/Plan.kvt");
+}
+
+// Numbers in names sort by their value, by the collation of the interface
+// language that is the default locale while the dialog is open (a bare
+// system's C locale compares code points and puts "10" before "2"); the
+// program's default locale comes back when the dialog closes.
+TEST_F(FileDialog, SortsNumbersInNamesByTheirValue) {
+  const std::string plans = root_ + "/Nummern";
+  ASSERT_TRUE(fs::create_directory(plans));
+  for (const char* name : {"10.kvt", "2.kvt", "1.kvt", "Decke 9.kvt", "Decke 11.kvt"}) PutFile(plans + "/" + name);
+  ASSERT_TRUE(fs::create_directory(plans + "/20 Alt"));
+  platform::UseFileDialogTexts(1, "Namen fehlen", "Alle Namen");
+  const QLocale before;
+  Then([&](QDialog& dialog) {
+    EXPECT_EQ(QLocale().name(), QStringLiteral("de_DE"));
+    ASSERT_TRUE(WaitFor([&] {
+      return Listed(dialog) ==
+             std::vector<std::string>{"20 Alt", "1.kvt", "2.kvt", "10.kvt", "Decke 9.kvt", "Decke 11.kvt"};
+    })) << testing::PrintToString(Listed(dialog));
+    dialog.reject();
+  });
+  EXPECT_EQ(Run(platform::FileChoice::Open, plans + "/"), "");
+  EXPECT_EQ(QLocale(), before);
+}
+
+// Without a saved state the detail view shows the size, type and date
+// columns whole, entries and headers, with the name column taking the rest
+// of the width; widths the user set are kept for the next dialog.
+TEST_F(FileDialog, ShowsTheDetailColumnsWholeUntilTheUserSetsThem) {
+  platform::UseStockTextLanguage(1);
+  platform::UseFileDialogTexts(1, "Namen fehlen", "Alle Namen");
+  std::ofstream(root_ + "/Deckenelement.kvt") << std::string(188000, 'x');
+  PutFile(root_ + "/Plan.pdf");
+  Then([&](QDialog& dialog) {
+    ASSERT_TRUE(WaitFor([&] { return Lists(dialog, {"Projekte", "Deckenelement.kvt", "Plan.pdf"}); }));
+    Desktop(dialog).setViewMode(QFileDialog::Detail);
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    const QHeaderView* header = details->header();
+    QCoreApplication::processEvents();
+    int widths = 0;
+    for (int column = 0; column < header->count(); ++column) {
+      widths += header->sectionSize(column);
+      if (column == 0) continue;
+      EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+      for (int row = 0; row < details->model()->rowCount(details->rootIndex()); ++row) {
+        const QModelIndex entry = details->model()->index(row, column, details->rootIndex());
+        EXPECT_GE(header->sectionSize(column), details->sizeHintForIndex(entry).width())
+            << column << " " << platform::FromQt(entry.data().toString());
+      }
+    }
+    EXPECT_EQ(widths, details->viewport()->width());
+    details->header()->resizeSection(1, 40);
+    dialog.reject();
+  });
+  EXPECT_EQ(Run(platform::FileChoice::Open, root_ + "/", kAllFiles), "");
+  Then([&](QDialog& dialog) {
+    ASSERT_TRUE(WaitFor([&] { return Lists(dialog, {"Projekte", "Deckenelement.kvt", "Plan.pdf"}); }));
+    EXPECT_EQ(dialog.findChild<QTreeView*>(QStringLiteral("treeView"))->header()->sectionSize(1), 40);
+    dialog.reject();
+  });
+  EXPECT_EQ(Run(platform::FileChoice::Open, root_ + "/", kAllFiles), "");
+}
+
+// After going up by the up button, Backspace in the list or Alt+Up, the
+// folder one came from is selected, the name typed stays.
+TEST_F(FileDialog, SelectsTheFolderCameFromAfterGoingUp) {
+  const std::string inner = folder_ + "/Neu";
+  ASSERT_TRUE(fs::create_directory(inner));
+  const std::vector<std::function<void(QDialog&)>> ways = {
+      [](QDialog& dialog) { dialog.findChild<QAbstractButton*>(QStringLiteral("toParentButton"))->click(); },
+      [](QDialog& dialog) {
+        QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog.findChild<QAbstractItemView*>(QStringLiteral("listView")), &backspace);
+      },
+      [](QDialog& dialog) {
+        for (QShortcut* shortcut : dialog.findChildren<QShortcut*>()) {
+          if (shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_Up)) emit shortcut->activated();
+        }
+      },
+  };
+  for (std::size_t way = 0; way < ways.size(); ++way) {
+    Then([&](QDialog& dialog) {
+      Type(dialog, "Decke.kvt");
+      ways[way](dialog);
+      EXPECT_EQ(Folder(dialog), folder_);
+      EXPECT_TRUE(WaitFor([&] { return Selected(dialog) == std::vector<std::string>{"Neu"}; }))
+          << way << ": " << testing::PrintToString(Selected(dialog));
+      ways[way](dialog);
+      EXPECT_EQ(Folder(dialog), root_);
+      EXPECT_TRUE(WaitFor([&] { return Selected(dialog) == std::vector<std::string>{"Projekte"}; }))
+          << way << ": " << testing::PrintToString(Selected(dialog));
+      EXPECT_EQ(Typed(dialog), "Decke.kvt");
+      dialog.reject();
+    });
+    EXPECT_EQ(Run(platform::FileChoice::Save, inner + "/"), "");
+  }
 }
 
 // In the byte listing a save over a listed file asks as the dialog does.
