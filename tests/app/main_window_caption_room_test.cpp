@@ -139,10 +139,8 @@ const QWidget* ContainerOf(int control) {
   return record && record->widget && !record->widget->isHidden() ? record->widget->parentWidget() : nullptr;
 }
 
-// The labels whose caption runs under a shown field or list laid over the
-// label's rectangle, one line each.
-std::vector<std::string> CaptionsUnderInputs(Desktop d, int language) {
-  std::vector<std::string> under;
+// The main window's fields and lists.
+std::vector<int> InputControls() {
   std::vector<int> inputs;
   for (int control = 0; control < 1000; ++control) {
     const platform::ControlKind kind = platform::KindOf(kMainWindow, control);
@@ -150,10 +148,26 @@ std::vector<std::string> CaptionsUnderInputs(Desktop d, int language) {
         kind == platform::ControlKind::ComboEditable)
       inputs.push_back(control);
   }
+  return inputs;
+}
+
+// The shown labels with a caption.
+std::vector<int> CaptionLabels() {
+  std::vector<int> labels;
   for (int control = 0; control < 1000; ++control) {
     if (platform::KindOf(kMainWindow, control) != platform::ControlKind::Label || !ContainerOf(control)) continue;
+    if (platform::CaptionRoomOf(kMainWindow, control).neededWidth != 0) labels.push_back(control);
+  }
+  return labels;
+}
+
+// The labels whose caption runs under a shown field or list laid over the
+// label's rectangle, one line each.
+std::vector<std::string> CaptionsUnderInputs(Desktop d, int language) {
+  std::vector<std::string> under;
+  const std::vector<int> inputs = InputControls();
+  for (const int control : CaptionLabels()) {
     const platform::CaptionRoom room = platform::CaptionRoomOf(kMainWindow, control);
-    if (room.neededWidth == 0) continue;
     const platform::Rect label = platform::ControlRect(kMainWindow, control);
     const int right = label.x + std::min(room.neededWidth, label.width);
     const int bottom = label.y + std::min(room.neededHeight, label.height);
@@ -223,15 +237,10 @@ TEST(MainWindowCaptionRoom, EveryRaisedTwoFollowsItsUnitInEveryLanguage) {
 std::vector<std::string> CaptionsAgainstInputs(Desktop d, int language) {
   constexpr int kLeastGap = 2;
   std::vector<std::string> against;
-  for (int control = 0; control < 1000; ++control) {
-    if (platform::KindOf(kMainWindow, control) != platform::ControlKind::Label || !ContainerOf(control)) continue;
-    if (platform::CaptionRoomOf(kMainWindow, control).neededWidth == 0) continue;
+  const std::vector<int> inputs = InputControls();
+  for (const int control : CaptionLabels()) {
     const platform::Rect label = platform::ControlRect(kMainWindow, control);
-    for (int input = 0; input < 1000; ++input) {
-      const platform::ControlKind kind = platform::KindOf(kMainWindow, input);
-      if (kind != platform::ControlKind::EditField && kind != platform::ControlKind::ComboList &&
-          kind != platform::ControlKind::ComboEditable)
-        continue;
+    for (const int input : inputs) {
       if (ContainerOf(control) != ContainerOf(input)) continue;
       const platform::Rect r = platform::ControlRect(kMainWindow, input);
       const bool sameLine = label.y < r.y + r.height && r.y < label.y + label.height;

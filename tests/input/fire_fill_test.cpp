@@ -78,8 +78,8 @@ class FireFill : public ElementTabFixture {
     shown.densities = Items(kFillDensityCombo);
     shown.density = platform::GetText(W, kFillDensityCombo);
     shown.permanentLineLoad = LoadCaseResults.PermanentLineLoad[1];
-    for (int y = 0; y < 336; ++y)
-      for (int x = 0; x < 976; ++x) shown.loadDrawing.push_back(platform::ImagePixel(kSystemSketchImage, x, y));
+    for (int y = 0; y < kSystemSketchHeight; ++y)
+      for (int x = 0; x < kSystemSketchWidth; ++x) shown.loadDrawing.push_back(platform::ImagePixel(kSystemSketchImage, x, y));
     return shown;
   }
 
