@@ -110,6 +110,8 @@ std::uint32_t ReadLittleEndian32(int file) {
 
 }  // namespace
 
+namespace {
+
 // Only a regular file has an end to read to: a device such as /dev/zero
 // never ends, and opening a pipe waits for a writer. The path is looked at
 // before it is opened, so a pipe is never opened; the opened file is looked
@@ -125,8 +127,6 @@ int OpenRegularFile(const std::string& path) {
   }
   return descriptor;
 }
-
-namespace {
 
 // A byte 0 would end the name early: such a path names no file.
 bool IsPath(const std::string& path) { return !path.empty() && path.find('\0') == std::string::npos; }
@@ -216,19 +216,25 @@ bool CreateFile(int file, const std::string& path) {
 
 bool OpenFileForReading(int file, const std::string& path) {
   if (Find(file)) CloseFile(file);
-  if (!IsPath(path)) return false;
+  std::optional<QByteArray> content = ReadRegularFile(path, kLargestReadableFile);
+  if (!content) return false;
+  Files()[file] = OpenFile{std::nullopt, std::move(*content), 0};
+  return true;
+}
+
+std::optional<QByteArray> ReadRegularFile(const std::string& path, std::int64_t largest) {
+  if (!IsPath(path)) return std::nullopt;
   const int descriptor = OpenRegularFile(path);
-  if (descriptor < 0) return false;
+  if (descriptor < 0) return std::nullopt;
   QFile input;
   if (!input.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(descriptor);
-    return false;
+    return std::nullopt;
   }
   // One byte more than the limit tells a file over it, however it grows.
-  QByteArray content = input.read(kLargestReadableFile + 1);
-  if (input.error() != QFileDevice::NoError || content.size() > kLargestReadableFile) return false;
-  Files()[file] = OpenFile{std::nullopt, std::move(content), 0};
-  return true;
+  QByteArray content = input.read(largest + 1);
+  if (input.error() != QFileDevice::NoError || content.size() > largest) return std::nullopt;
+  return content;
 }
 
 bool FileIsOpen(int file) { return Find(file) != nullptr; }

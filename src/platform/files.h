@@ -34,10 +34,6 @@ constexpr std::int64_t kLargestReadableFile = 64 * 1024;
 // a larger file and for anything but a regular file: a folder, a device that
 // never ends (/dev/zero), a pipe (which is not opened, so no wait for a writer).
 bool OpenFileForReading(int file, const std::string& path);
-// A descriptor open for reading on `path` when it names a regular file (a
-// link to one too), -1 for anything else; a pipe is never opened. The caller
-// closes it.
-int OpenRegularFile(const std::string& path);
 bool FileIsOpen(int file);
 
 bool WriteByte(int file, std::int8_t value);

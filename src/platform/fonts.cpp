@@ -1,13 +1,9 @@
-#include <unistd.h>
-
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
 #include <cmath>
 #include <map>
 
-#include "platform/files.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
@@ -64,22 +60,7 @@ QString ResolveFace(const std::string& face, bool* symbol) {
 // leaves it empty where it could not be made.
 constexpr const char* kTahomaBold = ":/fonts/tahoma-bold.ttf";
 // A Tahoma file is about 140 KiB: a larger one is no face of it.
-constexpr qint64 kLargestFontFile = 16 * 1024 * 1024;
-
-// The bytes of a font file when it is a regular file of bounded size: a pipe
-// or a link to a device under the font's name must not hold up the start.
-QByteArray FontFileData(const std::string& path) {
-  const int descriptor = OpenRegularFile(path);
-  if (descriptor < 0) return {};
-  QFile file;
-  if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(descriptor);
-    return {};
-  }
-  // One byte more than the limit tells a file over it, however it grows.
-  const QByteArray data = file.read(kLargestFontFile + 1);
-  return data.size() > kLargestFontFile ? QByteArray() : data;
-}
+constexpr std::int64_t kLargestFontFile = 16 * 1024 * 1024;
 
 }  // namespace
 
@@ -87,7 +68,9 @@ bool RegisterTahomaFaces(const std::string& folder) {
   TahomaFaces& faces = Tahoma();
   for (int id : faces.ids) QFontDatabase::removeApplicationFont(id);
   faces = {};
-  const QByteArray regular = FontFileData(folder + "/tahoma.ttf");
+  // A pipe or a link to a device under the font's name must not hold up the
+  // start.
+  const QByteArray regular = ReadRegularFile(folder + "/tahoma.ttf", kLargestFontFile).value_or(QByteArray());
   const int regularId = regular.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(regular);
   const int boldId = QFontDatabase::addApplicationFont(QString::fromLatin1(kTahomaBold));
   for (int id : {regularId, boldId})

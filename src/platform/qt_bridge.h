@@ -2,10 +2,13 @@
 // inside src/platform/ and tests/support/.
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/fonts.h"
@@ -21,6 +24,10 @@ inline std::string FromQt(const QString& text) { return text.toUtf8().toStdStrin
 // Paths are the file system's bytes, not text (files.h): a typed name's
 // bytes in the system's file-name encoding.
 std::string PathFromQt(const QString& path);
+// The bytes of a regular file (a link to one too) of at most `largest`
+// bytes; nothing for anything else: a pipe is never opened, a device that
+// never ends (/dev/zero) never read.
+std::optional<QByteArray> ReadRegularFile(const std::string& path, std::int64_t largest);
 
 // Images: the picture behind a number or a handle, null when absent, with
 // all drawing done on it painted.
