@@ -14,7 +14,7 @@ namespace {
 
 // A text keeps this far from everything it must not meet: one pixel between
 // a text's cell and a tick still reads as one mark ("300 mm|").
-constexpr int kClearance = 2;
+constexpr int kClearance = kTextClearance;
 // A text that has to move keeps this far from other texts, so that two do
 // not read as one word.
 constexpr int kTextGap = 3;
@@ -558,6 +558,23 @@ void RoomOutlineBox(double x, double y, double w, double h, bool ink) {
   side(right - 1, top, right, bottom);
 }
 
+namespace {
+
+// The text noted in the first pass that the second pass draws for a text
+// asked at (left, top): the next one when it matches, else the first
+// matching one not drawn yet; texts.size() when none matches.
+std::size_t NotedIndex(int left, int top, const std::string& text) {
+  const std::vector<NotedText>& texts = TextRoom.texts;
+  const auto matches = [&](const NotedText& noted) {
+    return !noted.drawn && noted.wanted.left == left && noted.wanted.top == top && noted.text == text;
+  };
+  const std::size_t next = TextRoom.nextText;
+  if (next < texts.size() && matches(texts[next])) return next;
+  return std::size_t(std::find_if(texts.begin(), texts.end(), matches) - texts.begin());
+}
+
+}  // namespace
+
 // The second pass finds each text's spot by the text and where it was
 // wanted, in drawing order; a text the first pass did not note stands where
 // it was asked.
@@ -574,14 +591,17 @@ void RoomText(double x, double y, const std::string& text, const TextRule& rule)
     return;
   }
   std::vector<NotedText>& texts = TextRoom.texts;
-  const auto matches = [&](const NotedText& noted) {
-    return !noted.drawn && noted.wanted.left == left && noted.wanted.top == top && noted.text == text;
-  };
-  std::size_t i = TextRoom.nextText;
-  if (i >= texts.size() || !matches(texts[i]))
-    i = std::size_t(std::find_if(texts.begin(), texts.end(), matches) - texts.begin());
+  const std::size_t i = NotedIndex(left, top, text);
   if (i == texts.size()) return platform::DrawText(x, y, text);
   texts[i].drawn = true;
   if (i == TextRoom.nextText) ++TextRoom.nextText;
   platform::DrawText(texts[i].x, texts[i].y, text);
+}
+
+RoomSpot RoomTextSpot(double x, double y, const std::string& text) {
+  const int left = int(Rounded(x)), top = int(Rounded(y));
+  if (!TextRoom.active || TextRoom.planning) return {left, top};
+  const std::size_t i = NotedIndex(left, top, text);
+  if (i == TextRoom.texts.size()) return {left, top};
+  return {TextRoom.texts[i].x, TextRoom.texts[i].y};
 }

@@ -25,6 +25,10 @@
 
 #include "platform/drawing.h"
 
+// The blank pixels a text keeps between its cell and ink it does not belong
+// to.
+inline constexpr int kTextClearance = 2;
+
 // Pixels covered: left <= x < right, top <= y < bottom.
 struct RoomBox {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -121,3 +125,8 @@ void RoomLine(double x, double y, double dx, double dy, int owner = kNoOwner);
 void RoomFillBox(double x, double y, double w, double h, bool ink = true);
 void RoomOutlineBox(double x, double y, double w, double h, bool ink = true);
 void RoomText(double x, double y, const std::string& text, const TextRule& rule = {});
+// Where RoomText(x, y, text) would put the text's top-left corner now: in the
+// second pass the spot noted for it, else as asked. A text drawn on a white
+// cell of its own pads the cell by the clearance there, so that its letters,
+// which may fill the cell to its edge, keep clear of the ink under it.
+RoomSpot RoomTextSpot(double x, double y, const std::string& text);

@@ -65,4 +65,10 @@ void DrawImage(ImageHandle image, double x, double y);
 // pixel takes the darkest of the source pixels that fall on it.
 void DrawImageScaled(ImageHandle image, double x, double y, double w, double h);
 
+// For tests that look at the pixels a picture's texts put down, apart from
+// its other ink: while on, sessions started draw their texts only, every one
+// on a transparent background in a colour of its own, the n-th text of the
+// session (from 1) in the colour 0xRRGGBB = n, and nothing else.
+void DrawTextsApart(bool on);
+
 }  // namespace platform
