@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "analysis/design_results.h"
 #include "app/language_switch.h"
+#include "common/app_state.h"
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
@@ -21,6 +23,7 @@
 #include "input/element_tab_fixture.h"
 #include "input/load_drawing.h"
 #include "input/system_drawing.h"
+#include "platform/drawing.h"
 #include "platform/windows.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/picture/cross_section_drawing.h"
@@ -98,6 +101,47 @@ class InkClearance : public element_test::ElementTabFixture {
     }
   }
 };
+
+// The check itself, on a small picture: a bold text, and lines across it,
+// beside it and far from it; a second text over it; a text whose cell
+// starts left of the picture.
+struct SmallPicture {
+  const char* name;
+  std::function<void()> more;  // drawn after the text "100%" at (20, 10)
+  const char* clash;           // how the first line the check reports starts; empty: none
+};
+
+class InkCheck : public InkClearance, public ::testing::WithParamInterface<SmallPicture> {};
+
+TEST_P(InkCheck, FindsGlyphsNearOtherInk) {
+  const SmallPicture& picture = GetParam();
+  const std::vector<std::string> clashes = test_support::InkClashes(120, 40, [&picture] {
+    platform::SetDrawColor(255, 255, 255);
+    platform::FillBox(0, 0, 120, 40);
+    platform::SetDrawColor(0, 0, 0);
+    platform::SetDrawFont(UiFonts.DrawingBold);
+    platform::DrawText(20, 10, "100%");
+    picture.more();
+  });
+  if (std::string(picture.clash).empty()) {
+    EXPECT_TRUE(clashes.empty()) << clashes.front();
+  } else {
+    ASSERT_FALSE(clashes.empty());
+    EXPECT_EQ(clashes.front().rfind(picture.clash, 0), 0u) << clashes.front();
+  }
+}
+
+const SmallPicture kSmallPictures[] = {
+    {"Alone", [] {}, ""},
+    {"LineFarRight", [] { platform::DrawLine(110, 0, 0, 40); }, ""},
+    {"LineThrough", [] { platform::DrawLine(0, 15, 120, 0); }, "text '100%'"},
+    {"TickOnTheCellsFirstColumn", [] { platform::DrawLine(20, 0, 0, 40); }, "text '100%'"},
+    {"TextOverIt", [] { platform::DrawText(24, 12, "x"); }, "text '100%'"},
+    {"CellLeftOfThePicture", [] { platform::DrawText(-6, 20, "__"); }, "text '__' glyphs (0,"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pictures, InkCheck, ::testing::ValuesIn(kSmallPictures),
+                         [](const ::testing::TestParamInfo<SmallPicture>& info) { return std::string(info.param.name); });
 
 class DesignCaseInk : public InkClearance, public ::testing::WithParamInterface<std::string> {};
 
