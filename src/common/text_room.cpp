@@ -371,8 +371,9 @@ void DrawAroundOwnTexts(double x, double y, double dx, double dy, int owner) {
   std::vector<std::pair<double, double>> gaps;
   for (const NotedText& text : TextRoom.texts) {
     if (text.rule.owner != owner || Empty(text.wanted)) continue;
-    const RoomBox cell = Grown({text.x, text.y, text.x + text.wanted.right - text.wanted.left,
-                                text.y + text.wanted.bottom - text.wanted.top},
+    const int left = text.x + text.boxLeft, top = text.y + text.boxTop;
+    const RoomBox cell = Grown({left, top, left + text.wanted.right - text.wanted.left,
+                                top + text.wanted.bottom - text.wanted.top},
                                kOwnLineGap);
     const bool crosses = alongX ? across >= cell.top && across < cell.bottom
                                 : across >= cell.left && across < cell.right;
@@ -512,8 +513,8 @@ void DrawWithTextsClear(RoomBox edge, const std::function<void()>& draw) {
   draw();
   for (NotedText& text : TextRoom.texts) {
     const RoomSpot spot = PlaceText(TextRoom, text.wanted, text.rule, text.inksBefore);
-    text.x = spot.x;
-    text.y = spot.y;
+    text.x = spot.x - text.boxLeft;
+    text.y = spot.y - text.boxTop;
   }
   TextRoom.planning = false;
   TextRoom.penWidth = 1;
@@ -563,10 +564,23 @@ namespace {
 // The text noted in the first pass that the second pass draws for a text
 // asked at (left, top): the next one when it matches, else the first
 // matching one not drawn yet; texts.size() when none matches.
+// What a text at (left, top) keeps clear: the pixels it sets, its letters or
+// the whole cell of a text on a white background. A blank text has nothing
+// to keep clear.
+RoomBox KeptBox(int left, int top, const std::string& text) {
+  const auto limited = [](int v) { return int(std::min<double>(v, kCoordinateLimit)); };
+  if (text.find_first_not_of(' ') == std::string::npos)
+    return {left, top, left, top + limited(platform::TextHeight(text))};
+  const platform::TextInk ink = platform::TextInkBox(text);
+  if (ink.right <= ink.left || ink.bottom <= ink.top) return {left, top, left, top};
+  return {left + ink.left, top + ink.top, left + limited(ink.right), top + limited(ink.bottom)};
+}
+
 std::size_t NotedIndex(int left, int top, const std::string& text) {
   const std::vector<NotedText>& texts = TextRoom.texts;
   const auto matches = [&](const NotedText& noted) {
-    return !noted.drawn && noted.wanted.left == left && noted.wanted.top == top && noted.text == text;
+    return !noted.drawn && noted.wanted.left - noted.boxLeft == left && noted.wanted.top - noted.boxTop == top &&
+           noted.text == text;
   };
   const std::size_t next = TextRoom.nextText;
   if (next < texts.size() && matches(texts[next])) return next;
@@ -582,12 +596,10 @@ void RoomText(double x, double y, const std::string& text, const TextRule& rule)
   if (!TextRoom.active) return platform::DrawText(x, y, text);
   const int left = int(Rounded(x)), top = int(Rounded(y));
   if (TextRoom.planning) {
-    // A blank text has nothing to keep clear.
-    const int width = text.find_first_not_of(' ') == std::string::npos
-                          ? 0
-                          : int(std::min<double>(platform::TextWidth(text), kCoordinateLimit));
-    const int height = int(std::min<double>(platform::TextHeight(text), kCoordinateLimit));
-    TextRoom.texts.push_back({{left, top, left + width, top + height}, rule, text, left, top, false, TextRoom.inks.size()});
+    TextRoom.texts.push_back({KeptBox(left, top, text), rule, text, left, top, false, TextRoom.inks.size()});
+    NotedText& noted = TextRoom.texts.back();
+    noted.boxLeft = noted.wanted.left - left;
+    noted.boxTop = noted.wanted.top - top;
     return;
   }
   std::vector<NotedText>& texts = TextRoom.texts;

@@ -1,7 +1,9 @@
 // Texts that stand clear. A picture is drawn twice in one drawing session:
 // a first pass notes its ink (lines at their pen's width, outlines, filled
 // boxes, the boxes texts keep off) and where each text wants to stand,
-// without drawing; the texts are then placed in drawing order, each where
+// without drawing; a text keeps clear the pixels it sets, its letters
+// without the empty room of its cell above and below them (a text on a
+// white background: its cell); the texts are then placed in drawing order, each where
 // its drawing rule puts it unless that spot comes within two pixels of a
 // text placed before or of ink it does not belong to, or meets the edge, in
 // which case at the nearest free spot, two pixels clear of ink and three of
@@ -61,12 +63,15 @@ struct NotedInk {
 };
 
 struct NotedText {
-  RoomBox wanted;  // the text's cell where its rule puts it
+  // What the text keeps clear where its rule puts it: the pixels it sets, its
+  // letters or the whole cell of a text on a white background.
+  RoomBox wanted;
   TextRule rule;
   std::string text;
-  int x = 0, y = 0;  // where it stands
+  int x = 0, y = 0;  // where it stands: its top-left corner
   bool drawn = false;  // of the second pass
   std::size_t inksBefore = 0;  // noted before it
+  int boxLeft = 0, boxTop = 0;  // the kept box's corner from the text's top-left corner
 };
 
 struct TextRoomRecord {

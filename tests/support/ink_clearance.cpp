@@ -94,13 +94,18 @@ std::vector<std::string> InkClashes(int width, int height, const std::function<v
     // The nearest foreign ink to any of the text's glyph pixels.
     int nearest = kInkGap + 1;
     std::string what;
-    for (const int index : g.pixels) {
+    const platform::RecordedText& recorded = texts[n - 1];
+    // What the picture cannot show: letters cut at its edge.
+    if (recorded.x + recorded.inkLeft < 0 || recorded.y + recorded.inkTop < 0 || recorded.x + recorded.inkRight > width ||
+        recorded.y + recorded.inkBottom > height) {
+      nearest = 0;
+      what = "runs past the picture's edge";
+    }
+    for (const int index : nearest == 0 ? std::vector<int>{} : g.pixels) {
       const int x = index % width, y = index / width;
-      // Ink on the border of a text whose cell runs past it was cut there.
-      const platform::RecordedText& cell = texts[n - 1];
-      if ((x == 0 && cell.x < 0) || (y == 0 && cell.y < 0) || (x == width - 1 && cell.x + cell.width > width) ||
-          (y == height - 1 && cell.y + cell.height > height)) {
-        what = "runs past the picture's edge at " + Point(x, y);
+      if (x < recorded.x + recorded.inkLeft || x >= recorded.x + recorded.inkRight || y < recorded.y + recorded.inkTop ||
+          y >= recorded.y + recorded.inkBottom) {
+        what = "sets a pixel outside its measured ink box at " + Point(x, y);
         nearest = 0;
         break;
       }

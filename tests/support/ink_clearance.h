@@ -2,10 +2,10 @@
 // from the boxes the drawing gives its texts, every pixel of a text's glyphs
 // keeps two blank pixels (Chebyshev distance 3 or more) from every pixel of
 // ink that is not that text's (lines, ticks, outlines, hatches, dark fills,
-// other texts), lies inside the picture and shows in the finished picture.
-// A glyph is taken to run past the edge where it reaches the picture's
-// border while the text's cell, as the drawing measured it, lies partly
-// outside.
+// other texts) and shows in the finished picture. The glyphs also lie within
+// the box the drawing measured for them (platform::TextInkBox), and that box
+// within the picture: so no letter is cut at its edge, which the picture
+// cannot show.
 #pragma once
 
 #include <functional>
