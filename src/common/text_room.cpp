@@ -13,7 +13,7 @@
 namespace {
 
 // A text keeps this far from everything it must not meet: one pixel between
-// a text's cell and a tick still reads as one mark ("300 mm|").
+// a text's letters and a tick still reads as one mark ("300 mm|").
 constexpr int kClearance = kTextClearance;
 // A text that has to move keeps this far from other texts, so that two do
 // not read as one word.
@@ -561,9 +561,6 @@ void RoomOutlineBox(double x, double y, double w, double h, bool ink) {
 
 namespace {
 
-// The text noted in the first pass that the second pass draws for a text
-// asked at (left, top): the next one when it matches, else the first
-// matching one not drawn yet; texts.size() when none matches.
 // What a text at (left, top) keeps clear: the pixels it sets, its letters or
 // the whole cell of a text on a white background. A blank text has nothing
 // to keep clear.
@@ -576,6 +573,9 @@ RoomBox KeptBox(int left, int top, const std::string& text) {
   return {left + ink.left, top + ink.top, left + limited(ink.right), top + limited(ink.bottom)};
 }
 
+// The text noted in the first pass that the second pass draws for a text
+// asked at (left, top): the next one when it matches, else the first
+// matching one not drawn yet; texts.size() when none matches.
 std::size_t NotedIndex(int left, int top, const std::string& text) {
   const std::vector<NotedText>& texts = TextRoom.texts;
   const auto matches = [&](const NotedText& noted) {

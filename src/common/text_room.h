@@ -1,15 +1,15 @@
 // Texts that stand clear. A picture is drawn twice in one drawing session:
 // a first pass notes its ink (lines at their pen's width, outlines, filled
 // boxes, the boxes texts keep off) and where each text wants to stand,
-// without drawing; a text keeps clear the pixels it sets, its letters
-// without the empty room of its cell above and below them (a text on a
-// white background: its cell); the texts are then placed in drawing order, each where
-// its drawing rule puts it unless that spot comes within two pixels of a
-// text placed before or of ink it does not belong to, or meets the edge, in
-// which case at the nearest free spot, two pixels clear of ink and three of
-// other texts; the second pass
-// draws, every text at the spot noted for it. A picture in which no text meets anything thus draws
-// exactly as it did without the room. A picture drawn in one pass (the
+// without drawing. A text keeps clear the pixels it sets: its letters,
+// without the empty room of its cell above and below them, or the whole
+// cell of a text on a white background. The texts are then placed in
+// drawing order, each where its drawing rule puts it unless that spot comes
+// within two pixels of a text placed before or of ink it does not belong
+// to, or meets the edge, in which case at the nearest free spot, two pixels
+// clear of ink and three of other texts; the second pass draws, every text
+// at the spot noted for it. A picture in which no text meets anything thus
+// draws exactly as it did without the room. A picture drawn in one pass (the
 // diagrams) notes its ink as it draws and places its texts last through the
 // same record.
 //
@@ -27,8 +27,8 @@
 
 #include "platform/drawing.h"
 
-// The blank pixels a text keeps between its cell and ink it does not belong
-// to.
+// The blank pixels a text keeps between the pixels it sets and ink it does
+// not belong to.
 inline constexpr int kTextClearance = 2;
 
 // Pixels covered: left <= x < right, top <= y < bottom.

@@ -56,6 +56,7 @@ void DrawText(double x, double y, const std::string& text);
 int TextWidth(const std::string& text);
 int TextHeight(const std::string& text);
 int TextWidthIn(FontHandle font, const std::string& text);
+int TextHeightIn(FontHandle font, const std::string& text);
 // The pixels DrawText sets for the text with its top-left corner at (0, 0),
 // in the current font and text background: left <= x < right, top <= y <
 // bottom; empty (all 0) for a text that sets none or without a session. Its
@@ -66,7 +67,6 @@ struct TextInk {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 TextInk TextInkBox(const std::string& text);
-int TextHeightIn(FontHandle font, const std::string& text);
 
 // A stale handle draws nothing; scaling does not smooth, and a width or
 // height <= 0 draws nothing.
