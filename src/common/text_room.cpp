@@ -13,8 +13,8 @@
 namespace {
 
 // A text keeps this far from everything it must not meet: one pixel between
-// a text's cell and a tick still reads as one mark ("300 mm|").
-constexpr int kClearance = 2;
+// a text's letters and a tick still reads as one mark ("300 mm|").
+constexpr int kClearance = kTextClearance;
 // A text that has to move keeps this far from other texts, so that two do
 // not read as one word.
 constexpr int kTextGap = 3;
@@ -371,8 +371,9 @@ void DrawAroundOwnTexts(double x, double y, double dx, double dy, int owner) {
   std::vector<std::pair<double, double>> gaps;
   for (const NotedText& text : TextRoom.texts) {
     if (text.rule.owner != owner || Empty(text.wanted)) continue;
-    const RoomBox cell = Grown({text.x, text.y, text.x + text.wanted.right - text.wanted.left,
-                                text.y + text.wanted.bottom - text.wanted.top},
+    const int left = text.x + text.boxLeft, top = text.y + text.boxTop;
+    const RoomBox cell = Grown({left, top, left + text.wanted.right - text.wanted.left,
+                                top + text.wanted.bottom - text.wanted.top},
                                kOwnLineGap);
     const bool crosses = alongX ? across >= cell.top && across < cell.bottom
                                 : across >= cell.left && across < cell.right;
@@ -512,8 +513,8 @@ void DrawWithTextsClear(RoomBox edge, const std::function<void()>& draw) {
   draw();
   for (NotedText& text : TextRoom.texts) {
     const RoomSpot spot = PlaceText(TextRoom, text.wanted, text.rule, text.inksBefore);
-    text.x = spot.x;
-    text.y = spot.y;
+    text.x = spot.x - text.boxLeft;
+    text.y = spot.y - text.boxTop;
   }
   TextRoom.planning = false;
   TextRoom.penWidth = 1;
@@ -558,6 +559,36 @@ void RoomOutlineBox(double x, double y, double w, double h, bool ink) {
   side(right - 1, top, right, bottom);
 }
 
+namespace {
+
+// What a text at (left, top) keeps clear: the pixels it sets, its letters or
+// the whole cell of a text on a white background. A blank text has nothing
+// to keep clear.
+RoomBox KeptBox(int left, int top, const std::string& text) {
+  const auto limited = [](int v) { return int(std::min<double>(v, kCoordinateLimit)); };
+  if (text.find_first_not_of(' ') == std::string::npos)
+    return {left, top, left, top + limited(platform::TextHeight(text))};
+  const platform::TextInk ink = platform::TextInkBox(text);
+  if (ink.right <= ink.left || ink.bottom <= ink.top) return {left, top, left, top};
+  return {left + ink.left, top + ink.top, left + limited(ink.right), top + limited(ink.bottom)};
+}
+
+// The text noted in the first pass that the second pass draws for a text
+// asked at (left, top): the next one when it matches, else the first
+// matching one not drawn yet; texts.size() when none matches.
+std::size_t NotedIndex(int left, int top, const std::string& text) {
+  const std::vector<NotedText>& texts = TextRoom.texts;
+  const auto matches = [&](const NotedText& noted) {
+    return !noted.drawn && noted.wanted.left - noted.boxLeft == left && noted.wanted.top - noted.boxTop == top &&
+           noted.text == text;
+  };
+  const std::size_t next = TextRoom.nextText;
+  if (next < texts.size() && matches(texts[next])) return next;
+  return std::size_t(std::find_if(texts.begin(), texts.end(), matches) - texts.begin());
+}
+
+}  // namespace
+
 // The second pass finds each text's spot by the text and where it was
 // wanted, in drawing order; a text the first pass did not note stands where
 // it was asked.
@@ -565,23 +596,24 @@ void RoomText(double x, double y, const std::string& text, const TextRule& rule)
   if (!TextRoom.active) return platform::DrawText(x, y, text);
   const int left = int(Rounded(x)), top = int(Rounded(y));
   if (TextRoom.planning) {
-    // A blank text has nothing to keep clear.
-    const int width = text.find_first_not_of(' ') == std::string::npos
-                          ? 0
-                          : int(std::min<double>(platform::TextWidth(text), kCoordinateLimit));
-    const int height = int(std::min<double>(platform::TextHeight(text), kCoordinateLimit));
-    TextRoom.texts.push_back({{left, top, left + width, top + height}, rule, text, left, top, false, TextRoom.inks.size()});
+    TextRoom.texts.push_back({KeptBox(left, top, text), rule, text, left, top, false, TextRoom.inks.size()});
+    NotedText& noted = TextRoom.texts.back();
+    noted.boxLeft = noted.wanted.left - left;
+    noted.boxTop = noted.wanted.top - top;
     return;
   }
   std::vector<NotedText>& texts = TextRoom.texts;
-  const auto matches = [&](const NotedText& noted) {
-    return !noted.drawn && noted.wanted.left == left && noted.wanted.top == top && noted.text == text;
-  };
-  std::size_t i = TextRoom.nextText;
-  if (i >= texts.size() || !matches(texts[i]))
-    i = std::size_t(std::find_if(texts.begin(), texts.end(), matches) - texts.begin());
+  const std::size_t i = NotedIndex(left, top, text);
   if (i == texts.size()) return platform::DrawText(x, y, text);
   texts[i].drawn = true;
   if (i == TextRoom.nextText) ++TextRoom.nextText;
   platform::DrawText(texts[i].x, texts[i].y, text);
+}
+
+RoomSpot RoomTextSpot(double x, double y, const std::string& text) {
+  const int left = int(Rounded(x)), top = int(Rounded(y));
+  if (!TextRoom.active || TextRoom.planning) return {left, top};
+  const std::size_t i = NotedIndex(left, top, text);
+  if (i == TextRoom.texts.size()) return {left, top};
+  return {TextRoom.texts[i].x, TextRoom.texts[i].y};
 }

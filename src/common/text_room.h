@@ -1,13 +1,15 @@
 // Texts that stand clear. A picture is drawn twice in one drawing session:
 // a first pass notes its ink (lines at their pen's width, outlines, filled
 // boxes, the boxes texts keep off) and where each text wants to stand,
-// without drawing; the texts are then placed in drawing order, each where
-// its drawing rule puts it unless that spot comes within two pixels of a
-// text placed before or of ink it does not belong to, or meets the edge, in
-// which case at the nearest free spot, two pixels clear of ink and three of
-// other texts; the second pass
-// draws, every text at the spot noted for it. A picture in which no text meets anything thus draws
-// exactly as it did without the room. A picture drawn in one pass (the
+// without drawing. A text keeps clear the pixels it sets: its letters,
+// without the empty room of its cell above and below them, or the whole
+// cell of a text on a white background. The texts are then placed in
+// drawing order, each where its drawing rule puts it unless that spot comes
+// within two pixels of a text placed before or of ink it does not belong
+// to, or meets the edge, in which case at the nearest free spot, two pixels
+// clear of ink and three of other texts; the second pass draws, every text
+// at the spot noted for it. A picture in which no text meets anything thus
+// draws exactly as it did without the room. A picture drawn in one pass (the
 // diagrams) notes its ink as it draws and places its texts last through the
 // same record.
 //
@@ -24,6 +26,10 @@
 #include <vector>
 
 #include "platform/drawing.h"
+
+// The blank pixels a text keeps between the pixels it sets and ink it does
+// not belong to.
+inline constexpr int kTextClearance = 2;
 
 // Pixels covered: left <= x < right, top <= y < bottom.
 struct RoomBox {
@@ -57,12 +63,15 @@ struct NotedInk {
 };
 
 struct NotedText {
-  RoomBox wanted;  // the text's cell where its rule puts it
+  // What the text keeps clear where its rule puts it: the pixels it sets, its
+  // letters or the whole cell of a text on a white background.
+  RoomBox wanted;
   TextRule rule;
   std::string text;
-  int x = 0, y = 0;  // where it stands
+  int x = 0, y = 0;  // where it stands: its top-left corner
   bool drawn = false;  // of the second pass
   std::size_t inksBefore = 0;  // noted before it
+  int boxLeft = 0, boxTop = 0;  // the kept box's corner from the text's top-left corner
 };
 
 struct TextRoomRecord {
@@ -121,3 +130,8 @@ void RoomLine(double x, double y, double dx, double dy, int owner = kNoOwner);
 void RoomFillBox(double x, double y, double w, double h, bool ink = true);
 void RoomOutlineBox(double x, double y, double w, double h, bool ink = true);
 void RoomText(double x, double y, const std::string& text, const TextRule& rule = {});
+// Where RoomText(x, y, text) would put the text's top-left corner now: in the
+// second pass the spot noted for it, else as asked. A text drawn on a white
+// cell of its own pads the cell by the clearance there, so that its letters,
+// which may fill the cell to its edge, keep clear of the ink under it.
+RoomSpot RoomTextSpot(double x, double y, const std::string& text);

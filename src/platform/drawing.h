@@ -57,6 +57,16 @@ int TextWidth(const std::string& text);
 int TextHeight(const std::string& text);
 int TextWidthIn(FontHandle font, const std::string& text);
 int TextHeightIn(FontHandle font, const std::string& text);
+// The pixels DrawText sets for the text with its top-left corner at (0, 0),
+// in the current font and text background: left <= x < right, top <= y <
+// bottom; empty (all 0) for a text that sets none or without a session. Its
+// letters' pixels, which leave out the font's room above and below them in
+// the cell (TextWidth by TextHeight); the whole cell for a text on an opaque
+// background or underlined.
+struct TextInk {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+TextInk TextInkBox(const std::string& text);
 
 // A stale handle draws nothing; scaling does not smooth, and a width or
 // height <= 0 draws nothing.
@@ -64,5 +74,11 @@ void DrawImage(ImageHandle image, double x, double y);
 // A picture shrunk onto an image keeps its thin dark lines: each target
 // pixel takes the darkest of the source pixels that fall on it.
 void DrawImageScaled(ImageHandle image, double x, double y, double w, double h);
+
+// For tests that look at the pixels a picture's texts put down, apart from
+// its other ink: while on, sessions started draw their texts only, every one
+// on a transparent background in a colour of its own, the n-th text of the
+// session (from 1) in the colour 0xRRGGBB = n, and nothing else.
+void DrawTextsApart(bool on);
 
 }  // namespace platform

@@ -21,8 +21,14 @@ bool RefuseWhileActive() {
   return true;
 }
 
+bool& TextsApart() {
+  static bool apart = false;
+  return apart;
+}
+
 std::unique_ptr<DrawingSession> NewSession() {
   auto session = std::make_unique<DrawingSession>();
+  session->textsApart = TextsApart();
   session->font.setStyleStrategy(QFont::NoAntialias);
   return session;
 }
@@ -56,7 +62,15 @@ bool BeginRecordingSession() {
   return true;
 }
 
+void DrawTextsApart(bool on) { TextsApart() = on; }
+
 void Draw(DrawingSession& session, DrawingStep step) {
+  if (session.textsApart) {
+    auto* text = std::get_if<TextStep>(&step);
+    if (!text) return;
+    text->color = QColor(QRgb(++session.textsDrawn));
+    text->opaque = false;
+  }
   if (session.painter)
     PaintStep(*session.painter, step);
   else

@@ -38,6 +38,9 @@ struct DrawingSession {
   // fill their gaps with it. A printer page's painter keeps it from session
   // to session.
   bool painterOpaque = false;
+  // Texts only, each in a colour of its own (DrawTextsApart); how many so far.
+  bool textsApart = false;
+  int textsDrawn = 0;
 };
 
 // The running session, null when none.

@@ -17,6 +17,16 @@ QString ShownText(const std::string& text, bool symbolFont) {
   return ToQt(symbolFont ? SymbolToGreek(text) : text);
 }
 
+// As Paint places the text: its baseline an ascent below the top.
+TextInk InkBoxOf(const QFont& font, bool symbolFont, bool opaque, const std::string& text) {
+  const QFontMetrics metrics = DeviceMetrics(font);
+  const QString shown = ShownText(text, symbolFont);
+  if (opaque || font.underline()) return {0, 0, metrics.horizontalAdvance(shown), metrics.height()};
+  const QRect ink = metrics.tightBoundingRect(shown);
+  if (ink.isEmpty()) return {};
+  return {ink.left(), metrics.ascent() + ink.top(), ink.right() + 1, metrics.ascent() + ink.bottom() + 1};
+}
+
 void RecordText(const DrawingSession& session, double x, double y, const std::string& text) {
   RecordedText shown;
   shown.x = PixelCoordinate(x);
@@ -30,6 +40,11 @@ void RecordText(const DrawingSession& session, double x, double y, const std::st
   const QFontMetrics metrics = DeviceMetrics(session.font);
   shown.width = metrics.horizontalAdvance(ShownText(text, session.symbolFont));
   shown.height = metrics.height();
+  const TextInk ink = InkBoxOf(session.font, session.symbolFont, session.opaqueText, text);
+  shown.inkLeft = ink.left;
+  shown.inkTop = ink.top;
+  shown.inkRight = ink.right;
+  shown.inkBottom = ink.bottom;
   RecordedPage& page = CurrentRecordedPage();
   shown.order = page.NextOrder();
   page.texts.push_back(std::move(shown));
@@ -122,6 +137,11 @@ int TextWidth(const std::string& text) {
 int TextHeight(const std::string&) {
   const DrawingSession* session = CurrentDrawing();
   return session ? DeviceMetrics(session->font).height() : 0;
+}
+
+TextInk TextInkBox(const std::string& text) {
+  const DrawingSession* session = CurrentDrawing();
+  return session ? InkBoxOf(session->font, session->symbolFont, session->opaqueText, text) : TextInk{};
 }
 
 int TextWidthIn(FontHandle font, const std::string& text) {

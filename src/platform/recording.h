@@ -23,6 +23,9 @@ struct RecordedText {
   bool opaque = false;  // drawn on a white cell background
   int width = 0;        // as TextWidth and TextHeight measure it in the session's font
   int height = 0;
+  // The pixels it sets, as TextInkBox measures them, from (x, y): inkLeft <=
+  // dx < inkRight, inkTop <= dy < inkBottom; all 0 when none.
+  int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
   int order = 0;        // texts, lines and boxes of the page drawn before it
 };
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,7 @@
 #include "section/picture/cross_section_picture.h"
 #include "support/design_case.h"
 #include "support/drawing_clearance.h"
+#include "support/tight_systems.h"
 
 namespace {
 
@@ -111,52 +111,17 @@ std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DesignCaseSketch, ::testing::ValuesIn(test_support::DesignCaseFiles()), CaseName);
 
-// Tight systems: short cantilevers beside long spans, a dead load typed in
-// every column, point loads at the tips and over the supports.
-struct TightSystem {
-  const char* name;
-  const char* spans;
-  std::vector<std::string> lengths;  // columns 0..6, empty: none
-  const char* fireClass = "R-0";
-};
-
-void PrintTo(const TightSystem& system, std::ostream* out) { *out << system.name; }
-
-DesignCase TightCase(const TightSystem& system) {
-  DesignCase c = test_support::RippeK5NsiCase("230");
-  c.fireClass = system.fireClass;
-  c.spanCount = system.spans;
-  for (int column = 0; column < 7; ++column) c.lengths[column] = system.lengths[std::size_t(column)];
-  test_support::TypeDeadLoadInEveryColumn(c, "1.5");
-  c.useCategory = "B   - Büroflächen                                  (3,0 kN/m²)";
-  // A tip load at each cantilever's free end, loads over the first and the
-  // last support.
-  if (!c.lengths[0].empty()) c.pointDead.push_back({0, "2.0", "0"});
-  if (!c.lengths[6].empty()) c.pointImposed.push_back({6, "1.5", c.lengths[6]});
-  c.pointDead.push_back({1, "3.0", "0"});
-  c.pointImposed.push_back({1, "-1.0", "0"});
-  return c;
-}
-
-const TightSystem kTightSystems[] = {
-    {"OneSpanShortCantilevers", "1", {"300", "5000", "", "", "", "", "300"}},
-    {"TwoSpansLongAndShortCantilever", "2", {"1500", "4000", "4000", "", "", "", "800"}},
-    {"ThreeSpans", "3", {"1200", "3000", "4000", "3000", "", "", "300"}},
-    {"FourSpansBothCantilevers", "4", {"800", "4000", "4000", "4000", "4000", "", "800"}},
-    {"FiveSpansShortCantilevers", "5", {"300", "3400", "3400", "3400", "3400", "3400", "300"}},
-    {"FiveSpansLongCantilevers", "5", {"1500", "3000", "3000", "3000", "3000", "3000", "1500"}},
-    {"ResidualSectionAfterSixtyMinutes", "2", {"1000", "4000", "4000", "", "", "", ""}, "R-60"},
-};
+using test_support::TightSystem;
 
 class TightSketch : public SketchClearance, public ::testing::WithParamInterface<TightSystem> {};
 
 TEST_P(TightSketch, TextsStandClear) {
-  Calculate(TightCase(GetParam()));
+  Calculate(test_support::TightCase(GetParam()));
   EXPECT_EQ(Lines(SketchClashes()), "");
   EXPECT_EQ(Lines(SectionClashes()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Systems, TightSketch, ::testing::ValuesIn(kTightSystems),
+INSTANTIATE_TEST_SUITE_P(Systems, TightSketch, ::testing::ValuesIn(test_support::kTightSystems),
                          [](const ::testing::TestParamInfo<TightSystem>& info) { return info.param.name; });
 
 }  // namespace

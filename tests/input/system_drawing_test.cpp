@@ -100,11 +100,11 @@ TEST_F(SystemDrawingTest, OneSpanShowsBeamSupportsTextsAndDimensionLine) {
   EXPECT_EQ(Pixel(29, 315), kWhite);
   EXPECT_EQ(Pixel(950, 315), kWhite);
   EXPECT_TRUE(TextAt("5000 mm", 480, 290));
-  // The letters (6 x 12) wanted on row 320 would sit right under the ticks'
-  // last row 319: two rows down they stand two rows clear (rows 322..333);
-  // sideways off the tick would be 5 or 6 px.
-  EXPECT_TRUE(TextAt("a", 38, 322));
-  EXPECT_TRUE(TextAt("b", 938, 322));
+  // The letters (6 x 12 cells) stand where their rule puts them, on row 320:
+  // what they set begins on the cell's row 2 ("b") or 4 ("a"), two or more
+  // rows under the ticks' last row 319.
+  EXPECT_TRUE(TextAt("a", 38, 320));
+  EXPECT_TRUE(TextAt("b", 938, 320));
   EXPECT_TRUE(test_support::ShowsPicture(W, kSystemImage, platform::GetImageHandle(kSystemSketchImage)));
 }
 
@@ -117,14 +117,15 @@ TEST_F(SystemDrawingTest, CantileverTicksAndTextsFollowTheirChecks) {
   EXPECT_TRUE(ColumnHas(937, 295, 319, kBlack));
   EXPECT_TRUE(ColumnHas(40, 295, 319, kBlack));
   EXPECT_TRUE(TextAt("1500 mm", 77, 290));
-  // At its rule's (2 x 887 + 50) div 2 - 10 = 902 the text (37 x 12) would
-  // meet the end tick at 937 and the second base line of support d (row
-  // 290, x 872 to 901): it stands 4 pixels left (last column 934) and 3
-  // down (first row 293), two pixels clear of both.
-  EXPECT_TRUE(TextAt("800 mm", 898, 293));
+  // At its rule's (2 x 887 + 50) div 2 - 10 = 902 the text (37 x 12 cell,
+  // its letters in columns 0..35 and rows 2..9) would meet the end tick at
+  // 937 and the second base line of support d (row 290, x 872 to 901): it
+  // stands 3 pixels left (last column 934) and 1 down (letters from row
+  // 293), two pixels clear of both.
+  EXPECT_TRUE(TextAt("800 mm", 899, 291));
   // (134 + 385) div 2 - 10 = 249.
   EXPECT_TRUE(TextAt("4000 mm", 249, 290));
-  EXPECT_TRUE(TextAt("d", 885, 322));
+  EXPECT_TRUE(TextAt("d", 885, 320));
 
   // Without the checks the bars stay, the cantilevers' ticks and texts go.
   PaintSketch(255, 255, 255);
@@ -149,7 +150,7 @@ TEST_F(SystemDrawingTest, ShortCantileverBeforeTwoLongSpans) {
   EXPECT_TRUE(RowHas(315, 30, 949, kBlack));
   EXPECT_EQ(Pixel(950, 315), kWhite);
   for (int x : {40, 121, 530, 939}) EXPECT_TRUE(ColumnHas(x, 295, 319, kBlack)) << x;
-  EXPECT_TRUE(TextAt("c", 937, 322));
+  EXPECT_TRUE(TextAt("c", 937, 320));
 }
 
 // Before any length is typed, even with both cantilevers ticked, there is no
@@ -174,11 +175,12 @@ TEST_F(SystemDrawingTest, TickedEmptyCantileverShowsTickAndZeroWithoutBar) {
   EXPECT_EQ(SystemDrawing.ElementWidth[6], 0);
   EXPECT_EQ(Pixel(940, 267), kWhite);
   EXPECT_TRUE(ColumnHas(940, 295, 319, kBlack));
-  // At (2 x 940 + 0) div 2 - 10 = 930 the text (25 x 12) would meet the
-  // tick at 940 and the base line at row 290 (x 925..954): 13 right (from
-  // x 943) and 3 down (from row 293) it is two pixels clear of both, 178
-  // px²; left of the tick it would be 17 left and 3 down.
-  EXPECT_TRUE(TextAt("0 mm", 943, 293));
+  // At (2 x 940 + 0) div 2 - 10 = 930 the text (25 x 12 cell, its letters
+  // in columns 0..23 and rows 2..9) would meet the tick at 940 and the base
+  // line at row 290 (x 925..954): 13 right (from x 943) and 1 down (letters
+  // from row 293) it is two pixels clear of both, 170 px²; left of the tick
+  // it would be 17 left and 1 down.
+  EXPECT_TRUE(TextAt("0 mm", 943, 291));
 }
 
 TEST_F(SystemDrawingTest, FractionalLengthIsKeptAndShownRounded) {

@@ -35,7 +35,7 @@ bool Dark(const platform::RecordedBox& box) { return 299 * box.red + 587 * box.g
 }  // namespace
 
 PixelBox BoxOf(const platform::RecordedText& text) {
-  return {text.x, text.y, text.x + text.width, text.y + text.height};
+  return {text.x + text.inkLeft, text.y + text.inkTop, text.x + text.inkRight, text.y + text.inkBottom};
 }
 
 bool BoxesMeet(const PixelBox& a, const PixelBox& b) {

@@ -1,6 +1,7 @@
 // Whether the texts of a recorded drawing stand clear: of each other, of the
-// ink drawn with them and of the drawing's edge. A text's box is its
-// character cell as the drawing measured it (width by line height). Ink is
+// ink drawn with them and of the drawing's edge. A text's box is that of the
+// pixels it sets, as the drawing measured it (platform::TextInkBox): its
+// letters, or the whole cell of a text on a white background. Ink is
 // every line at its pen's width, every outline at its pen's width and every
 // filled box in a dark colour; a text drawn on its own white cell covers the
 // ink drawn before it; a text may stand on a light fill (black

@@ -150,6 +150,17 @@ void DrawSmallText(double x, double y, const std::string& text) { DrawBlackText(
 
 void DrawBoldText(double x, double y, const std::string& text) { DrawBlackText(UiFonts.DrawingBold, x, y, text); }
 
+void DrawBoldTextOnWhite(double x, double y, const std::string& text) {
+  platform::SetDrawFont(UiFonts.DrawingBold);
+  const RoomSpot spot = RoomTextSpot(x, y, text);
+  FillPictureRect(spot.x - kTextClearance, spot.y - kTextClearance, platform::TextWidth(text) + 2 * kTextClearance,
+                  platform::TextHeight(text) + 2 * kTextClearance, kPictureWhite);
+  SetPictureColour(kPictureBlack);
+  platform::SetTextBackground(true);
+  RoomText(x, y, text, {kNoOwner, {}, {}, true});
+  platform::SetTextBackground(false);
+}
+
 void DrawBoldTextCentred(double x, double y, const std::string& text) {
   platform::SetDrawFont(UiFonts.DrawingBold);
   const double width = platform::TextWidth(text);

@@ -82,6 +82,10 @@ void DrawSlots(double x0, double bottom, double scale, long count);
 // Black text in the picture's small or bold font.
 void DrawSmallText(double x, double y, const std::string& text);
 void DrawBoldText(double x, double y, const std::string& text);
+// Bold text on a white cell of its own, which covers the ink drawn before it
+// and reaches the room's clearance past the text's character cell: the
+// letters may reach the cell's edge.
+void DrawBoldTextOnWhite(double x, double y, const std::string& text);
 // Bold text centred on (x, y) by its width and height.
 void DrawBoldTextCentred(double x, double y, const std::string& text);
 // The 20 px tick left of the section that marks a layer boundary.

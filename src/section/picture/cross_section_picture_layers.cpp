@@ -120,12 +120,9 @@ void DrawGlulamName(const DetailedPictureFrame& frame, int layer, const BoardLay
   const double textWidth = platform::TextWidth(CrossSectionDrawing.GlulamMaterialText);
   // Black on the dark green glulam reads badly: the name stands on a white
   // cell of its own, over its layer.
-  SetPictureColour(kPictureBlack);
-  platform::SetTextBackground(true);
-  RoomText(layout.extentLeft + span / 2 - textWidth / 2,
-           frame.y + frame.scale * CrossSectionModel.Thickness[layer] / 2 - 8, CrossSectionDrawing.GlulamMaterialText,
-           {kNoOwner, {}, {}, true});
-  platform::SetTextBackground(false);
+  DrawBoldTextOnWhite(layout.extentLeft + span / 2 - textWidth / 2,
+                      frame.y + frame.scale * CrossSectionModel.Thickness[layer] / 2 - 8,
+                      CrossSectionDrawing.GlulamMaterialText);
 }
 
 }  // namespace
