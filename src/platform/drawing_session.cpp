@@ -39,6 +39,9 @@ void PreparePainter(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  // A PDF would otherwise store pictures as JPEG: grey specks about every
+  // line and letter on paper.
+  painter.setRenderHint(QPainter::LosslessImageRendering, true);
 }
 
 DrawingSession* CurrentDrawing() { return Session().get(); }

@@ -164,4 +164,23 @@ TEST_F(ReportPdf, DiagramPageShowsTheCanvasInsideThePictureBox) {
   EXPECT_EQ(grey.At(int(10.55 * pxPerCm), int(14.5 * pxPerCm)), 255);
 }
 
+// A picture keeps its pixels on paper: stored lossily, the edges of its
+// lines and letters would print with grey specks about them.
+TEST_F(ReportPdf, PicturesAreStoredWithoutLoss) {
+  ASSERT_TRUE(platform::StartDrawingImage(kDiagramCanvas));
+  platform::SetDrawColor(255, 255, 255);
+  platform::FillBox(0, 0, 976, 396);
+  platform::SetDrawColor(0, 0, 0);
+  for (int x = 10; x < 960; x += 7) platform::DrawLine(x, 10, 3, 370);
+  platform::DrawText(100, 100, "M = 12.34 kNm");
+  platform::StopDrawing();
+  test_support::ScriptedDialogs().Answer(PdfPrinter(pdf_));
+  PrintDiagram();
+
+  // pdfimages lists each image with its encoding in the ninth column.
+  const std::string list = test_support::CommandOutput("pdfimages -list '" + pdf_ + "'");
+  ASSERT_NE(list.find("image"), std::string::npos) << list;
+  EXPECT_EQ(list.find("jpeg"), std::string::npos) << list;
+}
+
 }  // namespace
