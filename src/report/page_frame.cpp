@@ -20,8 +20,8 @@ constexpr float kPageHeight = 29.7f;
 constexpr float kFirstLineY = 3.0f;
 constexpr double kFooterX = 2.0;
 constexpr double kFooterY = 29.0;
-// The header's rule, from 1.8 to 19.3 cm: nothing on the page runs past its
-// right end.
+// The header's rule, from 1.8 to 19.3 cm: no text on the page runs past its
+// right end (the tables' own rules reach 19.5 cm).
 constexpr double kRuleX = 1.8;
 constexpr double kRuleLength = 17.5;
 constexpr double kPageNumberX = 19.0;
