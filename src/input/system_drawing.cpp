@@ -116,18 +116,29 @@ void DrawSupportsAndSpans() {
     RoomText((SystemDrawing.NodeX[k - 1] + SystemDrawing.NodeX[k]) / 2 - 10, kTextRow, LengthText(k), kSystemText);
 }
 
+// A cantilever's length that has to move stays beside the cantilever, not
+// in the field next to it, where it would read as that field's.
+TextRule CantileverText(int left, int right) {
+  TextRule rule = kSystemText;
+  rule.within.left = left;
+  rule.within.right = right;
+  return rule;
+}
+
 // A cantilever's bar follows its length; its tick and text follow its check.
 void DrawCantilevers() {
   SetBlack();
   if (platform::GetState(W, kLeftCantileverCheck) == 1) {
     DrawTick(kOriginX);
-    RoomText((kOriginX + SystemDrawing.NodeX[0]) / 2 - 10, kTextRow, LengthText(kLeftCantilever), kSystemText);
+    RoomText((kOriginX + SystemDrawing.NodeX[0]) / 2 - 10, kTextRow, LengthText(kLeftCantilever),
+             CantileverText(0, SystemDrawing.NodeX[0] + kSupportHalfWidth));
   }
   if (platform::GetState(W, kRightCantileverCheck) == 1) {
     const int lastSupport = SystemDrawing.NodeX[kLastSpan];
     const int width = SystemDrawing.ElementWidth[kRightCantilever];
     DrawTick(lastSupport + width);
-    RoomText((2 * lastSupport + width) / 2 - 10, kTextRow, LengthText(kRightCantilever), kSystemText);
+    RoomText((2 * lastSupport + width) / 2 - 10, kTextRow, LengthText(kRightCantilever),
+             CantileverText(lastSupport - kSupportHalfWidth, kSystemSketchWidth));
   }
 }
 

@@ -153,6 +153,30 @@ TEST_F(SystemDrawingTest, ShortCantileverBeforeTwoLongSpans) {
   EXPECT_TRUE(TextAt("c", 937, 320));
 }
 
+// 300 mm on 12 600 mm is 21 px: the cantilevers' lengths do not fit between
+// their ticks. Each moves, but stays over its own cantilever and support
+// (left of 61 + 15 = 76, right of the last support 917 - 15), never into
+// the neighbouring field, where it would read as that field's length.
+TEST_F(SystemDrawingTest, ShortCantileversKeepTheirLengthsBesideThem) {
+  TypeSystem("3", {"300", "4500", "4000", "3500", "", "", "300"}, true, true);
+  DrawStaticSystem();
+  ASSERT_TRUE(platform::StartDrawingRecording(976, 336));
+  DrawStaticSystemInSession();
+  platform::StopDrawing();
+  const platform::RecordedPage& page = platform::LastRecording().pages.at(0);
+  std::vector<const platform::RecordedText*> shown;
+  for (const platform::RecordedText& text : page.texts)
+    if (text.text == "300 mm") shown.push_back(&text);
+  ASSERT_EQ(shown.size(), 2u);
+  const platform::RecordedText& left = shown[0]->x < shown[1]->x ? *shown[0] : *shown[1];
+  const platform::RecordedText& right = &left == shown[0] ? *shown[1] : *shown[0];
+  EXPECT_EQ(SystemDrawing.NodeX[0], 61);
+  EXPECT_EQ(SystemDrawing.NodeX[3], 917);
+  EXPECT_LE(left.x + left.inkRight, 76);
+  EXPECT_GE(right.x + right.inkLeft, 917 - 15);
+  EXPECT_TRUE(test_support::TextClashes(page, 976, 336).empty());
+}
+
 // Before any length is typed, even with both cantilevers ticked, there is no
 // system to draw: no bar, support, tick, letter or "0 mm" text.
 TEST_F(SystemDrawingTest, ZeroTotalDrawsNothing) {
