@@ -8,7 +8,6 @@
 #include "platform/drawing.h"
 #include "platform/images.h"
 #include "platform/qt_bridge.h"
-#include "platform/recording.h"
 
 namespace test_support {
 namespace {
@@ -61,7 +60,8 @@ struct Glyphs {
 
 bool AnyButWhite(int rgb) { return rgb != 0xFFFFFF; }
 
-std::vector<std::string> InkClashes(int width, int height, const std::function<void()>& draw, const InkColour& ink) {
+std::vector<std::string> InkClashes(int width, int height, const std::function<void()>& draw, const InkColour& ink,
+                                    const TextsTogether& together) {
   std::vector<std::string> clashes;
   if (!platform::StartDrawingRecording(width, height)) return {"the picture could not be recorded"};
   draw();
@@ -72,6 +72,11 @@ std::vector<std::string> InkClashes(int width, int height, const std::function<v
   std::vector<int> owners = Drawn(kTextsImage, width, height, draw, true);
   if (whole.size() != std::size_t(width) * std::size_t(height) || owners.size() != whole.size())
     return {"the picture could not be drawn"};
+
+  const auto belongTogether = [&](int a, int b) {
+    return together && (together(texts[std::size_t(a - 1)], texts[std::size_t(b - 1)]) ||
+                        together(texts[std::size_t(b - 1)], texts[std::size_t(a - 1)]));
+  };
 
   std::vector<Glyphs> glyphs(texts.size() + 1);
   for (int y = 0; y < height; ++y)
@@ -122,6 +127,7 @@ std::vector<std::string> InkClashes(int width, int height, const std::function<v
           const int q = qy * width + qx;
           const int other = owners[std::size_t(q)];
           if (other == int(n) || !ink(whole[std::size_t(q)])) continue;
+          if (other != 0 && belongTogether(int(n), other)) continue;
           nearest = distance;
           what = (other == 0 ? std::string("ink") : "text '" + texts[std::size_t(other - 1)].text + "'") + " at " +
                  Point(qx, qy) + " is " + std::to_string(distance) + " px from its glyph at " + Point(x, y);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/recording.h"
+
 namespace test_support {
 
 // The blank pixels a text's glyphs keep from other ink.
@@ -23,13 +25,19 @@ using InkColour = std::function<bool(int rgb)>;
 // Every colour but white.
 bool AnyButWhite(int rgb);
 
+// Whether two texts of the picture belong together, so that each may come
+// near the other's glyphs (a subscript drawn into its own line's blanks).
+using TextsTogether = std::function<bool(const platform::RecordedText& a, const platform::RecordedText& b)>;
+
 // Draws the picture (`draw` draws into the drawing session under way) once
 // whole and once its texts only, each apart, on images of its size, and once
 // onto a recording, which names the texts. One readable line per text that
 // does not stand clear: the text, its glyphs' box, the nearest ink it comes
 // to and how near ("text '100%' glyphs (310,150)-(338,161): 1 px from line
-// ink at (340,158)"); empty when all do.
+// ink at (340,158)"); empty when all do. Texts for which `together` holds,
+// in either order, need not keep clear of each other; without it, every
+// text keeps clear of every other.
 std::vector<std::string> InkClashes(int width, int height, const std::function<void()>& draw,
-                                    const InkColour& ink = AnyButWhite);
+                                    const InkColour& ink = AnyButWhite, const TextsTogether& together = {});
 
 }  // namespace test_support
