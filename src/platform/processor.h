@@ -5,10 +5,10 @@
 namespace platform {
 
 // Marks the upper halves of the AVX registers unused, where the processor has
-// them. Vector code run before (the toolkit's painting, the C library's
-// copies) can leave them dirty, and until they are cleared every SSE
-// instruction of our arithmetic waits on them: a calculation after a load
-// change ran at less than half its speed. Costs one instruction.
+// them. Vector code run before us, in the toolkit or the C library, can
+// leave them in use; until they are cleared, processors that carry them
+// through every SSE instruction run our arithmetic slowly (a calculation
+// after a load change took almost twice its time). Costs one instruction.
 void ClearVectorUpperHalves();
 
 }  // namespace platform
