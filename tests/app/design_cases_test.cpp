@@ -3,7 +3,6 @@
 // program (each file says how).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "analysis/design_results.h"
@@ -55,10 +54,7 @@ TEST_P(DesignCases, CalculationGivesTheWorkedOutResults) {
   }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
-  return std::filesystem::path(info.param).stem().string();
-}
 
-INSTANTIATE_TEST_SUITE_P(Files, DesignCases, ::testing::ValuesIn(test_support::DesignCaseFiles()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Files, DesignCases, ::testing::ValuesIn(test_support::DesignCaseFiles()), test_support::DesignCaseName);
 
 }  // namespace

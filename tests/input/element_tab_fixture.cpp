@@ -1,15 +1,19 @@
 #include "input/element_tab_fixture.h"
 
 #include "app/event_loop.h"
+#include "app/language_switch.h"
 #include "app/main_window_events.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
+#include "input/catalogue_record_replay.h"
 #include "input/element_loading.h"
+#include "input/element_lookup.h"
 #include "platform/controls.h"
 #include "platform/images.h"
 #include "platform/system.h"
 #include "platform/windows.h"
+#include "section/editor/cross_section_editor.h"
 #include "section/model/editor_form_numbers.h"
 #include "support/user_actions.h"
 
@@ -95,6 +99,22 @@ void ElementTabFixture::UseLanguage(int language) {
   for (int row = 174; row <= 180; ++row) platform::AddItem(kMainWindow, kElementModelCombo, TextTables.Label[row]);
   platform::SetState(kMainWindow, kElementModelCombo, 0);
   ElementSelection.ModelText = TextTables.Label[15];
+}
+
+void ElementTabFixture::WithLoadedSectionReplayed(const std::function<void()>& use) {
+  LookUpCatalogueOfFireClass();
+  EXPECT_TRUE(OpenHiddenCrossSectionEditor());
+  EXPECT_TRUE(ReplayCatalogueRecord());
+  use();
+  platform::CloseWindow(kHiddenCrossSectionWindow);
+  platform::EnableWindow(kMainWindow, true);
+}
+
+bool ElementTabFixture::SwitchLanguageAsTheUserDoes(int language) {
+  if (language == TextTables.Language) return false;
+  test_support::MainWindowTest::UseLanguage(language);
+  ApplyLanguage();
+  return true;
 }
 
 }  // namespace element_test

@@ -6,29 +6,23 @@
 // For the design cases and tight systems, in each interface language.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "analysis/design_results.h"
-#include "app/language_switch.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
-#include "common/text_tables.h"
 #include "common/window_numbers.h"
-#include "input/catalogue_record_replay.h"
-#include "input/element_lookup.h"
 #include "input/element_tab_fixture.h"
 #include "input/load_drawing.h"
 #include "input/system_drawing.h"
 #include "platform/drawing.h"
-#include "platform/windows.h"
-#include "section/editor/cross_section_editor.h"
 #include "section/picture/cross_section_drawing.h"
 #include "section/picture/cross_section_picture.h"
 #include "support/design_case.h"
+#include "support/drawing_clearance.h"
 #include "support/ink_clearance.h"
 #include "support/tight_systems.h"
 
@@ -60,29 +54,16 @@ class InkClearance : public element_test::ElementTabFixture {
   // The loaded element's cross-section, replayed once more into the hidden
   // editor the element loader draws it from.
   static std::vector<std::string> SectionClashes() {
-    LookUpCatalogueOfFireClass();
-    EXPECT_TRUE(OpenHiddenCrossSectionEditor());
-    EXPECT_TRUE(ReplayCatalogueRecord());
-    std::vector<std::string> clashes = test_support::InkClashes(
-        int(CrossSectionDrawing.Width), int(CrossSectionDrawing.Height), DrawCrossSectionInSession, DarkInk);
-    platform::CloseWindow(kHiddenCrossSectionWindow);
-    platform::EnableWindow(kMainWindow, true);
+    std::vector<std::string> clashes;
+    WithLoadedSectionReplayed([&clashes] {
+      clashes = test_support::InkClashes(int(CrossSectionDrawing.Width), int(CrossSectionDrawing.Height),
+                                         DrawCrossSectionInSession, DarkInk);
+    });
     return clashes;
   }
 
-  // Returns whether the language changed.
-  static bool SwitchLanguage(int language) {
-    if (language == TextTables.Language) return false;
-    // As the user switches it: the element chosen stays.
-    test_support::MainWindowTest::UseLanguage(language);
-    ApplyLanguage();
-    return true;
-  }
-
   static void ExpectClear(const std::vector<std::string>& clashes, const char* picture, int language) {
-    std::string all;
-    for (const std::string& clash : clashes) all += clash + "\n";
-    EXPECT_EQ(all, "") << "in the " << picture << " in language " << language;
+    EXPECT_EQ(test_support::Lines(clashes), "") << "in the " << picture << " in language " << language;
   }
 
   // Both pictures, drawn again in each language (German, French, Italian,
@@ -91,12 +72,12 @@ class InkClearance : public element_test::ElementTabFixture {
   // leaves the element to be loaded again before the next calculation.
   void ExpectClearInEveryLanguage() {
     for (int language = 1; language <= 4; ++language) {
-      if (SwitchLanguage(language)) UserClick(kCalculateButton);
+      if (SwitchLanguageAsTheUserDoes(language)) UserClick(kCalculateButton);
       ASSERT_EQ(CalculationState.AnalysisDone, 1) << "in language " << language;
       ExpectClear(SketchClashes(), "sketch", language);
     }
     for (int language = 1; language <= 4; ++language) {
-      SwitchLanguage(language);
+      SwitchLanguageAsTheUserDoes(language);
       ExpectClear(SectionClashes(), "section", language);
     }
   }
@@ -146,17 +127,12 @@ INSTANTIATE_TEST_SUITE_P(Pictures, InkCheck, ::testing::ValuesIn(kSmallPictures)
 class DesignCaseInk : public InkClearance, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(DesignCaseInk, TextsStandClearOnThePixels) {
-  std::string error;
-  const DesignCase c = test_support::ReadDesignCase(GetParam(), error);
-  ASSERT_EQ(error, "");
-  Calculate(c);
+  ASSERT_NO_FATAL_FAILURE(test_support::CalculateDesignCaseFile(GetParam()));
   ExpectClearInEveryLanguage();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DesignCaseInk, ::testing::ValuesIn(test_support::DesignCaseFiles()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           return std::filesystem::path(info.param).stem().string();
-                         });
+                         test_support::DesignCaseName);
 
 class TightSystemInk : public InkClearance, public ::testing::WithParamInterface<test_support::TightSystem> {};
 

@@ -6,7 +6,6 @@
 // that drew them on screen, for the design cases and for tight systems.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,15 +13,11 @@
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
 #include "common/window_numbers.h"
-#include "input/catalogue_record_replay.h"
-#include "input/element_lookup.h"
 #include "input/element_tab_fixture.h"
 #include "input/load_drawing.h"
 #include "input/system_drawing.h"
 #include "platform/drawing.h"
 #include "platform/recording.h"
-#include "platform/windows.h"
-#include "section/editor/cross_section_editor.h"
 #include "section/picture/cross_section_drawing.h"
 #include "section/picture/cross_section_picture.h"
 #include "support/design_case.h"
@@ -55,14 +50,11 @@ class SketchClearance : public element_test::ElementTabFixture {
   // The loaded element's cross-section, replayed once more into the hidden
   // editor the element loader draws it from.
   static RecordedPage RecordSection() {
-    LookUpCatalogueOfFireClass();
-    EXPECT_TRUE(OpenHiddenCrossSectionEditor());
-    EXPECT_TRUE(ReplayCatalogueRecord());
-    EXPECT_TRUE(platform::StartDrawingRecording(int(CrossSectionDrawing.Width), int(CrossSectionDrawing.Height)));
-    DrawCrossSectionInSession();
-    platform::StopDrawing();
-    platform::CloseWindow(kHiddenCrossSectionWindow);
-    platform::EnableWindow(kMainWindow, true);
+    WithLoadedSectionReplayed([] {
+      EXPECT_TRUE(platform::StartDrawingRecording(int(CrossSectionDrawing.Width), int(CrossSectionDrawing.Height)));
+      DrawCrossSectionInSession();
+      platform::StopDrawing();
+    });
     return platform::LastRecording().pages.at(0);
   }
 
@@ -88,12 +80,6 @@ class SketchClearance : public element_test::ElementTabFixture {
   }
 };
 
-std::string Lines(const std::vector<std::string>& clashes) {
-  std::string all;
-  for (const std::string& clash : clashes) all += clash + "\n";
-  return all;
-}
-
 class DesignCaseSketch : public SketchClearance, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(DesignCaseSketch, TextsStandClear) {
@@ -101,15 +87,13 @@ TEST_P(DesignCaseSketch, TextsStandClear) {
   const DesignCase c = test_support::ReadDesignCase(GetParam(), error);
   ASSERT_EQ(error, "");
   Calculate(c);
-  EXPECT_EQ(Lines(SketchClashes()), "");
-  EXPECT_EQ(Lines(SectionClashes()), "");
+  EXPECT_EQ(test_support::Lines(SketchClashes()), "");
+  EXPECT_EQ(test_support::Lines(SectionClashes()), "");
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
-  return std::filesystem::path(info.param).stem().string();
-}
 
-INSTANTIATE_TEST_SUITE_P(Files, DesignCaseSketch, ::testing::ValuesIn(test_support::DesignCaseFiles()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Files, DesignCaseSketch, ::testing::ValuesIn(test_support::DesignCaseFiles()),
+                         test_support::DesignCaseName);
 
 using test_support::TightSystem;
 
@@ -117,8 +101,8 @@ class TightSketch : public SketchClearance, public ::testing::WithParamInterface
 
 TEST_P(TightSketch, TextsStandClear) {
   Calculate(test_support::TightCase(GetParam()));
-  EXPECT_EQ(Lines(SketchClashes()), "");
-  EXPECT_EQ(Lines(SectionClashes()), "");
+  EXPECT_EQ(test_support::Lines(SketchClashes()), "");
+  EXPECT_EQ(test_support::Lines(SectionClashes()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, TightSketch, ::testing::ValuesIn(test_support::kTightSystems),

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -120,10 +119,7 @@ TEST_F(PreviewBand, ARowAtAHalfLandsWhereTheWholeSheetPutsIt) {
   }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
-  return std::filesystem::path(info.param).stem().string();
-}
 
-INSTANTIATE_TEST_SUITE_P(Files, PreviewPages, ::testing::ValuesIn(test_support::DesignCaseFiles()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Files, PreviewPages, ::testing::ValuesIn(test_support::DesignCaseFiles()), test_support::DesignCaseName);
 
 }  // namespace

@@ -4,7 +4,6 @@
 // of its body, and the notes that close a table stand under it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -152,10 +151,7 @@ TEST_P(ReportPageEnds, NoHeadingIsLeftAtTheFootOfAPage) {
   EXPECT_GE(slotHeads, 1);
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
-  return std::filesystem::path(info.param).stem().string();
-}
 
-INSTANTIATE_TEST_SUITE_P(Files, ReportPageEnds, ::testing::ValuesIn(test_support::DesignCaseFiles()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Files, ReportPageEnds, ::testing::ValuesIn(test_support::DesignCaseFiles()), test_support::DesignCaseName);
 
 }  // namespace

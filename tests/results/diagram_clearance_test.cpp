@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -105,9 +104,7 @@ TEST_P(DesignCaseDiagrams, EveryTextStandsClear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DesignCaseDiagrams, ::testing::ValuesIn(test_support::DesignCaseFiles()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           return std::filesystem::path(info.param).stem().string();
-                         });
+                         test_support::DesignCaseName);
 
 class TightDiagrams : public DiagramClearance, public ::testing::WithParamInterface<diagram_test::TightBeam> {};
 

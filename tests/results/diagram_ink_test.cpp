@@ -9,13 +9,11 @@
 // change their words).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "analysis/design_results.h"
-#include "app/language_switch.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
@@ -35,9 +33,7 @@ class DiagramInk : public element_test::ElementTabFixture {
   // Switched as the user switches it, the element chosen staying, and
   // calculated again.
   static void SwitchLanguage(int language) {
-    if (language == TextTables.Language) return;
-    test_support::MainWindowTest::UseLanguage(language);
-    ApplyLanguage();
+    if (!SwitchLanguageAsTheUserDoes(language)) return;
     UserClick(kCalculateButton);
     ASSERT_EQ(CalculationState.AnalysisDone, 1) << "the calculation did not run in language " << language;
   }
@@ -118,9 +114,7 @@ TEST_P(DesignCaseDiagramInk, TextsStandClearOnThePixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DesignCaseDiagramInk, ::testing::ValuesIn(test_support::DesignCaseFiles()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           return std::filesystem::path(info.param).stem().string();
-                         });
+                         test_support::DesignCaseName);
 
 class TightDiagramInk : public DiagramInk, public ::testing::WithParamInterface<diagram_test::TightBeam> {};
 

@@ -219,6 +219,10 @@ void EnterAndCalculate(const DesignCase& c) {
   UserSteps::UserClick(kCalculateButton);
 }
 
+std::string DesignCaseName(const ::testing::TestParamInfo<std::string>& info) {
+  return std::filesystem::path(info.param).stem().string();
+}
+
 DesignCase RippeK5NsiCase(const std::string& height) {
   DesignCase c;
   c.model = "SARVO Rippe K5";

@@ -37,6 +37,8 @@
 //     expect face: tick | flash
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -79,6 +81,8 @@ struct DesignCase {
 
 // The case files under tests/design_cases/, in name order.
 std::vector<std::string> DesignCaseFiles();
+// A case file's name without folder and extension, as a test's name.
+std::string DesignCaseName(const ::testing::TestParamInfo<std::string>& info);
 // Reads a case file; a line it cannot read is reported in `error` (with its
 // line number) and the case is then incomplete.
 DesignCase ReadDesignCase(const std::string& path, std::string& error);

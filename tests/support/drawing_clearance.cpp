@@ -113,4 +113,10 @@ std::vector<std::string> TextClashes(const platform::RecordedPage& page, int wid
   return clashes;
 }
 
+std::string Lines(const std::vector<std::string>& clashes) {
+  std::string all;
+  for (const std::string& clash : clashes) all += clash + "\n";
+  return all;
+}
+
 }  // namespace test_support

@@ -40,4 +40,7 @@ using LineBelongs = std::function<bool(const platform::RecordedText&, const plat
 std::vector<std::string> TextClashes(const platform::RecordedPage& page, int width, int height,
                                      const LineBelongs& belongs = {});
 
+// The clashes one to a line, for a readable failure; empty when none.
+std::string Lines(const std::vector<std::string>& clashes);
+
 }  // namespace test_support
