@@ -200,6 +200,9 @@ class DesktopFileDialog : public QFileDialog {
         FitColumns();
         SelectFolderCameFrom();
       });
+      // Entries shown later, as hidden files are, are fitted too.
+      connect(model, &QAbstractItemModel::rowsInserted, this, [this] { FitColumns(); });
+      connect(model, &QAbstractItemModel::layoutChanged, this, [this] { FitColumns(); });
     }
   }
 
@@ -266,7 +269,7 @@ class DesktopFileDialog : public QFileDialog {
   }
 
   // The detail view's size, type and date columns are made as wide as their
-  // entries and headers whenever a folder is listed: texts of another
+  // entries and headers whenever entries are listed: texts of another
   // language or folder may need more than the widths kept. Without a saved
   // state they are made just that wide, and the name column takes the
   // rest; a width the user made wider is kept.

@@ -558,7 +558,8 @@ TEST_F(FileDialog, SortsNumbersInNamesByTheirValue) {
 // The detail view shows the size, type and date columns whole, entries and
 // headers: without a saved state with the name column taking the rest of
 // the width; with one, in another language too, widening a column the user
-// left too narrow and keeping one the user made wider.
+// left too narrow and keeping one the user made wider; and for entries shown
+// later, as hidden files are.
 TEST_F(FileDialog, ShowsTheDetailColumnsWhole) {
   platform::UseStockTextLanguage(1);
   platform::UseFileDialogTexts(1, "Namen fehlen", "Alle Namen");
@@ -593,11 +594,17 @@ TEST_F(FileDialog, ShowsTheDetailColumnsWhole) {
   EXPECT_EQ(Run(platform::FileChoice::Open, root_ + "/", kAllFiles), "");
   platform::UseStockTextLanguage(2);
   platform::UseFileDialogTexts(2, "Noms absents", "Tous les noms");
+  PutFile(root_ + "/.Sicherung.tar.gz");
   Then([&](QDialog& dialog) {
     ASSERT_TRUE(WaitFor([&] { return Lists(dialog, {"Projekte", "Deckenelement.kvt", "Plan.pdf"}); }));
     QCoreApplication::processEvents();
     expectWhole(dialog);
     EXPECT_EQ(dialog.findChild<QTreeView*>(QStringLiteral("treeView"))->header()->sectionSize(3), 400);
+    // Hidden files shown bring entries of their own.
+    dialog.findChild<QAction*>(QStringLiteral("qt_show_hidden_action"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Lists(dialog, {".Sicherung.tar.gz"}); }));
+    QCoreApplication::processEvents();
+    expectWhole(dialog);
     dialog.reject();
   });
   EXPECT_EQ(Run(platform::FileChoice::Open, root_ + "/", kAllFiles), "");
