@@ -332,11 +332,9 @@ bool OpenProject() {
     const auto& message = TextTables.Message;
     ProjectState.FilePath = OpenFileDialog(message[kOpenTitleRow], "", message[kOpenFilterRow]);
   }
-  // A cancelled dialog still ends as an opening does; the open project's
-  // path stays.
+  // A cancelled dialog leaves the open project as it was, saved or not.
   if (ProjectState.FilePath.empty()) {
     ProjectState.FilePath = previousPath;
-    EndOpening();
     return false;
   }
   const std::optional<ProjectFileRecord> record = ReadProject(ProjectState.FilePath);

@@ -15,7 +15,7 @@ void SaveProjectFile();
 // ProjectState.UseOpenDialog is 1. A file that cannot be read whole or is
 // damaged changes nothing but showing the message. A project opened counts
 // as saved once the field events its replays raised have run (see
-// kOpenedProjectItem); a cancelled opening counts as changed.
+// kOpenedProjectItem); a cancelled dialog changes nothing.
 void OpenProjectFile();
 // Opens a file named on the command line, without a dialog. A file that
 // cannot be read leaves ProjectState.FilePath at the project open before.

@@ -14,18 +14,18 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QShortcut>
 #include <QStorageInfo>
+#include <QStyledItemDelegate>
+#include <QTemporaryDir>
 #include <QTimer>
-#include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
 #include <QUtf8StringView>
 #include <algorithm>
 #include <vector>
 
+#include "platform/byte_listing.h"
 #include "platform/dialogs.h"
-#include "platform/file_chooser.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/qt_bridge.h"
@@ -50,6 +50,34 @@ QSettings Settings() { return QSettings(QSettings::IniFormat, QSettings::UserSco
 constexpr const char* kStateKey = "FileDialog/state";  // folders, view, sidebar, columns
 constexpr const char* kSizeKey = "FileDialog/size";
 constexpr const char* kFolderKey = "FileDialog/lastFolder";  // bytes: the folder may be no UTF-8
+constexpr const char* kHiddenKey = "FileDialog/showHidden";
+
+void KeepFolderOf(const std::string& path) {
+  const std::string folder = FolderOfPath(path);
+  Settings().setValue(kFolderKey, QByteArray(folder.data(), qsizetype(folder.size())));
+}
+
+// The toolkit's dialog reads a state of its own from the toolkit's settings
+// file (QtProject.conf) when it is made and writes it there when it goes,
+// which no option turns off. For the dialog's life that file is looked for
+// in an empty scratch folder, removed afterwards, so that the dialog's state
+// lives in the program's settings file alone.
+class ToolkitSettingsAside {
+ public:
+  ToolkitSettingsAside()
+      : before_(QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QtProject"))
+                              .fileName())
+                    .absolutePath()) {
+    if (scratch_.isValid()) QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch_.path());
+  }
+  ~ToolkitSettingsAside() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, before_); }
+  ToolkitSettingsAside(const ToolkitSettingsAside&) = delete;
+  ToolkitSettingsAside& operator=(const ToolkitSettingsAside&) = delete;
+
+ private:
+  QString before_;
+  QTemporaryDir scratch_;
+};
 
 // While the dialog is open the default locale is the interface language's:
 // the list sorts names with its collation ("2.kvt" before "10.kvt", which
@@ -104,6 +132,27 @@ bool HoldsNamesNotUtf8(const std::string& folder) {
   return false;
 }
 
+// The detail view's size and date columns as the byte listing writes them,
+// in the interface language: the toolkit's model writes them in the
+// system's locale, which is the C locale on a bare system.
+class InterfaceLanguageDetails : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const auto* model = qobject_cast<const QFileSystemModel*>(index.model());
+    if (!model) return;
+    if (index.column() == kSizeColumn && !model->isDir(index)) option->text = FileSizeText(model->size(index));
+    if (index.column() == kDateColumn) option->text = FileDateText(model->lastModified(index));
+  }
+
+ private:
+  static constexpr int kSizeColumn = 1;
+  static constexpr int kDateColumn = 3;
+};
+
 // Mounted drives (USB sticks, network shares) beside the home folder and the
 // computer's root in the sidebar.
 void AddMountedDrives(QFileDialog& dialog) {
@@ -128,17 +177,15 @@ class DesktopFileDialog : public QFileDialog {
     // program's extension in mind.
     setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     setAcceptMode(choice == FileChoice::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    setFileMode(QFileDialog::AnyFile);
+    // Open refuses a name that names no file, in the toolkit's own words.
+    setFileMode(choice == FileChoice::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QStringList shown;
     for (const FilterEntry& entry : filters_) shown << entry.shown;
     setNameFilters(shown);
     AddHiddenNamesBar();
-    // Alt+Up goes to the parent folder as in the desktop's file managers
-    // (Backspace does so in the list already).
-    auto* up = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Up), this);
-    connect(up, &QShortcut::activated, this, [this] {
-      if (auto* parentButton = findChild<QToolButton*>(QStringLiteral("toParentButton"))) parentButton->click();
-    });
+    if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+      details->setItemDelegate(new InterfaceLanguageDetails(details));
+    }
     // Every way to another folder (the list, the path field, the sidebar,
     // back and forward) sets the model's root; only some tell the dialog's
     // own signal.
@@ -146,19 +193,24 @@ class DesktopFileDialog : public QFileDialog {
       connect(model, &QFileSystemModel::rootPathChanged, this, [this](const QString& folder) {
         UpdateHiddenNamesBar();
         NoteFolderChange(folder);
+        FitColumns();
       });
       connect(model, &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
         if (QDir(folder) != directory()) return;
-        if (fitColumns_) FitColumns();
+        FitColumns();
         SelectFolderCameFrom();
       });
+      // Entries shown later, as hidden files are, are fitted too.
+      connect(model, &QAbstractItemModel::rowsInserted, this, [this] { FitColumns(); });
+      connect(model, &QAbstractItemModel::layoutChanged, this, [this] { FitColumns(); });
     }
   }
 
   void Start(const std::string& initialName) {
     QSettings settings = Settings();
     // A state saved by an earlier run keeps the user's column widths.
-    if (!restoreState(settings.value(kStateKey).toByteArray())) fitColumns_ = true;
+    if (!restoreState(settings.value(kStateKey).toByteArray())) freshColumns_ = true;
+    if (settings.value(kHiddenKey).toBool()) setFilter(filter() | QDir::Hidden);
     AddMountedDrives(*this);
     const QSize size = settings.value(kSizeKey).toSize();
     const QRect room = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
@@ -180,20 +232,21 @@ class DesktopFileDialog : public QFileDialog {
     shownFolder_ = directory().absolutePath();
   }
 
-  // The path chosen, as bytes; kept in the settings with the dialog's state.
+  // The path chosen, as bytes; its folder is kept in the settings with the
+  // dialog's state.
   std::string Chosen() const { return chosen_; }
 
   void done(int result) override {
-    QSettings settings = Settings();
-    settings.setValue(kStateKey, saveState());
-    settings.setValue(kSizeKey, size());
+    {
+      QSettings settings = Settings();
+      settings.setValue(kStateKey, saveState());
+      settings.setValue(kSizeKey, size());
+      settings.setValue(kHiddenKey, bool(filter() & QDir::Hidden));
+    }
     if (result == QDialog::Accepted && chosen_.empty() && !selectedFiles().isEmpty()) {
       chosen_ = PathFromQt(selectedFiles().front());
     }
-    if (result == QDialog::Accepted) {
-      const std::string folder = FolderOfPath(chosen_);
-      settings.setValue(kFolderKey, QByteArray(folder.data(), qsizetype(folder.size())));
-    }
+    if (result == QDialog::Accepted) KeepFolderOf(chosen_);
     QFileDialog::done(result);
   }
 
@@ -215,17 +268,21 @@ class DesktopFileDialog : public QFileDialog {
     return filters_[index < 0 ? 0 : std::size_t(index)].patterns;
   }
 
-  // Without a saved state, the detail view's size, type and date columns
-  // are made as wide as their entries and headers once the first folder is
-  // listed, and the name column takes the rest. The user's widths are kept
-  // from then on.
+  // The detail view's size, type and date columns are made as wide as their
+  // entries and headers whenever entries are listed: texts of another
+  // language or folder may need more than the widths kept. Without a saved
+  // state they are made just that wide, and the name column takes the
+  // rest; a width the user made wider is kept.
   void FitColumns() {
-    fitColumns_ = false;
     auto* details = findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!details) return;
     QHeaderView* header = details->header();
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    const bool fresh = freshColumns_;
+    freshColumns_ = false;
+    if (fresh) {
+      header->setStretchLastSection(false);
+      header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     // Measured entry by entry: the view's own fitting measures only the
     // laid-out rows, none while the list view is the one shown.
     details->ensurePolished();
@@ -237,7 +294,7 @@ class DesktopFileDialog : public QFileDialog {
       for (int row = 0; row < rows; ++row) {
         width = std::max(width, details->sizeHintForIndex(model.index(row, column, folder)).width());
       }
-      header->resizeSection(column, width);
+      if (fresh || header->sectionSize(column) < width) header->resizeSection(column, width);
     }
   }
 
@@ -290,7 +347,7 @@ class DesktopFileDialog : public QFileDialog {
   void UpdateHiddenNamesBar() { hiddenNames_->setVisible(HoldsNamesNotUtf8(ShownFolder())); }
 
   void ChooseFromByteListing() {
-    const std::string path = ChooseByBytes(this, choice_, FromQt(windowTitle()), ShownFolder(), ChosenPatterns());
+    const std::string path = ChooseByBytes(this, choice_, FromQt(windowTitle()), ShownFolder(), ChosenPatterns(), "");
     if (path.empty()) return;
     chosen_ = path;
     done(QDialog::Accepted);
@@ -300,7 +357,7 @@ class DesktopFileDialog : public QFileDialog {
   std::vector<FilterEntry> filters_;
   std::string chosen_;
   QWidget* hiddenNames_ = nullptr;
-  bool fitColumns_ = false;
+  bool freshColumns_ = false;  // no widths kept from an earlier dialog
   QString shownFolder_;  // "" until the dialog has started
   QString cameFrom_;     // the folder to select after going up, "" for none
 };
@@ -314,7 +371,16 @@ void UseFileDialogTexts(int language, const std::string& hiddenNamesNote, const 
 std::string ChooseFile(QWidget* parent, FileChoice choice, const std::string& title,
                        const std::string& initialName, const std::string& filter) {
   const InterfaceLocale locale(Texts().language);
-  DesktopFileDialog dialog(parent, choice, title, FilterEntries(filter));
+  std::vector<FilterEntry> filters = FilterEntries(filter);
+  const std::string folder = FolderOfPath(initialName);
+  if (!IsUtf8(initialName) && IsFolder(folder)) {
+    const std::string chosen =
+        ChooseByBytes(parent, choice, title, folder, filters.front().patterns, NameOfPath(initialName));
+    if (!chosen.empty()) KeepFolderOf(chosen);
+    return chosen;
+  }
+  const ToolkitSettingsAside toolkitSettings;  // outlives the dialog, which writes when it goes
+  DesktopFileDialog dialog(parent, choice, title, std::move(filters));
   dialog.Start(initialName);
   return dialog.exec() == QDialog::Accepted ? dialog.Chosen() : std::string();
 }

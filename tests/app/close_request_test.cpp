@@ -144,6 +144,17 @@ TEST_F(CloseRequestTest, OpenedProjectCountsAsSavedUntilAFieldIsTyped) {
   }
 }
 
+// Closing an untouched project asks nothing, also after the open dialog
+// was cancelled: the project is as it was.
+TEST_F(CloseRequestTest, UntouchedProjectClosesWithoutAQuestionAfterACancelledOpen) {
+  UserToolBar(kOpenProjectButton);  // the scripted dialog is cancelled
+  ASSERT_EQ(dialogs_->Shown().size(), 1u);
+  EXPECT_EQ(dialogs_->Last().kind, test_support::BoxKind::Open);
+  dialogs_->Clear();
+  EXPECT_TRUE(Ended(CloseRequest(W)));
+  EXPECT_TRUE(dialogs_->Shown().empty());
+}
+
 // F1 and F12 held end the program after the next event without a question,
 // also with unsaved changes.
 TEST_F(CloseRequestTest, F1AndF12EndTheProgramWithoutAQuestion) {

@@ -22,7 +22,6 @@
 #include "platform/files.h"
 #include "platform/windows.h"
 #include "results/result_panel_state.h"
-#include "analysis/design_results.h"
 #include "support/endless_files.h"
 #include "support/memory_bound.h"
 #include "support/user_actions.h"
@@ -471,20 +470,43 @@ TEST_F(ProjectFileTest, ProjectsComeBackInEveryPairOfLanguages) {
   }
 }
 
-// The open dialog cancelled still relabels: the results go and the project
-// counts as changed.
-TEST_F(ProjectFileTest, CancelledOpenDialogEndsAsAnOpening) {
-  ResultPanelState.Valid = 1;
-  UserToolBar(kOpenProjectButton);
-  ASSERT_EQ(dialogs_->Shown().size(), 1u);
-  EXPECT_EQ(dialogs_->Last().kind, test_support::BoxKind::Open);
-  EXPECT_EQ(dialogs_->Last().title, "Öffnen...");
-  EXPECT_EQ(dialogs_->Last().filter, "Vendralith (*.kvt)|*.kvt|Alle Dateien (*.*)|*.*");
-  EXPECT_EQ(ProjectState.FilePath, "");
-  EXPECT_EQ(ProjectState.FileTitle, "neu");
-  EXPECT_EQ(ProjectState.Saved, 0);
-  EXPECT_EQ(ResultPanelState.Valid, 1);
-  EXPECT_EQ(CalculationState.AnalysisDone, 0);
+// The open dialog cancelled leaves the project shown as it was: its inputs,
+// title and results, and whether it counts as saved.
+TEST_F(ProjectFileTest, CancelledOpenDialogChangesNothing) {
+  for (const int saved : {1, 0}) {
+    const std::string name = saved == 1 ? "saved" : "changed";
+    ProjectState.Saved = saved;
+    const Shown before = WhatIsShown();
+    dialogs_->Clear();
+    if (saved == 0) dialogs_->Answer(platform::kAnswerNo);  // not to be saved first
+    UserToolBar(kOpenProjectButton);
+    EXPECT_EQ(dialogs_->Last().kind, test_support::BoxKind::Open) << name;
+    EXPECT_EQ(dialogs_->Last().title, "Öffnen...");
+    EXPECT_EQ(dialogs_->Last().filter, "Vendralith-Datei (*.kvt)|*.kvt|Alle Dateien (*.*)|*.*");
+    EXPECT_EQ(ProjectState.FilePath, "") << name;
+    ExpectShown(before, name);
+  }
+}
+
+// The open and the save dialog name the project file type alike, in every
+// language ("Vendralith-Datei (*.kvt)" as the dialogs show both).
+TEST_F(ProjectFileTest, OpenAndSaveNameTheFileTypeAlike) {
+  const auto typeName = [](const std::string& filter) {
+    const std::string first = filter.substr(0, filter.find('|'));
+    return first.substr(0, first.find(" ("));
+  };
+  for (int language = 1; language <= kLanguageCount; ++language) {
+    UserToolBar(kLanguageButton[language - 1]);
+    ProjectState.Saved = 1;
+    dialogs_->Clear();
+    UserToolBar(kOpenProjectButton);
+    UserToolBar(kSaveProjectButton);
+    ASSERT_EQ(dialogs_->Shown().size(), 2u) << language;
+    const std::string open = dialogs_->Shown()[0].filter;
+    const std::string save = dialogs_->Shown()[1].filter;
+    EXPECT_EQ(typeName(open), typeName(save)) << open << " / " << save;
+    EXPECT_EQ(open.substr(0, open.find('|')), typeName(save) + " (*.kvt)") << language;
+  }
 }
 
 struct QuestionCase {

@@ -1,6 +1,7 @@
 // The open and save dialog is the toolkit's own, run for real: it answers
 // the chosen path, asks before a save replaces a file, keeps its state from
-// one dialog to the next and across runs, and leads from a folder holding
+// one dialog to the next and across runs in the program's settings file
+// alone, writes sizes and dates in the interface language, and leads from a folder holding
 // names it cannot list to that folder's byte listing, where a Latin-1 name
 // from an old archive is picked and answered under exactly its bytes. Each
 // step acts on the dialog in front.
@@ -10,10 +11,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -22,7 +26,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
-#include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -34,13 +38,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/byte_listing.h"
 #include "platform/dialogs.h"
-#include "platform/file_chooser.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/qt_bridge.h"
 #include "platform/stock_texts.h"
 #include "support/temporary_folder.h"
+
+// The toolkit's entry to its shortcuts for a key the window system
+// reports, as its own test library presses keys: a key press sent to a
+// widget would pass them by.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* receiver, ulong timestamp, int key,
+                                               Qt::KeyboardModifiers modifiers, const QString& text, bool repeated,
+                                               ushort count);
 
 namespace {
 
@@ -133,8 +144,12 @@ class FileDialog : public FolderFixture {
     FolderFixture::TearDown();
   }
 
+  // The program's settings file and the toolkit's own (QtProject.conf), of
+  // which the dialog is to write only the first.
   static void UseSettingsIn(const std::string& folder) {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, platform::ToQt(folder));
+    for (const QSettings::Format format : {QSettings::IniFormat, QSettings::NativeFormat}) {
+      QSettings::setPath(format, QSettings::UserScope, platform::ToQt(folder));
+    }
   }
 
   // Queues `step` to act on the dialog in front once the dialog or its
@@ -187,15 +202,17 @@ class FileDialog : public FolderFixture {
     return box ? platform::FromQt(box->text()) : "";
   }
 
-  // Clicks the dialog's or the question's button with this text.
-  static void Press(QDialog& dialog, const std::string& text) {
+  static QAbstractButton* Button(QDialog& dialog, const std::string& text) {
     for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-      if (platform::FromQt(button->text()) == text) {
-        button->click();
-        return;
-      }
+      if (platform::FromQt(button->text()) == text) return button;
     }
     ADD_FAILURE() << "no button \"" << text << "\"";
+    return nullptr;
+  }
+
+  // Clicks the dialog's or the question's button with this text.
+  static void Press(QDialog& dialog, const std::string& text) {
+    if (QAbstractButton* button = Button(dialog, text)) button->click();
   }
 
   static QWidget* HiddenNamesBar(QDialog& dialog) {
@@ -258,17 +275,67 @@ class FileDialog : public FolderFixture {
   QObject steps_;  // owns the queued steps
 };
 
-// Open answers the typed name in the folder shown, also one that does not
-// exist (the program then says it cannot read it); Cancel answers nothing.
-TEST_F(FileDialog, OpenAnswersTheChosenPathAndCancelNothing) {
+// Open answers the typed name of a file in the folder shown. A name that
+// names no file is refused as the toolkit refuses it, in the interface
+// language: its Open button stays grey and any other way to accept says so
+// and keeps the dialog open. Cancel answers nothing.
+TEST_F(FileDialog, OpenAnswersOnlyAFileThatExistsAndCancelNothing) {
+  platform::UseStockTextLanguage(1);
+  PutFile(root_ + "/da.kvt");
   Then([&](QDialog& dialog) {
     EXPECT_EQ(Folder(dialog), root_);
     Type(dialog, "neu.kvt");
-    Press(dialog, "&Open");
+    ASSERT_NE(Button(dialog, "&Öffnen"), nullptr);
+    EXPECT_FALSE(Button(dialog, "&Öffnen")->isEnabled());
+    Then([](QDialog& refusal) {
+      EXPECT_EQ(BoxText(refusal),
+                "neu.kvt\nDie Datei konnte nicht gefunden werden.\nStellen Sie sicher, dass der Dateiname richtig ist.");
+      refusal.accept();
+    });
+    dialog.accept();
+    ASSERT_TRUE(dialog.isVisible());
+    Type(dialog, "da.kvt");
+    Press(dialog, "&Öffnen");
   });
-  EXPECT_EQ(Run(platform::FileChoice::Open, root_ + "/"), root_ + "/neu.kvt");
-  Then([](QDialog& dialog) { Press(dialog, "Cancel"); });
+  EXPECT_EQ(Run(platform::FileChoice::Open, root_ + "/"), root_ + "/da.kvt");
+  Then([](QDialog& dialog) { Press(dialog, "Abbrechen"); });
   EXPECT_EQ(Run(platform::FileChoice::Open, root_ + "/"), "");
+}
+
+// A proposal that the toolkit's dialog cannot show, the open project's path
+// in a Latin-1 folder reached through the byte listing or under a Latin-1
+// name, opens the byte listing at the project's own folder with its name:
+// Save answers exactly its bytes, after the question whether to replace it
+// when the file is there.
+TEST_F(FileDialog, ProposesAPathThatIsNoUtf8InTheByteListing) {
+  const std::string gone = folder_ + "/Neu\xE9.kvt";
+  for (const std::string& proposed : {folder_ + "/Alt\xE4/Plan.kvt", folder_ + "/M\xFCller.kvt", gone}) {
+    Then([&](QDialog& listing) {
+      ASSERT_NE(listing.findChild<QTreeWidget*>(QStringLiteral("fileList")), nullptr) << proposed;
+      EXPECT_EQ(platform::FromQt(listing.findChild<QLabel*>(QStringLiteral("folderLabel"))->text()),
+                platform::ShownFileName(platform::FolderOfPath(proposed)));
+      EXPECT_EQ(Typed(listing), platform::ShownFileName(platform::NameOfPath(proposed)));
+      if (proposed != gone) Then([](QDialog& question) { Press(question, "&Yes"); });
+      Press(listing, "&Save");
+    });
+    EXPECT_EQ(Run(platform::FileChoice::Save, proposed), proposed);
+  }
+}
+
+// In the byte listing, too, Open takes only a file that exists.
+TEST_F(FileDialog, TheByteListingOpensOnlyAFileThatExists) {
+  Then([&](QDialog& listing) {
+    listing.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("neu.kvt"));
+    Then([](QDialog& refusal) {
+      EXPECT_EQ(BoxText(refusal), "neu.kvt\nFile not found.\nPlease verify the correct file name was given.");
+      refusal.accept();
+    });
+    Press(listing, "&Open");
+    ASSERT_TRUE(listing.isVisible());
+    OpenRow(listing, "b.KVT");
+  });
+  EXPECT_EQ(platform::ChooseByBytes(nullptr, platform::FileChoice::Open, "Datei", folder_, "*.kvt", ""),
+            folder_ + "/b.KVT");
 }
 
 // Saving over a file asks first, in the interface language, also when the
@@ -302,39 +369,120 @@ TEST_F(FileDialog, SaveAsksBeforeReplacingAFile) {
   EXPECT_EQ(Run(platform::FileChoice::Save, root_ + "/"), root_ + "/neu");
 }
 
-// The next dialog opens in the folder of the last file chosen, at the size
-// and in the view the user left; after a restart too, as the settings folder
-// keeps them. Fresh settings start at the working folder.
+// The next dialog opens in the folder of the last file chosen, at the size,
+// in the view and with the hidden files shown or not as the user left it;
+// after a restart too, as the program's settings file keeps them, and only
+// that file: the toolkit's own settings file is neither written nor read.
+// Fresh settings start at the working folder.
 TEST_F(FileDialog, KeepsItsStateFromOneDialogToTheNextAndAcrossARestart) {
   const std::string plans = root_ + "/Pl\xC3\xA4ne";  // "Pläne"
   ASSERT_TRUE(fs::create_directory(plans));
+  PutFile(plans + "/a.kvt");
+  PutFile(plans + "/.alt.kvt");
+  const auto showsHidden = [](QDialog& dialog) { return bool(Desktop(dialog).filter() & QDir::Hidden); };
   Then([&](QDialog& dialog) {
-    Desktop(dialog).setViewMode(QFileDialog::Detail);
+    EXPECT_FALSE(showsHidden(dialog));
+    Desktop(dialog).setViewMode(QFileDialog::List);
     dialog.resize(700, 430);
+    // "Show hidden files" in the list's context menu.
+    dialog.findChild<QAction*>(QStringLiteral("qt_show_hidden_action"))->trigger();
     Type(dialog, plans + "/a.kvt");
     Press(dialog, "&Open");
   });
   ASSERT_EQ(Run(platform::FileChoice::Open, ""), plans + "/a.kvt");
   const auto expectKept = [&](QDialog& dialog) {
     EXPECT_EQ(Folder(dialog), plans);
-    EXPECT_EQ(Desktop(dialog).viewMode(), QFileDialog::Detail);
+    EXPECT_EQ(Desktop(dialog).viewMode(), QFileDialog::List);
     EXPECT_EQ(dialog.size(), QSize(700, 430));
+    EXPECT_TRUE(showsHidden(dialog));
+    EXPECT_TRUE(WaitFor([&] { return Lists(dialog, {"a.kvt", ".alt.kvt"}); }));
     dialog.reject();
   };
   Then(expectKept);
   EXPECT_EQ(Run(platform::FileChoice::Open, ""), "");
   EXPECT_TRUE(fs::exists(root_ + "/settings/Vendralith/KVT.ini"));
+  EXPECT_FALSE(fs::exists(root_ + "/settings/QtProject.conf"));
 
   UseSettingsIn(root_ + "/fresh");
   Then([&](QDialog& dialog) {
     EXPECT_EQ(Folder(dialog), platform::PathFromQt(QDir::currentPath()));
     EXPECT_NE(dialog.size(), QSize(700, 430));
+    EXPECT_EQ(Desktop(dialog).viewMode(), QFileDialog::Detail);
+    EXPECT_FALSE(showsHidden(dialog));
     dialog.reject();
   });
   EXPECT_EQ(Run(platform::FileChoice::Open, ""), "");
+  EXPECT_FALSE(fs::exists(root_ + "/fresh/QtProject.conf"));
   UseSettingsIn(root_ + "/settings");
   Then(expectKept);
   EXPECT_EQ(Run(platform::FileChoice::Open, ""), "");
+}
+
+// The detail view writes a file's size and time of change as the interface
+// language writes them, as the byte listing does (the toolkit's model would
+// write them in the system's locale), with the year whole.
+TEST_F(FileDialog, WritesSizesAndDatesInTheInterfaceLanguage) {
+  const std::string path = root_ + "/Decke.kvt";
+  std::ofstream(path) << std::string(256, 'x');
+  {
+    QFile file(platform::ToQt(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 13), QTime(20, 47)), QFileDevice::FileModificationTime));
+  }
+  struct Case {
+    int language;
+    const char* size;
+    const char* date;
+  };
+  const Case cases[] = {{1, "256 Bytes", "13.12.2026 20:47"},
+                        {2, "256 octets", "13/12/2026 20:47"},
+                        {3, "256 byte", "13/12/2026 20:47"},
+                        {4, "256 bytes", "13/12/2026 20:47"}};
+  // The delegate's own texts, as it paints them.
+  struct Reader : QStyledItemDelegate {
+    using QStyledItemDelegate::initStyleOption;
+  };
+  for (const Case& c : cases) {
+    platform::UseFileDialogTexts(c.language, "", "");
+    Then([&](QDialog& dialog) {
+      ASSERT_TRUE(WaitFor([&] { return Lists(dialog, {"Decke.kvt"}); }));
+      auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+      const auto* model = details->model();
+      QModelIndex row;
+      for (int i = 0; i < model->rowCount(details->rootIndex()); ++i) {
+        const QModelIndex entry = model->index(i, 0, details->rootIndex());
+        if (entry.data().toString() == QStringLiteral("Decke.kvt")) row = entry;
+      }
+      ASSERT_TRUE(row.isValid());
+      const auto shown = [&](int column) {
+        QStyleOptionViewItem option;
+        const QModelIndex cell = row.siblingAtColumn(column);
+        const auto* delegate = static_cast<const QStyledItemDelegate*>(details->itemDelegateForIndex(cell));
+        (delegate->*(&Reader::initStyleOption))(&option, cell);
+        return platform::FromQt(option.text);
+      };
+      EXPECT_EQ(shown(1), c.size) << c.language;
+      EXPECT_EQ(shown(3), c.date) << c.language;
+      dialog.reject();
+    });
+    EXPECT_EQ(Run(platform::FileChoice::Open, root_ + "/", kAllFiles), "");
+  }
+  // The byte listing writes them alike.
+  platform::UseFileDialogTexts(2, "", "Tous les noms");
+  PutFile(root_ + "/M\xFCller.kvt");
+  Then([&](QDialog& dialog) {
+    Then([](QDialog& listing) {
+      const auto* list = listing.findChild<QTreeWidget*>(QStringLiteral("fileList"));
+      const auto found = list->findItems(QStringLiteral("Decke.kvt"), Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1);
+      EXPECT_EQ(platform::FromQt(found.front()->text(1)), "256 octets");
+      EXPECT_EQ(platform::FromQt(found.front()->text(2)), "13/12/2026 20:47");
+      listing.reject();
+    });
+    Press(dialog, "Tous les noms");
+    dialog.reject();
+  });
+  EXPECT_EQ(Run(platform::FileChoice::Open, root_ + "/", kAllFiles), "");
 }
 
 // A folder holding a Latin-1 name says so and offers its byte listing, where
@@ -407,24 +555,20 @@ TEST_F(FileDialog, SortsNumbersInNamesByTheirValue) {
   EXPECT_EQ(QLocale(), before);
 }
 
-// Without a saved state the detail view shows the size, type and date
-// columns whole, entries and headers, with the name column taking the rest
-// of the width; widths the user set are kept for the next dialog.
-TEST_F(FileDialog, ShowsTheDetailColumnsWholeUntilTheUserSetsThem) {
+// The detail view shows the size, type and date columns whole, entries and
+// headers: without a saved state with the name column taking the rest of
+// the width; with one, in another language too, widening a column the user
+// left too narrow and keeping one the user made wider; and for entries shown
+// later, as hidden files are.
+TEST_F(FileDialog, ShowsTheDetailColumnsWhole) {
   platform::UseStockTextLanguage(1);
   platform::UseFileDialogTexts(1, "Namen fehlen", "Alle Namen");
   std::ofstream(root_ + "/Deckenelement.kvt") << std::string(188000, 'x');
   PutFile(root_ + "/Plan.pdf");
-  Then([&](QDialog& dialog) {
-    ASSERT_TRUE(WaitFor([&] { return Lists(dialog, {"Projekte", "Deckenelement.kvt", "Plan.pdf"}); }));
-    Desktop(dialog).setViewMode(QFileDialog::Detail);
+  const auto expectWhole = [](QDialog& dialog) {
     auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     const QHeaderView* header = details->header();
-    QCoreApplication::processEvents();
-    int widths = 0;
-    for (int column = 0; column < header->count(); ++column) {
-      widths += header->sectionSize(column);
-      if (column == 0) continue;
+    for (int column = 1; column < header->count(); ++column) {
       EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
       for (int row = 0; row < details->model()->rowCount(details->rootIndex()); ++row) {
         const QModelIndex entry = details->model()->index(row, column, details->rootIndex());
@@ -432,14 +576,35 @@ TEST_F(FileDialog, ShowsTheDetailColumnsWholeUntilTheUserSetsThem) {
             << column << " " << platform::FromQt(entry.data().toString());
       }
     }
+  };
+  Then([&](QDialog& dialog) {
+    ASSERT_TRUE(WaitFor([&] { return Lists(dialog, {"Projekte", "Deckenelement.kvt", "Plan.pdf"}); }));
+    Desktop(dialog).setViewMode(QFileDialog::Detail);
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    const QHeaderView* header = details->header();
+    QCoreApplication::processEvents();
+    expectWhole(dialog);
+    int widths = 0;
+    for (int column = 0; column < header->count(); ++column) widths += header->sectionSize(column);
     EXPECT_EQ(widths, details->viewport()->width());
-    details->header()->resizeSection(1, 40);
+    details->header()->resizeSection(1, 10);
+    details->header()->resizeSection(3, 400);
     dialog.reject();
   });
   EXPECT_EQ(Run(platform::FileChoice::Open, root_ + "/", kAllFiles), "");
+  platform::UseStockTextLanguage(2);
+  platform::UseFileDialogTexts(2, "Noms absents", "Tous les noms");
+  PutFile(root_ + "/.Sicherung.tar.gz");
   Then([&](QDialog& dialog) {
     ASSERT_TRUE(WaitFor([&] { return Lists(dialog, {"Projekte", "Deckenelement.kvt", "Plan.pdf"}); }));
-    EXPECT_EQ(dialog.findChild<QTreeView*>(QStringLiteral("treeView"))->header()->sectionSize(1), 40);
+    QCoreApplication::processEvents();
+    expectWhole(dialog);
+    EXPECT_EQ(dialog.findChild<QTreeView*>(QStringLiteral("treeView"))->header()->sectionSize(3), 400);
+    // Hidden files shown bring entries of their own.
+    dialog.findChild<QAction*>(QStringLiteral("qt_show_hidden_action"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Lists(dialog, {".Sicherung.tar.gz"}); }));
+    QCoreApplication::processEvents();
+    expectWhole(dialog);
     dialog.reject();
   });
   EXPECT_EQ(Run(platform::FileChoice::Open, root_ + "/", kAllFiles), "");
@@ -456,10 +621,15 @@ TEST_F(FileDialog, SelectsTheFolderCameFromAfterGoingUp) {
         QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
         QCoreApplication::sendEvent(dialog.findChild<QAbstractItemView*>(QStringLiteral("listView")), &backspace);
       },
+      // One binding of the key only: a second one makes both ambiguous,
+      // and the key then merely moves the focus to the up button.
       [](QDialog& dialog) {
-        for (QShortcut* shortcut : dialog.findChildren<QShortcut*>()) {
-          if (shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_Up)) emit shortcut->activated();
-        }
+        QApplication::setActiveWindow(&dialog);  // as the window manager makes it
+        QWidget* focus = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+        const std::string before = Folder(dialog);
+        EXPECT_TRUE(qt_sendShortcutOverrideEvent(focus, 0, Qt::Key_Up, Qt::AltModifier, QString(), false, 1));
+        // The key clicks the up button as a click shows: a moment later.
+        WaitFor([&] { return Folder(dialog) != before; });
       },
   };
   for (std::size_t way = 0; way < ways.size(); ++way) {
@@ -492,7 +662,7 @@ TEST_F(FileDialog, TheByteListingAsksBeforeReplacingAFile) {
     Then([](QDialog& question) { Press(question, "&Yes"); });
     OpenRow(listing, "M" + kReplacement + "ller.kvt");
   });
-  EXPECT_EQ(platform::ChooseByBytes(nullptr, platform::FileChoice::Save, "Datei", folder_, "*.kvt"),
+  EXPECT_EQ(platform::ChooseByBytes(nullptr, platform::FileChoice::Save, "Datei", folder_, "*.kvt", ""),
             folder_ + "/M\xFCller.kvt");
 }
 

@@ -1,4 +1,4 @@
-#include "platform/file_chooser.h"
+#include "platform/byte_listing.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -47,6 +47,7 @@ class ByteListing : public QDialog {
  public:
   ByteListing(QWidget* parent, FileChoice choice, const std::string& title, std::string patterns);
   bool ShowFolder(const std::string& folder);
+  void Propose(const std::string& name);
   const std::string& Chosen() const { return chosen_; }
 
  private:
@@ -60,6 +61,7 @@ class ByteListing : public QDialog {
   std::string patterns_;
   std::string folder_;
   std::string chosen_;
+  std::string proposed_;
   QLabel* folderLabel_;
   QTreeWidget* list_;
   QLineEdit* name_;
@@ -156,20 +158,31 @@ void ByteListing::Relist(const std::vector<FolderEntry>& entries) {
     return order != 0 ? order < 0 : a.entry->name < b.entry->name;
   });
   list_->clear();
-  const QLocale locale;
   for (const Row& row : rows) {
     auto* item = new QTreeWidgetItem(list_);
     item->setText(0, row.shown);
     item->setIcon(0, style()->standardIcon(row.entry->isFolder ? QStyle::SP_DirIcon : QStyle::SP_FileIcon));
     item->setData(0, kNameRole, QByteArray(row.entry->name.data(), qsizetype(row.entry->name.size())));
     item->setData(0, kFolderRole, row.entry->isFolder);
-    if (!row.entry->isFolder) item->setText(1, locale.formattedDataSize(row.entry->size));
+    if (!row.entry->isFolder) item->setText(1, FileSizeText(row.entry->size));
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    item->setText(2, locale.toString(QDateTime::fromSecsSinceEpoch(row.entry->modified), QLocale::ShortFormat));
+    item->setText(2, FileDateText(QDateTime::fromSecsSinceEpoch(row.entry->modified)));
   }
   // Entered by Enter in the list, the view repainted only its new rows and
   // left the old folder's rows below them on screen.
   list_->viewport()->update();
+}
+
+// The name offered in the name field, its row chosen when it is listed: the
+// name stands for exactly those bytes, also when no such file is there yet.
+void ByteListing::Propose(const std::string& name) {
+  if (name.empty()) return;
+  proposed_ = name;
+  name_->setText(Shown(name));
+  for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* row = list_->topLevelItem(i);
+    if (NameBytesOf(*row) == name) list_->setCurrentItem(row);
+  }
 }
 
 void ByteListing::OnRowOpened(const QTreeWidgetItem* row) {
@@ -199,6 +212,13 @@ void ByteListing::Commit(const std::string& path) {
     if (ShowFolder(path)) name_->clear();
     return;
   }
+  if (choice_ == FileChoice::Open && !PathExists(path)) {
+    // The toolkit's dialog refuses such a name with the same words.
+    QMessageBox::warning(this, windowTitle(),
+                         DialogText("%1\nFile not found.\nPlease verify the correct file name was given.")
+                             .arg(Shown(NameOfPath(path))));
+    return;
+  }
   if (choice_ == FileChoice::Save && !MayReplace(this, FromQt(windowTitle()), path, PlainExtension(patterns_))) {
     return;
   }
@@ -208,7 +228,8 @@ void ByteListing::Commit(const std::string& path) {
 
 // A name shown in the list stands for that entry's bytes, which its shown
 // text does not give back when they are not valid UTF-8; the chosen row
-// first, as two such names can show alike. Any other name is typed text.
+// first, as two such names can show alike. So does the name proposed; any
+// other name is typed text.
 std::string ByteListing::BytesOfListedName(const QString& text) const {
   const QTreeWidgetItem* current = list_->currentItem();
   if (current && current->text(0) == text) return NameBytesOf(*current);
@@ -216,16 +237,28 @@ std::string ByteListing::BytesOfListedName(const QString& text) const {
     const QTreeWidgetItem* row = list_->topLevelItem(i);
     if (row->text(0) == text) return NameBytesOf(*row);
   }
+  if (!proposed_.empty() && Shown(proposed_) == text) return proposed_;
   return PathFromQt(text);
 }
 
 }  // namespace
 
 std::string ChooseByBytes(QWidget* parent, FileChoice choice, const std::string& title, const std::string& folder,
-                          const std::string& patterns) {
+                          const std::string& patterns, const std::string& proposedName) {
   ByteListing listing(parent, choice, title, patterns);
   if (!listing.ShowFolder(folder)) return "";
+  listing.Propose(proposedName);
   return listing.exec() == QDialog::Accepted ? listing.Chosen() : std::string();
+}
+
+QString FileSizeText(qint64 bytes) { return QLocale().formattedDataSize(bytes); }
+
+// A two-digit year would leave an archive's 1926 and 2026 alike.
+QString FileDateText(const QDateTime& modified) {
+  const QLocale locale;
+  QString date = locale.dateFormat(QLocale::ShortFormat);
+  if (!date.contains(QStringLiteral("yyyy"))) date.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+  return locale.toString(modified, date + u' ' + locale.timeFormat(QLocale::ShortFormat));
 }
 
 bool MayReplace(QWidget* parent, const std::string& title, const std::string& path, const std::string& extension) {
