@@ -120,10 +120,10 @@ TEST(Fonts, TahomaFileThatIsNoFontFileIsPassedOver) {
 
 // The families of the fonts registered with the application now. Qt numbers
 // them from 0 and gives a removed font's number to the next one.
-QStringList ApplicationFontFamilies() {
+std::string ApplicationFontFamilies() {
   QStringList families;
   for (int id = 0; id < 64; ++id) families += QFontDatabase::applicationFontFamilies(id);
-  return families;
+  return platform::FromQt(families.join(", "));
 }
 
 // A tahoma.ttf that is no regular Tahoma is passed over as a missing one: a
@@ -137,7 +137,7 @@ TEST(Fonts, TahomaFileOfAnotherFaceIsPassedOver) {
   std::filesystem::remove_all(scratch);
   std::filesystem::create_directories(scratch);
   ASSERT_FALSE(RegisterTahomaFaces(scratch.string()));
-  const QStringList missing = ApplicationFontFamilies();
+  const std::string missing = ApplicationFontFamilies();
   const std::string liberation = "/usr/share/fonts/truetype/liberation/";
   const struct {
     const char* what;
@@ -152,7 +152,7 @@ TEST(Fonts, TahomaFileOfAnotherFaceIsPassedOver) {
     EXPECT_FALSE(RegisterTahomaFaces(scratch.string())) << c.what;
     EXPECT_EQ(ApplicationFontFamilies(), missing) << c.what;
     const QFont plain = QtFontOfHandle(LoadFont(61, "Tahoma", 150));
-    EXPECT_EQ(plain.family(), "Liberation Sans") << c.what;
+    EXPECT_EQ(platform::FromQt(plain.family()), "Liberation Sans") << c.what;
     EXPECT_NEAR(QFontMetricsF(plain).horizontalAdvance(QLatin1Char(' ')) / plain.pixelSize(), 0.278, 0.004) << c.what;
   }
   FreeFont(61);
