@@ -78,7 +78,7 @@ bool Thickness(Io& io, float& value) {
   return Shown(io, value, 1) && io.Valid(std::abs(value) <= kLargestLayerThickness);
 }
 
-// The top block's own width: whole millimetres, as wide as a board may be.
+// A detail block's own width: whole millimetres, as wide as a board may be.
 template <typename Io>
 bool BlockWidth(Io& io, float& value) {
   return Shown(io, value, 0) && io.Valid(value >= 0 && value <= kLargestBoardWidth);
@@ -135,7 +135,7 @@ bool WalkRecord(Io& io, CrossSectionRecord& r) {
     }
     if (!State(io, r.AcousticBottom)) return false;
     if (r.HasBottomBlock() && !(Thickness(io, r.BottomThicknessLow) && Thickness(io, r.BottomThicknessHigh) &&
-                                Shown(io, r.BottomOffset, 0) && Shown(io, r.BottomWidth, 0))) {
+                                Shown(io, r.BottomOffset, 0) && BlockWidth(io, r.BottomWidth))) {
       return false;
     }
   }
