@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the Tahoma Bold face the program registers, once, at build time.
 
-Usage: make_bold_face.py REGULAR BOLD OUTPUT
+Usage: make_bold_face.py REGULAR BOLD OUTPUT SECONDS
 
 Debian's fonts-wine gives Tahoma Bold the outlines of the regular face with
 the bold advance widths, bold bitmaps for 9 to 12 pixels and the regular
@@ -12,13 +12,18 @@ regular face's bitmap sizes left out; advance widths, names (copyright and
 licence among them) and every other table stay the package's own. A bold
 file with outlines of its own is copied as it is.
 
-When a file is missing or cannot be read, OUTPUT is left empty and the
+Every face read and the face written must map the letters that tell the
+weights apart and hold composites of a few parts only. When a file is
+missing, cannot be read, fails those checks, or the work takes longer than
+SECONDS or more memory than a face needs, OUTPUT is left empty and the
 program's "Tahoma" falls back to Liberation Sans and Liberation Sans Bold:
 the build goes on, with a message.
 """
 import io
 import math
+import multiprocessing
 import os
+import resource
 import stat
 import sys
 
@@ -32,7 +37,15 @@ from fontTools.ttLib.tables._g_l_y_f import GlyphCoordinates
 STRENGTH_X = 0.035
 STRENGTH_Y = 0.018
 # A Tahoma file is about 140 KiB; anything this large is no face of it.
-LARGEST_FONT_FILE = 16 * 1024 * 1024
+LARGEST_FONT_FILE = 1024 * 1024
+# Tahoma's composites are at most three deep and three simple glyphs in all;
+# the work on a composite grows with its parts, taken as often as they are
+# used.
+MOST_COMPOSITE_DEPTH = 8
+MOST_COMPOSITE_PARTS = 64
+# Bytes of address space the work may take: making Tahoma Bold fits in a
+# third of it.
+MOST_MEMORY = 1024 * 1024 * 1024
 # Pixels, on average over a strike's glyphs, that its advances may stray
 # from the outlines' before the strike counts as another face's.
 MOST_STRAY = 0.8
@@ -52,19 +65,71 @@ def read_font_file(path):
     return data
 
 
+def check_composites(font):
+    """Raises unless every composite glyph is at most MOST_COMPOSITE_DEPTH
+    deep and made of at most MOST_COMPOSITE_PARTS simple glyphs, counted as
+    often as they are used: nested composites would otherwise multiply the
+    work of drawing them."""
+    if "glyf" not in font:
+        return
+    glyf = font["glyf"]
+    parts = {}  # by glyph: its simple glyphs in all; None while it is walked
+
+    def walk(name, depth):
+        if name in parts:
+            if parts[name] is None:
+                raise ValueError(f"the composite glyph {name} contains itself")
+            return parts[name]
+        if depth > MOST_COMPOSITE_DEPTH:
+            raise ValueError(f"composite glyphs nest deeper than {MOST_COMPOSITE_DEPTH}")
+        glyph = glyf[name]
+        if not glyph.isComposite():
+            parts[name] = 1
+            return 1
+        parts[name] = None
+        count = 0
+        for component in glyph.components:
+            count += walk(component.glyphName, depth + 1)
+            if count > MOST_COMPOSITE_PARTS:
+                raise ValueError(f"the composite glyph {name} has more than {MOST_COMPOSITE_PARTS} parts")
+        parts[name] = count
+        return count
+
+    for name in font.getGlyphOrder():
+        walk(name, 0)
+
+
+def probe_outlines(face):
+    """The outlines of the probe letters, which must map to glyphs."""
+    cmap = face.getBestCmap() or {}
+    glyphs = face.getGlyphSet()
+    outlines = []
+    for letter in PROBE_LETTERS:
+        name = cmap.get(ord(letter))
+        if name is None or name not in glyphs:
+            raise ValueError(f'"{letter}" maps to no glyph')
+        pen = RecordingPen()
+        glyphs[name].draw(pen)
+        outlines.append(pen.value)
+    return outlines
+
+
+def check_face(face, path):
+    """Raises unless the face reads whole, its composites stay small and it
+    draws the probe letters: what the program lays out in it."""
+    try:
+        check_composites(face)
+        face.ensureDecompiled()
+        probe_outlines(face)
+    except Exception as error:
+        raise ValueError(f"{path}: {error}") from error
+
+
 def carries_outlines_of(font, other):
     """True when `font` draws the probe letters with exactly the outlines of
     `other`: such a bold file is the regular face spread wider and wants
     thickening; a true bold must not be thickened again."""
-    def outlines(face, letter):
-        name = face.getBestCmap().get(ord(letter))
-        if name is None:
-            return None
-        pen = RecordingPen()
-        face.getGlyphSet()[name].draw(pen)
-        return pen.value
-
-    return all(outlines(font, c) is not None and outlines(font, c) == outlines(other, c) for c in PROBE_LETTERS)
+    return probe_outlines(font) == probe_outlines(other)
 
 
 def miter(before, point, after, outwards):
@@ -183,35 +248,76 @@ def make_bold_face(regular_path, bold_path, output_path):
     """Writes the bold face to output_path; the message of what was made."""
     bold_data = read_font_file(bold_path)
     regular = TTFont(io.BytesIO(read_font_file(regular_path)), lazy=False)
+    check_face(regular, regular_path)
+    # Checked on a face of its own: the tables the work does not touch are
+    # written as the package has them, not decompiled and compiled again.
+    check_face(TTFont(io.BytesIO(bold_data), lazy=False), bold_path)
     bold = TTFont(io.BytesIO(bold_data), lazy=False, recalcTimestamp=False)
-    if not carries_outlines_of(bold, regular):
+    if carries_outlines_of(bold, regular):
+        thicken_outlines(bold)
+        sizes = []
+        if "EBLC" in bold and "EBDT" in bold:
+            for number in reversed(foreign_strikes(bold)):
+                sizes.insert(0, bold["EBLC"].strikes.pop(number).bitmapSizeTable.ppemX)
+                del bold["EBDT"].strikeData[number]
+        bold.save(output_path)
+        said = f"thickened the outlines of {bold_path}, left out the regular face's bitmap sizes {sizes}"
+    else:
         with open(output_path, "wb") as output:
             output.write(bold_data)
-        return f"{bold_path} has bold outlines of its own and is used as it is"
-    thicken_outlines(bold)
-    sizes = []
-    if "EBLC" in bold and "EBDT" in bold:
-        for number in reversed(foreign_strikes(bold)):
-            sizes.insert(0, bold["EBLC"].strikes.pop(number).bitmapSizeTable.ppemX)
-            del bold["EBDT"].strikeData[number]
-    bold.save(output_path)
-    # What was written reads back whole, or the face is not used.
-    TTFont(output_path, lazy=False).ensureDecompiled()
-    return f"thickened the outlines of {bold_path}, left out the regular face's bitmap sizes {sizes}"
+        said = f"{bold_path} has bold outlines of its own and is used as it is"
+    # What was written passes the same checks, or the face is not used.
+    check_face(TTFont(output_path, lazy=False), output_path)
+    return said
+
+
+def work(regular_path, bold_path, output_path, report):
+    """make_bold_face within MOST_MEMORY; sends whether it made the face and
+    what it said."""
+    _, hard = resource.getrlimit(resource.RLIMIT_AS)
+    limit = MOST_MEMORY if hard == resource.RLIM_INFINITY else min(MOST_MEMORY, hard)
+    resource.setrlimit(resource.RLIMIT_AS, (limit, hard))
+    try:
+        report.send((True, make_bold_face(regular_path, bold_path, output_path)))
+    except Exception as error:  # a damaged or missing file
+        report.send((False, f"{type(error).__name__}: {error}"))
+
+
+def make_in_time(regular_path, bold_path, output_path, seconds):
+    """make_bold_face in a process of its own, ended after `seconds`: a
+    damaged file must not hold up the build."""
+    receiving, sending = multiprocessing.Pipe(duplex=False)
+    worker = multiprocessing.get_context("fork").Process(
+        target=work, args=(regular_path, bold_path, output_path, sending))
+    worker.start()
+    sending.close()
+    try:
+        if not receiving.poll(seconds):
+            raise TimeoutError(f"took longer than {seconds:g} s")
+        made, said = receiving.recv()
+    except EOFError:
+        made, said = False, "the work ended without a word"
+    finally:
+        worker.kill()
+        worker.join()
+    if not made:
+        raise RuntimeError(said)
+    return said
 
 
 def main(argv):
-    if len(argv) != 4:
+    if len(argv) != 5:
         print(__doc__, file=sys.stderr)
         return 2
-    regular_path, bold_path, output_path = argv[1:]
+    regular_path, bold_path, output_path = argv[1:4]
+    seconds = float(argv[4])
     made = output_path + ".part"
     try:
-        said = make_bold_face(regular_path, bold_path, made)
+        said = make_in_time(regular_path, bold_path, made, seconds)
         os.replace(made, output_path)
         print(f"make_bold_face: {said}")
-    except Exception as error:  # a damaged or missing file: the build goes on without the face
-        print(f"make_bold_face: no Tahoma Bold made ({type(error).__name__}: {error}); "
+    except Exception as error:  # the build goes on without the face
+        print(f"make_bold_face: no Tahoma Bold made ({error}); "
               "the program's Tahoma falls back to Liberation Sans and Liberation Sans Bold")
         if os.path.exists(made):
             os.remove(made)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The Tahoma Bold the build made is the package's bold face made bold, and
-the build falls back instead of failing on a damaged package file.
+the build falls back instead of failing or stalling on a damaged package
+file.
 
 Usage: make_bold_face_test.py MADE_FACE WINE_FONT_FOLDER
 """
@@ -9,20 +10,84 @@ import pathlib
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
+from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
+from fontTools.ttLib.tables._g_l_y_f import Glyph, GlyphComponent
 
 MAKE = pathlib.Path(__file__).with_name("make_bold_face.py")
 MADE, WINE = (pathlib.Path(argument) for argument in sys.argv[1:3]) if len(sys.argv) == 3 else (None, None)
 STEM_GROWTH = 2 * 0.035 * 2048  # font units: the thickening on either side of a stem
+# As the build gives it.
+SECONDS = 120
+LARGEST_FONT_FILE = 1024 * 1024
 
 
-def make(regular, bold, output):
+def make(regular, bold, output, seconds=SECONDS):
     """Runs the generator as the build does; its exit code and what it said."""
-    done = subprocess.run([sys.executable, str(MAKE), str(regular), str(bold), str(output)],
-                          capture_output=True, text=True, timeout=120)
+    done = subprocess.run([sys.executable, str(MAKE), str(regular), str(bold), str(output), str(seconds)],
+                          capture_output=True, text=True, timeout=2 * SECONDS)
     return done.returncode, done.stdout + done.stderr
+
+
+def box_glyph(left, bottom, right, top):
+    pen = TTGlyphPen(None)
+    pen.moveTo((left, bottom))
+    pen.lineTo((left, top))
+    pen.lineTo((right, top))
+    pen.lineTo((right, bottom))
+    pen.closePath()
+    glyph = pen.glyph()
+    glyph.recalcBounds(None)
+    return glyph
+
+
+def composite_glyph(*parts):
+    """A composite of the named glyphs, each moved 10 units right of the one
+    before; its box is left empty."""
+    glyph = Glyph()
+    glyph.numberOfContours = -1
+    glyph.components = []
+    for number, name in enumerate(parts):
+        component = GlyphComponent()
+        component.glyphName = name
+        component.x, component.y = 10 * number, 0
+        component.flags = 0
+        glyph.components.append(component)
+    glyph.xMin = glyph.yMin = glyph.xMax = glyph.yMax = 0
+    return glyph
+
+
+def write_face(path, stem=200, letters="Hoe", extra=None, padding=0):
+    """A small TrueType Tahoma whose letters are boxes `stem` units wide,
+    mapped for `letters`; `extra` adds glyphs by name. Bounds are left as
+    given: working them out would walk nested composites."""
+    glyphs = {".notdef": box_glyph(0, 0, 500, 700)}
+    glyphs.update({letter: box_glyph(100, 0, 100 + stem, 700) for letter in "Hoe"})
+    glyphs.update(extra or {})
+    builder = FontBuilder(2048, isTTF=True)
+    builder.setupGlyphOrder(list(glyphs))
+    builder.setupCharacterMap({ord(letter): letter for letter in letters})
+    builder.setupGlyf(glyphs, calcGlyphBounds=False)
+    builder.setupHorizontalMetrics({name: (1000, 100) for name in glyphs})
+    builder.setupHorizontalHeader(ascent=1800, descent=-400)
+    builder.setupNameTable({"familyName": "Tahoma", "styleName": "Bold" if stem > 200 else "Regular"})
+    builder.setupOS2()
+    builder.setupPost()
+    builder.font.recalcBBoxes = False
+    builder.save(str(path))
+    with open(path, "ab") as file:
+        file.write(b"\0" * padding)
+
+
+def nested(depth, parts):
+    """Composites n0 .. n{depth - 1}, each of `parts` copies of the next; the
+    last one's part is the simple glyph H."""
+    names = [f"n{level}" for level in range(depth)] + ["H"]
+    return {names[level]: composite_glyph(*[names[level + 1]] * parts) for level in range(depth)}
 
 
 class MadeFace(unittest.TestCase):
@@ -139,6 +204,72 @@ class DamagedPackage(unittest.TestCase):
                 self.assertIn("falls back to Liberation Sans", said)
                 self.assertEqual(output.read_bytes(), b"")
                 self.assertFalse(output.with_name("made.ttf.part").exists())
+
+
+class DamagedFaces(unittest.TestCase):
+    """Small faces made here: each damaged one gives the message and the
+    fallback, for the reason it has, long before the time limit."""
+
+    def make_from(self, scratch, regular, bold, seconds=SECONDS):
+        output = scratch / "made.ttf"
+        output.write_bytes(b"an older face")
+        started = time.monotonic()
+        code, said = make(regular, bold, output, seconds)
+        self.assertEqual(code, 0, said)
+        return output, said, time.monotonic() - started
+
+    def test_sound_faces_are_made(self):
+        with tempfile.TemporaryDirectory() as folder:
+            scratch = pathlib.Path(folder)
+            write_face(scratch / "regular.ttf")
+            for what, stem, expected in [("its own outlines", 300, "used as it is"),
+                                         ("the regular outlines", 200, "thickened the outlines")]:
+                with self.subTest(bold=what):
+                    write_face(scratch / "bold.ttf", stem=stem, extra=nested(3, 2))
+                    output, said, _ = self.make_from(scratch, scratch / "regular.ttf", scratch / "bold.ttf")
+                    self.assertIn(expected, said)
+                    self.assertEqual(TTFont(output)["name"].getDebugName(1), "Tahoma")
+
+    def test_a_damaged_face_falls_back_for_its_reason(self):
+        cycle = {"a": composite_glyph("b"), "b": composite_glyph("H", "a")}
+        cases = [
+            # A bold of its own that lacks a letter used to be copied unread.
+            ("bold", '"e" maps to no glyph', dict(stem=300, letters="Ho")),
+            ("bold", '"H" maps to no glyph', dict(stem=300, letters="")),
+            ("bold", '"o" maps to no glyph', dict(letters="He")),
+            ("regular", '"H" maps to no glyph', dict(letters="oe")),
+            # Each level doubles the parts: 2 ** 22 of them, to be thickened
+            # in a bold carrying the regular outlines.
+            ("bold", "nest deeper than 8", dict(extra=nested(22, 2))),
+            ("bold", "nest deeper than 8", dict(stem=300, extra=nested(22, 2))),
+            ("bold", "more than 64 parts", dict(stem=300, extra=nested(7, 2))),
+            ("regular", "more than 64 parts", dict(extra=nested(7, 2))),
+            ("bold", "contains itself", dict(stem=300, extra=cycle)),
+            ("bold", f"larger than {LARGEST_FONT_FILE} bytes", dict(stem=300, padding=LARGEST_FONT_FILE)),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            scratch = pathlib.Path(folder)
+            for damaged, reason, face in cases:
+                with self.subTest(face=damaged, reason=reason):
+                    write_face(scratch / "regular.ttf", **(face if damaged == "regular" else {}))
+                    write_face(scratch / "bold.ttf", **(face if damaged == "bold" else dict(stem=300)))
+                    output, said, took = self.make_from(scratch, scratch / "regular.ttf", scratch / "bold.ttf")
+                    self.assertIn("no Tahoma Bold made", said)
+                    self.assertIn(reason, said)
+                    self.assertIn("falls back to Liberation Sans", said)
+                    self.assertEqual(output.read_bytes(), b"")
+                    self.assertLess(took, SECONDS / 4)
+
+    def test_work_past_the_time_limit_is_given_up(self):
+        with tempfile.TemporaryDirectory() as folder:
+            scratch = pathlib.Path(folder)
+            write_face(scratch / "regular.ttf")
+            write_face(scratch / "bold.ttf")
+            # No face is made within a thousandth of a second.
+            output, said, took = self.make_from(scratch, scratch / "regular.ttf", scratch / "bold.ttf", 0.001)
+            self.assertIn("no Tahoma Bold made (took longer than 0.001 s)", said)
+            self.assertEqual(output.read_bytes(), b"")
+            self.assertFalse(output.with_name("made.ttf.part").exists())
 
 
 if __name__ == "__main__":

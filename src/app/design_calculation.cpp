@@ -16,7 +16,6 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/images.h"
-#include "platform/processor.h"
 #include "report/long_report_resistances.h"
 #include "results/calculation_verdict.h"
 #include "results/result_panel.h"
@@ -67,7 +66,6 @@ void EnablePrinting() {
 }  // namespace
 
 void RunDesignCalculation() {
-  ClearVectorUpperHalves();
   CalculationState.AnalysisDone = 1;
   DrawStaticSystemAndLoads();
   ReadDesignInput();

@@ -12,9 +12,6 @@
 
 namespace {
 
-// A text keeps this far from everything it must not meet: one pixel between
-// a text's letters and a tick still reads as one mark ("300 mm|").
-constexpr int kClearance = kTextClearance;
 // A text that has to move keeps this far from other texts, so that two do
 // not read as one word.
 constexpr int kTextGap = 3;
@@ -108,12 +105,8 @@ bool InkMeets(const NotedInk& ink, const RoomBox& box) {
   return meets;
 }
 
-// Inks noted before this index lie under the text being placed (it is
-// opaque) and do not count.
-std::size_t CoveredInks = 0;
-
 bool Foreign(const TextRoomRecord& room, const NotedInk& ink, int owner, bool ownAllowed) {
-  if (std::size_t(&ink - room.inks.data()) < CoveredInks) return false;
+  if (std::size_t(&ink - room.inks.data()) < room.coveredInks) return false;
   return !ownAllowed || owner == kNoOwner || ink.owner != owner;
 }
 
@@ -136,19 +129,11 @@ void AddInk(TextRoomRecord& room, const NotedInk& ink) {
       room.buckets[std::size_t(row) * std::size_t(room.bucketColumns) + std::size_t(column)].push_back(index);
 }
 
-// Which inks one look has visited: an ink spanning several buckets is
-// looked at once.
-struct Visits {
-  std::vector<unsigned> seen;
-  unsigned stamp = 0;
-};
-Visits InkVisits;
-
 // Each ink in the buckets under `box` once, until `visit` answers true.
 template <typename Visit>
 bool AnyInkUnder(TextRoomRecord& room, const RoomBox& box, Visit visit) {
-  std::vector<unsigned>& seen = InkVisits.seen;
-  unsigned& stamp = InkVisits.stamp;
+  std::vector<unsigned>& seen = room.inkSeen;
+  unsigned& stamp = room.inkStamp;
   if (seen.size() < room.inks.size()) seen.resize(room.inks.size(), 0);
   if (++stamp == 0) {
     std::fill(seen.begin(), seen.end(), 0u);
@@ -170,7 +155,7 @@ bool AnyInkUnder(TextRoomRecord& room, const RoomBox& box, Visit visit) {
 // not meet comes within the clearance.
 bool Free(TextRoomRecord& room, const RoomBox& box, int owner) {
   if (!Inside(box, room.edge)) return false;
-  const RoomBox kept = Grown(box, kClearance);
+  const RoomBox kept = Grown(box, kTextClearance);
   return !AnyInkUnder(room, kept, [&](const NotedInk& ink) { return Foreign(room, ink, owner, true) && InkMeets(ink, kept); });
 }
 
@@ -289,7 +274,7 @@ bool NearestInWindow(TextRoomRecord& room, const RoomBox& wanted, const RoomBox&
   const int h = wanted.bottom - wanted.top;
   BlockedRows blocked(window);
   AnyInkUnder(room, Grown(window, kTextGap), [&](const NotedInk& ink) {
-    if (Foreign(room, ink, owner, ownAllowed)) blocked.Block(ink, ink.owner == kPlacedText ? kTextGap : kClearance);
+    if (Foreign(room, ink, owner, ownAllowed)) blocked.Block(ink, ink.owner == kPlacedText ? kTextGap : kTextClearance);
     return false;
   });
   const long long rowWork = static_cast<long long>(blocked.Words()) * (h + 8);
@@ -485,8 +470,24 @@ void NoteBox(TextRoomRecord& room, double x, double y, double w, double h, int o
                 owner});
 }
 
+// Its four sides over the box's own border pixels, each as wide as the pen.
+void NoteOutline(TextRoomRecord& room, double x, double y, double w, double h, int penWidth) {
+  const double x1 = Rounded(x), y1 = Rounded(y);
+  const double x2 = x1 + Rounded(w), y2 = y1 + Rounded(h);
+  if (x1 == x2 || y1 == y2) return;
+  const double left = std::min(x1, x2), top = std::min(y1, y2), right = std::max(x1, x2), bottom = std::max(y1, y2);
+  const int reach = ReachOf(penWidth);
+  const auto side = [&room, reach](double l, double t, double r, double b) {
+    NoteBox(room, l - reach, t - reach, r - l + 2 * reach, b - t + 2 * reach);
+  };
+  side(left, top, right, top + 1);
+  side(left, bottom - 1, right, bottom);
+  side(left, top, left + 1, bottom);
+  side(right - 1, top, right, bottom);
+}
+
 RoomSpot PlaceText(TextRoomRecord& room, const RoomBox& wanted, const TextRule& rule, std::size_t inksBefore) {
-  CoveredInks = rule.opaque ? inksBefore : 0;
+  room.coveredInks = rule.opaque ? inksBefore : 0;
   const RoomSpot asWanted{wanted.left, wanted.top};
   const int limit = static_cast<int>(kCoordinateLimit);
   if (Empty(wanted) || wanted.left < -limit || wanted.top < -limit || wanted.right > limit || wanted.bottom > limit)
@@ -541,22 +542,9 @@ void RoomFillBox(double x, double y, double w, double h, bool ink) {
   platform::FillBox(x, y, w, h);
 }
 
-// Its four sides over the box's own border pixels, each as wide as the pen.
 void RoomOutlineBox(double x, double y, double w, double h, bool ink) {
   if (!Planning()) return platform::OutlineBox(x, y, w, h);
-  if (!ink) return;
-  const double x1 = Rounded(x), y1 = Rounded(y);
-  const double x2 = x1 + Rounded(w), y2 = y1 + Rounded(h);
-  if (x1 == x2 || y1 == y2) return;
-  const double left = std::min(x1, x2), top = std::min(y1, y2), right = std::max(x1, x2), bottom = std::max(y1, y2);
-  const int reach = ReachOf(TextRoom.penWidth);
-  const auto side = [reach](double l, double t, double r, double b) {
-    NoteBox(TextRoom, l - reach, t - reach, r - l + 2 * reach, b - t + 2 * reach);
-  };
-  side(left, top, right, top + 1);
-  side(left, bottom - 1, right, bottom);
-  side(left, top, left + 1, bottom);
-  side(right - 1, top, right, bottom);
+  if (ink) NoteOutline(TextRoom, x, y, w, h, TextRoom.penWidth);
 }
 
 namespace {

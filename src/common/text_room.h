@@ -28,7 +28,8 @@
 #include "platform/drawing.h"
 
 // The blank pixels a text keeps between the pixels it sets and ink it does
-// not belong to.
+// not belong to: one pixel between a text's letters and a tick still reads
+// as one mark ("300 mm|").
 inline constexpr int kTextClearance = 2;
 
 // Pixels covered: left <= x < right, top <= y < bottom.
@@ -91,6 +92,13 @@ struct TextRoomRecord {
   long long workLeft = 0;
   std::vector<NotedText> texts;
   std::size_t nextText = 0;  // of the second pass
+  // Of the text being placed, opaque: the inks noted before this index lie
+  // under it and do not count.
+  std::size_t coveredInks = 0;
+  // Which inks the look under way has visited (those marked with the
+  // look's stamp): an ink spanning several buckets is looked at once.
+  std::vector<unsigned> inkSeen;
+  unsigned inkStamp = 0;
 };
 inline TextRoomRecord TextRoom;
 
@@ -99,9 +107,11 @@ void StartRoom(TextRoomRecord& room, RoomBox edge, int largestMove = 0);
 
 // Noting ink by hand (a picture drawn in one pass). A line as
 // platform::DrawLine draws it (the last pixel out), at the given pen width;
-// a box as platform::FillBox covers it.
+// a box as platform::FillBox covers it; an outline as platform::OutlineBox
+// draws it at the given pen width.
 void NoteLine(TextRoomRecord& room, double x, double y, double dx, double dy, int penWidth, int owner = kNoOwner);
 void NoteBox(TextRoomRecord& room, double x, double y, double w, double h, int owner = kNoOwner);
+void NoteOutline(TextRoomRecord& room, double x, double y, double w, double h, int penWidth);
 
 // The spot for a text whose cell is wanted at `wanted`: as wanted while that
 // is free, else the nearest free one (the shortest move, then the smallest
@@ -131,7 +141,9 @@ void RoomFillBox(double x, double y, double w, double h, bool ink = true);
 void RoomOutlineBox(double x, double y, double w, double h, bool ink = true);
 void RoomText(double x, double y, const std::string& text, const TextRule& rule = {});
 // Where RoomText(x, y, text) would put the text's top-left corner now: in the
-// second pass the spot noted for it, else as asked. A text drawn on a white
-// cell of its own pads the cell by the clearance there, so that its letters,
-// which may fill the cell to its edge, keep clear of the ink under it.
+// second pass the spot noted for it, else as asked. A picture that lays a
+// white cell of its own under an opaque text asks here where to lay it. The
+// room does not count the ink that cell covers, so the picture makes the
+// cell reach the clearance past the text's cell: the letters may fill their
+// cell to its edge.
 RoomSpot RoomTextSpot(double x, double y, const std::string& text);

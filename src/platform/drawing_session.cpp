@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/drawing_memo.h"
+#include "platform/processor.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
@@ -100,9 +101,13 @@ bool StartDrawingImage(int image) {
   return true;
 }
 
+// Qt's AVX2 fill (QPainter::fillRect on an image) returns with the vector
+// registers' upper halves in use: the arithmetic after a drawing would run
+// slowly until they are cleared.
 void StopDrawing() {
   std::unique_ptr<DrawingSession> session = std::move(Session());
   if (session && session->image != kNoImage) FinishImageDrawing(session->image);
+  ClearVectorUpperHalves();
 }
 
 bool DrawingActive() { return Session() != nullptr; }

@@ -1,6 +1,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -62,6 +63,21 @@ constexpr const char* kTahomaBold = ":/fonts/tahoma-bold.ttf";
 // A Tahoma file is about 140 KiB: a larger one is no face of it.
 constexpr std::int64_t kLargestFontFile = 16 * 1024 * 1024;
 
+// A file of another family would not answer to the name.
+bool IsTahoma(int id) {
+  return id >= 0 && QFontDatabase::applicationFontFamilies(id) == QStringList{QStringLiteral("Tahoma")};
+}
+
+// Asked while the file is the only Tahoma registered: the system's fonts
+// hold none (fontconfig does not read fonts-wine's folder).
+bool IsRegularTahoma(int id) {
+  const QString tahoma = QStringLiteral("Tahoma");
+  const QStringList styles = QFontDatabase::styles(tahoma);
+  return IsTahoma(id) && !styles.isEmpty() && std::all_of(styles.begin(), styles.end(), [&tahoma](const QString& style) {
+           return QFontDatabase::weight(tahoma, style) == QFont::Normal && !QFontDatabase::italic(tahoma, style);
+         });
+}
+
 }  // namespace
 
 bool RegisterTahomaFaces(const std::string& folder) {
@@ -71,15 +87,19 @@ bool RegisterTahomaFaces(const std::string& folder) {
   // A pipe or a link to a device under the font's name must not hold up the
   // start.
   const QByteArray regular = ReadRegularFile(folder + "/tahoma.ttf", kLargestFontFile).value_or(QByteArray());
-  const int regularId = regular.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(regular);
+  int regularId = regular.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(regular);
+  // The file stays registered only as the regular Tahoma it is named after,
+  // else it is passed over as a missing one: a face of another family would
+  // take that family over for the whole interface, a bold one would serve
+  // plain text and bold alike and leave the made bold face unused.
+  if (regularId >= 0 && !IsRegularTahoma(regularId)) {
+    QFontDatabase::removeApplicationFont(regularId);
+    regularId = -1;
+  }
   const int boldId = QFontDatabase::addApplicationFont(QString::fromLatin1(kTahomaBold));
   for (int id : {regularId, boldId})
     if (id >= 0) faces.ids.push_back(id);
-  // A file of another family would not answer to the name.
-  const auto isTahoma = [](int id) {
-    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Tahoma"));
-  };
-  faces.registered = isTahoma(regularId) && isTahoma(boldId);
+  faces.registered = regularId >= 0 && IsTahoma(boldId);
   return faces.registered;
 }
 

@@ -21,8 +21,10 @@ inline constexpr const char* kTahomaFolder = "/usr/share/wine/fonts";
 // Registers tahoma.ttf of `folder` and the Tahoma Bold the build made from
 // the package's tahomabd.ttf (Debian's carries the regular outlines) with
 // the application in place of the faces registered before, for fonts loaded
-// from now on. False when either is missing or unreadable, and "Tahoma" then
-// falls back. Only a regular file of a font's size is read.
+// from now on. False when either is missing or unreadable, or tahoma.ttf is
+// not the regular Tahoma (another family, bold or italic; it is then not
+// registered), and "Tahoma" then falls back. Only a regular file of a
+// font's size is read.
 bool RegisterTahomaFaces(const std::string& folder);
 
 // Loads a font under `font` and returns its handle. Loading under a number

@@ -5,10 +5,11 @@
 namespace platform {
 
 // Marks the upper halves of the AVX registers unused, where the processor has
-// them. Vector code run before us, in the toolkit or the C library, can
-// leave them in use; until they are cleared, processors that carry them
-// through every SSE instruction run our arithmetic slowly (a calculation
-// after a load change took almost twice its time). Costs one instruction.
+// them. Vector code that returns without doing so, as the toolkit's AVX2
+// fill does, leaves them in use; until they are cleared, processors that
+// carry them through every SSE instruction run our arithmetic slowly (a
+// calculation after a load change took almost twice its time). Costs one
+// instruction.
 void ClearVectorUpperHalves();
 
 }  // namespace platform

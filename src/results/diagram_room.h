@@ -3,8 +3,9 @@
 // last through that room, stand clear of each other, of every line, curve
 // point and fixed text, and of the canvas's edge. The diagrams draw through
 // these calls. A label keeps the place its rule gives it while that place is
-// free; else it moves the least distance that frees it, a pixel clear of
-// what it would meet, as the texts of the other pictures do.
+// free; else it moves the least distance that frees it, two pixels clear of
+// the ink it would meet and three of other labels, as the texts of the other
+// pictures do.
 // Defined in diagram_room.cpp.
 #pragma once
 

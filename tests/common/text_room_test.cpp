@@ -124,9 +124,8 @@ bool BoxesMeet(const RoomBox& a, const RoomBox& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// Ink at its width: a 3-px line along row 20 covers rows 19..21, an outline
-// drawn with a 3-px pen reaches a pixel beyond its border on both sides, a
-// filled box covers its pixels. A text wanted on each moves two pixels clear.
+// Ink at its width: a 3-px line along row 20 covers rows 19..21, a filled
+// box covers its pixels. A text wanted on each moves two pixels clear.
 TEST(TextRoom, InkCountsAtItsPensWidth) {
   TextRoomRecord room;
   StartRoom(room, {0, 0, 100, 50});
@@ -139,6 +138,41 @@ TEST(TextRoom, InkCountsAtItsPensWidth) {
   NoteBox(fill, 30, 10, 20, 20);
   // Wanted on the fill's right half: out right, two pixels clear of x = 49.
   EXPECT_EQ(PlaceText(fill, {45, 15, 55, 25}).x, 52);
+}
+
+// The outline of the box x = 30..69, y = 10..39 drawn with a pen of 1, 3 or
+// 5 px covers its border pixels and 0, 1 or 2 more on either side: its left
+// side columns 30, 29..31 or 28..32, its top side rows 10, 9..11 or 8..12.
+// A 10 x 8 text keeps two pixels clear of the whole pen.
+TEST(TextRoom, AnOutlineKeepsTextsClearOfItsWholePen) {
+  const struct {
+    int penWidth;
+    RoomBox wanted;
+    RoomSpot expected;
+  } cases[] = {
+      // Across the left side, at x = 27: in to the right (x = 33, 34 or 35)
+      // rather than out to the left (x = 18, 17 or 16).
+      {1, {27, 20, 37, 28}, {33, 20}},
+      {3, {27, 20, 37, 28}, {34, 20}},
+      {5, {27, 20, 37, 28}, {35, 20}},
+      // Across the left side, at x = 25: out to the left (x = 18, 17 or 16)
+      // rather than in (x = 33, 34 or 35).
+      {1, {25, 20, 35, 28}, {18, 20}},
+      {3, {25, 20, 35, 28}, {17, 20}},
+      {5, {25, 20, 35, 28}, {16, 20}},
+      // Inside, on row 12 under the top side: down to row 13, 14 or 15.
+      {1, {40, 12, 50, 20}, {40, 13}},
+      {3, {40, 12, 50, 20}, {40, 14}},
+      {5, {40, 12, 50, 20}, {40, 15}},
+  };
+  for (const auto& c : cases) {
+    TextRoomRecord room;
+    StartRoom(room, {0, 0, 100, 50});
+    NoteOutline(room, 30, 10, 40, 30, c.penWidth);
+    const RoomSpot spot = PlaceText(room, c.wanted);
+    EXPECT_EQ(spot.x, c.expected.x) << c.penWidth << " px at " << c.wanted.left << ", " << c.wanted.top;
+    EXPECT_EQ(spot.y, c.expected.y) << c.penWidth << " px at " << c.wanted.left << ", " << c.wanted.top;
+  }
 }
 
 // Thousands of texts wanted on one spot of a picture whose ink reaches

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <chrono>
 #include <filesystem>
@@ -53,13 +54,16 @@ TEST(Fonts, SymbolMapsLatinToGreek) {
   EXPECT_EQ(platform::SymbolToGreek("gst M2"), "γστ M2");
 }
 
+// Leaves the package's faces registered as the program does at its start.
+struct RegisterTahomaAgain {
+  ~RegisterTahomaAgain() { platform::RegisterTahomaFaces(platform::kTahomaFolder); }
+};
+
 // The layouts' blank runs were drawn for Tahoma's blank of 0.312 em; without
 // the Tahoma files the face falls back to Liberation Sans (0.278 em).
 TEST(Fonts, TahomaHasItsOwnBlankWhenItsFilesAreThere) {
   using namespace platform;
-  struct RegisterAgain {
-    ~RegisterAgain() { RegisterTahomaFaces(kTahomaFolder); }
-  } registerAgain;
+  RegisterTahomaAgain registerAgain;
   const auto blankOfTahoma = [](unsigned style) {
     const QFont font = QtFontOfHandle(LoadFont(61, "Tahoma", 150, style));
     FreeFont(61);
@@ -87,9 +91,7 @@ TEST(Fonts, TahomaHasItsOwnBlankWhenItsFilesAreThere) {
 // never end, and the start would hang.
 TEST(Fonts, TahomaFileThatIsNoFontFileIsPassedOver) {
   using namespace platform;
-  struct RegisterAgain {
-    ~RegisterAgain() { RegisterTahomaFaces(kTahomaFolder); }
-  } registerAgain;
+  RegisterTahomaAgain registerAgain;
   const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "kvt-font-files";
   const auto makeBad = [&scratch](const std::string& what) {
     std::filesystem::remove_all(scratch);
@@ -111,6 +113,47 @@ TEST(Fonts, TahomaFileThatIsNoFontFileIsPassedOver) {
     EXPECT_FALSE(RegisterTahomaFaces(scratch.string())) << what;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << what;
     EXPECT_EQ(QtFontOfHandle(LoadFont(61, "Tahoma", 8, kBold)).family(), "Liberation Sans") << what;
+  }
+  FreeFont(61);
+  std::filesystem::remove_all(scratch);
+}
+
+// The families of the fonts registered with the application now. Qt numbers
+// them from 0 and gives a removed font's number to the next one.
+std::string ApplicationFontFamilies() {
+  QStringList families;
+  for (int id = 0; id < 64; ++id) families += QFontDatabase::applicationFontFamilies(id);
+  return platform::FromQt(families.join(", "));
+}
+
+// A tahoma.ttf that is no regular Tahoma is passed over as a missing one: a
+// face of another family stays unregistered (it would take that family over
+// for the whole interface), a bold Tahoma as well (it would serve plain text
+// too), and "Tahoma" falls back to Liberation Sans.
+TEST(Fonts, TahomaFileOfAnotherFaceIsPassedOver) {
+  using namespace platform;
+  RegisterTahomaAgain registerAgain;
+  const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "kvt-other-faces";
+  std::filesystem::remove_all(scratch);
+  std::filesystem::create_directories(scratch);
+  ASSERT_FALSE(RegisterTahomaFaces(scratch.string()));
+  const std::string missing = ApplicationFontFamilies();
+  const std::string liberation = "/usr/share/fonts/truetype/liberation/";
+  const struct {
+    const char* what;
+    std::string file;
+  } cases[] = {
+      {"Liberation Sans", liberation + "LiberationSans-Regular.ttf"},
+      {"Liberation Sans Bold", liberation + "LiberationSans-Bold.ttf"},
+      {"Tahoma Bold", std::string(kTahomaFolder) + "/tahomabd.ttf"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::copy_file(c.file, scratch / "tahoma.ttf", std::filesystem::copy_options::overwrite_existing);
+    EXPECT_FALSE(RegisterTahomaFaces(scratch.string())) << c.what;
+    EXPECT_EQ(ApplicationFontFamilies(), missing) << c.what;
+    const QFont plain = QtFontOfHandle(LoadFont(61, "Tahoma", 150));
+    EXPECT_EQ(platform::FromQt(plain.family()), "Liberation Sans") << c.what;
+    EXPECT_NEAR(QFontMetricsF(plain).horizontalAdvance(QLatin1Char(' ')) / plain.pixelSize(), 0.278, 0.004) << c.what;
   }
   FreeFont(61);
   std::filesystem::remove_all(scratch);

@@ -586,18 +586,19 @@ TEST_F(CrossSectionFileTest, BoardWidthsOutsideTheirRangeAreRefused) {
   }
 }
 
-// The top cross-layer block over the whole width, d and the cross boards'
-// width as given.
-void SetTopBlock(CrossSectionRecord& r, float thickness, std::int32_t boards) {
+// The top cross-layer block, over the whole width unless told, d and the
+// cross boards' width as given.
+void SetTopBlock(CrossSectionRecord& r, float thickness, std::int32_t boards, float width = 625) {
   r.TopCrossLayer = 1;
   r.TopThickness = thickness;
-  r.TopWidth = 625;
+  r.TopWidth = width;
   r.TopCrossBoards.Width = boards;
 }
 
-// Cross boards wider than a metre and layers or blocks thicker than ten
-// metres are no element's: the file is refused as a damaged one.
-TEST_F(CrossSectionFileTest, CrossBoardsAndThicknessesOutsideTheirRangeAreRefused) {
+// Cross boards wider than a metre, a top block wider than a board may be
+// (99 999 mm) and layers or blocks thicker than ten metres are no element's:
+// the file is refused as a damaged one.
+TEST_F(CrossSectionFileTest, CrossBoardsBlocksAndThicknessesOutsideTheirRangeAreRefused) {
   struct Case {
     const char* name;
     std::function<void(CrossSectionRecord&)> set;
@@ -609,6 +610,9 @@ TEST_F(CrossSectionFileTest, CrossBoardsAndThicknessesOutsideTheirRangeAreRefuse
       {"layer 3, 3e9 mm thick", [](CrossSectionRecord& r) { r.Layer(3).Thickness = 3e9f; }},
       {"layer 1, 10 000.5 mm thick", [](CrossSectionRecord& r) { r.Layer(1).Thickness = 10000.5f; }},
       {"top block, 3e9 mm thick", [](CrossSectionRecord& r) { SetTopBlock(r, 3e9f, 62); }},
+      {"top block, 196 609 mm wide", [](CrossSectionRecord& r) { SetTopBlock(r, 20, 62, 196609); }},
+      {"top block, 1e9 mm wide", [](CrossSectionRecord& r) { SetTopBlock(r, 20, 62, 1e9f); }},
+      {"top block, 9.9e12 mm wide", [](CrossSectionRecord& r) { SetTopBlock(r, 20, 62, 9.9e12f); }},
   };
   const std::optional<DecodedCrossSectionRecord> rippe =
       DecodeCrossSectionRecord(RippeK5Z0P0A0150Record(), RecordSource::File);

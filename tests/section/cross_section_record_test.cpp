@@ -222,7 +222,8 @@ TEST(CrossSectionRecordTest, ValuesTheEditorCannotShowAreRefused) {
 }
 
 // The detail blocks' thicknesses and cross boards have the bounds of the
-// layers'; a record of three layers with both blocks.
+// layers', their own widths that of a board; a record of three layers with
+// both blocks.
 TEST(CrossSectionRecordTest, DetailBlocksOutsideTheirRangeAreRefused) {
   struct Case {
     const char* what;
@@ -237,8 +238,21 @@ TEST(CrossSectionRecordTest, DetailBlocksOutsideTheirRangeAreRefused) {
          r.BottomThicknessHigh = 10000;
          r.TopCrossBoards.Width = 1000;
          r.BottomCrossBoards.Width = 1000;
+         r.TopWidth = 99999;
+         r.BottomWidth = 99999;
        },
        true},
+      {"blocks of no width",
+       [](CrossSectionRecord& r) {
+         r.TopWidth = 0;
+         r.BottomWidth = 0;
+       },
+       true},
+      {"top block 100 000 mm wide", [](CrossSectionRecord& r) { r.TopWidth = 100000; }, false},
+      {"top block 196 609 mm wide", [](CrossSectionRecord& r) { r.TopWidth = 196609; }, false},
+      {"top block -1 mm wide", [](CrossSectionRecord& r) { r.TopWidth = -1; }, false},
+      {"bottom block 100 000 mm wide", [](CrossSectionRecord& r) { r.BottomWidth = 100000; }, false},
+      {"bottom block 9.9e12 mm wide", [](CrossSectionRecord& r) { r.BottomWidth = 9.9e12f; }, false},
       {"top cross boards of 196 609 mm", [](CrossSectionRecord& r) { r.TopCrossBoards.Width = 196609; }, false},
       {"top cross boards of 1001 mm", [](CrossSectionRecord& r) { r.TopCrossBoards.Width = 1001; }, false},
       {"bottom cross boards of 2^27 mm", [](CrossSectionRecord& r) { r.BottomCrossBoards.Width = 1 << 27; }, false},

@@ -78,6 +78,12 @@ bool Thickness(Io& io, float& value) {
   return Shown(io, value, 1) && io.Valid(std::abs(value) <= kLargestLayerThickness);
 }
 
+// A detail block's own width: whole millimetres, as wide as a board may be.
+template <typename Io>
+bool BlockWidth(Io& io, float& value) {
+  return Shown(io, value, 0) && io.Valid(value >= 0 && value <= kLargestBoardWidth);
+}
+
 template <typename Io>
 bool CrossBoards(Io& io, CrossBoardRecord& boards) {
   return io.Long(boards.Width) && io.Valid(IsCrossBoardWidth(boards.Width)) && State(io, boards.Check);
@@ -124,12 +130,12 @@ bool WalkRecord(Io& io, CrossSectionRecord& r) {
   }
   if (r.DetailMode()) {
     if (!State(io, r.TopCrossLayer)) return false;
-    if (r.HasTopBlock() && !(Thickness(io, r.TopThickness) && Shown(io, r.TopOffset, 0) && Shown(io, r.TopWidth, 0))) {
+    if (r.HasTopBlock() && !(Thickness(io, r.TopThickness) && Shown(io, r.TopOffset, 0) && BlockWidth(io, r.TopWidth))) {
       return false;
     }
     if (!State(io, r.AcousticBottom)) return false;
     if (r.HasBottomBlock() && !(Thickness(io, r.BottomThicknessLow) && Thickness(io, r.BottomThicknessHigh) &&
-                                Shown(io, r.BottomOffset, 0) && Shown(io, r.BottomWidth, 0))) {
+                                Shown(io, r.BottomOffset, 0) && BlockWidth(io, r.BottomWidth))) {
       return false;
     }
   }

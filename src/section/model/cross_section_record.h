@@ -126,8 +126,8 @@ std::vector<std::uint8_t> EncodeCrossSectionRecord(const CrossSectionRecord& rec
 // Nothing when the bytes end before the layout is complete, or when a value
 // lies outside what the editor can show: a layer count outside 1..8, a
 // material or used glulam item the combo does not list, a state other than
-// 0 or 1, a fill kind outside 0..2, a board or joint width outside
-// 0..kLargestBoardWidth, a cross-board width outside
+// 0 or 1, a fill kind outside 0..2, a board, joint or detail block width
+// outside 0..kLargestBoardWidth, a cross-board width outside
 // 0..kLargestCrossBoardWidth, a layer or block thickness beyond
 // kLargestLayerThickness either way, a float the editor takes that is not
 // finite or whose text does not fit its 14-character number field. The
