@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,10 @@ struct SketchText {
   int y = 0;
   bool operator==(const SketchText&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const SketchText& shown) {
+  return out << '"' << shown.text << "\" at (" << shown.x << ", " << shown.y << ")";
+}
 
 struct PartialCase {
   const char* name;

@@ -1,7 +1,9 @@
 // Where the pages of whole reports end: every design case printed short and
 // long onto the recording printer, read back page by page. A heading stands
 // on the page of the first row it introduces, a span slot's head on the page
-// of its body, and the notes that close a table stand under it.
+// of its body, and the notes that close a table stand under it. In the long
+// part no page begins with a result, and a heading keeps two lines of what
+// it heads under it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,7 +53,7 @@ const KeptTogether kKeptTogether[] = {
     {"Ermittlung des charakteristischen Wertes des aufnehmbaren negativen Biegemomentes", {"Teilquerschnitt", "Am "}},
 };
 
-class ReportPageEnds : public element_test::ElementTabFixture, public ::testing::WithParamInterface<std::string> {
+class PrintedPages : public element_test::ElementTabFixture {
  protected:
   static std::vector<PlacedText> Print(bool longReport) {
     platform::SetState(kMainWindow, kLongReportOption, longReport ? 1 : 0);
@@ -66,6 +68,8 @@ class ReportPageEnds : public element_test::ElementTabFixture, public ::testing:
     return texts;
   }
 };
+
+class ReportPageEnds : public PrintedPages, public ::testing::WithParamInterface<std::string> {};
 
 bool StartsWithAny(const std::string& text, const std::vector<std::string>& beginnings) {
   for (const std::string& beginning : beginnings)
@@ -220,6 +224,40 @@ TEST_P(ReportPageEnds, NoHeadingIsLeftAtTheFootOfAPage) {
   EXPECT_GE(slotHeads, 1);
 }
 
+
+// The designs whose long reports were seen printed with a shear check's
+// result alone at the top of a page and with the heading of the section
+// values alone at a page's foot, as they were printed: in French, the three
+// spans, and the two-span DIN design in fire class R-60.
+struct SeenDesign {
+  const char* name;
+  const char* file;
+  const char* fireClass;
+};
+const SeenDesign kSeenDesigns[] = {
+    {"ThreeSpans", "three_spans.case", nullptr},
+    {"TwoSpansDinR60", "din_partitions_snow.case", "R-60"},
+};
+
+class SeenInFrench : public PrintedPages, public ::testing::WithParamInterface<SeenDesign> {};
+
+TEST_P(SeenInFrench, LongReportStrandsNothing) {
+  std::string error;
+  test_support::DesignCase c =
+      test_support::ReadDesignCase(std::string(KVT_SOURCE_DIR "/tests/design_cases/") + GetParam().file, error);
+  ASSERT_EQ(error, "");
+  if (GetParam().fireClass) c.fireClass = GetParam().fireClass;
+  test_support::EnterAndCalculate(c);
+  SwitchLanguageAsTheUserDoes(2);
+  UserClick(kCalculateButton);
+  const int shortPages = Print(false).back().page;
+  const std::vector<PlacedText> texts = Print(true);
+  ASSERT_GT(texts.back().page, shortPages);
+  ExpectNothingStranded(texts, shortPages + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, SeenInFrench, ::testing::ValuesIn(kSeenDesigns),
+                         [](const ::testing::TestParamInfo<SeenDesign>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Files, ReportPageEnds, ::testing::ValuesIn(test_support::DesignCaseFiles()), test_support::DesignCaseName);
 
