@@ -92,6 +92,18 @@ void DrawDimensionLine() {
   RoomLine(30, kDimensionRow, width, 0);
 }
 
+// Only the columns with a length are drawn with their labels: a column not
+// typed yet has no width, and its support, letter and "0 mm" would stand on
+// the spot of its neighbour's.
+bool HasLength(int e) { return StaticSystem.Length[e] > 0; }
+
+// Support k carries the column left of it (the left cantilever for k = 0,
+// else span k) and the one right of it (span k + 1, or the right cantilever
+// after the last span); it stands when either has a length.
+bool SupportStands(int k, int spans) {
+  return HasLength(k) || HasLength(k == spans ? kRightCantilever : k + 1);
+}
+
 // The first support is fixed (one base line), the others movable (two).
 void DrawSupport(int k) {
   const int x = SystemDrawing.NodeX[k];
@@ -110,10 +122,12 @@ void DrawSupport(int k) {
 void DrawSupportsAndSpans() {
   const int spans = ChosenSpanCount();
   if (spans == 0) return;
-  for (int k = 0; k <= spans; ++k) DrawSupport(k);
+  for (int k = 0; k <= spans; ++k)
+    if (SupportStands(k, spans)) DrawSupport(k);
   SetBlack();
   for (int k = kFirstSpan; k <= spans; ++k)
-    RoomText((SystemDrawing.NodeX[k - 1] + SystemDrawing.NodeX[k]) / 2 - 10, kTextRow, LengthText(k), kSystemText);
+    if (HasLength(k))
+      RoomText((SystemDrawing.NodeX[k - 1] + SystemDrawing.NodeX[k]) / 2 - 10, kTextRow, LengthText(k), kSystemText);
 }
 
 // A cantilever's length that has to move stays beside the cantilever, not
@@ -125,15 +139,16 @@ TextRule CantileverText(int left, int right) {
   return rule;
 }
 
-// A cantilever's bar follows its length; its tick and text follow its check.
+// A cantilever's bar follows its length; its tick and text follow its check
+// and its length.
 void DrawCantilevers() {
   SetBlack();
-  if (platform::GetState(W, kLeftCantileverCheck) == 1) {
+  if (platform::GetState(W, kLeftCantileverCheck) == 1 && HasLength(kLeftCantilever)) {
     DrawTick(kOriginX);
     RoomText((kOriginX + SystemDrawing.NodeX[0]) / 2 - 10, kTextRow, LengthText(kLeftCantilever),
              CantileverText(0, SystemDrawing.NodeX[0] + kSupportHalfWidth));
   }
-  if (platform::GetState(W, kRightCantileverCheck) == 1) {
+  if (platform::GetState(W, kRightCantileverCheck) == 1 && HasLength(kRightCantilever)) {
     const int lastSupport = SystemDrawing.NodeX[kLastSpan];
     const int width = SystemDrawing.ElementWidth[kRightCantilever];
     DrawTick(lastSupport + width);

@@ -128,12 +128,14 @@ float Resistance(const BendingCheck& check, double stress) {
 void DrawCheck(BendingCheck check, float resistance) {
   check.resistance = resistance;
   DrawBendingCheckLine(check);
-  LongReportPageBreak();
 }
 
+// A part's heading and its three checks are one block; the last part keeps
+// the governing value that follows it.
 void DrawPartRows(const BendingRules& rules, int column) {
   const Record& r = ReportResistances;
   for (int k = CrossSectionProperties.PartCount; k >= 1; --k) {
+    if (k < CrossSectionProperties.PartCount) LongReportPageBreak();
     const RowChecks checks = ChecksOfRow(rules, column, k);
     DrawReportText(ReportState.Fonts.Heading, 4.5, ReportState.CursorY, Numbered(1047, checks.row.number));
     AdvanceLines(1.5);

@@ -1,6 +1,8 @@
 #include "report/long_report_layer_table.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "common/main_window_controls.h"
 #include "common/window_numbers.h"
@@ -9,6 +11,7 @@
 #include "platform/text.h"
 #include "report/formula_line.h"
 #include "report/long_report_lines.h"
+#include "report/long_report_slots.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
@@ -157,34 +160,64 @@ void DrawWeights() {
   LongReportPageBreak();
 }
 
+// The line steps of the section values' heading: after its title, and
+// after the note and each count line of a section of several parts.
+constexpr std::array<float, 4> kSectionValuesSteps = {1.5f, 2, 1.5f, 2};
+// The line steps of a finger-joint note, after each of its three lines.
+constexpr std::array<float, 3> kFingerJointNoteSteps = {1.5f, 1.5f, 2};
+
+bool HasFingerJointNote() {
+  return CrossSectionProperties.FingerJointTopActive == 1 || CrossSectionProperties.FingerJointBottomActive == 1;
+}
+
+// The heading of the section values keeps what it heads: a section of
+// several parts its three lines, else the first finger-joint note or, when
+// there is none, the head of the first slot, which would otherwise start the
+// next page and leave the heading alone at the foot of this one.
+void KeepSectionValuesHeading() {
+  const std::array<float, 4>& heading = kSectionValuesSteps;
+  if (CrossSectionProperties.PartCount > 1) {
+    LongReportPageBreakBefore({heading.begin(), heading.end()});
+    return;
+  }
+  std::vector<float> steps = HasFingerJointNote()
+                                 ? std::vector<float>(kFingerJointNoteSteps.begin(), kFingerJointNoteSteps.end())
+                                 : FirstSlotHeadSteps();
+  steps.insert(steps.begin(), heading[0]);
+  LongReportPageBreakBefore(steps);
+}
+
 void DrawSectionValuesHeading() {
   const bool acoustic = CrossSectionProperties.Layer1Material == kAcousticBoardItem;
   const bool vibration = platform::GetState(kMainWindow, kVibrationCombo) == 1;
   ReportState.SpanSlotCount = vibration && !acoustic ? 11 : 6;
+  KeepSectionValuesHeading();
+  const std::array<float, 4>& steps = kSectionValuesSteps;
   DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, MessageText(acoustic ? 1086 : 995));
-  AdvanceLines(1.5);
+  AdvanceLines(steps[0]);
   if (CrossSectionProperties.PartCount > 1) {
     DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(1011));
-    AdvanceLines(2);
+    AdvanceLines(steps[1]);
     DrawReportText(4.5, ReportState.CursorY, Numbered(1009, CrossSectionProperties.PartCount));
-    AdvanceLines(1.5);
+    AdvanceLines(steps[2]);
     DrawReportText(4.5, ReportState.CursorY, Numbered(1010, CrossSectionProperties.CrossLayerCount));
-    AdvanceLines(2);
+    AdvanceLines(steps[3]);
   }
   LongReportPageBreak();
 }
 
 void DrawFingerJointNote(int firstRow, float thickness, const std::string& index) {
   const ReportFontsRecord& f = ReportState.Fonts;
+  const std::array<float, 3>& steps = kFingerJointNoteSteps;
   DrawReportText(f.Normal, 4.5, ReportState.CursorY, MessageText(firstRow));
-  AdvanceLines(1.5);
+  AdvanceLines(steps[0]);
   DrawReportText(4.5, ReportState.CursorY, MessageText(firstRow + 1));
-  AdvanceLines(1.5);
+  AdvanceLines(steps[1]);
   const std::string symbol = "d = " + FormatFixed(thickness, 1) + "mm -> f";
   const double y = ReportState.CursorY;
   DrawReportText(4.5, y, symbol + "     = (1-6/d) = " + FormatFixed(1.0 - 6.0 / thickness, 3));
   DrawFormulaLine(y, {PieceAfter(f.Index, index, 4.5, kIndexGap, {{f.Normal, symbol}}, kIndexOffset)});
-  AdvanceLines(2);
+  AdvanceLines(steps[2]);
 }
 
 }  // namespace

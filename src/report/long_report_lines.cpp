@@ -25,7 +25,7 @@ const std::string& MessageText(int row) { return TextTables.Message[row]; }
 
 void LongReportPageBreak() { LongReportPageBreakBefore({}); }
 
-void LongReportPageBreakBefore(std::initializer_list<float> lines) {
+void LongReportPageBreakBefore(const std::vector<float>& lines) {
   if (!ReachesBreakLine(lines)) return;
   if (ReportState.FooterPage == ReportState.Page)
     StartNewPage();

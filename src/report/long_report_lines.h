@@ -3,8 +3,8 @@
 // their index and exponent, the governing-value line and the support notes.
 #pragma once
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "section/model/cross_section_model.h"
 
@@ -15,13 +15,25 @@ constexpr int kBlockJointMark = 2;
 
 // Row of the message table in the current language.
 const std::string& MessageText(int row);
+
+// Where the pages of the long part end. A page ends only between two blocks
+// (LongReportPageBreak), and a block that begins above the break line is
+// drawn whole, running into the reserve above the footer if it must. So a
+// block keeps its last line: a shear check stays with its stress line, a
+// part's bending checks stay together under the part's heading, and the last
+// joint or part of a derivation keeps the governing value that closes it;
+// no page begins with a result. A heading keeps what it heads: it asks
+// LongReportPageBreakBefore with the steps of the lines drawn with it up to
+// the next block that might start a page of its own, and starts the next
+// page itself when they would reach the break line.
+
 // The page-break check of the long part (footer rows 664 / 665). A page that
 // carries its footer already is left without drawing a second one.
 void LongReportPageBreak();
 // The same check before a heading, for the cursor advanced by each of
 // `lines` line steps in turn: the lines drawn with the heading before the
 // next check (see ReachesBreakLine).
-void LongReportPageBreakBefore(std::initializer_list<float> lines);
+void LongReportPageBreakBefore(const std::vector<float>& lines);
 // The footer of the current page without a new page; nothing when the page
 // has one.
 void LongReportFooter(int printRow, int previewRow);
@@ -51,4 +63,17 @@ void ForEachJointFromTheTop(Visit visit) {
   for (int joint = CrossSectionModel.LayerCount - 1; joint >= CrossSectionModel.FirstBearingLayer && joint >= 1;
        --joint)
     visit(joint);
+}
+
+// draw(joint) for the same joints, each joint a block with its check: the
+// page-break check stands between two joints, so the first stays with the
+// line that opens them and the last with the governing value after it.
+template <typename Draw>
+void ForEachJointBlock(Draw draw) {
+  bool first = true;
+  ForEachJointFromTheTop([&first, &draw](int joint) {
+    if (!first) LongReportPageBreak();
+    first = false;
+    draw(joint);
+  });
 }

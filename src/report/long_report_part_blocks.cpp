@@ -181,7 +181,8 @@ void DrawPartCentroidBlock(const PartTables& tables, int column) {
                   "I    = " + FormatFixed(tables.inertia[column][part], 0) + " mm", 1, "y," + i, "4", 1.5);
     DrawValueLine(kLabelX, Numbered(1033, part), kValueX,
                   "a  = " + ShownNumber(tables.neutralAxisOffset[column][part], 1) + " mm", 1, i, "", 2);
-    LongReportPageBreak();
+    // The last part keeps the effective stiffness that these values give.
+    if (part < tables.partCount) LongReportPageBreak();
   }
 }
 

@@ -36,7 +36,9 @@ PartTables FirstPassTables();
 void DrawPartGeometryBlock(const PartTables& tables, int column);
 // K and γ of every part, γ2 = 1 for the middle part.
 void DrawPartGammaBlock(const PartTables& tables, int column);
-// Centroid, moment of inertia and zero-stress plane of every part.
+// Centroid, moment of inertia and zero-stress plane of every part, with the
+// page-break check between two parts: the last stays with the effective
+// stiffness drawn after it (DrawStiffnessLines).
 void DrawPartCentroidBlock(const PartTables& tables, int column);
 // EI_ef (or EI_ef,ser) in kNm² between the notes of the chosen norm.
 void DrawStiffnessLines(double stiffness, bool serviceability);

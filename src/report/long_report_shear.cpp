@@ -165,7 +165,6 @@ void DrawJoint(int column, int joint) {
       DrawShearStressLine("F,k", "  ", "F", "b", check.coefficient);
   }
   DrawBlockJointNote(joint);
-  LongReportPageBreak();
   if (check.valid) {
     const float resistance = ReportResistances.JointShearResistance[column][check.analysed];
     switch (check.rule) {
@@ -174,7 +173,6 @@ void DrawJoint(int column, int joint) {
       case JointRule::Plain: DrawShearCheckLine("F,k", "< f", "v,k", check.strength, resistance); break;
     }
   }
-  LongReportPageBreak();
 }
 
 }  // namespace
@@ -208,7 +206,7 @@ void DrawPartShearResistance(int column) {
 void DrawJointShearResistance(int column) {
   DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(1062));
   AdvanceLines(2);
-  ForEachJointFromTheTop([column](int joint) { DrawJoint(column, joint); });
+  ForEachJointBlock([column](int joint) { DrawJoint(column, joint); });
   DrawGoverningLine("V", ReportResistances.ShearByColumn[column], " kN");
   DrawSupportNote(1068);
   EndSpanSlot();

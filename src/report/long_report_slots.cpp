@@ -35,6 +35,18 @@ std::array<float, 5> SlotHeadSteps(int partCount, int flipped) {
   return {2, turnedNote ? 1.5f : 0, 2, 1.5f, 2};
 }
 
+bool PrintsSpanSlot(int column) { return BeamModel.ReportLengthActual[column] >= kShortestPrintedSlot; }
+
+std::vector<float> FirstSlotHeadSteps() {
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  for (int column = 0; column <= ReportState.SpanSlotCount && IsSpanColumn(column); ++column) {
+    if (!PrintsSpanSlot(column)) continue;
+    const std::array<float, 5> steps = SlotHeadSteps(p.PartCount, p.FlippedByColumn[column]);
+    return {steps.begin(), steps.end()};
+  }
+  return {};
+}
+
 void DrawSlotHead(const std::string& heading, int partCount, int flipped, int column) {
   const std::array<float, 5> steps = SlotHeadSteps(partCount, flipped);
   // The check after the head would otherwise leave it alone at the foot of
@@ -81,7 +93,7 @@ void DrawSpanSlots() {
   const CrossSectionPropertiesRecord& p = CrossSectionProperties;
   for (int column = 0; column <= ReportState.SpanSlotCount; ++column) {
     if (!IsSpanColumn(column)) break;
-    if (BeamModel.ReportLengthActual[column] < kShortestPrintedSlot) continue;
+    if (!PrintsSpanSlot(column)) continue;
     DrawSlotHead(SlotHeading(column), p.PartCount, p.FlippedByColumn[column], column);
     if (p.PartCount > 1) DrawSeveralPartSlot(column);
     else if (p.PartCount == 1) DrawWholeSectionSlot(column);

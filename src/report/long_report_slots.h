@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // Everything after the short report's last footer, down to the footer of
 // the report's last page.
@@ -16,6 +17,12 @@ void DrawSpanSlots();
 // that ends it: after the heading, between the two lines of a turned
 // section's note (0 without them), after the note, and after each length.
 std::array<float, 5> SlotHeadSteps(int partCount, int flipped);
+// Whether the slot of `column` prints: an element shorter than
+// kShortestPrintedSlot is absent.
+bool PrintsSpanSlot(int column);
+// The steps of the head of the first slot DrawSpanSlots prints; none when
+// it prints no slot.
+std::vector<float> FirstSlotHeadSteps();
 // Heading of a slot in the Heading font, the numbering note of a section of
 // several parts (turned over or not), and the slot's two lengths; then a
 // page-break check. A head that would reach the break line starts the next

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "analysis/beam_model.h"
 #include "common/main_window_controls.h"
 #include "common/window_numbers.h"
 #include "platform/controls.h"
@@ -47,8 +46,6 @@ void DrawHeading(int partCount) {
   }
 }
 
-bool PrintsSlot(int column) { return BeamModel.ReportLengthActual[column] >= kShortestPrintedSlot; }
-
 // The heading stays with the head of the first slot: were the two to reach
 // the break line, that head would start the next page and leave the heading
 // alone at the foot of this one.
@@ -56,7 +53,7 @@ void KeepHeadingWithFirstSlot(const PartTables& tables) {
   const std::array<float, 4> heading = HeadingSteps(tables.partCount);
   std::array<float, 5> head{};
   for (int column = 0; column <= ReportState.SpanSlotCount; ++column) {
-    if (!PrintsSlot(column)) continue;
+    if (!PrintsSpanSlot(column)) continue;
     head = SlotHeadSteps(tables.partCount, tables.flipped[column]);
     break;
   }
@@ -86,5 +83,5 @@ void DrawStiffnessDerivation() {
   KeepHeadingWithFirstSlot(tables);
   DrawHeading(tables.partCount);
   for (int column = 0; column <= ReportState.SpanSlotCount; ++column)
-    if (PrintsSlot(column)) DrawSlot(tables, column);
+    if (PrintsSpanSlot(column)) DrawSlot(tables, column);
 }

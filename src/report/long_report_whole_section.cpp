@@ -131,16 +131,14 @@ void DrawJointShear(int column) {
   DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(1062));
   AdvanceLines(2);
   const double modulus = p.WholeModulus[column][1];
-  ForEachJointFromTheTop([column, modulus, &p](int joint) {
+  ForEachJointBlock([column, modulus, &p](int joint) {
     DrawJointHeading(joint);
     DrawJointValueLines(p.JointStaticMoment[column][joint], modulus, CrossSectionModel.ContactJointWidth[joint + 1]);
     const ShearCheck check = JointShearCheck(column, joint);
     DrawShearStressLine("F,k", "  ", "F", "b", check.coefficient);
     DrawBlockJointNote(joint);
-    LongReportPageBreak();
     DrawShearCheckLine("F,k", check.blockJoint ? "< 0.8 * f" : "< f", "v,k", check.strength,
                        ReportResistances.JointShearResistance[column][joint]);
-    LongReportPageBreak();
   });
 }
 

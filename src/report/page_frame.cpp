@@ -25,6 +25,13 @@ constexpr double kFooterY = 29.0;
 constexpr double kRuleX = 1.8;
 constexpr double kRuleLength = 17.5;
 constexpr double kPageNumberX = 19.0;
+constexpr double kLogoX = 14.8967;
+// Between a header label and its value, and between a value and whatever
+// follows it on its line.
+constexpr double kLabelGap = 0.15;
+constexpr double kFieldGap = 0.3;
+// The labels (Small) stand this much lower than the values (Normal).
+constexpr double kSmallTextDrop = 0.05;
 
 // Print row in print mode, preview row in the preview: in Italian the two
 // differ.
@@ -46,6 +53,52 @@ void AdvancePage() {
   ReportState.CursorY = PageOffset() + kFirstLineY;
 }
 
+// A header value in the Normal font at (x, y), or in the Small one when the
+// Normal would run past `end` (cm), where the next field or the logo begins;
+// a Small text stands as much lower as the labels do, on the same base line.
+void DrawHeaderValue(double x, double y, const std::string& text, double end) {
+  const ReportFontsRecord& fonts = ReportState.Fonts;
+  if (x + ReportTextWidth(fonts.Normal, text) <= end)
+    DrawReportText(fonts.Normal, x, y, text);
+  else
+    DrawReportText(fonts.Small, x, y + kSmallTextDrop, text);
+}
+
+// Date, program, position and page number. Each field keeps its room: from
+// the right, the page number, its label, the position and its label stand at
+// their places or further left, each ending before the next begins; the
+// program's name then gives way, to the left as far as the date allows, and
+// in the Small font when it still would run into the position's label. The
+// header leaves the Normal font selected, with the page number.
+void DrawSecondHeaderLine(double top) {
+  const ReportFontsRecord& fonts = ReportState.Fonts;
+  const double y = top + 1.95;
+  const double labelY = top + 2.0;
+  const std::string page = std::to_string(ReportState.Page);
+  const double pageX = WithinHeaderRule(kPageNumberX, ReportTextWidth(fonts.Normal, page));
+  const std::string& pageLabel = HeaderRow(844);
+  const double pageLabelX = std::min(17.8, pageX - kLabelGap - ReportTextWidth(fonts.Small, pageLabel));
+  const std::string position = platform::GetText(kMainWindow, kPositionField);
+  // Half a centimetre right of 15 cm, clear of the longest label
+  // ("Posizione:") also in the preview's small screen fonts, which run wider.
+  const double positionX = std::min(15.5, pageLabelX - kFieldGap - ReportTextWidth(fonts.Normal, position));
+  const std::string& positionLabel = HeaderRow(843);
+  const double positionLabelX = std::min(14.0, positionX - kLabelGap - ReportTextWidth(fonts.Small, positionLabel));
+
+  DrawReportText(fonts.Small, 2.0, labelY, HeaderRow(842));
+  DrawReportText(fonts.Normal, 3.5, y, ReportState.DateText);
+  const double dateEnd = 3.5 + ReportTextWidth(fonts.Normal, ReportState.DateText) + kFieldGap;
+  const std::string program = TextTables.Message[RowOfMode(959, 960)] + AppState.Version;
+  const double programEnd = positionLabelX - kFieldGap;
+  const double programX = std::max(dateEnd, std::min(6.0, programEnd - ReportTextWidth(fonts.Normal, program)));
+  DrawHeaderValue(programX, y, program, programEnd);
+
+  DrawReportText(fonts.Small, positionLabelX, labelY, positionLabel);
+  DrawReportText(fonts.Normal, positionX, y, position);
+  DrawReportText(fonts.Small, pageLabelX, labelY, pageLabel);
+  DrawReportText(fonts.Normal, pageX, y, page);
+}
+
 }  // namespace
 
 float PageOffset() {
@@ -55,24 +108,13 @@ float PageOffset() {
 void DrawPageHeader() {
   ChooseHeaderLogo();
   ReportState.DateText = platform::LocalDateText();
-  const ReportFontsRecord& fonts = ReportState.Fonts;
   const double top = PageOffset();
-  DrawReportText(fonts.Small, 2.0, top + 1.0, HeaderRow(841));
-  DrawReportText(fonts.Normal, 3.5, top + 0.95, platform::GetText(kMainWindow, kProjectNameField));
+  DrawReportText(ReportState.Fonts.Small, 2.0, top + 1.0, HeaderRow(841));
+  DrawHeaderValue(3.5, top + 0.95, platform::GetText(kMainWindow, kProjectNameField), kLogoX - kFieldGap);
   DrawReportRule(kRuleX, top + 1.7, kRuleLength);
-  DrawReportText(fonts.Small, 2.0, top + 2.0, HeaderRow(842));
-  DrawReportText(fonts.Normal, 3.5, top + 1.95, ReportState.DateText);
-  DrawReportText(6.0, top + 1.95, TextTables.Message[RowOfMode(959, 960)] + AppState.Version);
-  DrawReportText(fonts.Small, 14.0, top + 2.0, HeaderRow(843));
-  // Half a centimetre right of 15 cm, clear of the longest label
-  // ("Posizione:") also in the preview's small screen fonts, which run wider.
-  DrawReportText(fonts.Normal, 15.5, top + 1.95, platform::GetText(kMainWindow, kPositionField));
-  DrawReportText(fonts.Small, 17.8, top + 2.0, HeaderRow(844));
-  // A page number of two digits and more ends at the rule's end.
-  const std::string page = std::to_string(ReportState.Page);
-  DrawReportText(fonts.Normal, WithinHeaderRule(kPageNumberX, ReportTextWidth(fonts.Normal, page)), top + 1.95, page);
+  DrawSecondHeaderLine(top);
   // Right edge at 19.3 cm, like the rule.
-  DrawReportPicture(ReportState.HeaderLogo, 14.8967, top + 0.5, 4.4033, 0.88);
+  DrawReportPicture(ReportState.HeaderLogo, kLogoX, top + 0.5, 4.4033, 0.88);
 }
 
 double WithinHeaderRule(double x, double width) { return std::min(x, kRuleX + kRuleLength - width); }
@@ -94,7 +136,7 @@ void CheckPageBreak(float offset, int printRow, int previewRow) {
   BreakPage(printRow, previewRow);
 }
 
-bool ReachesBreakLine(std::initializer_list<float> lines) {
+bool ReachesBreakLine(const std::vector<float>& lines) {
   float y = ReportState.CursorY;
   for (float step : lines) y += step * ReportState.LineStep;
   return y >= float(ReportState.BreakY) + PageOffset();

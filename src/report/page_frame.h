@@ -4,7 +4,7 @@
 // sheet, page n from (n - 1) * 29.7 cm.
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 
 // y of the top of the current page on the target: 0 on the printer,
 // (Page - 1) * 29.7 cm on the preview sheet.
@@ -30,6 +30,6 @@ void CheckPageBreak(float offset, int printRow, int previewRow);
 // lines drawn with it before the next page-break check: when they would
 // reach the line, that check would leave them alone at the foot of the
 // page and their rows to the next one, so the heading starts that page.
-bool ReachesBreakLine(std::initializer_list<float> lines);
+bool ReachesBreakLine(const std::vector<float>& lines);
 // The next page without a footer.
 void StartNewPage();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -193,18 +194,62 @@ TEST_F(SystemDrawingTest, ZeroTotalDrawsNothing) {
   EXPECT_TRUE(page.boxes.empty());
 }
 
-TEST_F(SystemDrawingTest, TickedEmptyCantileverShowsTickAndZeroWithoutBar) {
-  TypeSystem("1", {"", "5000", "", "", "", "", ""}, false, true);
-  DrawStaticSystem();
-  EXPECT_EQ(SystemDrawing.ElementWidth[6], 0);
-  EXPECT_EQ(Pixel(940, 267), kWhite);
-  EXPECT_TRUE(ColumnHas(940, 295, 319, kBlack));
-  // At (2 x 940 + 0) div 2 - 10 = 930 the text (25 x 12 cell, its letters
-  // in columns 0..23 and rows 2..9) would meet the tick at 940 and the base
-  // line at row 290 (x 925..954): 13 right (from x 943) and 1 down (letters
-  // from row 293) it is two pixels clear of both, 170 px²; left of the tick
-  // it would be 17 left and 1 down.
-  EXPECT_TRUE(TextAt("0 mm", 943, 291));
+// A text of the sketch at its top-left corner.
+struct SketchText {
+  std::string text;
+  int x = 0;
+  int y = 0;
+  bool operator==(const SketchText&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SketchText& shown) {
+  return out << '"' << shown.text << "\" at (" << shown.x << ", " << shown.y << ")";
+}
+
+struct PartialCase {
+  const char* name;
+  std::array<std::string, 7> lengths;
+  std::vector<SketchText> texts;  // in drawing order: letters, spans, cantilevers
+  std::vector<int> ticks;         // x of the black ticks over rows 295..319
+};
+
+// Three spans chosen and both cantilevers ticked, but only some lengths
+// typed: the columns without a length, their supports' letters and their
+// "0 mm" do not appear, and what has a length stands at its own place.
+const std::vector<PartialCase> kPartialCases = {
+    // 300 mm over 900 px: the cantilever from 40 to its support "a" at 940.
+    {"left cantilever only", {"300", "", "", "", "", "", ""},
+     {{"a", 938, 320}, {"300 mm", (40 + 940) / 2 - 10, 290}}, {940, 40}},
+    {"span 1 only", {"", "5000", "", "", "", "", ""},
+     {{"a", 38, 320}, {"b", 938, 320}, {"5000 mm", (40 + 940) / 2 - 10, 290}}, {40, 940}},
+    // 900 / 5000 mm: the cantilever 180 px, support "a" at 220, "b" at 940.
+    {"left cantilever and span 1", {"1000", "4000", "", "", "", "", ""},
+     {{"a", 218, 320}, {"b", 938, 320}, {"4000 mm", (220 + 940) / 2 - 10, 290},
+      {"1000 mm", (40 + 220) / 2 - 10, 290}},
+     {220, 940, 40}},
+    // The right cantilever alone hangs from the last support, at the left end.
+    {"right cantilever only", {"", "", "", "", "", "", "1200"},
+     {{"d", 38, 320}, {"1200 mm", (2 * 40 + 900) / 2 - 10, 290}}, {40, 940}},
+};
+
+TEST_F(SystemDrawingTest, PartialInputDrawsOnlyTheColumnsWithALength) {
+  for (const PartialCase& c : kPartialCases) {
+    SCOPED_TRACE(c.name);
+    TypeSystem("3", c.lengths, true, true);
+    DrawStaticSystem();
+    ASSERT_TRUE(platform::StartDrawingRecording(976, 336));
+    DrawStaticSystemInSession();
+    platform::StopDrawing();
+    const platform::RecordedPage& page = platform::LastRecording().pages.at(0);
+    std::vector<SketchText> texts;
+    for (const platform::RecordedText& shown : page.texts) texts.push_back({shown.text, shown.x, shown.y});
+    EXPECT_EQ(texts, c.texts);
+    std::vector<int> ticks;
+    for (const platform::RecordedLine& line : page.lines)
+      if (line.y1 == 295 && line.y2 == 320 && line.x1 == line.x2) ticks.push_back(line.x1);
+    EXPECT_EQ(ticks, c.ticks);
+    EXPECT_TRUE(test_support::TextClashes(page, 976, 336).empty());
+  }
 }
 
 TEST_F(SystemDrawingTest, FractionalLengthIsKeptAndShownRounded) {

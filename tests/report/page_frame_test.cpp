@@ -31,11 +31,11 @@ using platform::RecordedPage;
 using platform::RecordedText;
 using report_test::FindText;
 
-// A preview sheet of five pages at 100 px per cm, recorded.
-void BeginPreviewReport() {
+// A preview sheet of five pages, recorded, at 100 px per cm unless said.
+void BeginPreviewReport(float unitX = 100, float unitY = 100) {
   ReportState.OutputMode = kPreviewMode;
-  ReportState.UnitX = 100;
-  ReportState.UnitY = 100;
+  ReportState.UnitX = unitX;
+  ReportState.UnitY = unitY;
   MakeReportFonts();
   ASSERT_TRUE(platform::StartDrawingRecording(2100, 5 * 2970));
   platform::SetTextBackground(true);
@@ -153,6 +153,78 @@ TEST_F(PageFrame, EnglishHeaderShowsTheLanguageNeutralLogo) {
   ASSERT_EQ(page.pictures.size(), 1u);
   EXPECT_EQ(page.pictures[0].image, platform::GetImageHandle(kReportLogo[3]));
   EXPECT_NE(page.pictures[0].image, 0);
+}
+
+// Where the header is drawn: the recording printer at 100 px per cm, and
+// the preview sheet at zoom 1 and 0.5, whose small screen fonts run wider.
+struct HeaderTarget {
+  const char* name;
+  int mode;
+  float unitX;
+  float unitY;
+};
+const HeaderTarget kHeaderTargets[] = {
+    {"print", kPrintMode, 100, 100},
+    {"preview", kPreviewMode, 59.0476189f, 59.0572395f},
+    {"preview at half zoom", kPreviewMode, 0.5f * 59.0476189f, 0.5f * 59.0572395f},
+};
+
+// Each text's cell (its white background) on its own: no two cells of the
+// header meet, none reaches under the logo, and all lie within the header
+// rule, from 1.8 to 19.3 cm (a pixel's rounding aside).
+void ExpectHeaderTextsApart(const RecordedPage& page, double unitX) {
+  ASSERT_EQ(page.lines.size(), 1u);
+  const int ruleLeft = page.lines[0].x1;
+  const int ruleRight = page.lines[0].x2;
+  // The logo, from 14.8967 cm, stands over the rule beside the first line.
+  const int logoLeft = int(std::lround(14.8967 * unitX));
+  for (const RecordedText& a : page.texts) {
+    EXPECT_GE(a.x, ruleLeft) << a.text;
+    EXPECT_LE(a.x + a.width, ruleRight + 1) << a.text;
+    if (a.y < page.lines[0].y1) {
+      EXPECT_LE(a.x + a.width, logoLeft) << a.text << " runs under the logo";
+    }
+    for (const RecordedText& b : page.texts) {
+      if (&a == &b) continue;
+      const bool sameRows = a.y < b.y + b.height && b.y < a.y + a.height;
+      const bool sameColumns = a.x < b.x + b.width && b.x < a.x + a.width;
+      EXPECT_FALSE(sameRows && sameColumns) << '"' << a.text << "\" meets \"" << b.text << '"';
+    }
+  }
+}
+
+// The longest texts the fields take, in wide letters: 15 characters of
+// position, 40 of project.
+TEST_F(PageFrame, LongestPositionAndProjectStayWholeAndVisible) {
+  const std::string project(40, 'W');
+  platform::SetText(kMainWindow, kProjectNameField, project);
+  for (int language = 1; language <= 4; ++language) {
+    TextTables.Language = language;
+    CopyLanguageColumn(language);
+    for (const std::string position : {"WWWWWWWWWWWWWWW", "DALLE BUREAU 2B", "MMMMMMMMMMMMMMM"}) {
+      platform::SetText(kMainWindow, kPositionField, position);
+      for (const HeaderTarget& target : kHeaderTargets) {
+        for (const int number : {1, 123}) {
+          SCOPED_TRACE(testing::Message() << "language " << language << ", " << position << ", " << target.name
+                                          << ", page " << number);
+          if (target.mode == kPrintMode)
+            report_test::BeginRecordedReport();
+          else
+            BeginPreviewReport(target.unitX, target.unitY);
+          ReportState.Page = number;
+          DrawPageHeader();
+          if (target.mode == kPrintMode)
+            FinishReportPrintJob();
+          else
+            platform::StopDrawing();
+          const RecordedPage& page = LastRecording().pages.at(0);
+          EXPECT_NE(FindText(page, position), nullptr);
+          EXPECT_NE(FindText(page, project), nullptr);
+          ExpectHeaderTextsApart(page, target.unitX);
+        }
+      }
+    }
+  }
 }
 
 struct BreakCase {

@@ -33,13 +33,15 @@ float NetWidthSum() {
 }
 
 // The ruler runs from y = 25 to 5 px below the section, its end not drawn.
+// The total height stands at its foot. Below a section whose height sets the
+// scale there is room for that one line only, so the width stands at the
+// top left, on the row of the upper chain's figures.
 void DrawRulerAndTotals(const DetailedPictureFrame& frame) {
   SetPictureColour(kPictureBlack);
   RoomLine(32, 25, 0, frame.y - 20);
   CrossSectionDrawing.TotalHeight = platform::NearestInt(frame.height);
   DrawSmallText(2, frame.y + 5.0, "h = " + std::to_string(CrossSectionDrawing.TotalHeight) + " mm");
-  DrawSmallText(2, frame.y + 15.0,
-                "b = " + std::to_string(platform::NearestInt(CrossSectionModel.ElementWidth)) + " mm");
+  DrawSmallText(2, 10.0, "b = " + std::to_string(platform::NearestInt(CrossSectionModel.ElementWidth)) + " mm");
 }
 
 }  // namespace
