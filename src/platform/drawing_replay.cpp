@@ -3,7 +3,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QLineF>
 #include <QPen>
+#include <QVector>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -21,19 +23,69 @@ QRectF AtLeastOnePixel(QRectF box) {
   return box;
 }
 
-void PaintScaled(QPainter& painter, const FillStep& step, const ReplayScale& scale) {
-  painter.fillRect(AtLeastOnePixel(scale.Of(step.box)), step.color);
+// Consecutive lines of one pen, and fills of one colour, go to the device in
+// one call: a PDF then sets the pen or colour once for all of them, not for
+// each of the picture's hundreds of hatches.
+class Batch {
+ public:
+  explicit Batch(QPainter& painter) : painter_(painter) {}
+  ~Batch() { Flush(); }
+
+  void Fill(const QRectF& box, const QColor& colour) {
+    if (!lines_.isEmpty() || colour != colour_) Flush();
+    colour_ = colour;
+    boxes_.append(box);
+  }
+  void Line(const QLineF& line, const QPen& pen, bool whiteGaps) {
+    if (!boxes_.isEmpty() || pen != pen_ || whiteGaps != whiteGaps_) Flush();
+    pen_ = pen;
+    whiteGaps_ = whiteGaps;
+    lines_.append(line);
+  }
+  void Flush() {
+    if (!boxes_.isEmpty()) {
+      painter_.setPen(Qt::NoPen);
+      painter_.setBrush(colour_);
+      painter_.drawRects(boxes_.constData(), int(boxes_.size()));
+      boxes_.clear();
+    }
+    if (!lines_.isEmpty()) {
+      painter_.setPen(pen_);
+      painter_.setBackgroundMode(whiteGaps_ ? Qt::OpaqueMode : Qt::TransparentMode);
+      painter_.setBackground(Qt::white);
+      painter_.drawLines(lines_.constData(), int(lines_.size()));
+      lines_.clear();
+    }
+  }
+
+ private:
+  QPainter& painter_;
+  QVector<QRectF> boxes_;
+  QColor colour_;
+  QVector<QLineF> lines_;
+  QPen pen_;
+  bool whiteGaps_ = false;
+};
+
+// On an image a fill is set at once: filling is as fast as it gets there.
+void PaintScaled(QPainter& painter, Batch& batch, const FillStep& step, const ReplayScale& scale) {
+  const QRectF box = AtLeastOnePixel(scale.Of(step.box));
+  if (painter.device()->devType() == QInternal::Image)
+    painter.fillRect(box, step.color);
+  else
+    batch.Fill(box, step.color);
 }
 
 // Through the middle of its pixels: the first pixel in, the last in or out
 // as on the picture, so a line along a row covers the scaled pixels it set.
-void PaintScaled(QPainter& painter, const LineStep& step, const ReplayScale& scale) {
+void PaintScaled(QPainter& painter, Batch& batch, const LineStep& step, const ReplayScale& scale) {
   const QPointF from = QPointF(step.from) + QPointF(0.5, 0.5);
   const QPointF to = QPointF(step.to) + QPointF(0.5, 0.5);
   const QPointF along = to - from;
   const double steps = std::max(std::abs(along.x()), std::abs(along.y()));
   if (steps == 0) {
-    if (step.end == LineEnd::LastIn) PaintScaled(painter, FillStep{QRect(step.from, QSize(1, 1)), step.color}, scale);
+    if (step.end == LineEnd::LastIn)
+      PaintScaled(painter, batch, FillStep{QRect(step.from, QSize(1, 1)), step.color}, scale);
     return;
   }
   const QPointF half = along * (0.5 / steps);
@@ -54,10 +106,7 @@ void PaintScaled(QPainter& painter, const LineStep& step, const ReplayScale& sca
   pen.setWidthF(onImage && width < 1.5 ? 0 : width);
   pen.setStyle(step.style == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine);
   pen.setCapStyle(Qt::FlatCap);
-  painter.setPen(pen);
-  painter.setBackgroundMode(step.whiteGaps ? Qt::OpaqueMode : Qt::TransparentMode);
-  painter.setBackground(Qt::white);
-  painter.drawLine(start, end);
+  batch.Line(QLineF(start, end), pen, step.whiteGaps);
 }
 
 void PaintPlaced(QPainter& painter, const TextStep& step, const PlacedText& placed, const QColor& colour,
@@ -120,17 +169,21 @@ void ReplayDrawing(QPainter& painter, const PictureDrawing& drawing, const QRect
   painter.save();
   painter.setClipRect(box, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
   int texts = 0;
-  for (const DrawingStep& step : drawing.steps) {
-    if (const auto* text = std::get_if<TextStep>(&step)) {
-      const PlacedText& placed = placements.texts[size_t(texts++)];
-      if (!SetsPixels(placed)) continue;
-      if (textsApartFrom >= 0)
-        PaintPlaced(painter, *text, placed, QColor(QRgb(textsApartFrom + texts)), false);
-      else
-        PaintPlaced(painter, *text, placed, text->color, text->opaque);
-    } else if (textsApartFrom < 0) {
-      if (const auto* fill = std::get_if<FillStep>(&step)) PaintScaled(painter, *fill, scale);
-      if (const auto* line = std::get_if<LineStep>(&step)) PaintScaled(painter, *line, scale);
+  {
+    Batch batch(painter);
+    for (const DrawingStep& step : drawing.steps) {
+      if (const auto* text = std::get_if<TextStep>(&step)) {
+        const PlacedText& placed = placements.texts[size_t(texts++)];
+        if (!SetsPixels(placed)) continue;
+        batch.Flush();
+        if (textsApartFrom >= 0)
+          PaintPlaced(painter, *text, placed, QColor(QRgb(textsApartFrom + texts)), false);
+        else
+          PaintPlaced(painter, *text, placed, text->color, text->opaque);
+      } else if (textsApartFrom < 0) {
+        if (const auto* fill = std::get_if<FillStep>(&step)) PaintScaled(painter, batch, *fill, scale);
+        if (const auto* line = std::get_if<LineStep>(&step)) PaintScaled(painter, batch, *line, scale);
+      }
     }
   }
   painter.restore();
