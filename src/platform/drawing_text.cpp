@@ -94,7 +94,8 @@ bool PlaceText(const TextStep& step, const ReplayScale& scale, const QPaintDevic
   const TextInk ink = InkOf(picture, shown, cell);
   if (ink.right <= ink.left || ink.bottom <= ink.top) return false;
   const QPoint corner = step.topLeft;
-  const QRectF room = scale.Of(QRect(corner + QPoint(ink.left, ink.top), QSize(ink.right - ink.left, ink.bottom - ink.top)));
+  const QRectF room =
+      scale.Of(QRect(corner + QPoint(ink.left, ink.top), QSize(ink.right - ink.left, ink.bottom - ink.top)));
   const double pixels = step.font.pixelSize() > 0 ? step.font.pixelSize() : QFontInfo(step.font).pixelSize();
   const double dotsPerInch = device.logicalDpiY();
   QFont font = step.font;

@@ -1,7 +1,8 @@
 // The texts of page 1's pictures stand clear on their pixels, as drawn: the
 // system sketch with its loads and the cross-section picture, on the screen
-// and as the report draws them from their steps onto paper. Unlike the clearance tests on the drawing's recording, this looks
-// at the glyphs' real ink, not at the boxes the program gives its texts.
+// and as the report draws them from their steps onto paper. Unlike the
+// clearance tests on the drawing's recording, this looks at the glyphs'
+// real ink, not at the boxes the program gives its texts.
 // For the design cases and tight systems, in each interface language.
 #include <gtest/gtest.h>
 
