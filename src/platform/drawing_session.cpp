@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/drawing_memo.h"
+#include "platform/drawing_replay.h"
 #include "platform/processor.h"
 #include "platform/qt_bridge.h"
 
@@ -71,9 +72,16 @@ void DrawTextsApart(bool on) { TextsApart() = on; }
 void Draw(DrawingSession& session, DrawingStep step) {
   if (session.textsApart) {
     auto* text = std::get_if<TextStep>(&step);
-    if (!text) return;
-    text->color = QColor(QRgb(++session.textsDrawn));
-    text->opaque = false;
+    auto* picture = std::get_if<PictureStep>(&step);
+    if (picture && picture->drawing) {
+      picture->textsApartFrom = session.textsDrawn;
+      session.textsDrawn += picture->drawing->textCount;
+    } else if (text) {
+      text->color = QColor(QRgb(++session.textsDrawn));
+      text->opaque = false;
+    } else {
+      return;
+    }
   }
   if (session.painter)
     PaintStep(*session.painter, step);

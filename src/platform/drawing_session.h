@@ -58,6 +58,10 @@ void StartRecording(int width, int height);
 void AddRecordedPage();
 RecordedPage& CurrentRecordedPage();
 
+// The text as drawn: a Symbol font shows Latin letters as Greek ones, so it
+// draws and measures the mapped text.
+QString ShownText(const std::string& text, bool symbolFont);
+
 // Metrics of a font on the device drawn on (an image also before its steps
 // are painted); on a recording target and without a session those of the
 // screen.

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "platform/drawing_coordinates.h"
+#include "platform/drawing_memo.h"
+#include "platform/drawing_replay.h"
 #include "platform/drawing_session.h"
 #include "platform/image_shrink.h"
 #include "platform/qt_bridge.h"
@@ -68,8 +70,10 @@ void RecordBox(const DrawingSession& session, const QRect& box, bool filled) {
                         colour.green(), colour.blue(), page.NextOrder()});
 }
 
-void RecordPicture(ImageHandle image, const QRect& box) {
-  CurrentRecordedPage().pictures.push_back({image, box.x(), box.y(), box.width(), box.height()});
+void RecordPicture(ImageHandle image, const QRect& box, const PictureDrawing* drawing) {
+  RecordedPage& page = CurrentRecordedPage();
+  page.pictures.push_back({image, box.x(), box.y(), box.width(), box.height(),
+                           drawing ? ReplayedTexts(*drawing, box) : std::vector<RecordedText>{}, page.NextOrder()});
 }
 
 // The pixels a box covers; empty when its width or height is 0. Coordinates
@@ -89,10 +93,12 @@ void Fill(DrawingSession& session, const QRect& box) {
 }
 
 // The picture as it is now, shared rather than copied: a later change to the
-// source does not reach a step still kept.
+// source does not reach a step still kept. Scaled, a picture that keeps the
+// steps that made it is painted from them.
 void DrawPicture(DrawingSession& session, ImageHandle image, const QImage& picture, const QRect& box, bool scaled) {
-  if (session.recording) return RecordPicture(image, box);
-  Draw(session, PictureStep{picture, picture.cacheKey(), box, scaled});
+  std::shared_ptr<const PictureDrawing> drawing = scaled ? MadeDrawingOf(image) : nullptr;
+  if (session.recording) return RecordPicture(image, box, drawing.get());
+  Draw(session, PictureStep{picture, picture.cacheKey(), box, scaled, std::move(drawing)});
 }
 
 }  // namespace
@@ -132,6 +138,7 @@ void Paint(QPainter& painter, const LineStep& step) {
 }
 
 void Paint(QPainter& painter, const PictureStep& step) {
+  if (step.drawing) return ReplayDrawing(painter, *step.drawing, step.box, step.textsApartFrom);
   if (!step.scaled) return painter.drawImage(step.box.topLeft(), step.picture);
   // Scaling without smoothing would drop the thin lines of a picture shrunk
   // onto an image; a printer scales it at its own resolution.

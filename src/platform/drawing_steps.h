@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -50,6 +51,8 @@ struct TextStep {
   bool operator==(const TextStep&) const = default;
 };
 
+struct PictureDrawing;  // drawing_replay.h
+
 struct PictureStep {
   // The picture as it was at the call (shared, not copied); kept until the
   // step is painted. Steps compare by the picture's content identity.
@@ -57,8 +60,15 @@ struct PictureStep {
   qint64 pictureKey = 0;
   QRect box;
   bool scaled = false;
+  // The steps that made the picture, when it keeps them: scaled, it is
+  // painted from them at the target's resolution (drawing_replay.h).
+  std::shared_ptr<const PictureDrawing> drawing;
+  // In a session that draws texts apart (DrawTextsApart): the number of
+  // texts drawn before the picture's; -1 otherwise.
+  int textsApartFrom = -1;
   bool operator==(const PictureStep& other) const {
-    return pictureKey == other.pictureKey && box == other.box && scaled == other.scaled;
+    return pictureKey == other.pictureKey && box == other.box && scaled == other.scaled &&
+           (drawing != nullptr) == (other.drawing != nullptr) && textsApartFrom == other.textsApartFrom;
   }
 };
 

@@ -47,6 +47,10 @@ struct RecordedBox {
 struct RecordedPicture {
   ImageHandle image = 0;
   int x = 0, y = 0, width = 0, height = 0;
+  // A picture drawn from the steps that made it (drawing_replay.h): its
+  // texts as placed on the page, measured as on an image, in the order drawn.
+  std::vector<RecordedText> texts;
+  int order = 0;  // texts, lines and boxes of the page drawn before it
 };
 
 struct RecordedPage {

@@ -1,8 +1,8 @@
 // The texts of page 1's pictures stand clear on their pixels, as drawn: the
-// system sketch with its loads and the cross-section picture, which the
-// report scales up onto the page, so that whatever touches here touches
-// printed. Unlike the clearance tests on the drawing's recording, this looks
-// at the glyphs' real ink, not at the boxes the program gives its texts.
+// system sketch with its loads and the cross-section picture, on the screen
+// and as the report draws them from their steps onto paper. Unlike the
+// clearance tests on the drawing's recording, this looks at the glyphs'
+// real ink, not at the boxes the program gives its texts.
 // For the design cases and tight systems, in each interface language.
 #include <gtest/gtest.h>
 
@@ -44,11 +44,27 @@ class InkClearance : public element_test::ElementTabFixture {
     ASSERT_EQ(CalculationState.AnalysisDone, 1);
   }
 
+  // On the screen, and on paper at 300 dpi in the report's boxes: 17 cm
+  // wide, the sketch 6.902 cm high and the section 5.852 cm.
+  static constexpr int kPaperWidth = 2008;
+  static constexpr int kSketchPaperHeight = 815;
+  static constexpr int kSectionPaperHeight = 691;
+
+  static std::vector<std::string> OnScreenAndPaper(int width, int height, int paperHeight,
+                                                   const std::function<void()>& draw,
+                                                   const test_support::InkColour& ink) {
+    std::vector<std::string> clashes = test_support::InkClashes(width, height, draw, ink);
+    const std::vector<std::string> paper =
+        test_support::PaperInkClashes(width, height, draw, kPaperWidth, paperHeight, ink);
+    clashes.insert(clashes.end(), paper.begin(), paper.end());
+    return clashes;
+  }
+
   static std::vector<std::string> SketchClashes() {
-    return test_support::InkClashes(kSystemSketchWidth, kSystemSketchHeight, [] {
+    return OnScreenAndPaper(kSystemSketchWidth, kSystemSketchHeight, kSketchPaperHeight, [] {
       DrawStaticSystemInSession();
       DrawLoadsInSession();
-    });
+    }, test_support::AnyButWhite);
   }
 
   // The loaded element's cross-section, replayed once more into the hidden
@@ -56,8 +72,8 @@ class InkClearance : public element_test::ElementTabFixture {
   static std::vector<std::string> SectionClashes() {
     std::vector<std::string> clashes;
     WithLoadedSectionReplayed([&clashes] {
-      clashes = test_support::InkClashes(int(CrossSectionDrawing.Width), int(CrossSectionDrawing.Height),
-                                         DrawCrossSectionInSession, DarkInk);
+      clashes = OnScreenAndPaper(int(CrossSectionDrawing.Width), int(CrossSectionDrawing.Height),
+                                 kSectionPaperHeight, DrawCrossSectionInSession, DarkInk);
     });
     return clashes;
   }

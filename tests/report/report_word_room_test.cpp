@@ -79,14 +79,27 @@ std::string Shown(const PdfWord& word) {
   return "\"" + word.text + "\" (" + Cm(word.xMin) + ".." + Cm(word.xMax) + " cm)";
 }
 
-// The blank-separated words of every text the program drew on a page, as the
-// page shows them.
+// The blank-separated words of texts the program drew, as the page shows them.
+void AddWords(const platform::RecordedText& drawn, std::set<std::string>& words) {
+  std::istringstream text(drawn.face == "Symbol" ? platform::SymbolToGreek(drawn.text) : drawn.text);
+  for (std::string word; text >> word;) words.insert(word);
+}
+
+// The words of the page's own texts and of its pictures' texts.
 std::set<std::string> DrawnWords(const platform::RecordedPage& page) {
   std::set<std::string> words;
-  for (const platform::RecordedText& drawn : page.texts) {
-    std::istringstream text(drawn.face == "Symbol" ? platform::SymbolToGreek(drawn.text) : drawn.text);
-    for (std::string word; text >> word;) words.insert(word);
-  }
+  for (const platform::RecordedText& drawn : page.texts) AddWords(drawn, words);
+  for (const platform::RecordedPicture& picture : page.pictures)
+    for (const platform::RecordedText& drawn : picture.texts) AddWords(drawn, words);
+  return words;
+}
+
+// The words of the page's pictures: their small texts keep clear of their
+// ink on paper by the pictures' own check, not by the report's spacing.
+std::set<std::string> PictureWords(const platform::RecordedPage& page) {
+  std::set<std::string> words;
+  for (const platform::RecordedPicture& picture : page.pictures)
+    for (const platform::RecordedText& drawn : picture.texts) AddWords(drawn, words);
   return words;
 }
 
@@ -124,6 +137,7 @@ std::vector<std::string> WordFaults(const std::string& pdf, const platform::Reco
   for (int page = 1; page <= pages; ++page) {
     const std::vector<PdfWord> words = test_support::PdfPageWords(pdf, page);
     const std::set<std::string> drawnWords = DrawnWords(drawn.pages[std::size_t(page - 1)]);
+    const std::set<std::string> pictureWords = PictureWords(drawn.pages[std::size_t(page - 1)]);
     const std::string where = "page " + std::to_string(page) + ": ";
     const platform::RecordedLine* header = HeaderRule(drawn.pages[std::size_t(page - 1)]);
     const double rightEnd = header ? PdfX(words, std::max(header->x1, header->x2) / kRecordedPerCm) : 0;
@@ -134,7 +148,7 @@ std::vector<std::string> WordFaults(const std::string& pdf, const platform::Reco
       if (drawnWords.count(a.text) == 0) faults.push_back(where + Shown(a) + " runs two texts together");
       for (std::size_t j = i + 1; j < words.size(); ++j) {
         const PdfWord& b = words[j];
-        if (!OneLine(a, b)) continue;
+        if (!OneLine(a, b) || (pictureWords.count(a.text) != 0 && pictureWords.count(b.text) != 0)) continue;
         const double gap = std::max(a.xMin, b.xMin) - std::min(a.xMax, b.xMax);
         if (gap < -kTouch) faults.push_back(where + Shown(a) + " over " + Shown(b));
         // Pieces of one formula placed end to end abut by design.

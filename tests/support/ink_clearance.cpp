@@ -15,6 +15,7 @@ namespace {
 // Work pictures of this test; no picture of the program has these numbers.
 constexpr int kWholeImage = 9981;
 constexpr int kTextsImage = 9982;
+constexpr int kPictureImage = 9983;
 
 // The picture's pixels as 0xRRGGBB, row by row.
 std::vector<int> Pixels(int image) {
@@ -28,6 +29,20 @@ std::vector<int> Pixels(int image) {
     for (int x = 0; x < rgb.width(); ++x) pixels.push_back(int(row[x] & 0xFFFFFFu));
   }
   return pixels;
+}
+
+// The texts of the recorded page in the order drawn, those of the pictures
+// drawn from their steps among them, as a session numbers them when it
+// draws texts apart.
+std::vector<platform::RecordedText> TextsInOrder(const platform::RecordedPage& page) {
+  std::vector<platform::RecordedText> texts;
+  auto text = page.texts.begin();
+  for (const platform::RecordedPicture& picture : page.pictures) {
+    for (; text != page.texts.end() && text->order < picture.order; ++text) texts.push_back(*text);
+    texts.insert(texts.end(), picture.texts.begin(), picture.texts.end());
+  }
+  texts.insert(texts.end(), text, page.texts.end());
+  return texts;
 }
 
 // On a white image of the picture's size.
@@ -66,7 +81,7 @@ std::vector<std::string> InkClashes(int width, int height, const std::function<v
   if (!platform::StartDrawingRecording(width, height)) return {"the picture could not be recorded"};
   draw();
   platform::StopDrawing();
-  const std::vector<platform::RecordedText> texts = platform::LastRecording().pages.at(0).texts;
+  const std::vector<platform::RecordedText> texts = TextsInOrder(platform::LastRecording().pages.at(0));
   const std::vector<int> whole = Drawn(kWholeImage, width, height, draw, false);
   // Pixel by pixel: 0 none, n the n-th text drawn.
   std::vector<int> owners = Drawn(kTextsImage, width, height, draw, true);
@@ -137,6 +152,31 @@ std::vector<std::string> InkClashes(int width, int height, const std::function<v
       clashes.push_back("text '" + texts[n - 1].text + "' glyphs " + Point(g.left, g.top) + "-" +
                         Point(g.right, g.bottom) + ": " + what);
   }
+  return clashes;
+}
+
+std::vector<std::string> PaperInkClashes(int width, int height, const std::function<void()>& draw, int paperWidth,
+                                         int paperHeight, const InkColour& ink, const TextsTogether& together) {
+  if (!platform::StartDrawingRecording(width, height)) return {"the picture could not be recorded"};
+  draw();
+  platform::StopDrawing();
+  const std::size_t screenTexts = platform::LastRecording().pages.at(0).texts.size();
+  if (!platform::CreateImage(kPictureImage, width, height) || !platform::StartDrawingImage(kPictureImage))
+    return {"the picture could not be drawn"};
+  platform::SetDrawColor(255, 255, 255);
+  platform::FillBox(0, 0, width, height);
+  draw();
+  platform::StopDrawing();
+  const auto drawOnPaper = [paperWidth, paperHeight] {
+    platform::DrawImageScaled(platform::GetImageHandle(kPictureImage), 0, 0, paperWidth, paperHeight);
+  };
+  std::vector<std::string> clashes = InkClashes(paperWidth, paperHeight, drawOnPaper, ink, together);
+  // A picture pasted as pixels would show no texts apart, and so no clash.
+  const std::vector<platform::RecordedPicture>& pictures = platform::LastRecording().pages.at(0).pictures;
+  if (pictures.size() != 1 || pictures[0].texts.size() != screenTexts)
+    clashes.push_back("the picture's texts are not drawn from its steps");
+  platform::FreeImage(kPictureImage);
+  for (std::string& clash : clashes) clash = "on paper: " + clash;
   return clashes;
 }
 

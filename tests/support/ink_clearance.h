@@ -40,4 +40,12 @@ using TextsTogether = std::function<bool(const platform::RecordedText& a, const 
 std::vector<std::string> InkClashes(int width, int height, const std::function<void()>& draw,
                                     const InkColour& ink = AnyButWhite, const TextsTogether& together = {});
 
+// The same check on paper: the picture drawn as above on an image of its
+// size, then drawn scaled from its steps onto one of the paper's size, as a
+// printer page draws it. paperWidth x paperHeight: the report's box of the
+// picture in pixels of the resolution looked at.
+std::vector<std::string> PaperInkClashes(int width, int height, const std::function<void()>& draw, int paperWidth,
+                                         int paperHeight, const InkColour& ink = AnyButWhite,
+                                         const TextsTogether& together = {});
+
 }  // namespace test_support
