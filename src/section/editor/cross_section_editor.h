@@ -33,9 +33,6 @@ void ResetEditorToNewSection();
 // "Neu": the same reset, which also clears the fill inputs and the absorber
 // and dimension-line choices.
 void StartNewSection();
-// Image 1 at 976 x 336 px, the picture the main window shows for a loaded or
-// applied section.
-void CreateSectionPicture();
 // The fill inputs of a new form: no fill kind, no area, no automatic area.
 void ClearFillInputs();
 // What a new section keeps of the analysis state: no cross-layer marks or
