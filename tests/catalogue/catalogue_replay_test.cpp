@@ -1,6 +1,6 @@
-// The verifier of the built-in catalogue: every element loads into the
-// hidden editor as the element loader loads it and analyses to a sound beam
-// at every span; a residual section is never better than its full section
+// The verifier of the built-in catalogue: every element loads from its
+// record as the element loader loads it and analyses to a sound beam at
+// every span, and loads as the replay into the hidden editor loaded it; a residual section is never better than its full section
 // unless the design model says why; the readable rows the block was compiled
 // from name their elements by the codes their keys compose.
 #include <gtest/gtest.h>
@@ -21,7 +21,6 @@
 #include "app/analysis_record_fields.h"
 #include "catalogue/catalogue_block.h"
 #include "catalogue/element_catalogue.h"
-#include "input/catalogue_record_replay.h"
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/windows.h"
@@ -31,6 +30,11 @@
 #include "section/analysis/section_from_record.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/cross_section_editor_state.h"
+#include "section/editor/editor_field_handlers.h"
+#include "section/editor/editor_model_reads.h"
+#include "section/editor/editor_navigation.h"
+#include "section/editor/editor_record.h"
+#include "section/editor/editor_refresh.h"
 #include "section/editor/gamma_method_warning.h"
 #include "section/editor/section_form_capture.h"
 #include "section/editor_fixture.h"
@@ -118,25 +122,56 @@ std::optional<CrossSectionRecord> RecordAt(std::int32_t start) {
   return decoded->Record;
 }
 
-// The element loader's steps from the record on: the record replayed, a
+// The way the element loader reached its model before it made it from the
+// record: the record at DataReadPointer replayed into the hidden editor and
+// the editor's steps that follow it. Kept here as the comparison's old side.
+bool ReplayCatalogueRecord() {
+  const std::optional<CrossSectionRecord> record = RecordAt(DataReadPointer);
+  if (!record) return false;
+  ReplayCrossSectionRecord(*record, RecordSource::Catalogue);
+  if (record->Marker == kRecordMarker) {
+    UpdateAbsorberFields();
+    NormaliseAbsorberFields();
+  }
+  ReadGlulamOptions();
+  FormatEditorNumberFields();
+  SetUpEditorControls();
+  BuildEditorFocusLists();
+  return true;
+}
+
+// The element loader's steps from the record on: the section made from the
+// record, or replayed into the hidden editor as the loader once did, a
 // contact joint of 0 taken as an input error, the finger joints from their
 // checks and the applied section analysed. Then each span analysis as the
 // beam model runs it.
-ElementResult LoadAndAnalyse(std::int32_t recordStart, test_support::ScriptedDialogHost& dialogs) {
+ElementResult LoadAndAnalyse(std::int32_t recordStart, test_support::ScriptedDialogHost& dialogs,
+                             bool throughEditor = true) {
   CrossSectionModelRecord& m = CrossSectionModel;
   ElementResult result;
   dialogs.Clear();
-  DataReadPointer = recordStart;
-  if (!ReplayCatalogueRecord()) return result;
-  result.record = *RecordAt(recordStart);
-  m.BoardDetailMode = std::uint8_t(platform::GetState(kHidden, kBoardDetailCheck));
+  const std::optional<CrossSectionRecord> record = RecordAt(recordStart);
+  if (!record) return result;
+  result.record = *record;
+  SectionFormInput form;
+  if (throughEditor) {
+    DataReadPointer = recordStart;
+    if (!ReplayCatalogueRecord()) return result;
+    m.BoardDetailMode = std::uint8_t(platform::GetState(kHidden, kBoardDetailCheck));
+    m.FingerJointBottom = std::uint8_t(platform::GetState(kHidden, kFingerJointBottomCheck));
+    m.FingerJointTop = std::uint8_t(platform::GetState(kHidden, kFingerJointTopCheck));
+    form = CaptureSectionForm();
+  } else {
+    const std::optional<SectionFromRecord> section =
+        LoadSectionFromRecord(*record, RecordSource::Catalogue, false, true);
+    if (!section) return result;
+    form = section->Form;
+  }
   for (int i = 2; i <= m.LayerCount; ++i) {
     if (m.ContactJointWidth[i] == 0) CrossSectionInputError = 1;
   }
   if (CrossSectionInputError != 0) return result;
-  m.FingerJointBottom = std::uint8_t(platform::GetState(kHidden, kFingerJointBottomCheck));
-  m.FingerJointTop = std::uint8_t(platform::GetState(kHidden, kFingerJointTopCheck));
-  AnalyseAppliedCrossSection(CaptureSectionForm());
+  AnalyseAppliedCrossSection(form);
   ShowGammaMethodWarnings();
   result.loaded = true;
   result.loadBoxes = int(dialogs.Shown().size());
@@ -231,15 +266,13 @@ class CatalogueReplayTest : public section_test::EditorFixture {
 };
 
 TEST_F(CatalogueReplayTest, EveryElementLoadsAndAnalysesSoundly) {
-  ASSERT_TRUE(OpenHiddenCrossSectionEditor());
   std::map<CatalogueKey, ElementResult> fullSections;
   int elements = 0;
   for (int fireClass = 0; fireClass < kFireClassCount; ++fireClass) {
     for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
       SCOPED_TRACE(ComposeTypeCode(row.Key, fireClass));
       ++elements;
-      PrepareHiddenEditorForRecord();
-      ElementResult result = LoadAndAnalyse(row.RecordStart, *dialogs_);
+      ElementResult result = LoadAndAnalyse(row.RecordStart, *dialogs_, false);
       EXPECT_EQ(CrossSectionInputError, 0);
       EXPECT_EQ(result.loadBoxes, 0) << ::testing::PrintToString(dialogs_->ShownTexts());
       EXPECT_TRUE(result.loaded);
