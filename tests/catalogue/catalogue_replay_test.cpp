@@ -1,7 +1,8 @@
 // The verifier of the built-in catalogue: every element loads from its
 // record as the element loader loads it and analyses to a sound beam at
-// every span, and loads as the replay into the hidden editor loaded it; a residual section is never better than its full section
-// unless the design model says why; the readable rows the block was compiled
+// every span, and loads as the replay into the hidden editor loaded it; a
+// residual section is never better than its full section unless the design
+// model says why; the readable rows the block was compiled
 // from name their elements by the codes their keys compose.
 #include <gtest/gtest.h>
 

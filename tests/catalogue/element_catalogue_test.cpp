@@ -257,7 +257,8 @@ std::optional<SectionFromRecord> LoadRecordAtPointer() {
   const auto decoded = DecodeCrossSectionRecord(
       std::span(ElementCatalogue.RecordBlock).subspan(std::size_t(start)), RecordSource::Catalogue);
   if (!decoded) return std::nullopt;
-  std::optional<SectionFromRecord> section = LoadSectionFromRecord(decoded->Record, RecordSource::Catalogue, false, true);
+  std::optional<SectionFromRecord> section =
+      LoadSectionFromRecord(decoded->Record, RecordSource::Catalogue, false, true);
   EXPECT_EQ(DataReadPointer, start);
   return section;
 }
