@@ -160,9 +160,14 @@ std::optional<FillAsBuilt> WeighElementAsBuilt() {
   return FillAsBuilt{CrossSectionModel.FillKind, CrossSectionModel.FillArea};
 }
 
+// Every load, done or failed, ends with the main window enabled, also when
+// the analysis window that disabled it is still open.
+void EndLoadEnabled() { platform::EnableWindow(W, true); }
+
 // Nothing half loaded may pass for the element: the flag keeps the
 // calculation from using the records.
 void FailLoad() {
+  EndLoadEnabled();
   platform::SetControlImage(W, kSystemImage, platform::GetImageHandle(kBlankPicture));
   CurrentElement.SectionLoaded = 0;
   if (ElementLoadFailureBox) {
@@ -190,6 +195,7 @@ void LoadFoundElement() {
     CrossSectionModel.FillKind = fill->kind;
     CrossSectionModel.FillArea = fill->area;
   }
+  EndLoadEnabled();
   DrawLoads();
   platform::SetControlImage(W, kSystemImage, CrossSectionDrawing.SectionImageHandle);
   CurrentElement.SectionLoaded = 1;
