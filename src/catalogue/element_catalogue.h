@@ -2,8 +2,8 @@
 // five element choices and the start of its cross-section record in one
 // read-only block of record bytes, and the lookup of a row by its key.
 // catalogue_block.h loads the built-in tables; input/element_lookup.h forms
-// the key from the main window's choices and input/catalogue_record_replay.h
-// reads a found record into the hidden editor.
+// the key from the main window's choices and input/element_loading.h makes a
+// found record the section model.
 #pragma once
 
 #include <array>

@@ -3,14 +3,15 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "catalogue/element_catalogue.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
-#include "input/catalogue_record_replay.h"
 #include "input/design_input.h"
 #include "input/element_choices.h"
 #include "input/element_lookup.h"
@@ -25,12 +26,11 @@
 #include "platform/windows.h"
 #include "section/analysis/cross_section_properties.h"
 #include "section/analysis/section_analysis.h"
-#include "section/editor/cross_section_editor.h"
+#include "section/analysis/section_from_record.h"
 #include "section/editor/cross_section_editor_state.h"
 #include "section/editor/gamma_method_warning.h"
-#include "section/editor/section_form_capture.h"
 #include "section/model/cross_section_model.h"
-#include "section/model/editor_form_numbers.h"
+#include "section/model/cross_section_record.h"
 #include "section/picture/cross_section_drawing.h"
 #include "section/picture/cross_section_picture.h"
 
@@ -107,30 +107,38 @@ bool AnyContactJointZero() {
   return false;
 }
 
-// The checks and the analysis as Apply runs them. False when a check has
-// failed.
-bool CheckAndAnalyseReplayedSection() {
-  const int window = kHiddenCrossSectionWindow;
-  CrossSectionModelRecord& m = CrossSectionModel;
-  m.BoardDetailMode = static_cast<std::uint8_t>(platform::GetState(window, kBoardDetailCheck) == 1);
-  if (AnyContactJointZero()) CrossSectionInputError = 1;
-  if (CrossSectionInputError != 0) return false;
-  m.FingerJointBottom = static_cast<std::uint8_t>(platform::GetState(window, kFingerJointBottomCheck) == 1);
-  m.FingerJointTop = static_cast<std::uint8_t>(platform::GetState(window, kFingerJointTopCheck) == 1);
-  AnalyseAppliedCrossSection(CaptureSectionForm());
-  return true;
+// The section of the catalogue record at `start` in the model, analysed as
+// Apply analyses it, with the norm of the main window. Nothing when the
+// block holds no complete record there, the record has more than two cross
+// layers or a contact joint of 0.
+std::optional<SectionFromRecord> LoadAndAnalyseRecord(std::int32_t start) {
+  const std::vector<std::uint8_t>& block = ElementCatalogue.RecordBlock;
+  if (start < 0 || static_cast<std::size_t>(start) >= block.size()) return std::nullopt;
+  const std::optional<DecodedCrossSectionRecord> decoded =
+      DecodeCrossSectionRecord(std::span(block).subspan(static_cast<std::size_t>(start)), RecordSource::Catalogue);
+  if (!decoded) return std::nullopt;
+  std::optional<SectionFromRecord> section =
+      LoadSectionFromRecord(decoded->Record, RecordSource::Catalogue, NormOptionTransfer.DinState == 1,
+                            NormOptionTransfer.EcState == 1);
+  if (!section || AnyContactJointZero()) {
+    CrossSectionInputError = 1;
+    return std::nullopt;
+  }
+  CrossSectionEditorLayout.TopBlockShown = section->TopBlockInUse;
+  CrossSectionEditorLayout.BottomBlockShown = section->BottomBlockInUse;
+  AnalyseAppliedCrossSection(section->Form);
+  return section;
 }
 
-// The checks, the analysis and the picture drawn while the hidden editor's
-// controls still exist. False when a check has failed or the analysis gives
-// the section no stiffness.
-bool AnalyseLoadedSection() {
-  if (!CheckAndAnalyseReplayedSection()) return false;
+// The warnings, and the picture for the main window. False when the
+// analysis gives the section no stiffness.
+bool ShowLoadedSection(const SectionFromRecord& section) {
   ShowGammaMethodWarnings();
   if (!(CrossSectionProperties.EffectiveStiffness > 0)) return false;
   if (ElementLoadPauseMs > 0) platform::Pause(ElementLoadPauseMs);
-  DrawCrossSection();
-  return CrossSectionInputError == 0;
+  CreateSectionPicture();
+  DrawCrossSectionWith(section.Picture);
+  return true;
 }
 
 // The fill of the element as built: it lies in the cavities, and a fire from
@@ -142,30 +150,24 @@ struct FillAsBuilt {
 
 // In a fire class the section that carries is what the fire leaves, but the
 // charred layers still weigh and the fill stays: the element's weight and
-// fill are those of the same element in R-0, replayed into the hidden
-// editor and analysed as a load in R-0 does it. The form is then made ready
-// for the fire record as the opening makes it ready; the warnings of that
-// analysis concern no section the user is shown. Nothing when the R-0
-// element does not load.
+// fill are those of the same element in R-0, loaded and analysed as a load
+// in R-0 does it; the warnings of that analysis concern no section the user
+// is shown. Nothing when the R-0 element does not load.
 std::optional<FillAsBuilt> WeighElementAsBuilt() {
   const std::optional<std::int32_t> start = CatalogueRecordStart(kColdDesignTable, ChosenCatalogueKey());
-  if (!start) return std::nullopt;
-  const std::int32_t fireRecord = DataReadPointer;
-  DataReadPointer = *start;
-  const bool weighed = ReplayCatalogueRecord() && CheckAndAnalyseReplayedSection();
-  DataReadPointer = fireRecord;
-  if (!weighed) return std::nullopt;
+  if (!start || !LoadAndAnalyseRecord(*start)) return std::nullopt;
   CurrentElement.FullSectionSelfWeight = CrossSectionProperties.SelfWeight;
-  const FillAsBuilt fill{CrossSectionModel.FillKind, CrossSectionModel.FillArea};
-  PrepareEditorForReplay();
-  return fill;
+  return FillAsBuilt{CrossSectionModel.FillKind, CrossSectionModel.FillArea};
 }
+
+// Every load, done or failed, ends with the main window enabled, also when
+// the analysis window that disabled it is still open.
+void EndLoadEnabled() { platform::EnableWindow(W, true); }
 
 // Nothing half loaded may pass for the element: the flag keeps the
 // calculation from using the records.
 void FailLoad() {
-  platform::CloseWindow(kHiddenCrossSectionWindow);
-  platform::EnableWindow(W, true);
+  EndLoadEnabled();
   platform::SetControlImage(W, kSystemImage, platform::GetImageHandle(kBlankPicture));
   CurrentElement.SectionLoaded = 0;
   if (ElementLoadFailureBox) {
@@ -176,13 +178,14 @@ void FailLoad() {
 void LoadFoundElement() {
   NormOptionTransfer.DinState = platform::GetState(W, kNormDinOption);
   NormOptionTransfer.EcState = platform::GetState(W, kNormEnOption);
-  if (!OpenHiddenCrossSectionEditor()) {
+  std::optional<FillAsBuilt> fill;
+  if (IsFireDesign()) fill = WeighElementAsBuilt();
+  if (IsFireDesign() && !fill) {
     FailLoad();
     return;
   }
-  std::optional<FillAsBuilt> fill;
-  if (IsFireDesign()) fill = WeighElementAsBuilt();
-  if ((IsFireDesign() && !fill) || !ReplayCatalogueRecord() || !AnalyseLoadedSection()) {
+  const std::optional<SectionFromRecord> section = LoadAndAnalyseRecord(DataReadPointer);
+  if (!section || !ShowLoadedSection(*section)) {
     FailLoad();
     return;
   }
@@ -192,8 +195,7 @@ void LoadFoundElement() {
     CrossSectionModel.FillKind = fill->kind;
     CrossSectionModel.FillArea = fill->area;
   }
-  platform::EnableWindow(W, true);
-  platform::CloseWindow(kHiddenCrossSectionWindow);
+  EndLoadEnabled();
   DrawLoads();
   platform::SetControlImage(W, kSystemImage, CrossSectionDrawing.SectionImageHandle);
   CurrentElement.SectionLoaded = 1;

@@ -1,7 +1,7 @@
 // Loading the chosen catalogue element: its record, looked up in the
-// catalogue of the chosen fire class, is replayed into the hidden editor
-// (window 12), which checks, analyses and draws it as if a user had typed
-// it; then the fire class and the element's fill kind set up the main
+// catalogue of the chosen fire class, becomes the section model by the
+// section's own rules (no editor window takes part), which is checked,
+// analysed and drawn as Apply would; then the fire class and the element's fill kind set up the main
 // window, and the element's width and self weight are derived. In a fire
 // class the section loaded is the residual one, which gives the stiffness
 // and the resistances; the self weight and the fill are those of the element
@@ -14,10 +14,9 @@ inline int ElementLoadPauseMs = 10;
 // takes no input until it ends and logs the failure instead.
 inline bool ElementLoadFailureBox = true;
 
-// Waiting banner, lookup, hidden editor, replay, checks, analysis and
+// Waiting banner, lookup, the section from its record, checks, analysis and
 // drawing; the fire-class effects, the choice snapshots and ApplyFillKind.
-// A load that fails closes window 12, enables the main window, shows the
-// blank picture and tells the user (see ElementLoadFailureBox);
+// A load that fails shows the blank picture and tells the user (see ElementLoadFailureBox);
 // CurrentElement.SectionLoaded is 1 only after a load that succeeded.
 void LoadSelectedElement();
 // Sets up the main window's fill check and density inputs for

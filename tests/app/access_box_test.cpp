@@ -22,6 +22,7 @@
 #include "results/result_panel_state.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/picture/cross_section_drawing.h"
+#include "section/picture/cross_section_picture.h"
 #include "support/main_window_test.h"
 #include "support/scripted_dialogs.h"
 #include "support/shown_pictures.h"

@@ -270,15 +270,13 @@ class ElementLoadFailure : public ElementChoiceTest {
     std::copy(bytes.begin(), bytes.end(), block.begin() + long(start));
   }
   static void CutRecord() { ElementCatalogue.RecordBlock.resize(RecordStart() + 20); }
-  static void LeaveNoRoomForTheEditor() { ScreenLayout.DesignWidth = 0; }
 
   ElementCatalogueRecord saved_;
 };
 
 TEST_F(ElementLoadFailure, IsToldAndLeavesTheMainWindowUsable) {
   const std::pair<const char*, void (*)()> breakages[] = {{"contact joint of width 0", BreakContactJoint},
-                                                          {"record cut short", CutRecord},
-                                                          {"window 12 cannot open", LeaveNoRoomForTheEditor}};
+                                                          {"record cut short", CutRecord}};
   for (const auto& [name, breakElement] : breakages) {
     SCOPED_TRACE(name);
     TearDown();

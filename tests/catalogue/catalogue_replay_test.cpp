@@ -1,7 +1,8 @@
-// The verifier of the built-in catalogue: every element loads into the
-// hidden editor as the element loader loads it and analyses to a sound beam
-// at every span; a residual section is never better than its full section
-// unless the design model says why; the readable rows the block was compiled
+// The verifier of the built-in catalogue: every element loads from its
+// record as the element loader loads it and analyses to a sound beam at
+// every span, and loads as the replay into the hidden editor loaded it; a
+// residual section is never better than its full section unless the design
+// model says why; the readable rows the block was compiled
 // from name their elements by the codes their keys compose.
 #include <gtest/gtest.h>
 
@@ -21,15 +22,20 @@
 #include "app/analysis_record_fields.h"
 #include "catalogue/catalogue_block.h"
 #include "catalogue/element_catalogue.h"
-#include "input/catalogue_record_replay.h"
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/windows.h"
 #include "section/analysis/cross_section_properties.h"
 #include "section/analysis/gamma_method.h"
 #include "section/analysis/section_analysis.h"
+#include "section/analysis/section_from_record.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/cross_section_editor_state.h"
+#include "section/editor/editor_field_handlers.h"
+#include "section/editor/editor_model_reads.h"
+#include "section/editor/editor_navigation.h"
+#include "section/editor/editor_record.h"
+#include "section/editor/editor_refresh.h"
 #include "section/editor/gamma_method_warning.h"
 #include "section/editor/section_form_capture.h"
 #include "section/editor_fixture.h"
@@ -38,6 +44,7 @@
 #include "section/model/cross_section_record.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
+#include "section/picture/cross_section_picture.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -116,25 +123,56 @@ std::optional<CrossSectionRecord> RecordAt(std::int32_t start) {
   return decoded->Record;
 }
 
-// The element loader's steps from the record on: the record replayed, a
+// The way the element loader reached its model before it made it from the
+// record: the record at DataReadPointer replayed into the hidden editor and
+// the editor's steps that follow it. Kept here as the comparison's old side.
+bool ReplayCatalogueRecord() {
+  const std::optional<CrossSectionRecord> record = RecordAt(DataReadPointer);
+  if (!record) return false;
+  ReplayCrossSectionRecord(*record, RecordSource::Catalogue);
+  if (record->Marker == kRecordMarker) {
+    UpdateAbsorberFields();
+    NormaliseAbsorberFields();
+  }
+  ReadGlulamOptions();
+  FormatEditorNumberFields();
+  SetUpEditorControls();
+  BuildEditorFocusLists();
+  return true;
+}
+
+// The element loader's steps from the record on: the section made from the
+// record, or replayed into the hidden editor as the loader once did, a
 // contact joint of 0 taken as an input error, the finger joints from their
 // checks and the applied section analysed. Then each span analysis as the
 // beam model runs it.
-ElementResult LoadAndAnalyse(std::int32_t recordStart, test_support::ScriptedDialogHost& dialogs) {
+ElementResult LoadAndAnalyse(std::int32_t recordStart, test_support::ScriptedDialogHost& dialogs,
+                             bool throughEditor = true) {
   CrossSectionModelRecord& m = CrossSectionModel;
   ElementResult result;
   dialogs.Clear();
-  DataReadPointer = recordStart;
-  if (!ReplayCatalogueRecord()) return result;
-  result.record = *RecordAt(recordStart);
-  m.BoardDetailMode = std::uint8_t(platform::GetState(kHidden, kBoardDetailCheck));
+  const std::optional<CrossSectionRecord> record = RecordAt(recordStart);
+  if (!record) return result;
+  result.record = *record;
+  SectionFormInput form;
+  if (throughEditor) {
+    DataReadPointer = recordStart;
+    if (!ReplayCatalogueRecord()) return result;
+    m.BoardDetailMode = std::uint8_t(platform::GetState(kHidden, kBoardDetailCheck));
+    m.FingerJointBottom = std::uint8_t(platform::GetState(kHidden, kFingerJointBottomCheck));
+    m.FingerJointTop = std::uint8_t(platform::GetState(kHidden, kFingerJointTopCheck));
+    form = CaptureSectionForm();
+  } else {
+    const std::optional<SectionFromRecord> section =
+        LoadSectionFromRecord(*record, RecordSource::Catalogue, false, true);
+    if (!section) return result;
+    form = section->Form;
+  }
   for (int i = 2; i <= m.LayerCount; ++i) {
     if (m.ContactJointWidth[i] == 0) CrossSectionInputError = 1;
   }
   if (CrossSectionInputError != 0) return result;
-  m.FingerJointBottom = std::uint8_t(platform::GetState(kHidden, kFingerJointBottomCheck));
-  m.FingerJointTop = std::uint8_t(platform::GetState(kHidden, kFingerJointTopCheck));
-  AnalyseAppliedCrossSection(CaptureSectionForm());
+  AnalyseAppliedCrossSection(form);
   ShowGammaMethodWarnings();
   result.loaded = true;
   result.loadBoxes = int(dialogs.Shown().size());
@@ -229,15 +267,13 @@ class CatalogueReplayTest : public section_test::EditorFixture {
 };
 
 TEST_F(CatalogueReplayTest, EveryElementLoadsAndAnalysesSoundly) {
-  ASSERT_TRUE(OpenHiddenCrossSectionEditor());
   std::map<CatalogueKey, ElementResult> fullSections;
   int elements = 0;
   for (int fireClass = 0; fireClass < kFireClassCount; ++fireClass) {
     for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
       SCOPED_TRACE(ComposeTypeCode(row.Key, fireClass));
       ++elements;
-      PrepareHiddenEditorForRecord();
-      ElementResult result = LoadAndAnalyse(row.RecordStart, *dialogs_);
+      ElementResult result = LoadAndAnalyse(row.RecordStart, *dialogs_, false);
       EXPECT_EQ(CrossSectionInputError, 0);
       EXPECT_EQ(result.loadBoxes, 0) << ::testing::PrintToString(dialogs_->ShownTexts());
       EXPECT_TRUE(result.loaded);
@@ -385,6 +421,161 @@ TEST_F(CatalogueReplayTest, FireRecordAfterItsColdRecordLoadsAsAlone) {
     }
   }
   EXPECT_GT(compared, 50);
+}
+
+// One load of a record: the model, the form values, the section values and
+// the detail blocks in use, after the analysis the element loader runs.
+struct SectionLoad {
+  bool loaded = false;
+  CrossSectionModelRecord model;
+  SectionFormInput form;
+  CrossSectionPropertiesRecord properties;
+  std::int32_t topBlock = 0;
+  std::int32_t bottomBlock = 0;
+  SectionPictureInput picture;
+};
+
+SectionLoad AnalysedLoad(bool loaded, const SectionFormInput& form) {
+  SectionLoad load;
+  load.loaded = loaded;
+  if (!loaded) return load;
+  AnalyseAppliedCrossSection(form);
+  load.model = CrossSectionModel;
+  load.form = form;
+  load.properties = CrossSectionProperties;
+  return load;
+}
+
+bool AnyContactJointZero() {
+  for (int i = 2; i <= CrossSectionModel.LayerCount; ++i) {
+    if (CrossSectionModel.ContactJointWidth[i] == 0) return true;
+  }
+  return false;
+}
+
+SectionLoad ReplayedLoad(std::int32_t start) {
+  PrepareHiddenEditorForRecord();
+  DataReadPointer = start;
+  if (!ReplayCatalogueRecord()) return {};
+  CrossSectionModelRecord& m = CrossSectionModel;
+  m.BoardDetailMode = std::uint8_t(platform::GetState(kHidden, kBoardDetailCheck));
+  m.FingerJointBottom = std::uint8_t(platform::GetState(kHidden, kFingerJointBottomCheck));
+  m.FingerJointTop = std::uint8_t(platform::GetState(kHidden, kFingerJointTopCheck));
+  SectionLoad load = AnalysedLoad(CrossSectionInputError == 0 && !AnyContactJointZero(), CaptureSectionForm());
+  load.topBlock = CrossSectionEditorLayout.TopBlockShown;
+  load.bottomBlock = CrossSectionEditorLayout.BottomBlockShown;
+  load.picture = CaptureSectionPictureInput();
+  return load;
+}
+
+SectionLoad BuiltLoad(std::int32_t start) {
+  const std::optional<SectionFromRecord> built =
+      LoadSectionFromRecord(*RecordAt(start), RecordSource::Catalogue, false, true);
+  if (!built) return {};
+  SectionLoad load = AnalysedLoad(!AnyContactJointZero(), built->Form);
+  load.topBlock = built->TopBlockInUse;
+  load.bottomBlock = built->BottomBlockInUse;
+  load.picture = built->Picture;
+  return load;
+}
+
+std::string FormDifference(const SectionFormInput& a, const SectionFormInput& b) {
+  using test_support::record_fields::FirstDifference;
+  const std::pair<const char*, std::string> members[] = {
+      {"LayerKindCode", FirstDifference(a.LayerKindCode, b.LayerKindCode)},
+      {"LayerMaterialText", FirstDifference(a.LayerMaterialText, b.LayerMaterialText)},
+      {"CrossLayerFlag", FirstDifference(a.CrossLayerFlag, b.CrossLayerFlag)},
+      {"BlockJointFlag", FirstDifference(a.BlockJointFlag, b.BlockJointFlag)},
+      {"FingerJointBottomActive", FirstDifference(a.FingerJointBottomActive, b.FingerJointBottomActive)},
+      {"FingerJointTopActive", FirstDifference(a.FingerJointTopActive, b.FingerJointTopActive)},
+      {"Layer1Material", FirstDifference(a.Layer1Material, b.Layer1Material)},
+      {"TopBlock", FirstDifference(a.TopBlock, b.TopBlock)},
+      {"BottomBlock", FirstDifference(a.BottomBlock, b.BottomBlock)},
+      {"FillKind", FirstDifference(a.FillKind, b.FillKind)},
+      {"FillArea", FirstDifference(a.FillArea, b.FillArea)}};
+  for (const auto& [name, difference] : members) {
+    if (!difference.empty()) return std::string(name) + difference;
+  }
+  return "";
+}
+
+// The picture's form values of the section's rows; the form's field texts
+// as numbers, as the picture reads them, and the share as its text shows it.
+std::string PictureDifference(const SectionPictureInput& a, const SectionPictureInput& b, int n) {
+  using test_support::record_fields::FirstDifference;
+  std::ostringstream out;
+  const auto rows = [](const std::array<std::uint8_t, 10>& flags, int last) {
+    std::array<std::uint8_t, 10> kept{};
+    for (int i = 0; i <= last; ++i) kept[size_t(i)] = flags[size_t(i)];
+    return kept;
+  };
+  auto boardRows = [n](std::array<std::uint8_t, 10> flags) {
+    for (int i = n + 1; i <= 8; ++i) flags[size_t(i)] = 0;
+    return flags;
+  };
+  const auto trimmed = [](const std::string& text) {
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+  };
+  const std::pair<const char*, std::string> members[] = {
+      {"BoardDetail", FirstDifference(a.BoardDetail, b.BoardDetail)},
+      {"CrossLayerCheck", FirstDifference(rows(a.CrossLayerCheck, n), rows(b.CrossLayerCheck, n))},
+      {"CrossBoardCheck", FirstDifference(boardRows(a.CrossBoardCheck), boardRows(b.CrossBoardCheck))},
+      {"BlockJointCheck", FirstDifference(rows(a.BlockJointCheck, n - 1), rows(b.BlockJointCheck, n - 1))},
+      {"Layer1Item", FirstDifference(a.Layer1Item, b.Layer1Item)},
+      {"GlulamMaterialText", FirstDifference(a.GlulamMaterialText, b.GlulamMaterialText)},
+      {"AcousticBottomCheck", FirstDifference(a.AcousticBottomCheck, b.AcousticBottomCheck)},
+      {"BottomSlotsCheck", FirstDifference(a.BottomSlotsCheck, b.BottomSlotsCheck)},
+      {"TopThickness", FirstDifference(trimmed(a.TopThickness), trimmed(b.TopThickness))},
+      {"TopOffset", FirstDifference(trimmed(a.TopOffset), trimmed(b.TopOffset))},
+      {"TopWidth", FirstDifference(trimmed(a.TopWidth), trimmed(b.TopWidth))},
+      {"TopShare", FirstDifference(trimmed(a.TopShare), trimmed(b.TopShare))},
+      {"BottomThicknessLow", FirstDifference(trimmed(a.BottomThicknessLow), trimmed(b.BottomThicknessLow))},
+      {"BottomThicknessHigh", FirstDifference(trimmed(a.BottomThicknessHigh), trimmed(b.BottomThicknessHigh))},
+      {"BottomOffset", FirstDifference(trimmed(a.BottomOffset), trimmed(b.BottomOffset))},
+      {"BottomWidth", FirstDifference(trimmed(a.BottomWidth), trimmed(b.BottomWidth))},
+      {"BottomShare", FirstDifference(trimmed(a.BottomShare), trimmed(b.BottomShare))}};
+  for (const auto& [name, difference] : members) {
+    if (!difference.empty()) return std::string(name) + difference;
+  }
+  return "";
+}
+
+// The old load and the new one from the same model before; the program goes
+// on from the new one.
+void ExpectSameLoad(std::int32_t start) {
+  const CrossSectionModelRecord before = CrossSectionModel;
+  const SectionLoad replayed = ReplayedLoad(start);
+  CrossSectionModel = before;
+  const SectionLoad built = BuiltLoad(start);
+  ASSERT_EQ(built.loaded, replayed.loaded);
+  EXPECT_EQ(project_test::CrossSectionModelFields().FirstDifference(built.model, replayed.model), "");
+  EXPECT_EQ(FormDifference(built.form, replayed.form), "");
+  EXPECT_EQ(project_test::CrossSectionPropertiesFields().FirstDifference(built.properties, replayed.properties), "");
+  EXPECT_EQ(built.topBlock, replayed.topBlock);
+  EXPECT_EQ(built.bottomBlock, replayed.bottomBlock);
+  EXPECT_EQ(PictureDifference(built.picture, replayed.picture, built.model.LayerCount), "");
+}
+
+TEST_F(CatalogueReplayTest, EveryRecordMakesTheReplayedModelWithoutTheEditor) {
+  ASSERT_TRUE(OpenHiddenCrossSectionEditor());
+  std::map<CatalogueKey, std::int32_t> cold;
+  int loads = 0;
+  for (const CatalogueRow& row : ElementCatalogue.Tables[0]) {
+    SCOPED_TRACE(ComposeTypeCode(row.Key, 0));
+    cold[row.Key] = row.RecordStart;
+    ExpectSameLoad(row.RecordStart);
+    ++loads;
+  }
+  for (int fireClass = 1; fireClass < kFireClassCount; ++fireClass) {
+    for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
+      SCOPED_TRACE(ComposeTypeCode(row.Key, fireClass));
+      ExpectSameLoad(cold.at(row.Key));
+      ExpectSameLoad(row.RecordStart);
+      ++loads;
+    }
+  }
+  EXPECT_EQ(loads, kElementCount);
+  EXPECT_TRUE(dialogs_->Shown().empty());
 }
 
 // The readable rows under data/catalogue, which the build compiles: in each

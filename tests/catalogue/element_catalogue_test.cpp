@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -11,13 +13,12 @@
 #include "catalogue/catalogue_test_records.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
-#include "input/catalogue_record_replay.h"
 #include "input/element_lookup.h"
 #include "input/design_input.h"
 #include "input/main_window_fields.h"
 #include "platform/controls.h"
 #include "platform/windows.h"
-#include "section/editor/cross_section_editor.h"
+#include "section/analysis/section_from_record.h"
 #include "section/editor/cross_section_editor_state.h"
 #include "section/editor_fixture.h"
 #include "section/model/cross_section_model.h"
@@ -27,9 +28,7 @@
 namespace {
 
 using catalogue_test::RippeK5Z0P0A0150Record;
-using section_test::Pad14;
 
-constexpr int kHidden = kHiddenCrossSectionWindow;
 constexpr int kPleaseChooseRow = 15;
 
 const CatalogueKey kRippeA0{174, 12, 500, 482, 518};       // "RippeK5 z0 p0 a0 150"
@@ -251,13 +250,26 @@ TEST_F(ElementCatalogueTest, TwoEqualLookupsLeaveIdenticalState) {
   EXPECT_EQ(LookupState(), first);
 }
 
-// The catalogue's values of "RippeK5 z0 p0 a0 150" in the hidden editor.
-TEST_F(ElementCatalogueTest, RippeRecordReplaysIntoTheHiddenEditor) {
-  ASSERT_TRUE(OpenHiddenCrossSectionEditor());
+// The record at DataReadPointer made into the model, as the element loader
+// makes it; the pointer stays where the lookup put it.
+std::optional<SectionFromRecord> LoadRecordAtPointer() {
+  const std::int32_t start = DataReadPointer;
+  const auto decoded = DecodeCrossSectionRecord(
+      std::span(ElementCatalogue.RecordBlock).subspan(std::size_t(start)), RecordSource::Catalogue);
+  if (!decoded) return std::nullopt;
+  std::optional<SectionFromRecord> section =
+      LoadSectionFromRecord(decoded->Record, RecordSource::Catalogue, false, true);
+  EXPECT_EQ(DataReadPointer, start);
+  return section;
+}
+
+// The catalogue's values of "RippeK5 z0 p0 a0 150" in the model and the
+// form values.
+TEST_F(ElementCatalogueTest, RippeRecordMakesTheModel) {
   Choose(kRippeA0);
   LookUpIn(0);
-  ASSERT_TRUE(ReplayCatalogueRecord());
-  EXPECT_EQ(DataReadPointer, 693);
+  const std::optional<SectionFromRecord> section = LoadRecordAtPointer();
+  ASSERT_TRUE(section.has_value());
 
   const CrossSectionModelRecord& m = CrossSectionModel;
   EXPECT_EQ(m.LayerCount, 7);
@@ -287,55 +299,46 @@ TEST_F(ElementCatalogueTest, RippeRecordReplaysIntoTheHiddenEditor) {
   EXPECT_EQ(m.MaterialDivisor, 1.0f);
   EXPECT_EQ(m.CrossBoardWidth[2], 115);
   EXPECT_EQ(m.GlulamLayer, 6);
+  EXPECT_EQ(m.GlulamOption[6], 1);
   EXPECT_EQ(m.RestoreGlulamItem, 0);
   // Two whole lamellas of 26.5 mm above the cross layer.
   EXPECT_EQ(m.MaxLamellaCount, 2);
+  EXPECT_EQ(m.FillKind, 1);
+  EXPECT_EQ(m.FillArea, float(303.0 / 10000));
+  EXPECT_EQ(m.DimensionLineLayerA, 3);
+  EXPECT_EQ(m.DimensionLineLayerB, 7);
 
-  EXPECT_EQ(platform::GetText(kHidden, kLayerCountCombo), "7");
-  EXPECT_EQ(platform::GetState(kHidden, kCrossLayerCheck + 2), 1);
-  EXPECT_EQ(platform::GetState(kHidden, kBlockJointOption), 1);
-  EXPECT_EQ(platform::GetState(kHidden, kGlulamOption + 1), 1);
-  EXPECT_EQ(platform::GetState(kHidden, kGlulamOption + 6), 1);
-  EXPECT_EQ(platform::GetText(kHidden, kMaterialCombo + 6), "BSSH 1320");
-  EXPECT_EQ(platform::GetText(kHidden, kMaterialCombo + 5), "GL24h");
-  EXPECT_EQ(platform::GetState(kHidden, kTopCrossLayerCheck), 0);
-  EXPECT_EQ(platform::GetState(kHidden, kAcousticBottomCheck), 0);
-  EXPECT_EQ(platform::GetState(kHidden, kFillKindCombo), 1);
-  EXPECT_EQ(platform::GetText(kHidden, kFillAreaField), "303.00");
-  EXPECT_EQ(platform::GetState(kHidden, kAutoFillAreaCheck), 0);
-  EXPECT_EQ(platform::GetText(kHidden, kDimensionLineFieldA), Pad14("3"));
-  EXPECT_EQ(platform::GetText(kHidden, kDimensionLineFieldB), Pad14("7"));
+  const SectionFormInput& form = section->Form;
+  EXPECT_EQ(form.CrossLayerFlag[2], 1);
+  EXPECT_EQ(form.BlockJointFlag[0], 1);
+  EXPECT_EQ(form.LayerMaterialText[6], "BSSH 1320");
+  EXPECT_EQ(form.LayerMaterialText[5], "GL24h");
+  EXPECT_EQ(form.TopBlock.Check, 0);
+  EXPECT_EQ(form.BottomBlock.Check, 0);
+  EXPECT_EQ(form.FillKind, 1);
+  EXPECT_EQ(section->Picture.GlulamMaterialText, "BSSH 1320");
 }
 
 // Block thicknesses without decimals, halves to even; a block-joint byte that
 // is not 1 selects nothing.
-TEST_F(ElementCatalogueTest, CatalogueRecordShowsBlockThicknessesWithoutDecimals) {
+TEST_F(ElementCatalogueTest, CatalogueRecordTakesBlockThicknessesWithoutDecimals) {
   struct Case {
     std::int32_t start;
     const char* d;
+    float thickness;
   };
-  for (const Case& c : {Case{nsiStart_, "26"}, Case{acousticStart_, "26"}, Case{r30Start_, "52"}}) {
-    ASSERT_TRUE(OpenHiddenCrossSectionEditor());
+  for (const Case& c : {Case{nsiStart_, "26", 26}, Case{acousticStart_, "26", 26}, Case{r30Start_, "52", 52}}) {
+    SCOPED_TRACE(c.d);
     DataReadPointer = c.start;
-    ASSERT_TRUE(ReplayCatalogueRecord());
-    EXPECT_EQ(platform::GetText(kHidden, kTopThicknessField), Pad14(c.d));
-    EXPECT_EQ(platform::GetText(kHidden, kBottomThicknessLowField), Pad14("12"));
-    EXPECT_EQ(platform::GetText(kHidden, kBottomThicknessHighField), Pad14("20"));
-    EXPECT_EQ(platform::GetState(kHidden, kBlockJointOption), 1);
-    EXPECT_EQ(platform::GetState(kHidden, kBlockJointOption + 1), 0);
-    platform::CloseWindow(kHidden);
+    const std::optional<SectionFromRecord> section = LoadRecordAtPointer();
+    ASSERT_TRUE(section.has_value());
+    EXPECT_EQ(section->Picture.TopThickness, c.d);
+    EXPECT_EQ(section->Form.TopBlock.Thickness, c.thickness);
+    EXPECT_EQ(section->Picture.BottomThicknessLow, "12");
+    EXPECT_EQ(section->Picture.BottomThicknessHigh, "20");
+    EXPECT_EQ(section->Form.BlockJointFlag[0], 1);
+    EXPECT_EQ(section->Form.BlockJointFlag[1], 0);
   }
-}
-
-TEST_F(ElementCatalogueTest, IncompleteRecordLoadsNothing) {
-  ASSERT_TRUE(OpenHiddenCrossSectionEditor());
-  ElementCatalogue.RecordBlock.resize(600);
-  for (std::int32_t start : {0, 600, 700, -1}) {
-    DataReadPointer = start;
-    EXPECT_FALSE(ReplayCatalogueRecord());
-    EXPECT_EQ(DataReadPointer, start);
-  }
-  EXPECT_EQ(CrossSectionModel.LayerCount, 3);
 }
 
 // A record holding sizes no element has is refused as an incomplete one:
@@ -351,20 +354,18 @@ TEST_F(ElementCatalogueTest, RecordOfImpossibleSizesLoadsNothing) {
       {"layer of 3e9 mm", [](CrossSectionRecord& r) { r.Layer(2).Thickness = 3e9f; }},
       {"top block of 3e9 mm", [](CrossSectionRecord& r) { r.TopThickness = 3e9f; }},
   };
-  ASSERT_TRUE(OpenHiddenCrossSectionEditor());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CrossSectionRecord record = SmallRecord(25.5f);
     c.set(record);
     ElementCatalogue.RecordBlock = EncodeCrossSectionRecord(record);
     DataReadPointer = 0;
-    EXPECT_FALSE(ReplayCatalogueRecord());
-    EXPECT_EQ(DataReadPointer, 0);
+    EXPECT_FALSE(LoadRecordAtPointer().has_value());
     EXPECT_EQ(CrossSectionModel.LayerCount, 3);
   }
   ElementCatalogue.RecordBlock = EncodeCrossSectionRecord(SmallRecord(25.5f));
   DataReadPointer = 0;
-  EXPECT_TRUE(ReplayCatalogueRecord());
+  EXPECT_TRUE(LoadRecordAtPointer().has_value());
   EXPECT_EQ(CrossSectionModel.LayerCount, 2);
 }
 

@@ -371,8 +371,7 @@ TEST_F(CatalogueTestRunTest, LogThatCannotBeWrittenIsToldAndEndsTheRun) {
   fs::remove_all(kTestRunLogName);
 }
 
-// A load that fails shows no box during the run; its line carries 1, also
-// when no check failed (the hidden editor could not even open).
+// A load that fails shows no box during the run; its line carries 1.
 TEST_F(CatalogueTestRunTest, FailedLoadIsLoggedWithoutABox) {
   OfferModels({177});
   const CatalogueKey broken{177, 12, 500, 480, 514};
@@ -397,17 +396,6 @@ TEST_F(CatalogueTestRunTest, FailedLoadIsLoggedWithoutABox) {
   }
   EXPECT_EQ(failed, 1);
 
-  // Without room for the hidden editor no check runs and every load fails.
-  fs::remove(kTestRunLogName);
-  ScreenLayout.DesignWidth = 0;
-  RunFromTheBeginning();
-  EXPECT_FALSE(ShowedLoadFailure());
-  const std::vector<LogLine> lines = ParsedLog();
-  EXPECT_EQ(lines.size(), 14u);
-  for (const LogLine& line : lines) {
-    EXPECT_NE(line.code, kMarker);
-    EXPECT_EQ(line.flag, "1") << line.code;
-  }
   // Outside the run a failed load is told again.
   EXPECT_TRUE(ElementLoadFailureBox);
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
@@ -10,6 +12,7 @@
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "input/element_tab_fixture.h"
+#include "input/one_span_design.h"
 #include "platform/controls.h"
 #include "platform/images.h"
 #include "platform/windows.h"
@@ -67,6 +70,31 @@ TEST_F(ElementLoadingTest, ChosenElementIsLoadedAnalysedAndShown) {
   EXPECT_NEAR(CurrentElement.SelfWeightArea, selfWeight * 9.81 / 1000 / 0.625, 1e-5);
   // Two whole 26.5 mm lamellas above the cross layer.
   EXPECT_EQ(CurrentElement.LayerGroupMax, 2.0f);
+}
+
+// An element, as built and in a fire class, loads into the model and is
+// analysed from its record alone: no window of the cross-section editor is
+// ever opened, shown or not.
+TEST_F(ElementLoadingTest, ElementLoadsWithoutAnyEditorWindow) {
+  std::vector<int> opened;
+  platform::SetWindowFaultHook([&opened](int window) {
+    opened.push_back(window);
+    return false;
+  });
+  ElementChoice fire = kRippeNsi230;
+  fire.fireClass = "R-30";
+  for (const ElementChoice& choice : {kRippeA0150, fire}) {
+    SCOPED_TRACE(choice.fireClass);
+    SelectElement(choice);
+    EXPECT_EQ(CurrentElement.SectionLoaded, 1);
+    EXPECT_GT(CrossSectionProperties.EffectiveStiffness, 0.0f);
+    EXPECT_GT(CrossSectionProperties.PositiveMomentResistance, 0.0f);
+    ComputeElementConstants();
+    EXPECT_GT(CurrentElement.SelfWeightLine, 0.0f);
+  }
+  platform::SetWindowFaultHook({});
+  EXPECT_EQ(std::count(opened.begin(), opened.end(), kCrossSectionWindow), 0);
+  EXPECT_EQ(std::count(opened.begin(), opened.end(), kHiddenCrossSectionWindow), 0);
 }
 
 // The editor leaves its error flag set after a failed check; the next load

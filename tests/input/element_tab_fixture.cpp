@@ -1,19 +1,26 @@
 #include "input/element_tab_fixture.h"
 
+#include <cstddef>
+#include <optional>
+#include <span>
+
 #include "app/event_loop.h"
 #include "app/language_switch.h"
 #include "app/main_window_events.h"
+#include "catalogue/element_catalogue.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
-#include "input/catalogue_record_replay.h"
 #include "input/element_loading.h"
 #include "input/element_lookup.h"
 #include "platform/controls.h"
 #include "platform/images.h"
 #include "platform/system.h"
 #include "platform/windows.h"
+#include "section/analysis/section_from_record.h"
 #include "section/editor/cross_section_editor.h"
+#include "section/model/cross_section_record.h"
+#include "section/picture/cross_section_picture.h"
 #include "section/model/editor_form_numbers.h"
 #include "support/user_actions.h"
 
@@ -101,13 +108,16 @@ void ElementTabFixture::UseLanguage(int language) {
   ElementSelection.ModelText = TextTables.Label[15];
 }
 
-void ElementTabFixture::WithLoadedSectionReplayed(const std::function<void()>& use) {
+void ElementTabFixture::WithLoadedSectionRemade(const std::function<void()>& use) {
   LookUpCatalogueOfFireClass();
-  EXPECT_TRUE(OpenHiddenCrossSectionEditor());
-  EXPECT_TRUE(ReplayCatalogueRecord());
+  const auto decoded = DecodeCrossSectionRecord(
+      std::span(ElementCatalogue.RecordBlock).subspan(std::size_t(DataReadPointer)), RecordSource::Catalogue);
+  ASSERT_TRUE(decoded.has_value());
+  const std::optional<SectionFromRecord> section =
+      LoadSectionFromRecord(decoded->Record, RecordSource::Catalogue, false, true);
+  ASSERT_TRUE(section.has_value());
+  CrossSectionPictureForm = section->Picture;
   use();
-  platform::CloseWindow(kHiddenCrossSectionWindow);
-  platform::EnableWindow(kMainWindow, true);
 }
 
 bool ElementTabFixture::SwitchLanguageAsTheUserDoes(int language) {

@@ -55,10 +55,10 @@ class ElementTabFixture : public test_support::MainWindowTest {
   // Switches the program's texts to another language and relabels the model
   // list, whose other lists the cascade refills.
   static void UseLanguage(int language);
-  // Replays the loaded element's cross-section once more into the hidden
-  // editor the element loader draws it from, runs `use` while it is there
-  // and closes the editor again.
-  static void WithLoadedSectionReplayed(const std::function<void()>& use);
+  // Makes the loaded element's cross-section once more from its record, as
+  // the element loader makes it, with the picture's form values, and runs
+  // `use`.
+  static void WithLoadedSectionRemade(const std::function<void()>& use);
   // Switches the interface language as the user switches it, the element
   // chosen staying; false when it was that language already.
   static bool SwitchLanguageAsTheUserDoes(int language);

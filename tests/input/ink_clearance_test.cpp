@@ -67,11 +67,10 @@ class InkClearance : public element_test::ElementTabFixture {
     }, test_support::AnyButWhite);
   }
 
-  // The loaded element's cross-section, replayed once more into the hidden
-  // editor the element loader draws it from.
+  // The loaded element's cross-section, made once more from its record.
   static std::vector<std::string> SectionClashes() {
     std::vector<std::string> clashes;
-    WithLoadedSectionReplayed([&clashes] {
+    WithLoadedSectionRemade([&clashes] {
       clashes = OnScreenAndPaper(int(CrossSectionDrawing.Width), int(CrossSectionDrawing.Height),
                                  kSectionPaperHeight, DrawCrossSectionInSession, DarkInk);
     });
@@ -84,7 +83,7 @@ class InkClearance : public element_test::ElementTabFixture {
 
   // Both pictures, drawn again in each language (German, French, Italian,
   // English), switched as the user switches it. The sketch is that of the
-  // case calculated anew; the section is replayed last, since a replay
+  // case calculated anew; the section is made last, since making it
   // leaves the element to be loaded again before the next calculation.
   void ExpectClearInEveryLanguage() {
     for (int language = 1; language <= 4; ++language) {

@@ -47,10 +47,9 @@ class SketchClearance : public element_test::ElementTabFixture {
     return platform::LastRecording().pages.at(0);
   }
 
-  // The loaded element's cross-section, replayed once more into the hidden
-  // editor the element loader draws it from.
+  // The loaded element's cross-section, made once more from its record.
   static RecordedPage RecordSection() {
-    WithLoadedSectionReplayed([] {
+    WithLoadedSectionRemade([] {
       EXPECT_TRUE(platform::StartDrawingRecording(int(CrossSectionDrawing.Width), int(CrossSectionDrawing.Height)));
       DrawCrossSectionInSession();
       platform::StopDrawing();

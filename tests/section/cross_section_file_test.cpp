@@ -29,6 +29,7 @@
 #include "section/model/cross_section_model.h"
 #include "section/model/cross_section_record.h"
 #include "section/model/editor_form_numbers.h"
+#include "section/model/material_table.h"
 #include "support/scripted_dialogs.h"
 #include "support/endless_files.h"
 #include "support/memory_bound.h"
@@ -832,6 +833,71 @@ void TypeDetailSection() {
   S::Enter(kAbsorberField, "24", kElementWidthField);
   S::Enter(kDimensionLineFieldA, "2", kElementWidthField);
   S::Enter(kDimensionLineFieldB, "4", kElementWidthField);
+}
+
+// The finger-joint flags saved are those the checks show, and an opened
+// file shows the flags it holds: in a new section with the flags an element
+// loaded in the main window left in the model (its record's 0), with each
+// check ticked and unticked, and with the acoustic board as layer 1, which
+// takes the bottom joint away.
+TEST_F(CrossSectionFileSessionTest, FingerJointsAreSavedAsShownAndShownAsSaved) {
+  struct Case {
+    const char* name;
+    std::vector<int> clicks;
+    bool acoustic;
+    int bottom;
+    int top;
+  };
+  const Case cases[] = {
+      {"untouched", {}, false, 1, 1},
+      {"top unticked", {kFingerJointTopCheck}, false, 1, 0},
+      {"bottom unticked", {kFingerJointBottomCheck}, false, 0, 1},
+      {"both unticked, top ticked again",
+       {kFingerJointTopCheck, kFingerJointBottomCheck, kFingerJointTopCheck},
+       false,
+       0,
+       1},
+      {"acoustic layer 1", {}, true, 0, 1},
+  };
+  CrossSectionModel.FingerJointBottom = 0;
+  CrossSectionModel.FingerJointTop = 0;
+  OpenEditorFromMainWindow();
+  int k = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (k > 0) {
+      CrossSectionModel.FingerJointBottom = 0;
+      CrossSectionModel.FingerJointTop = 0;
+      Click(kNewButton);
+    }
+    ASSERT_EQ(State(kFingerJointBottomCheck), 1);
+    ASSERT_EQ(State(kFingerJointTopCheck), 1);
+    if (c.acoustic) Choose(kMaterialCombo + 1, kAcousticBoardItem);
+    for (int check : c.clicks) Click(check);
+    EXPECT_EQ(State(kFingerJointBottomCheck), c.bottom);
+    EXPECT_EQ(State(kFingerJointTopCheck), c.top);
+
+    const std::string path = (folder_ / ("section" + std::to_string(k++))).string();
+    dialogs_->Answer(path);
+    Click(kSaveButton);
+    std::ifstream in(path + ".vdq", std::ios::binary);
+    const Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto saved = DecodeCrossSectionRecord(bytes, RecordSource::File);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->Record.FingerJointBottom, c.bottom);
+    EXPECT_EQ(saved->Record.FingerJointTop, c.top);
+
+    Click(kNewButton);
+    dialogs_->Answer(path + ".vdq");
+    Click(kOpenButton);
+    EXPECT_EQ(State(kFingerJointBottomCheck), c.bottom);
+    EXPECT_EQ(State(kFingerJointTopCheck), c.top);
+    EXPECT_EQ(CrossSectionModel.FingerJointBottom, c.bottom);
+    EXPECT_EQ(CrossSectionModel.FingerJointTop, c.top);
+  }
+  for (const auto& box : dialogs_->Shown()) {
+    EXPECT_TRUE(box.title == "Speichern..." || box.title == "Öffnen...") << box.title << ": " << box.text;
+  }
 }
 
 TEST_F(CrossSectionFileSessionTest, SavedSectionOpensAgainAfterNew) {

@@ -1,5 +1,7 @@
 // The cross-section editor window: its form, built in window 11 (shown) or
-// window 12 (never shown, for the element loader), and the sequences that
+// window 12 (never shown; the element loader no longer uses it, the
+// comparison of the old replay with the section made from a record does),
+// and the sequences that
 // build it, reset it to a new section and open it. Every operation acts on
 // the editor window that exists.
 //
@@ -33,9 +35,6 @@ void ResetEditorToNewSection();
 // "Neu": the same reset, which also clears the fill inputs and the absorber
 // and dimension-line choices.
 void StartNewSection();
-// Image 1 at 976 x 336 px, the picture the main window shows for a loaded or
-// applied section.
-void CreateSectionPicture();
 // The fill inputs of a new form: no fill kind, no area, no automatic area.
 void ClearFillInputs();
 // What a new section keeps of the analysis state: no cross-layer marks or
@@ -56,6 +55,7 @@ void RefreshAndCheckLayerRows();
 bool OpenCrossSectionEditor();
 // Opens window 12 invisibly and builds the same form with the norm choice of
 // NormOptionTransfer, reset to a new section, ready for a record to be
-// replayed into it. False (main window enabled again) when the window could
-// not be opened.
+// replayed into it: the catalogue-wide comparison of the replay with the
+// section made from its record uses it. False (main window enabled again)
+// when the window could not be opened.
 bool OpenHiddenCrossSectionEditor();

@@ -1,6 +1,7 @@
 #include "section/editor/editor_record.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/controls.h"
 #include "platform/text.h"
@@ -11,14 +12,20 @@
 
 namespace {
 
-std::int8_t StateOf(int control) { return EditorCheckOn(control) ? 1 : 0; }
+std::string TextOf(int control) { return platform::GetText(EditorWindow(), control); }
+
+std::int8_t StateOf(int control) { return platform::GetState(EditorWindow(), control) != 0 ? 1 : 0; }
 
 // A combo without a selection is stored as its first item.
-std::int8_t ItemOf(int control) { return static_cast<std::int8_t>(std::max(EditorItem(control), 0)); }
+std::int8_t ItemOf(int control) {
+  return static_cast<std::int8_t>(std::max(platform::GetState(EditorWindow(), control), 0));
+}
 
-float NumberOf(int control) { return static_cast<float>(EditorDecimalValue(control)); }
+float NumberOf(int control) { return static_cast<float>(DecimalOf(TextOf(control))); }
 
-CrossBoardRecord CrossBoardsOf(int widthField, int check) { return {EditorWholeValue(widthField), StateOf(check)}; }
+std::int32_t WholeNumberOf(int control) { return WholeOf(TextOf(control)); }
+
+CrossBoardRecord CrossBoardsOf(int widthField, int check) { return {WholeNumberOf(widthField), StateOf(check)}; }
 
 }  // namespace
 
@@ -82,8 +89,8 @@ CrossSectionRecord CaptureCrossSectionRecord() {
   for (int i = 2; i <= n - 1; ++i) r.CrossBoards[i] = CrossBoardsOf(kCrossBoardWidthField + i, kCrossBoardCheck + i);
   r.TopCrossBoards = CrossBoardsOf(kTopCrossBoardWidthField, kTopCrossBoardCheck);
   r.BottomCrossBoards = CrossBoardsOf(kCrossBoardWidthField + kBottomBlockRow, kCrossBoardCheck + kBottomBlockRow);
-  r.Absorber = EditorWholeValue(kAbsorberField);
-  r.DimensionLineA = EditorWholeValue(kDimensionLineFieldA);
-  r.DimensionLineB = EditorWholeValue(kDimensionLineFieldB);
+  r.Absorber = WholeNumberOf(kAbsorberField);
+  r.DimensionLineA = WholeNumberOf(kDimensionLineFieldA);
+  r.DimensionLineB = WholeNumberOf(kDimensionLineFieldB);
   return r;
 }

@@ -3,10 +3,13 @@
 // loaded section passes through the same form as a typed one.
 #include "section/editor/editor_record.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/controls.h"
 #include "platform/text.h"
+#include "section/analysis/section_from_record.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/editor_field_handlers.h"
 #include "section/editor/editor_model_reads.h"
@@ -50,8 +53,7 @@ void ReplayLayer(const CrossSectionLayerRecord& layer, int i) {
   const bool detail = IsOn(kBoardDetailCheck);
   for (int j = 0; j <= 12; ++j) {
     m.BoardWidth[j][i] = layer.BoardWidth[j];
-    const bool dropped = crossLayer && j != 0 && j != 6 && j != 12;
-    SetText(BoardWidthField(i, j), dropped || !detail ? "" : Whole(layer.BoardWidth[j]));
+    SetText(BoardWidthField(i, j), !BoardFieldKept(crossLayer, j) || !detail ? "" : Whole(layer.BoardWidth[j]));
   }
 
   m.NetWidth[i] = static_cast<float>(layer.NetWidth);
@@ -86,22 +88,21 @@ void ReplaySectionValues(const CrossSectionRecord& r) {
 void ReplayBlockJoints(const CrossSectionRecord& r) {
   const int window = EditorWindow();
   const int n = r.LayerCount;
-  for (int k = 0; k < n; ++k) SetState(kBlockJointOption + k, r.BlockJoints[k]);
+  std::array<std::uint8_t, 10> states{};
+  std::array<std::uint8_t, 10> crossLayer{};
+  for (int k = 0; k < n; ++k) states[size_t(k)] = std::uint8_t(r.BlockJoints[size_t(k)]);
+  for (int i = 1; i <= n; ++i) crossLayer[size_t(i)] = std::uint8_t(IsOn(kCrossLayerCheck + i));
+  states = BlockJointsBesideCrossLayers(states, crossLayer, n);
+  for (int k = 0; k < n; ++k) SetState(kBlockJointOption + k, states[size_t(k)]);
   for (int i = 2; i <= n - 1; ++i) {
-    if (!IsOn(kCrossLayerCheck + i)) continue;
-    for (int option : {kBlockJointOption + i - 1, kBlockJointOption + i}) {
-      SetState(option, 0);
-      platform::Enable(window, option, false);
-    }
+    if (crossLayer[size_t(i)] != 1) continue;
+    for (int option : {kBlockJointOption + i - 1, kBlockJointOption + i}) platform::Enable(window, option, false);
   }
-  bool anyOn = false;
-  for (int k = 0; k < n; ++k) anyOn = anyOn || IsOn(kBlockJointOption + k);
-  if (!anyOn) SetState(kBlockJointOption, 1);
 }
 
 // The acoustic layer 1 has no bottom finger joint.
 void ApplyAcousticLayerRule() {
-  if (platform::GetState(EditorWindow(), kMaterialCombo + 1) != kAcousticBoardItem) return;
+  if (FingerJointBottomAllowed(platform::GetState(EditorWindow(), kMaterialCombo + 1))) return;
   SetState(kFingerJointBottomCheck, 0);
   platform::Enable(EditorWindow(), kFingerJointBottomCheck, false);
   CrossSectionModel.FingerJointBottom = 0;

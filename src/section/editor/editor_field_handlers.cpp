@@ -7,6 +7,7 @@
 
 #include "platform/controls.h"
 #include "platform/text.h"
+#include "section/analysis/section_from_record.h"
 #include "section/editor/editor_controls.h"
 #include "section/model/cross_section_model.h"
 #include "section/picture/form_window.h"
@@ -71,16 +72,6 @@ std::int32_t DimensionLineLayer(int field) {
   if (layer >= 1 && layer <= CrossSectionModel.LayerCount) return std::int32_t(layer);
   platform::SetText(Window(), field, NumberText(""));
   return 0;
-}
-
-// Each digit 1..n at most once, no 0, no digit above n, at most n digits.
-bool ValidAbsorberText(const std::string& text, long n) {
-  if (long(text.size()) > n) return false;
-  for (char digit = '1'; digit <= '8'; ++digit) {
-    const long count = std::count(text.begin(), text.end(), digit);
-    if (digit - '0' <= n ? count > 1 : count > 0) return false;
-  }
-  return text.find('0') == std::string::npos;
 }
 
 }  // namespace

@@ -246,7 +246,10 @@ void UpdateLayerRowVisibility() {
     if (i > 1 && i < n) platform::Show(window, kGlulamOption + i, false);
   }
   for (int k = 1; k <= n + 8; ++k) platform::Show(window, kTableFrame + k, false);
+  // The model follows the checks, so that Save stores what the form shows.
   platform::SetState(window, kFingerJointBottomCheck, 1);
   platform::SetState(window, kFingerJointTopCheck, 1);
   platform::Enable(window, kFingerJointBottomCheck, true);
+  CrossSectionModel.FingerJointBottom = 1;
+  CrossSectionModel.FingerJointTop = 1;
 }

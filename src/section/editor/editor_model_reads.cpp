@@ -9,6 +9,7 @@
 
 #include "platform/controls.h"
 #include "platform/text.h"
+#include "section/analysis/section_from_record.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
@@ -19,83 +20,18 @@ namespace {
 using platform::RightAlign;
 
 constexpr std::array<const char*, 3> kNormalItems = {"C24", "C30", "GL24h"};
-constexpr std::array<const char*, 3> kGlulamItems = {"BSSH 640", "BSSH 640/C30", "BSSH 1320"};
-constexpr int kGlulamItemOnSwitch = 2;  // "BSSH 1320"
-
-// Top heights in mm that the report names instead of a lamella count.
-constexpr std::array<float, 8> kTopHeights = {60, 80, 100, 120, 140, 160, 180, 200};
-
-// Thickness of one whole lamella, mm.
-constexpr double kLamellaThickness = 26.5;
-
-bool IsTopHeight(float value) { return std::find(kTopHeights.begin(), kTopHeights.end(), value) != kTopHeights.end(); }
 
 void SetComboItems(int window, int combo, const std::array<const char*, 3>& items) {
   for (int item = 0; item < int(items.size()); ++item) platform::SetItemText(window, combo, item, items[item]);
 }
 
-// Layers counted in groups of whole lamellas, split at the cross layers.
-int LargestLamellaGroup(int window) {
-  const int n = CrossSectionModel.LayerCount;
-  int first = 0;
-  int second = 0;
-  for (int i = 1; i <= n; ++i) {
-    if (platform::GetState(window, kCrossLayerCheck + i) != 1) continue;
-    if (first == 0) {
-      first = i;
-    } else if (first >= 2) {
-      second = i;
-    }
-  }
-  // Counted in double: a typed thickness may give a count no int holds; the
-  // count given back stops at the int range.
-  double below = 0;
-  double between = 0;
-  double above = 0;
-  for (int i = 1; i <= n; ++i) {
-    if (platform::GetState(window, kCrossLayerCheck + i) == 1) continue;
-    const double q = double(CrossSectionModel.Thickness[i]) / kLamellaThickness;
-    if (q != std::floor(q)) continue;
-    if (first != 0 && i < first) {
-      below += q;
-    } else if (second != 0 && i < second) {
-      between += q;
-    } else {
-      above += q;
-    }
-  }
-  const double largest = std::max({below, between, above});
-  return int(std::clamp(largest, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
-}
-
 }  // namespace
 
 void ResetCrossSectionModel() {
-  CrossSectionModelRecord& m = CrossSectionModel;
-  for (int i = 1; i <= 8; ++i) {
-    for (int j = 0; j <= 12; ++j) m.BoardWidth[j][i] = 0;
-    m.NetWidth[i] = 0;
-    m.LayerValueA[i] = 0;
-    m.ContactJointWidth[i] = 0;
-    m.LayerValueB[i] = 0;
-    m.IsCrossLayer[i] = 0;
-    m.GlulamOption[i] = 0;
-    m.MaterialIndex[i] = 0;
-    m.Thickness[i] = i == 1 ? 17.0f : i == 2 ? 20.0f : 26.5f;
-    m.ThicknessText[i] = platform::FormatFixed(m.Thickness[i], 1);
-    m.CrossLayerShare[i] = 100;
-  }
-  if (m.IsNewSection == 1) {
-    m.ElementWidth = 625.0f;
+  ResetSectionModelValues(CrossSectionModel);
+  if (CrossSectionModel.IsNewSection == 1) {
     platform::SetText(EditorWindow(), kElementWidthField, RightAlign("625", kNumberWidth));
-    m.UnitShear = 100.0f;
-    m.UnitMoment = 100.0f;
-    m.EffectiveLength = 0.0f;
   }
-  m.GlulamLayer = 0;
-  m.SavedGlulamMaterial = 0;
-  m.GlulamItemsListed = {};
-  m.GlulamSavedItem = {};
 }
 
 void ReadCrossLayerChecks() {
@@ -144,7 +80,7 @@ void FillMaterialCombos() {
     if (i == 1) continue;
     m.GlulamSavedItem[i] = platform::GetState(window, kMaterialCombo + i);
     m.SavedGlulamMaterial = m.GlulamSavedItem[i];
-    SetComboItems(window, kMaterialCombo + i, kGlulamItems);
+    SetComboItems(window, kMaterialCombo + i, kGlulamItemNames);
     platform::SetState(window, kMaterialCombo + i, m.RestoreGlulamItem == 1 ? m.LoadedGlulamItem : kGlulamItemOnSwitch);
     m.GlulamItemsListed[i] = 1;
   }
@@ -178,12 +114,9 @@ void RecomputeLayerThicknesses() {
   }
   platform::SetText(window, kTotalThicknessText, RightAlign(platform::FormatFixed(shown, 1) + " ", 11));
 
-  // A count of whole lamellas, or the height of the top layer (or of the top
-  // two layers) when it is one of the standard top heights.
-  m.MaxLamellaCount = LargestLamellaGroup(window);
-  const float topTwo = m.Thickness[n] + m.Thickness[n - 1];
-  if (IsTopHeight(topTwo)) m.MaxLamellaCount = platform::NearestInt(topTwo);
-  if (IsTopHeight(m.Thickness[n])) m.MaxLamellaCount = platform::NearestInt(m.Thickness[n]);
+  std::array<std::uint8_t, 10> crossLayer{};
+  for (int i = 1; i <= n; ++i) crossLayer[size_t(i)] = platform::GetState(window, kCrossLayerCheck + i) == 1 ? 1 : 0;
+  m.MaxLamellaCount = MaxLamellaCountOf(m, crossLayer);
 }
 
 // Board j of layer i spans [left, right): joint f(j+1) lies before it.

@@ -23,10 +23,6 @@
 namespace {
 
 constexpr const char* kEditorTitle = "Querschnittsprogramm";
-constexpr int kPictureImage = 1;
-// Picture size of the cross-section drawing before scaling, px.
-constexpr float kPictureWidth = 976.0f;
-constexpr float kPictureHeight = 336.0f;
 
 // The editor's inner size at the interface scale; it is requested at (0, 5)
 // and the platform centres it over the active window.
@@ -60,15 +56,6 @@ void RegisterEditorShortcuts() {
   platform::AddShortcut(kCrossSectionWindow, platform::Key::Left, 4444);
   platform::AddShortcut(kCrossSectionWindow, platform::Key::Up, 5555);
   platform::AddShortcut(kCrossSectionWindow, platform::Key::Down, 6666);
-}
-
-// The picture's work image at the given size; its handle is returned.
-platform::ImageHandle CreatePictureImage(float width, float height) {
-  CrossSectionDrawing.Image = kPictureImage;
-  CrossSectionDrawing.Width = width;
-  CrossSectionDrawing.Height = height;
-  platform::CreateImage(kPictureImage, platform::NearestInt(width), platform::NearestInt(height));
-  return platform::GetImageHandle(kPictureImage);
 }
 
 // DinOption and EcOption, one group.
@@ -173,10 +160,6 @@ void RefreshAndCheckLayerRows() {
   CheckContactJointWidth();
 }
 
-void CreateSectionPicture() {
-  CrossSectionDrawing.SectionImageHandle = CreatePictureImage(kPictureWidth, kPictureHeight);
-}
-
 void RunEditorBuildSequence() {
   LoadMaterialTable();
   BuildCrossSectionEditorHeader();
@@ -218,7 +201,7 @@ bool OpenCrossSectionEditor() {
   }
   CreateEditorButtons();
   const float s = ScreenLayout.UiScale;
-  CrossSectionDrawing.EditorImageHandle = CreatePictureImage(kPictureWidth * s, kPictureHeight * s);
+  CrossSectionDrawing.EditorImageHandle = CreatePictureImage(kSectionPictureWidth * s, kSectionPictureHeight * s);
   RegisterEditorShortcuts();
   CreateNormOptions(0, 1);  // every opening starts on EC
   RunEditorBuildSequence();

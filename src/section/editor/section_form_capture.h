@@ -1,6 +1,6 @@
 // What the analysis takes from the editor's form: the capture of the
-// choices it copies. The element loader and the editor's Apply pass through
-// here.
+// choices it copies. The editor's Apply passes through here; the element
+// loader takes the same values from the section it made from its record.
 #pragma once
 
 #include "section/analysis/section_form_input.h"

@@ -1,7 +1,6 @@
 #include "section/model/cross_section_model.h"
 
-void ClearSectionMarks() {
-  CrossSectionModelRecord& m = CrossSectionModel;
+void ClearSectionMarks(CrossSectionModelRecord& m) {
   m.CrossLayerMarkCount = 0;
   m.CrossLayerMarks[1] = 0;
   m.CrossLayerMarks[2] = 0;

@@ -75,7 +75,7 @@ inline std::string CrossSectionFileName;
 
 // Forgets the cross layers found and the analysis's bottom settings, as a
 // new section or an opened file starts.
-void ClearSectionMarks();
+void ClearSectionMarks(CrossSectionModelRecord& m = CrossSectionModel);
 
 // Gives the model, the material table and the file name their program start
 // values (cross_section_model_start_values.cpp).

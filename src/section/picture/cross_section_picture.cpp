@@ -6,16 +6,19 @@
 #include "common/text_room.h"
 #include "platform/controls.h"
 #include "platform/drawing.h"
+#include "platform/images.h"
 #include "platform/text.h"
 #include "platform/windows.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
+#include "section/model/material_table.h"
 #include "section/picture/cross_section_drawing.h"
 #include "section/picture/form_window.h"
 
 namespace {
 
 constexpr int kPictureControl = 0;
+constexpr int kPictureImage = 1;
 
 // Each of the two ranges ends as its highest-numbered cross layer. With an
 // odd count the ranges meet in the middle: n div 2 + 0.5 and n div 2 + 1.5,
@@ -61,9 +64,55 @@ bool DarkColour(PictureColour colour) {
 
 }  // namespace
 
-void DrawCrossSection() {
+platform::ImageHandle CreatePictureImage(float width, float height) {
+  CrossSectionDrawing.Image = kPictureImage;
+  CrossSectionDrawing.Width = width;
+  CrossSectionDrawing.Height = height;
+  platform::CreateImage(kPictureImage, platform::NearestInt(width), platform::NearestInt(height));
+  return platform::GetImageHandle(kPictureImage);
+}
+
+void CreateSectionPicture() {
+  CrossSectionDrawing.SectionImageHandle = CreatePictureImage(kSectionPictureWidth, kSectionPictureHeight);
+}
+
+SectionPictureInput CaptureSectionPictureInput() {
+  const int w = EditorWindow();
+  const auto on = [w](int control) { return std::uint8_t(platform::GetState(w, control) != 0); };
+  const auto text = [w](int control) { return platform::GetText(w, control); };
+  SectionPictureInput form;
+  form.BoardDetail = on(kBoardDetailCheck);
+  for (int i = 0; i <= 9; ++i) {
+    form.CrossLayerCheck[size_t(i)] = on(kCrossLayerCheck + i);
+    form.CrossBoardCheck[size_t(i)] = on(kCrossBoardCheck + i);
+    form.BlockJointCheck[size_t(i)] = on(kBlockJointOption + i);
+  }
+  form.Layer1Item = platform::GetState(w, kMaterialCombo + 1);
+  form.GlulamMaterialText = text(kMaterialCombo + CrossSectionModel.GlulamLayer);
+  form.AcousticBottomCheck = on(kAcousticBottomCheck);
+  form.BottomSlotsCheck = on(kBottomSlotsCheck);
+  form.TopThickness = text(kTopThicknessField);
+  form.TopOffset = text(kTopBlockOffsetField);
+  form.TopWidth = text(kTopBlockWidthField);
+  form.TopShare = text(kTopBlockShareField);
+  form.BottomThicknessLow = text(kBottomThicknessLowField);
+  form.BottomThicknessHigh = text(kBottomThicknessHighField);
+  form.BottomOffset = text(kBottomBlockOffsetField);
+  form.BottomWidth = text(kBottomBlockWidthField);
+  form.BottomShare = text(kBottomBlockShareField);
+  return form;
+}
+
+void DrawCrossSection() { DrawCrossSectionWith(CaptureSectionPictureInput()); }
+
+// The picture control is the open editor's; the element loader draws for
+// the main window alone.
+void DrawCrossSectionWith(const SectionPictureInput& form) {
+  CrossSectionPictureForm = form;
   FindDimensionedCrossLayers();
-  const int window = EditorWindow();
+  const int window = platform::WindowExists(kCrossSectionWindow) ? kCrossSectionWindow
+                     : platform::WindowExists(kHiddenCrossSectionWindow) ? kHiddenCrossSectionWindow
+                                                                           : 0;
   ShowPictureControl(window);
   platform::StartDrawingImage(CrossSectionDrawing.Image);
   DrawCrossSectionInSession();
@@ -76,7 +125,7 @@ void DrawCrossSectionInSession() {
   platform::FillBox(0, 0, CrossSectionDrawing.Width, CrossSectionDrawing.Height);
   SetPictureColour(kPictureBlack);
   if (CrossSectionModel.TotalThickness == 0 || CrossSectionModel.ElementWidth == 0) return;
-  const bool detailed = EditorCheckOn(kBoardDetailCheck);
+  const bool detailed = CrossSectionPictureForm.BoardDetail != 0;
   const RoomBox edge{0, 0, platform::NearestInt(CrossSectionDrawing.Width),
                      platform::NearestInt(CrossSectionDrawing.Height)};
   DrawWithTextsClear(edge, [detailed] {
@@ -95,29 +144,28 @@ int PackedColour(PictureColour colour) { return colour.red << 16 | colour.green 
 PictureColour UnpackedColour(int packed) { return {packed >> 16 & 0xFF, packed >> 8 & 0xFF, packed & 0xFF}; }
 
 CrossBoardColours CrossBoardColoursOfRow(int row) {
-  if (EditorCheckOn(9040 + row)) return {kPictureOchre, kPictureDarkGreen, kPictureOchre};
+  if (CrossBoardChecked(row)) return {kPictureOchre, kPictureDarkGreen, kPictureOchre};
   return {kPictureLightGreen, kPictureDarkGreen, kPictureWhite};
 }
 
-bool EditorCheckOn(int control) { return platform::GetState(EditorWindow(), control) != 0; }
-
-int EditorItem(int control) { return platform::GetState(EditorWindow(), control); }
-
-int EditorWholeValue(int control) {
-  const long value = platform::WholeValue(EditorText(control));
+int WholeOf(const std::string& text) {
+  const long value = platform::WholeValue(text);
   return static_cast<int>(std::clamp<long>(value, -2147483647L, 2147483647L));
 }
 
-double EditorDecimalValue(int control) { return platform::DecimalValue(EditorText(control)); }
+double DecimalOf(const std::string& text) { return platform::DecimalValue(text); }
 
-std::string EditorText(int control) { return platform::GetText(EditorWindow(), control); }
+bool CrossLayerChecked(int layer) {
+  return layer >= 0 && layer <= 9 && CrossSectionPictureForm.CrossLayerCheck[size_t(layer)] != 0;
+}
 
-bool CrossLayerChecked(int layer) { return EditorCheckOn(5010 + layer); }
+bool CrossBoardChecked(int row) {
+  return row >= 0 && row <= 9 && CrossSectionPictureForm.CrossBoardCheck[size_t(row)] != 0;
+}
 
-// Item 3 of layer 1's material list is the acoustic layer ("Akustik WT").
-bool AcousticLayerOne() { return EditorItem(5021) == 3; }
+bool AcousticLayerOne() { return CrossSectionPictureForm.Layer1Item == kAcousticBoardItem; }
 
-std::string GlulamMaterialName() { return EditorText(5020 + CrossSectionModel.GlulamLayer); }
+std::string GlulamMaterialName() { return CrossSectionPictureForm.GlulamMaterialText; }
 
 int PieceCount(double count) {
   if (!(count > 0)) return 0;

@@ -7,17 +7,42 @@
 
 #include <string>
 
-// Draws the picture of the current cross-section into the work image
-// CrossSectionDrawing.Image (created by the caller at CrossSectionDrawing.Width
-// x Height) and shows CrossSectionDrawing.EditorImageHandle in the picture
-// control of the open editor window. Reads the model and the editor's
-// controls; leaves TotalHeight, GlulamMaterialText, the cross-layer choice
-// and the cross-board counts in CrossSectionDrawing.
+#include "platform/images.h"
+
+#include "section/analysis/section_from_record.h"
+
+// Picture size of the cross-section drawing before scaling, px.
+constexpr float kSectionPictureWidth = 976.0f;
+constexpr float kSectionPictureHeight = 336.0f;
+
+// The picture's work image (image 1) at the given size; its handle is
+// returned.
+platform::ImageHandle CreatePictureImage(float width, float height);
+// The work image at 976 x 336 px, the picture the main window shows for a
+// loaded or applied section.
+void CreateSectionPicture();
+
+// The form values the picture was drawn from last.
+inline SectionPictureInput CrossSectionPictureForm;
+
+// The picture's form values as the controls of the editor window that
+// exists hold them.
+SectionPictureInput CaptureSectionPictureInput();
+
+// Draws the picture of the current cross-section from the model and the
+// form values into the work image CrossSectionDrawing.Image (created by the
+// caller at CrossSectionDrawing.Width x Height) and shows
+// CrossSectionDrawing.EditorImageHandle in the picture control of the open
+// editor window, if one is open. Leaves TotalHeight, GlulamMaterialText, the
+// cross-layer choice and the cross-board counts in CrossSectionDrawing.
+void DrawCrossSectionWith(const SectionPictureInput& form);
+// The same with the form values of the editor window that exists.
 void DrawCrossSection();
-// The picture alone, drawn into the drawing session under way (the work
-// image's, or a recording) at CrossSectionDrawing.Width x Height, after the
-// cross layers to dimension have been found. A text that would meet another
-// text, a line or the picture's edge moves to the nearest free spot.
+// The picture alone from CrossSectionPictureForm, drawn into the drawing
+// session under way (the work image's, or a recording) at
+// CrossSectionDrawing.Width x Height, after the cross layers to dimension
+// have been found. A text that would meet another text, a line or the
+// picture's edge moves to the nearest free spot.
 void DrawCrossSectionInSession();
 
 // ---------------------------------------------------------------------------
@@ -57,14 +82,13 @@ struct CrossBoardColours {
 };
 CrossBoardColours CrossBoardColoursOfRow(int row);
 
-// Editor controls read by the picture, from window 11, or from the hidden
-// editor (window 12) while the element loader builds it.
-bool EditorCheckOn(int control);
-int EditorItem(int control);
-int EditorWholeValue(int control);
-double EditorDecimalValue(int control);
-std::string EditorText(int control);
+// A field text's whole number (within the int range) and decimal number.
+int WholeOf(const std::string& text);
+double DecimalOf(const std::string& text);
+// The form values' cross-layer check of layer 1..8, and the cross-board
+// check of row 0..9.
 bool CrossLayerChecked(int layer);
+bool CrossBoardChecked(int row);
 bool AcousticLayerOne();
 std::string GlulamMaterialName();
 

@@ -12,9 +12,8 @@ namespace {
 
 
 // The share as typed, followed by " %", or nothing for a share of 0 or less.
-std::string ShareText(int field) {
-  if (EditorWholeValue(field) <= 0) return "";
-  const std::string text = EditorText(field);
+std::string ShareText(const std::string& text) {
+  if (WholeOf(text) <= 0) return "";
   const auto first = text.find_first_not_of(' ');
   return (first == std::string::npos ? std::string() : text.substr(first)) + " %";
 }
@@ -24,11 +23,12 @@ std::string BlockName() { return TextTables.Message[1107] + " (X)"; }
 }  // namespace
 
 void DrawTopCrossLayerBlock(DetailedPictureFrame& frame) {
-  if (!EditorCheckOn(kTopCrossLayerCheck) || EditorWholeValue(kTopBlockWidthField) <= 0) return;
+  const SectionPictureInput& form = CrossSectionPictureForm;
+  if (!CrossLayerChecked(0) || WholeOf(form.TopWidth) <= 0) return;
   const double scale = frame.scale;
-  const double thickness = EditorDecimalValue(kTopThicknessField);
-  const double offset = EditorWholeValue(kTopBlockOffsetField);
-  const double width = EditorWholeValue(kTopBlockWidthField);
+  const double thickness = DecimalOf(form.TopThickness);
+  const double offset = WholeOf(form.TopOffset);
+  const double width = WholeOf(form.TopWidth);
   const CrossBoardColours colours = CrossBoardColoursOfRow(kTopBlockRow);
   FillPictureArea(scale * offset + 50, 30, scale * width, scale * thickness, colours.band);
   DrawCrossBoardPattern(frame, kTopBlockRow, 30, scale * thickness, colours,
@@ -36,23 +36,24 @@ void DrawTopCrossLayerBlock(DetailedPictureFrame& frame) {
   const double textY = 30 + scale * thickness / 2 - 4;
   DrawSmallText(2, textY, platform::FormatFixed(thickness, 1));
   DrawSmallText(scale * CrossSectionModel.ElementWidth + 60, textY, BlockName());
-  DrawBoldTextCentred(scale * offset + scale * width / 2 + 50, 30 + scale * thickness / 2, ShareText(kTopBlockShareField));
+  DrawBoldTextCentred(scale * offset + scale * width / 2 + 50, 30 + scale * thickness / 2, ShareText(form.TopShare));
   DrawBoundaryTick(30);
   frame.y = static_cast<float>(30 + scale * thickness);
 }
 
 void DrawAcousticBottomBlock(DetailedPictureFrame& frame, float netSum) {
-  if (!EditorCheckOn(kAcousticBottomCheck)) {
+  const SectionPictureInput& form = CrossSectionPictureForm;
+  if (form.AcousticBottomCheck == 0) {
     if (netSum > 0) DrawBoundaryTick(frame.y);
     return;
   }
-  const long width = EditorWholeValue(kBottomBlockWidthField);
+  const long width = WholeOf(form.BottomWidth);
   if (width <= 0) return;
   const double scale = frame.scale;
   const double y = frame.y;
-  const double lower = EditorDecimalValue(kBottomThicknessLowField);
-  const double upper = EditorDecimalValue(kBottomThicknessHighField);
-  const double offset = EditorWholeValue(kBottomBlockOffsetField);
+  const double lower = DecimalOf(form.BottomThicknessLow);
+  const double upper = DecimalOf(form.BottomThicknessHigh);
+  const double offset = WholeOf(form.BottomOffset);
   const CrossBoardColours colours = CrossBoardColoursOfRow(kBottomBlockRow);
 
   DrawBoundaryTick(y);
@@ -63,10 +64,10 @@ void DrawAcousticBottomBlock(DetailedPictureFrame& frame, float netSum) {
   DrawSmallText(2, textY, platform::FormatFixed(upper, 1));
   DrawSmallText(scale * CrossSectionModel.ElementWidth + 60, textY, BlockName());
   DrawSmallText(2, y + scale * upper + scale * lower / 2 - 4, platform::FormatFixed(lower, 1));
-  DrawBoldTextCentred(scale * offset + scale * width / 2 + 50, y + scale * upper / 2, ShareText(kBottomBlockShareField));
+  DrawBoldTextCentred(scale * offset + scale * width / 2 + 50, y + scale * upper / 2, ShareText(form.BottomShare));
 
   FillPictureArea(scale * offset + 50, y + scale * upper, scale * width, scale * lower, kPictureDarkGreen);
-  if (EditorCheckOn(kBottomSlotsCheck))
+  if (form.BottomSlotsCheck != 0)
     DrawSlots(scale * offset + 49, y + scale * upper + scale * lower + 2, scale, width / 12 - 1);
   FillPictureArea(frame.stripLeft, y + scale * upper, scale * frame.stripLength, scale * lower, kPictureLightGreen);
 

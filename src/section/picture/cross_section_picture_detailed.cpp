@@ -18,10 +18,11 @@ namespace {
 // be drawn, as in the total height the editor shows.
 float DrawnHeight() {
   float height = CrossSectionModel.TotalThickness;
-  if (EditorCheckOn(kTopCrossLayerCheck)) height = static_cast<float>(height + EditorDecimalValue(kTopThicknessField));
-  if (EditorCheckOn(kAcousticBottomCheck)) {
-    height = static_cast<float>(height + EditorDecimalValue(kBottomThicknessLowField));
-    height = static_cast<float>(height + EditorDecimalValue(kBottomThicknessHighField));
+  const SectionPictureInput& form = CrossSectionPictureForm;
+  if (CrossLayerChecked(0)) height = static_cast<float>(height + DecimalOf(form.TopThickness));
+  if (form.AcousticBottomCheck != 0) {
+    height = static_cast<float>(height + DecimalOf(form.BottomThicknessLow));
+    height = static_cast<float>(height + DecimalOf(form.BottomThicknessHigh));
   }
   return height;
 }

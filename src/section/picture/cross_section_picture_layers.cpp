@@ -74,7 +74,7 @@ void DrawLongitudinalBoard(const DetailedPictureFrame& frame, int layer, const B
                     kPictureDarkGreen);
   if (layer == 1 && AcousticLayerOne()) {
     DrawSlots(x - 1, y + height + 2, scale, width / 12 - 1);
-  } else if (layer < m.LayerCount && EditorCheckOn(5190 + layer)) {
+  } else if (layer < m.LayerCount && CrossSectionPictureForm.BlockJointCheck[size_t(layer)] != 0) {
     FillPictureRect(x, y, scale * width, 2, kPictureBlack);
     RoomPen(platform::PenStyle::Solid, 2);
     RoomOutlineBox(x, y, scale * width, 2);

@@ -43,8 +43,8 @@ struct PatternChains {
 // A share of 5 % or less leaves the row's gap as the last drawing left it.
 float ComputeCrossBoardGaps() {
   CrossSectionModelRecord& m = CrossSectionModel;
-  m.CrossLayerShare[0] = EditorWholeValue(kBottomBlockShareField);
-  m.CrossLayerShare[kTopBlockRow] = EditorWholeValue(kTopBlockShareField);
+  m.CrossLayerShare[0] = WholeOf(CrossSectionPictureForm.BottomShare);
+  m.CrossLayerShare[kTopBlockRow] = WholeOf(CrossSectionPictureForm.TopShare);
   double strip = 300;
   for (int row = 0; row <= kTopBlockRow; ++row) {
     const std::int64_t share = m.CrossLayerShare[row];
