@@ -126,7 +126,7 @@ TEST_F(PictureStepsPdf, ShortReportDrawsItsPicturesAsLinesAndText) {
     DrawLoadsInSession();
   });
   std::vector<platform::RecordedText> section;
-  WithLoadedSectionReplayed([&section] {
+  WithLoadedSectionRemade([&section] {
     section = TextsOf(int(CrossSectionDrawing.Width), int(CrossSectionDrawing.Height), DrawCrossSectionInSession);
   });
   ASSERT_FALSE(sketch.empty());

@@ -35,7 +35,7 @@ class SectionTotals : public element_test::ElementTabFixture, public ::testing::
 
 TEST_P(SectionTotals, StandWholeInsideThePicture) {
   UserChooseElement({"SARVO Rippe K5", "NSI (38,5mm)", "_z0_p0", "geschlossen", GetParam(), "R-0"});
-  WithLoadedSectionReplayed([] {
+  WithLoadedSectionRemade([] {
     const float width = CrossSectionDrawing.Width;
     const float height = CrossSectionDrawing.Height;
     for (const PictureSize& size : kPictureSizes) {
