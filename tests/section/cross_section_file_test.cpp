@@ -21,8 +21,10 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "section/editor/cross_section_editor.h"
+#include "section/analysis/section_from_record.h"
 #include "section/editor/cross_section_editor_state.h"
 #include "section/editor/editor_model_reads.h"
+#include "section/editor/section_form_capture.h"
 #include "section/editor_fixture.h"
 #include "section/editor_session.h"
 #include "section/editor_snapshot.h"
@@ -30,6 +32,7 @@
 #include "section/model/cross_section_record.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
+#include "section/picture/cross_section_picture.h"
 #include "support/scripted_dialogs.h"
 #include "support/endless_files.h"
 #include "support/memory_bound.h"
@@ -332,6 +335,79 @@ TEST_F(CrossSectionFileTest, SectionsMadeInTheEditorSaveOpenAndSaveAlike) {
     ASSERT_TRUE(decoded);
     EXPECT_TRUE(c.holds(decoded->Record));
     EXPECT_EQ(OpenAndSave(first), first);
+    EXPECT_EQ(MessageBoxesShown(*dialogs_), 0);
+    dialogs_->Clear();
+  }
+}
+
+// The form values the analysis takes, field by field.
+auto FormFields(const SectionFormInput& f) {
+  return std::tie(f.LayerKindCode, f.LayerMaterialText, f.CrossLayerFlag, f.BlockJointFlag, f.FingerJointBottomActive,
+                  f.FingerJointTopActive, f.Layer1Material, f.TopBlock.Check, f.TopBlock.Thickness, f.TopBlock.Share,
+                  f.TopBlock.Width, f.BottomBlock.Check, f.BottomBlock.LowerThickness, f.BottomBlock.UpperThickness,
+                  f.BottomBlock.Share, f.BottomBlock.Width, f.BottomBlock.Slots, f.FillKind, f.FillArea);
+}
+
+auto PictureFields(const SectionPictureInput& p) {
+  return std::tie(p.BoardDetail, p.CrossLayerCheck, p.CrossBoardCheck, p.BlockJointCheck, p.Layer1Item,
+                  p.GlulamMaterialText, p.AcousticBottomCheck, p.BottomSlotsCheck, p.TopThickness, p.TopOffset,
+                  p.TopWidth, p.TopShare, p.BottomThicknessLow, p.BottomThicknessHigh, p.BottomOffset, p.BottomWidth,
+                  p.BottomShare);
+}
+
+// The block fields' texts without the blanks that right-align them: the
+// picture reads them as numbers.
+SectionPictureInput Unpadded(SectionPictureInput p) {
+  for (std::string* text : {&p.TopThickness, &p.TopOffset, &p.TopWidth, &p.TopShare, &p.BottomThicknessLow,
+                            &p.BottomThicknessHigh, &p.BottomOffset, &p.BottomWidth, &p.BottomShare}) {
+    *text = Trimmed(*text);
+  }
+  return p;
+}
+
+// A file opened in the editor gives the model, the form values and the
+// picture's values that the section made from its record alone gives, with
+// its picture drawn: the sections of each kind the editor saves, and a
+// catalogue record saved as a file.
+TEST_F(CrossSectionFileTest, OpenedFileGivesTheSectionMadeFromItsRecord) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    bool saved;  // made in the editor and saved, else written as it is
+  };
+  const Case cases[] = {
+      {"new section", [] {}, true},
+      {"without board detail", WithoutBoardDetail, true},
+      {"board detail", DetailSectionOfFiveLayers, true},
+      {"top block", WithTopBlock, true},
+      {"bottom block", WithBottomBlock, true},
+      {"block joint", WithBlockJoint, true},
+      {"glulam layer", WithGlulamLayer, true},
+      {"acoustic layer 1", WithAcousticLayer, true},
+      {"catalogue record", [this] { Write(PathOf("file.vdq"), RippeK5Z0P0A0150Record()); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetEditorToNewSection();
+    c.make();
+    if (c.saved) Save("file.vdq");
+    const auto decoded = DecodeCrossSectionRecord(Read(PathOf("file.vdq")), RecordSource::File);
+    ASSERT_TRUE(decoded);
+    const CrossSectionModelRecord before = CrossSectionModel;
+    Open("file.vdq");
+    const CrossSectionModelRecord opened = CrossSectionModel;
+    const SectionFormInput shown = CaptureSectionForm();
+    const SectionPictureInput drawn = Unpadded(CaptureSectionPictureInput());
+
+    CrossSectionModel = before;
+    const std::optional<SectionFromRecord> made =
+        LoadSectionFromRecord(decoded->Record, RecordSource::File, false, true);
+    ASSERT_TRUE(made);
+    // The picture keeps the detail blocks' shares in the model.
+    DrawCrossSectionWith(made->Picture);
+    EXPECT_TRUE(section_test::ModelFields(CrossSectionModel) == section_test::ModelFields(opened));
+    EXPECT_TRUE(FormFields(made->Form) == FormFields(shown));
+    EXPECT_TRUE(PictureFields(made->Picture) == PictureFields(drawn));
     EXPECT_EQ(MessageBoxesShown(*dialogs_), 0);
     dialogs_->Clear();
   }
