@@ -64,6 +64,11 @@ double Rounded(double value) {
 
 RoomBox InkArea(const TextRoomRecord& room) { return Grown(room.edge, kInkMargin); }
 
+// Where a text's pixels may lie: the edge counts as ink, since past it the
+// picture's frame or its neighbour begins and a letter on its last pixel
+// reads as cut.
+RoomBox TextArea(const TextRoomRecord& room) { return Grown(room.edge, -kTextClearance); }
+
 // How far a pen of the given width reaches beside the pixel line it follows.
 int ReachOf(int penWidth) { return std::max(penWidth, 1) / 2; }
 
@@ -151,10 +156,10 @@ bool AnyInkUnder(TextRoomRecord& room, const RoomBox& box, Visit visit) {
   return false;
 }
 
-// The wanted spot is free when it lies inside the edge and no ink it must
-// not meet comes within the clearance.
+// The wanted spot is free when it lies the clearance inside the edge and no
+// ink it must not meet comes within the clearance.
 bool Free(TextRoomRecord& room, const RoomBox& box, int owner) {
-  if (!Inside(box, room.edge)) return false;
+  if (!Inside(box, TextArea(room))) return false;
   const RoomBox kept = Grown(box, kTextClearance);
   return !AnyInkUnder(room, kept, [&](const NotedInk& ink) { return Foreign(room, ink, owner, true) && InkMeets(ink, kept); });
 }
@@ -316,7 +321,7 @@ bool NearestFree(TextRoomRecord& room, const RoomBox& wanted, const RoomBox& reg
   const int w = wanted.right - wanted.left;
   const int h = wanted.bottom - wanted.top;
   const int largest = room.largestMove;
-  RoomBox area = Overlap(region, room.edge);
+  RoomBox area = Overlap(region, TextArea(room));
   if (largest > 0) area = Overlap(area, Grown(wanted, largest));
   if (area.right - area.left < w || area.bottom - area.top < h) return false;
   const long long farthest = largest > 0 ? static_cast<long long>(largest) * largest

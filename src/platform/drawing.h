@@ -71,8 +71,14 @@ TextInk TextInkBox(const std::string& text);
 // A stale handle draws nothing; scaling does not smooth, and a width or
 // height <= 0 draws nothing.
 void DrawImage(ImageHandle image, double x, double y);
-// A picture shrunk onto an image keeps its thin dark lines: each target
-// pixel takes the darkest of the source pixels that fall on it.
+// A picture the program drew (from an opaque fill over all of it, nothing
+// pasted onto it since) is painted again from the steps that made it, at the
+// target's resolution: lines stay lines one target pixel wide at least,
+// fills fills, texts text scaled by the width and kept within the scaled
+// box of their ink (drawing_replay.h). Other pictures (decoded photographs,
+// the logo) are pasted as pixels: shrunk onto an image, each target pixel
+// takes the darkest of the source pixels that fall on it, so thin dark
+// lines stay; a printer scales them at its own resolution.
 void DrawImageScaled(ImageHandle image, double x, double y, double w, double h);
 
 // For tests that look at the pixels a picture's texts put down, apart from

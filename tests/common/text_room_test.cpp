@@ -54,9 +54,10 @@ TEST(TextRoom, TextsMoveTheLeastThatFreesThem) {
       // pixels, beats right to x = 23, eight.
       {"a line through it", {kColumn}, {}, kWanted, {}, {8, 5}},
       {"a line of another owner", {{20, 0, 20, 50, 4}}, {}, kWanted, {3, {}, {}}, {8, 5}},
-      // The edge needs no clearance.
-      {"past the right edge", {}, {}, {95, 5, 105, 15}, {}, {90, 5}},
-      {"past the top edge", {}, {}, {40, -3, 50, 7}, {}, {40, 0}},
+      // The edge keeps the clearance as ink does: cells 88..97 leave the
+      // columns 98 and 99 blank, rows 2.. the rows 0 and 1.
+      {"past the right edge", {}, {}, {95, 5, 105, 15}, {}, {88, 5}},
+      {"past the top edge", {}, {}, {40, -3, 50, 7}, {}, {40, 2}},
       // Three pixels clear of another text, so that the two do not read as
       // one word.
       {"a text placed before", {}, {{20, 5, 40, 15}}, kWanted, {}, {7, 5}},
@@ -110,9 +111,10 @@ TEST(TextRoom, ABlockLabelStaysInsideItsBlockWhileItFits) {
   const RoomSpot inside = FreeSpot(room, {}, {40, 25, 70, 35}, {1, row, {}});
   EXPECT_EQ(inside.x, 28);
   EXPECT_EQ(inside.y, 25);
-  // 70 wide: above the upper edge line, clear by two pixels (rows 8..17).
+  // 70 wide: above the upper edge line, clear by two pixels (rows 8..17),
+  // and two clear of the picture's left edge.
   const RoomSpot above = FreeSpot(room, {}, {0, 25, 70, 35}, {1, row, {}});
-  EXPECT_EQ(above.x, 0);
+  EXPECT_EQ(above.x, 2);
   EXPECT_EQ(above.y, 8);
 }
 

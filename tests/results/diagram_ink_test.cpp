@@ -6,9 +6,11 @@
 // drawn into the line's own blanks, may come near that line's letters; no
 // other text near anything. For the design cases and the tight beams, each
 // in every interface language (the extremes lines, titles and factor lines
-// change their words).
+// change their words); the tight beams' moment and shear diagrams also as
+// printed, drawn from their steps at 300 dpi.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,27 +40,38 @@ class DiagramInk : public element_test::ElementTabFixture {
     ASSERT_EQ(CalculationState.AnalysisDone, 1) << "the calculation did not run in language " << language;
   }
 
+  // The diagram print's box at 300 dpi: 17.5 x 7.143 cm.
+  static constexpr int kPaperWidth = 2067;
+  static constexpr int kPaperHeight = 844;
+
   // Each block as the canvas draws it: black, texts on a transparent
-  // background.
-  static void ExpectEveryBlockClear(int language) {
-    diagram_test::ForEveryDiagramBlock([language](const std::string& what, const std::function<void()>& draw) {
-      const std::vector<std::string> clashes = test_support::InkClashes(
-          kDiagramCanvasWidth, kDiagramCanvasHeight,
-          [&draw] {
-            platform::SetTextBackground(false);
-            platform::SetDrawColor(0, 0, 0);
-            draw();
-          },
-          test_support::AnyButWhite, IsSubscriptOf);
+  // background. The blocks named in `onPaper` also as the diagram print
+  // draws the canvas from its steps: a few, since paper costs a hundred
+  // times the pixels.
+  static void ExpectEveryBlockClear(int language, const std::vector<std::string>& onPaper) {
+    diagram_test::ForEveryDiagramBlock([&](const std::string& what, const std::function<void()>& draw) {
+      const auto canvas = [&draw] {
+        platform::SetTextBackground(false);
+        platform::SetDrawColor(0, 0, 0);
+        draw();
+      };
+      std::vector<std::string> clashes = test_support::InkClashes(kDiagramCanvasWidth, kDiagramCanvasHeight, canvas,
+                                                                  test_support::AnyButWhite, IsSubscriptOf);
+      if (std::find(onPaper.begin(), onPaper.end(), what) != onPaper.end()) {
+        const std::vector<std::string> paper =
+            test_support::PaperInkClashes(kDiagramCanvasWidth, kDiagramCanvasHeight, canvas, kPaperWidth,
+                                          kPaperHeight, test_support::AnyButWhite, IsSubscriptOf);
+        clashes.insert(clashes.end(), paper.begin(), paper.end());
+      }
       for (const std::string& clash : clashes) ADD_FAILURE() << what << " in language " << language << ": " << clash;
     });
   }
 
   // German, French, Italian, English, in turn.
-  static void ExpectClearInEveryLanguage() {
+  static void ExpectClearInEveryLanguage(const std::vector<std::string>& onPaper = {}) {
     for (int language = 1; language <= kLanguageCount; ++language) {
       ASSERT_NO_FATAL_FAILURE(SwitchLanguage(language));
-      ExpectEveryBlockClear(language);
+      ExpectEveryBlockClear(language, onPaper);
     }
   }
 };
@@ -121,7 +134,8 @@ class TightDiagramInk : public DiagramInk, public ::testing::WithParamInterface<
 TEST_P(TightDiagramInk, TextsStandClearOnThePixels) {
   test_support::EnterAndCalculate(diagram_test::CaseOf(GetParam()));
   ASSERT_EQ(CalculationState.AnalysisDone, 1) << "the calculation did not run";
-  ExpectClearInEveryLanguage();
+  // The tight beams' moment and shear diagrams, the most crowded, printed.
+  ExpectClearInEveryLanguage({"moment 1", "shear 1"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Beams, TightDiagramInk, ::testing::ValuesIn(diagram_test::TightBeams()),

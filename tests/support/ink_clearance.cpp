@@ -134,6 +134,13 @@ std::vector<std::string> InkClashes(int width, int height, const std::function<v
         nearest = 0;
         break;
       }
+      // Beyond the edge the picture's frame or its neighbour begins: the
+      // edge counts as ink.
+      const int edge = std::min({x + 1, y + 1, width - x, height - y});
+      if (edge < nearest) {
+        nearest = edge;
+        what = "the picture's edge is " + std::to_string(edge) + " px from its glyph at " + Point(x, y);
+      }
       for (int dy = -kInkGap; dy <= kInkGap; ++dy)
         for (int dx = -kInkGap; dx <= kInkGap; ++dx) {
           const int qx = x + dx, qy = y + dy;

@@ -2,7 +2,8 @@
 // from the boxes the drawing gives its texts, every pixel of a text's glyphs
 // keeps two blank pixels (Chebyshev distance 3 or more) from every pixel of
 // ink that is not that text's (lines, ticks, outlines, hatches, dark fills,
-// other texts) and shows in the finished picture. The glyphs also lie within
+// other texts) and shows in the finished picture, and from the picture's
+// edge, as if ink stood all round it. The glyphs also lie within
 // the box the drawing measured for them (platform::TextInkBox), and that box
 // within the picture: so no letter is cut at its edge, which the picture
 // cannot show.

@@ -25,7 +25,8 @@ const std::vector<TightSystem> kTightSystems = {
     {"FourSpansBothCantilevers", "4", {"800", "4000", "4000", "4000", "4000", "", "800"}},
     {"FiveSpansShortCantilevers", "5", {"300", "3400", "3400", "3400", "3400", "3400", "300"}},
     {"FiveSpansLongCantilevers", "5", {"1500", "3000", "3000", "3000", "3000", "3000", "1500"}},
-    {"ResidualSectionAfterSixtyMinutes", "2", {"1000", "4000", "4000", "", "", "", ""}, "R-60"},
+    // R-60 with the dead load over both cantilevers: the labels at both edges.
+    {"ResidualSectionAfterSixtyMinutes", "2", {"1000", "4000", "4000", "", "", "", "1000"}, "R-60"},
 };
 
 }  // namespace test_support
