@@ -7,9 +7,10 @@
 // drawing order, each where its drawing rule puts it unless that spot comes
 // within two pixels of a text placed before or of ink it does not belong
 // to, or comes within two pixels of the edge, in which case at the nearest
-// free spot, two pixels clear of ink and the edge and three of other texts; the second pass draws, every text
-// at the spot noted for it. A picture in which no text meets anything thus
-// draws exactly as it did without the room. A picture drawn in one pass (the
+// free spot, two pixels clear of ink and the edge and three of other texts;
+// the second pass draws, every text at the spot noted for it. A picture in
+// which no text meets anything thus draws exactly as it did without the
+// room. A picture drawn in one pass (the
 // diagrams) notes its ink as it draws and places its texts last through the
 // same record.
 //
