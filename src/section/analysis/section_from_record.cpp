@@ -212,6 +212,15 @@ SectionFormInput FormOf(const CrossSectionModelRecord& m, const std::array<std::
 
 }  // namespace
 
+void SetAnalysisUnitValues(CrossSectionModelRecord& m) {
+  m.UnitShear = 100.0f;
+  m.UnitMoment = 100.0f;
+  m.EffectiveLength = 0.0f;
+  m.StrengthFactorA = 1.0f;
+  m.StrengthFactorB = 1.0f;
+  m.MaterialDivisor = 1.0f;
+}
+
 void ResetSectionModelValues(CrossSectionModelRecord& m) {
   for (int i = 1; i <= 8; ++i) {
     for (int j = 0; j <= 12; ++j) m.BoardWidth[j][i] = 0;
@@ -343,14 +352,7 @@ std::optional<SectionFromRecord> LoadSectionFromRecord(const CrossSectionRecord&
   for (int i = 1; i <= n; ++i) TakeLayer(m, r.Layer(i), i);
   if (!MarkCrossLayers(m)) return std::nullopt;
 
-  // The unit loads and factors are the analysis's own; the record's are
-  // replaced.
-  m.UnitShear = 100.0f;
-  m.UnitMoment = 100.0f;
-  m.EffectiveLength = 0.0f;
-  m.StrengthFactorA = 1.0f;
-  m.StrengthFactorB = 1.0f;
-  m.MaterialDivisor = 1.0f;
+  SetAnalysisUnitValues(m);
   m.FingerJointBottom = std::uint8_t(r.FingerJointBottom);
   m.FingerJointTop = std::uint8_t(r.FingerJointTop);
   m.ExtraDeadLoad = r.ExtraDeadLoad;

@@ -48,6 +48,10 @@ std::optional<SectionFromRecord> LoadSectionFromRecord(const CrossSectionRecord&
 
 // --- The rules, each owned here; the editor applies them to its form. ---
 
+// The unit loads and factors the analysis works with; a stored section's
+// own are replaced by them.
+void SetAnalysisUnitValues(CrossSectionModelRecord& m);
+
 // The model's values of a new section: layers 17 / 20 / 26.5 mm, shares
 // 100 %, no boards, no glulam; width 625 mm and the unit loads while
 // IsNewSection is 1.

@@ -64,16 +64,9 @@ void ReplayLayer(const CrossSectionLayerRecord& layer, int i) {
   m.LayerValueB[i] = layer.LayerValueB;
 }
 
-// The unit loads and factors are the analysis's own; the record's are
-// replaced.
 void ReplaySectionValues(const CrossSectionRecord& r) {
   CrossSectionModelRecord& m = CrossSectionModel;
-  m.UnitShear = 100.0f;
-  m.UnitMoment = 100.0f;
-  m.EffectiveLength = 0.0f;
-  m.StrengthFactorA = 1.0f;
-  m.StrengthFactorB = 1.0f;
-  m.MaterialDivisor = 1.0f;
+  SetAnalysisUnitValues(m);
   m.FingerJointBottom = static_cast<std::uint8_t>(r.FingerJointBottom);
   SetState(kFingerJointBottomCheck, r.FingerJointBottom);
   m.ExtraDeadLoad = r.ExtraDeadLoad;
