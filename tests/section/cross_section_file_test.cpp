@@ -13,17 +13,22 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue_block.h"
 #include "catalogue/catalogue_test_records.h"
+#include "catalogue/element_catalogue.h"
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/analysis/section_from_record.h"
 #include "section/editor/cross_section_editor_state.h"
+#include "app/analysis_record_fields.h"
 #include "section/editor/editor_model_reads.h"
+#include "section/editor/editor_section_view.h"
 #include "section/editor/section_form_capture.h"
 #include "section/editor_fixture.h"
 #include "section/editor_session.h"
@@ -53,6 +58,8 @@ void PutWord(Bytes& bytes, int at, std::uint32_t word) {
 void PutFloat(Bytes& bytes, int at, float value) { PutWord(bytes, at, std::bit_cast<std::uint32_t>(value)); }
 void PutLong(Bytes& bytes, int at, std::int32_t value) { PutWord(bytes, at, static_cast<std::uint32_t>(value)); }
 
+struct ShownEditor;
+
 class CrossSectionFileTest : public section_test::EditorFixture {
  protected:
   void SetUp() override {
@@ -60,6 +67,7 @@ class CrossSectionFileTest : public section_test::EditorFixture {
     folder_ = test_support::MakeTemporaryFolder("kvt-vdq");
     ASSERT_FALSE(folder_.empty());
     dialogs_ = &test_support::InstallScriptedDialogs();
+    startModel_ = CrossSectionModel;
     ASSERT_TRUE(OpenCrossSectionEditor());
   }
   void TearDown() override {
@@ -114,10 +122,17 @@ class CrossSectionFileTest : public section_test::EditorFixture {
     EXPECT_TRUE(section_test::ModelFields(CrossSectionModel) == section_test::ModelFields(before));
     EXPECT_EQ(section_test::EditorControlSnapshot(), controls);
   }
+  // Files of each kind the editor saves, made in the editor, and two
+  // written as bytes.
+  std::vector<Bytes> ValidFiles();
+  ShownEditor OpenOver(const Bytes& before, const Bytes& file, bool din, bool replayed);
+  // Each file opened over one of `befores`.
+  void ExpectOpenedAlike(const std::vector<Bytes>& files, const std::vector<Bytes>& befores, bool addUp);
   int FilesInFolder() const { return int(std::distance(fs::directory_iterator(folder_), fs::directory_iterator())); }
 
   fs::path folder_;
   test_support::ScriptedDialogHost* dialogs_ = nullptr;
+  CrossSectionModelRecord startModel_;
 };
 
 // ---------------------------------------------------------------------------
@@ -756,10 +771,7 @@ TEST_F(CrossSectionFileTest, BlockJointsClearedBesideACrossLayerLeaveNoBlockJoin
   }
 }
 
-// Mutants of valid files, a few bytes each changed at random: a mutant is
-// refused and leaves the editor as it was, or it opens and the form it
-// saves in opens and saves to the same bytes.
-TEST_F(CrossSectionFileTest, MutatedFilesAreRefusedOrSaveAlikeTwice) {
+std::vector<Bytes> CrossSectionFileTest::ValidFiles() {
   std::vector<Bytes> valid = {RippeK5Z0P0A0150Record(), CrossLayerBetween({0, 1, 0})};
   for (void (*make)() : {WithoutBoardDetail, DetailSectionOfFiveLayers, WithTopBlock, WithBottomBlock,
                          WithGlulamLayer}) {
@@ -767,20 +779,37 @@ TEST_F(CrossSectionFileTest, MutatedFilesAreRefusedOrSaveAlikeTwice) {
     make();
     valid.push_back(Save("valid.vdq"));
   }
+  return valid;
+}
+
+// Mutants of the valid files, a few bytes each changed at random, always
+// the same ones.
+std::vector<Bytes> Mutants(const std::vector<Bytes>& valid) {
   // Values that steer the reader: states, the marker, item and count
   // limits, and the extremes of a signed byte.
   const std::uint8_t telling[] = {0, 1, 2, 3, 4, 8, 9, 0x7F, 0x80, 0xFF};
   std::mt19937 random(4005);
-  int refused = 0;
-  int opened = 0;
+  std::vector<Bytes> mutants;
   for (int mutant = 0; mutant < 240; ++mutant) {
-    SCOPED_TRACE(mutant);
     Bytes file = valid[std::size_t(mutant) % valid.size()];
     for (int change = 0, changes = 1 + int(random() % 3); change < changes; ++change) {
       const std::uint8_t value = random() % 2 == 0 ? telling[random() % std::size(telling)] : std::uint8_t(random());
       file[random() % file.size()] = value;
     }
-    Write(PathOf("mutant.vdq"), file);
+    mutants.push_back(std::move(file));
+  }
+  return mutants;
+}
+
+// A mutant is refused and leaves the editor as it was, or it opens and the
+// form it saves in opens and saves to the same bytes.
+TEST_F(CrossSectionFileTest, MutatedFilesAreRefusedOrSaveAlikeTwice) {
+  const std::vector<Bytes> mutants = Mutants(ValidFiles());
+  int refused = 0;
+  int opened = 0;
+  for (std::size_t mutant = 0; mutant < mutants.size(); ++mutant) {
+    SCOPED_TRACE(mutant);
+    Write(PathOf("mutant.vdq"), mutants[mutant]);
     const CrossSectionModelRecord before = CrossSectionModel;
     const std::vector<std::string> controls = section_test::EditorControlSnapshot();
     dialogs_->Clear();
@@ -798,6 +827,167 @@ TEST_F(CrossSectionFileTest, MutatedFilesAreRefusedOrSaveAlikeTwice) {
   }
   EXPECT_GT(refused, 30);
   EXPECT_GT(opened, 30);
+}
+
+// What the user meets after an open: the model, every control of the form,
+// the message boxes the open showed and the bytes Save then writes.
+struct ShownEditor {
+  CrossSectionModelRecord model;
+  std::vector<std::string> form;
+  std::vector<std::string> boxes;
+  Bytes saved;
+  // The model the record made, before the form was shown.
+  std::optional<CrossSectionModelRecord> made;
+  // The model and the form before the open.
+  CrossSectionModelRecord modelBefore;
+  std::vector<std::string> formBefore;
+};
+
+constexpr const char* kThirdCrossLayerBox = "Achtung: Maximal 2 Querlagen möglich!";
+
+std::vector<std::string> MessageTexts(const test_support::ScriptedDialogHost& dialogs) {
+  std::vector<std::string> texts;
+  for (const test_support::ShownBox& box : dialogs.Shown()) {
+    if (box.kind == test_support::BoxKind::Message) texts.push_back(box.title + ": " + box.text);
+  }
+  return texts;
+}
+
+// The model a file's record makes over the model before, with the picture
+// drawn from it.
+std::optional<CrossSectionModelRecord> MadeModel(const Bytes& file, bool din) {
+  const auto decoded = DecodeCrossSectionRecord(file, RecordSource::File);
+  if (!decoded) return std::nullopt;
+  const CrossSectionModelRecord before = CrossSectionModel;
+  const std::optional<SectionFromRecord> made = LoadSectionFromRecord(decoded->Record, RecordSource::File, din, !din);
+  if (!made) return std::nullopt;
+  DrawCrossSectionWith(made->Picture);
+  const CrossSectionModelRecord model = CrossSectionModel;
+  CrossSectionModel = before;
+  return model;
+}
+
+// Opens `file` in a newly opened editor of the norm given, over the section
+// of `before` opened first the same way: the Open button's way through the
+// replay, or the section made from the record and shown.
+ShownEditor CrossSectionFileTest::OpenOver(const Bytes& before, const Bytes& file, bool din, bool replayed) {
+  platform::RemoveShortcuts(W);
+  platform::CloseWindow(W);
+  // The editor builds its first rows from the model.
+  CrossSectionModel = startModel_;
+  EXPECT_TRUE(OpenCrossSectionEditor());
+  platform::SetState(W, kDinOption, din ? 1 : 0);
+  platform::SetState(W, kEcOption, din ? 0 : 1);
+  LoadMaterialTable();
+  const auto open = [&](const Bytes& bytes) {
+    Write(PathOf("shown.vdq"), bytes);
+    if (replayed) {
+      Open("shown.vdq");
+      return;
+    }
+    CrossSectionFileName = PathOf("shown.vdq");
+    const std::optional<CrossSectionRecord> record = ReadCrossSectionFile();
+    if (record) OpenRecordInEditor(*record);
+    test_support::TakeAllEvents();
+  };
+  open(before);
+  dialogs_->Clear();
+  CrossSectionInputError = 0;
+  const std::optional<CrossSectionModelRecord> made = MadeModel(file, din);
+  const CrossSectionModelRecord modelBefore = CrossSectionModel;
+  const std::vector<std::string> formBefore = section_test::EditorFormSnapshot();
+  open(file);
+  ShownEditor shown{CrossSectionModel, section_test::EditorFormSnapshot(), MessageTexts(*dialogs_), {}, made,
+                    modelBefore, formBefore};
+  shown.saved = Save("shown saved.vdq");
+  dialogs_->Clear();
+  return shown;
+}
+
+// The replay refused a third cross layer and loaded the rest with that
+// layer turned into a longitudinal one, a section the file does not hold:
+// now the file is refused with the same message, and the editor keeps the
+// section it showed.
+void ExpectRefusedAsThirdCrossLayer(const ShownEditor& replayed, const ShownEditor& shown) {
+  ASSERT_FALSE(replayed.boxes.empty());
+  EXPECT_EQ(replayed.boxes.front(), kThirdCrossLayerBox);
+  EXPECT_EQ(shown.boxes, std::vector<std::string>{kThirdCrossLayerBox});
+  EXPECT_EQ(project_test::CrossSectionModelFields().FirstDifference(shown.model, shown.modelBefore), "");
+  EXPECT_EQ(shown.form, shown.formBefore);
+}
+
+void ExpectShownAlike(const ShownEditor& replayed, const ShownEditor& shown) {
+  // The colour the picture gave a layer it drew in detail, read only while
+  // it draws that layer again: the replay drew a form half filled in once
+  // more.
+  CrossSectionModelRecord model = shown.model;
+  model.DrawValueB = replayed.model.DrawValueB;
+  EXPECT_EQ(project_test::CrossSectionModelFields().FirstDifference(model, replayed.model), "");
+  EXPECT_EQ(shown.form, replayed.form);
+  EXPECT_EQ(shown.boxes, replayed.boxes);
+  EXPECT_EQ(shown.saved, replayed.saved);
+}
+
+// Each file opened over the one before it, in the EC and in the DIN norm,
+// through the replay and as the section made from its record: the same
+// model, form, boxes and saved bytes. Where the file's boards and joints add
+// up, the model is the one its record makes: the form's checks change
+// nothing.
+void CrossSectionFileTest::ExpectOpenedAlike(const std::vector<Bytes>& files, const std::vector<Bytes>& befores,
+                                             bool addUp) {
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    SCOPED_TRACE(k);
+    const Bytes& before = befores[(k + befores.size() - 1) % befores.size()];
+    const bool din = k % 2 == 1;
+    const ShownEditor replayed = OpenOver(before, files[k], din, true);
+    const ShownEditor shown = OpenOver(before, files[k], din, false);
+    if (!shown.made && shown.boxes == std::vector<std::string>{kThirdCrossLayerBox}) {
+      ExpectRefusedAsThirdCrossLayer(replayed, shown);
+      continue;
+    }
+    ExpectShownAlike(replayed, shown);
+    if (addUp && shown.made) {
+      // The board edges are the editor's working values of the contact
+      // widths: the section keeps the contact widths only.
+      CrossSectionModelRecord made = *shown.made;
+      made.BoardLeftEdge = shown.model.BoardLeftEdge;
+      made.BoardRightEdge = shown.model.BoardRightEdge;
+      EXPECT_EQ(project_test::CrossSectionModelFields().FirstDifference(shown.model, made), "");
+    }
+  }
+}
+
+TEST_F(CrossSectionFileTest, FilesOpenAlikeThroughTheReplayAndFromTheirRecords) {
+  const std::vector<Bytes> valid = ValidFiles();
+  ExpectOpenedAlike(valid, valid, true);
+}
+
+TEST_F(CrossSectionFileTest, MutatedFilesOpenAlikeThroughTheReplayAndFromTheirRecords) {
+  // A mutant the reader refuses never reaches either way.
+  const std::vector<Bytes> valid = ValidFiles();
+  std::vector<Bytes> readable;
+  for (const Bytes& mutant : Mutants(valid)) {
+    if (DecodeCrossSectionRecord(mutant, RecordSource::File)) readable.push_back(mutant);
+  }
+  ExpectOpenedAlike(readable, valid, false);
+}
+
+// Every 40th catalogue row of each table as a file, R-0 and fire rows, of
+// every layer count. Some rows hold a contact joint wider than a net width
+// beside it, which the editor's check narrows after the open.
+TEST_F(CrossSectionFileTest, CatalogueRecordsOpenAlikeThroughTheReplayAndFromTheirRecords) {
+  ASSERT_TRUE(LoadBuiltInCatalogue());
+  const std::vector<std::uint8_t>& block = ElementCatalogue.RecordBlock;
+  std::vector<Bytes> files;
+  for (const auto& table : ElementCatalogue.Tables) {
+    for (std::size_t row = 0; row < table.size(); row += 40) {
+      const auto at = std::span(block).subspan(std::size_t(table[row].RecordStart));
+      const auto decoded = DecodeCrossSectionRecord(at, RecordSource::Catalogue);
+      ASSERT_TRUE(decoded);
+      files.emplace_back(at.begin(), at.begin() + std::ptrdiff_t(decoded->Size));
+    }
+  }
+  ExpectOpenedAlike(files, files, false);
 }
 
 // What was read before a wrong marker stays; the rest keeps the reset form.

@@ -268,7 +268,7 @@ float AsShown(double value, int decimals) {
   return float(platform::DecimalValue(platform::FormatFixed(value, decimals)));
 }
 
-float FillAreaOfInputs(std::uint8_t fillKind, bool automatic, float areaCm2) {
+float FillAreaOfInputs(std::uint8_t fillKind, bool automatic, double areaCm2) {
   if (fillKind > 0 && automatic) return 0;
   // The field shows two decimals, and shows them again when read.
   const std::string shown = platform::FormatFixed(platform::DecimalValue(platform::FormatFixed(areaCm2, 2)), 2);

@@ -75,8 +75,9 @@ bool FingerJointBottomAllowed(int layer1Material);
 float AsShown(double value, int decimals);
 
 // The fill area in m² from the fill inputs: an automatic area gives 0;
-// otherwise the area in cm² as the field shows it with two decimals.
-float FillAreaOfInputs(std::uint8_t fillKind, bool automatic, float areaCm2);
+// otherwise the area in cm² as the field shows it with two decimals. The
+// area is a double: a typed area keeps digits a float would lose.
+float FillAreaOfInputs(std::uint8_t fillKind, bool automatic, double areaCm2);
 
 // Whole lamellas of 26.5 mm in the largest group of longitudinal layers
 // between the cross layers, or the standard top height of the top layer (or

@@ -147,8 +147,8 @@ void HandleFillAreaInput() {
     platform::SelectAllText(window, kFillAreaField);
   }
   m.FillKind = std::uint8_t(std::max(platform::GetState(window, kFillKindCombo), 0));
-  // The field is in cm², the model in m².
-  m.FillArea = float(platform::DecimalValue(platform::GetText(window, kFillAreaField)) / 10000);
+  m.FillArea = FillAreaOfInputs(m.FillKind, On(kAutoFillAreaCheck),
+                                platform::DecimalValue(platform::GetText(window, kFillAreaField)));
 }
 
 void ReadExtraDeadLoadField() {

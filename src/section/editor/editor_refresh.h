@@ -14,6 +14,12 @@ void RefreshBoardWidthFields(int layer);
 // Neighbour locks, the two-cross-layer limit and the share and cross-board
 // fields for one layer's cross-layer check.
 void ApplyCrossLayerRules(int layer);
+// The block-joint options by the cross layers: none beside an inner cross
+// layer (off and locked), "keine Blockfuge" when no option is left on.
+void ApplyBlockJointRule();
+// The bottom finger-joint check by layer 1's material: off and locked
+// where the section allows no bottom finger joint.
+void ApplyFingerJointBottomRule();
 // Which "BSSH" checks may be used, by layer kind and thickness.
 void UpdateGlulamOptions();
 // The top cross-layer block and the acoustic bottom block, by their checks
