@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -575,6 +578,127 @@ TEST_F(CatalogueReplayTest, EveryRecordMakesTheReplayedModelWithoutTheEditor) {
     }
   }
   EXPECT_EQ(loads, kElementCount);
+  EXPECT_TRUE(dialogs_->Shown().empty());
+}
+
+// The form values a load leaves, and the picture's of the section's rows
+// with its field texts unpadded, as PictureDifference compares them.
+std::uint64_t FormDigest(const SectionLoad& load) {
+  const SectionFormInput& f = load.form;
+  test_support::record_fields::Digest digest;
+  digest.Add(f.LayerKindCode);
+  digest.Add(f.LayerMaterialText);
+  digest.Add(f.CrossLayerFlag);
+  digest.Add(f.BlockJointFlag);
+  digest.Add(f.FingerJointBottomActive);
+  digest.Add(f.FingerJointTopActive);
+  digest.Add(f.Layer1Material);
+  digest.Add(f.TopBlock);
+  digest.Add(f.BottomBlock);
+  digest.Add(f.FillKind);
+  digest.Add(f.FillArea);
+  digest.Add(load.topBlock);
+  digest.Add(load.bottomBlock);
+  const SectionPictureInput& p = load.picture;
+  const int n = load.model.LayerCount;
+  const auto rows = [](std::array<std::uint8_t, 10> flags, int last) {
+    for (int i = last + 1; i < int(flags.size()); ++i) flags[size_t(i)] = 0;
+    return flags;
+  };
+  std::array<std::uint8_t, 10> boards = p.CrossBoardCheck;
+  for (int i = n + 1; i <= 8; ++i) boards[size_t(i)] = 0;
+  digest.Add(p.BoardDetail);
+  digest.Add(rows(p.CrossLayerCheck, n));
+  digest.Add(boards);
+  digest.Add(rows(p.BlockJointCheck, n - 1));
+  digest.Add(p.Layer1Item);
+  digest.Add(p.GlulamMaterialText);
+  digest.Add(p.AcousticBottomCheck);
+  digest.Add(p.BottomSlotsCheck);
+  for (const std::string* text : {&p.TopThickness, &p.TopOffset, &p.TopWidth, &p.TopShare, &p.BottomThicknessLow,
+                                  &p.BottomThicknessHigh, &p.BottomOffset, &p.BottomWidth, &p.BottomShare}) {
+    digest.Add(text->substr(std::min(text->find_first_not_of(' '), text->size())));
+  }
+  return digest.Value();
+}
+
+// One line of the expected sections: the type code; EI_ef in N mm², the
+// self weight in kg/m, the total thickness in mm and the lamella count as
+// they read; then digests of the whole model, of the section values and of
+// the form values.
+std::string ExpectedLine(const std::string& code, const SectionLoad& load) {
+  test_support::record_fields::Digest model;
+  project_test::CrossSectionModelFields().AddTo(model, load.model);
+  test_support::record_fields::Digest properties;
+  project_test::CrossSectionPropertiesFields().AddTo(properties, load.properties);
+  char line[256];
+  std::snprintf(line, sizeof line, "%s\t%.9g\t%.9g\t%.9g\t%d\t%016llx\t%016llx\t%016llx", code.c_str(),
+                double(load.properties.EffectiveStiffness), double(load.properties.SelfWeight),
+                double(load.model.TotalThickness), int(load.model.MaxLamellaCount),
+                static_cast<unsigned long long>(model.Value()), static_cast<unsigned long long>(properties.Value()),
+                static_cast<unsigned long long>(FormDigest(load)));
+  return line;
+}
+
+// Writes tests/catalogue/catalogue_sections.tsv from the loads through the
+// replay, each checked against the section made from its record, when
+// KVT_WRITE_CATALOGUE_SECTIONS is set.
+TEST_F(CatalogueReplayTest, WriteTheExpectedSectionsFromTheReplay) {
+  if (std::getenv("KVT_WRITE_CATALOGUE_SECTIONS") == nullptr) GTEST_SKIP();
+  const CrossSectionModelRecord start = CrossSectionModel;
+  ASSERT_TRUE(OpenHiddenCrossSectionEditor());
+  CrossSectionModel = start;
+  // As every load through the editor found it.
+  CrossSectionModel.IsNewSection = 1;
+  std::ofstream out(std::string(KVT_SOURCE_DIR) + "/tests/catalogue/catalogue_sections.tsv", std::ios::binary);
+  const auto load = [](std::int32_t recordStart) {
+    const CrossSectionModelRecord before = CrossSectionModel;
+    const SectionLoad replayed = ReplayedLoad(recordStart);
+    CrossSectionModel = before;
+    const SectionLoad built = BuiltLoad(recordStart);
+    EXPECT_EQ(ExpectedLine("", built), ExpectedLine("", replayed));
+    return replayed;
+  };
+  std::map<CatalogueKey, std::int32_t> cold;
+  for (const CatalogueRow& row : ElementCatalogue.Tables[0]) {
+    cold[row.Key] = row.RecordStart;
+    out << ExpectedLine(ComposeTypeCode(row.Key, 0), load(row.RecordStart)) << "\n";
+  }
+  for (int fireClass = 1; fireClass < kFireClassCount; ++fireClass) {
+    for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
+      load(cold.at(row.Key));
+      out << ExpectedLine(ComposeTypeCode(row.Key, fireClass), load(row.RecordStart)) << "\n";
+    }
+  }
+}
+
+// Every row made from its record as the element loader makes it, a fire
+// row right after its R-0 twin, gives the section values, the model and the
+// form values of tests/catalogue/catalogue_sections.tsv, which the editor's
+// replay of the record gave before the section was made from the record.
+TEST_F(CatalogueReplayTest, EveryRecordMakesItsExpectedSection) {
+  std::ifstream in(std::string(KVT_SOURCE_DIR) + "/tests/catalogue/catalogue_sections.tsv");
+  ASSERT_TRUE(in);
+  std::string expected;
+  const auto next = [&in, &expected] {
+    if (!std::getline(in, expected)) expected = "(no line)";
+    return expected;
+  };
+  // The program's start values, with a new section as every load through
+  // the editor found it.
+  CrossSectionModel.IsNewSection = 1;
+  std::map<CatalogueKey, std::int32_t> cold;
+  for (const CatalogueRow& row : ElementCatalogue.Tables[0]) {
+    cold[row.Key] = row.RecordStart;
+    EXPECT_EQ(ExpectedLine(ComposeTypeCode(row.Key, 0), BuiltLoad(row.RecordStart)), next());
+  }
+  for (int fireClass = 1; fireClass < kFireClassCount; ++fireClass) {
+    for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
+      BuiltLoad(cold.at(row.Key));
+      EXPECT_EQ(ExpectedLine(ComposeTypeCode(row.Key, fireClass), BuiltLoad(row.RecordStart)), next());
+    }
+  }
+  EXPECT_FALSE(std::getline(in, expected)) << "more rows expected than the catalogue holds";
   EXPECT_TRUE(dialogs_->Shown().empty());
 }
 
