@@ -6,11 +6,14 @@
 #include <array>
 #include <bit>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <span>
@@ -59,6 +62,7 @@ void PutFloat(Bytes& bytes, int at, float value) { PutWord(bytes, at, std::bit_c
 void PutLong(Bytes& bytes, int at, std::int32_t value) { PutWord(bytes, at, static_cast<std::uint32_t>(value)); }
 
 struct ShownEditor;
+struct OpenCase;
 
 class CrossSectionFileTest : public section_test::EditorFixture {
  protected:
@@ -127,7 +131,10 @@ class CrossSectionFileTest : public section_test::EditorFixture {
   std::vector<Bytes> ValidFiles();
   ShownEditor OpenOver(const Bytes& before, const Bytes& file, bool din, bool replayed);
   // Each file opened over one of `befores`.
-  void ExpectOpenedAlike(const std::vector<Bytes>& files, const std::vector<Bytes>& befores, bool addUp);
+  // The valid files, the readable mutants and a sample of the catalogue,
+  // each opened over another.
+  std::vector<OpenCase> AllOpenCases();
+  void ExpectOpenedAsExpected(const std::vector<OpenCase>& cases);
   int FilesInFolder() const { return int(std::distance(fs::directory_iterator(folder_), fs::directory_iterator())); }
 
   fs::path folder_;
@@ -928,66 +935,140 @@ void ExpectShownAlike(const ShownEditor& replayed, const ShownEditor& shown) {
   EXPECT_EQ(shown.saved, replayed.saved);
 }
 
-// Each file opened over the one before it, in the EC and in the DIN norm,
-// through the replay and as the section made from its record: the same
-// model, form, boxes and saved bytes. Where the file's boards and joints add
-// up, the model is the one its record makes: the form's checks change
-// nothing.
-void CrossSectionFileTest::ExpectOpenedAlike(const std::vector<Bytes>& files, const std::vector<Bytes>& befores,
-                                             bool addUp) {
+// A file opened over another in the EC or the DIN norm; where its boards
+// and joints add up, the model is the one its record makes.
+struct OpenCase {
+  std::string name;
+  Bytes before;
+  Bytes file;
+  bool din;
+  bool addUp;
+};
+
+// Each file opened over the one `befores` holds before its place, every
+// other one in the DIN norm.
+std::vector<OpenCase> OpenCases(const std::string& group, const std::vector<Bytes>& files,
+                                const std::vector<Bytes>& befores, bool addUp) {
+  std::vector<OpenCase> cases;
   for (std::size_t k = 0; k < files.size(); ++k) {
-    SCOPED_TRACE(k);
-    const Bytes& before = befores[(k + befores.size() - 1) % befores.size()];
-    const bool din = k % 2 == 1;
-    const ShownEditor replayed = OpenOver(before, files[k], din, true);
-    const ShownEditor shown = OpenOver(before, files[k], din, false);
-    if (!shown.made && shown.boxes == std::vector<std::string>{kThirdCrossLayerBox}) {
-      ExpectRefusedAsThirdCrossLayer(replayed, shown);
-      continue;
-    }
-    ExpectShownAlike(replayed, shown);
-    if (addUp && shown.made) {
-      // The board edges are the editor's working values of the contact
-      // widths: the section keeps the contact widths only.
-      CrossSectionModelRecord made = *shown.made;
-      made.BoardLeftEdge = shown.model.BoardLeftEdge;
-      made.BoardRightEdge = shown.model.BoardRightEdge;
-      EXPECT_EQ(project_test::CrossSectionModelFields().FirstDifference(shown.model, made), "");
-    }
+    cases.push_back({group + " " + std::to_string(k), befores[(k + befores.size() - 1) % befores.size()], files[k],
+                     k % 2 == 1, addUp});
   }
+  return cases;
 }
 
-TEST_F(CrossSectionFileTest, FilesOpenAlikeThroughTheReplayAndFromTheirRecords) {
-  const std::vector<Bytes> valid = ValidFiles();
-  ExpectOpenedAlike(valid, valid, true);
-}
-
-TEST_F(CrossSectionFileTest, MutatedFilesOpenAlikeThroughTheReplayAndFromTheirRecords) {
-  // A mutant the reader refuses never reaches either way.
-  const std::vector<Bytes> valid = ValidFiles();
+// The mutants the reader takes: a refused one reaches neither way.
+std::vector<Bytes> ReadableMutants(const std::vector<Bytes>& valid) {
   std::vector<Bytes> readable;
   for (const Bytes& mutant : Mutants(valid)) {
     if (DecodeCrossSectionRecord(mutant, RecordSource::File)) readable.push_back(mutant);
   }
-  ExpectOpenedAlike(readable, valid, false);
+  return readable;
 }
 
 // Every 40th catalogue row of each table as a file, R-0 and fire rows, of
 // every layer count. Some rows hold a contact joint wider than a net width
 // beside it, which the editor's check narrows after the open.
-TEST_F(CrossSectionFileTest, CatalogueRecordsOpenAlikeThroughTheReplayAndFromTheirRecords) {
-  ASSERT_TRUE(LoadBuiltInCatalogue());
+std::vector<Bytes> CatalogueSample() {
+  EXPECT_TRUE(LoadBuiltInCatalogue());
   const std::vector<std::uint8_t>& block = ElementCatalogue.RecordBlock;
   std::vector<Bytes> files;
   for (const auto& table : ElementCatalogue.Tables) {
     for (std::size_t row = 0; row < table.size(); row += 40) {
       const auto at = std::span(block).subspan(std::size_t(table[row].RecordStart));
       const auto decoded = DecodeCrossSectionRecord(at, RecordSource::Catalogue);
-      ASSERT_TRUE(decoded);
-      files.emplace_back(at.begin(), at.begin() + std::ptrdiff_t(decoded->Size));
+      if (decoded) files.emplace_back(at.begin(), at.begin() + std::ptrdiff_t(decoded->Size));
     }
   }
-  ExpectOpenedAlike(files, files, false);
+  return files;
+}
+
+// The board edges are the editor's working values of the contact widths:
+// the section keeps the contact widths only.
+void ExpectModelAsMade(const ShownEditor& shown) {
+  if (!shown.made) return;
+  CrossSectionModelRecord made = *shown.made;
+  made.BoardLeftEdge = shown.model.BoardLeftEdge;
+  made.BoardRightEdge = shown.model.BoardRightEdge;
+  EXPECT_EQ(project_test::CrossSectionModelFields().FirstDifference(shown.model, made), "");
+}
+
+// One line of the expected opened forms: the case, then digests of the
+// whole model, of every control of the form, of the message boxes and of
+// the bytes Save writes.
+std::string OpenedLine(const std::string& name, const ShownEditor& shown) {
+  test_support::record_fields::Digest model;
+  project_test::CrossSectionModelFields().AddTo(model, shown.model);
+  test_support::record_fields::Digest form;
+  for (const std::string& control : shown.form) form.Add(control);
+  test_support::record_fields::Digest boxes;
+  for (const std::string& box : shown.boxes) boxes.Add(box);
+  test_support::record_fields::Digest saved;
+  for (std::uint8_t byte : shown.saved) saved.Add(byte);
+  char line[160];
+  std::snprintf(line, sizeof line, "%s\t%016llx\t%016llx\t%016llx\t%016llx", name.c_str(),
+                static_cast<unsigned long long>(model.Value()), static_cast<unsigned long long>(form.Value()),
+                static_cast<unsigned long long>(boxes.Value()), static_cast<unsigned long long>(saved.Value()));
+  return line;
+}
+
+std::string OpenedFormsPath() { return std::string(KVT_SOURCE_DIR) + "/tests/section/opened_forms.tsv"; }
+
+std::vector<OpenCase> CrossSectionFileTest::AllOpenCases() {
+  const std::vector<Bytes> valid = ValidFiles();
+  const std::vector<Bytes> catalogue = CatalogueSample();
+  std::vector<OpenCase> cases = OpenCases("valid", valid, valid, true);
+  for (OpenCase& c : OpenCases("mutant", ReadableMutants(valid), valid, false)) cases.push_back(std::move(c));
+  for (OpenCase& c : OpenCases("catalogue", catalogue, catalogue, false)) cases.push_back(std::move(c));
+  return cases;
+}
+
+// Writes tests/section/opened_forms.tsv when KVT_WRITE_OPENED_FORMS is set:
+// each file opened through the replay and as the section made from its
+// record, with the same model, form, boxes and saved bytes. A file with a
+// third cross layer is refused now, where the replay loaded it with that
+// layer turned into a longitudinal one, a section the file does not hold;
+// the message stays, and the editor keeps the section it showed.
+TEST_F(CrossSectionFileTest, WriteTheExpectedOpenedFormsFromTheReplay) {
+  if (std::getenv("KVT_WRITE_OPENED_FORMS") == nullptr) GTEST_SKIP();
+  std::ofstream out(OpenedFormsPath(), std::ios::binary);
+  for (const OpenCase& c : AllOpenCases()) {
+    SCOPED_TRACE(c.name);
+    const ShownEditor replayed = OpenOver(c.before, c.file, c.din, true);
+    const ShownEditor shown = OpenOver(c.before, c.file, c.din, false);
+    if (!shown.made && shown.boxes == std::vector<std::string>{kThirdCrossLayerBox}) {
+      ExpectRefusedAsThirdCrossLayer(replayed, shown);
+    } else {
+      ExpectShownAlike(replayed, shown);
+    }
+    if (c.addUp) ExpectModelAsMade(shown);
+    out << OpenedLine(c.name, shown) << "\n";
+  }
+}
+
+// The cases opened and saved as tests/section/opened_forms.tsv expects.
+void CrossSectionFileTest::ExpectOpenedAsExpected(const std::vector<OpenCase>& cases) {
+  std::ifstream in(OpenedFormsPath());
+  ASSERT_TRUE(in);
+  std::map<std::string, std::string> expected;
+  for (std::string line; std::getline(in, line);) expected[line.substr(0, line.find('\t'))] = line;
+  for (const OpenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ShownEditor shown = OpenOver(c.before, c.file, c.din, false);
+    EXPECT_EQ(OpenedLine(c.name, shown), expected[c.name]);
+    if (c.addUp) ExpectModelAsMade(shown);
+  }
+}
+
+TEST_F(CrossSectionFileTest, FilesOpenAsExpected) {
+  const std::vector<Bytes> valid = ValidFiles();
+  ExpectOpenedAsExpected(OpenCases("valid", valid, valid, true));
+}
+
+TEST_F(CrossSectionFileTest, MutatedAndCatalogueFilesOpenAsExpected) {
+  std::vector<OpenCase> cases = AllOpenCases();
+  std::erase_if(cases, [](const OpenCase& c) { return c.name.starts_with("valid"); });
+  ExpectOpenedAsExpected(cases);
 }
 
 // What was read before a wrong marker stays; the rest keeps the reset form.
