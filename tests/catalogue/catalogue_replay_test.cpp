@@ -1,9 +1,9 @@
 // The verifier of the built-in catalogue: every element loads from its
 // record as the element loader loads it and analyses to a sound beam at
-// every span, and loads as the replay into the hidden editor loaded it; a
-// residual section is never better than its full section unless the design
-// model says why; the readable rows the block was compiled
-// from name their elements by the codes their keys compose.
+// every span, and to the section values, model and form values expected of
+// it; a residual section is never better than its full section unless the
+// design model says why; the readable rows the block was compiled from name
+// their elements by the codes their keys compose.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,44 +15,28 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <set>
 #include <span>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "app/analysis_record_fields.h"
 #include "catalogue/catalogue_block.h"
 #include "catalogue/element_catalogue.h"
-#include "platform/controls.h"
-#include "platform/events.h"
-#include "platform/windows.h"
 #include "section/analysis/cross_section_properties.h"
 #include "section/analysis/gamma_method.h"
 #include "section/analysis/section_analysis.h"
 #include "section/analysis/section_from_record.h"
-#include "section/editor/cross_section_editor.h"
 #include "section/editor/cross_section_editor_state.h"
-#include "section/editor/editor_field_handlers.h"
-#include "section/editor/editor_model_reads.h"
-#include "section/editor/editor_navigation.h"
-#include "section/editor/editor_record.h"
-#include "section/editor/editor_refresh.h"
 #include "section/editor/gamma_method_warning.h"
-#include "section/editor/section_form_capture.h"
 #include "section/editor_fixture.h"
-#include "section/editor_snapshot.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/cross_section_record.h"
-#include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
-#include "section/picture/cross_section_picture.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
 
-constexpr int kHidden = kHiddenCrossSectionWindow;
 constexpr int kElementCount = 1530 + 1317 + 867 + 291;
 // Effective lengths of the span analyses, m, all in the column of span 1.
 constexpr int kShortestSpan = 1;
@@ -107,17 +91,6 @@ SpanValues CurrentSpanValues() {
   return values;
 }
 
-// The hidden editor, open from the last element, made ready for the next
-// record as the element loader makes a newly opened one ready: its queued
-// events go as with the closing of the window, and the form is prepared for
-// the replay as the opening prepares it. A test below shows that this loads
-// every sampled element exactly as a newly opened window does.
-void PrepareHiddenEditorForRecord() {
-  platform::DiscardEvents();
-  CrossSectionInputError = 0;
-  PrepareEditorForReplay();
-}
-
 std::optional<CrossSectionRecord> RecordAt(std::int32_t start) {
   const std::vector<std::uint8_t>& block = ElementCatalogue.RecordBlock;
   const auto decoded =
@@ -126,56 +99,23 @@ std::optional<CrossSectionRecord> RecordAt(std::int32_t start) {
   return decoded->Record;
 }
 
-// The way the element loader reached its model before it made it from the
-// record: the record at DataReadPointer replayed into the hidden editor and
-// the editor's steps that follow it. Kept here as the comparison's old side.
-bool ReplayCatalogueRecord() {
-  const std::optional<CrossSectionRecord> record = RecordAt(DataReadPointer);
-  if (!record) return false;
-  ReplayCrossSectionRecord(*record, RecordSource::Catalogue);
-  if (record->Marker == kRecordMarker) {
-    UpdateAbsorberFields();
-    NormaliseAbsorberFields();
-  }
-  ReadGlulamOptions();
-  FormatEditorNumberFields();
-  SetUpEditorControls();
-  BuildEditorFocusLists();
-  return true;
-}
-
 // The element loader's steps from the record on: the section made from the
-// record, or replayed into the hidden editor as the loader once did, a
-// contact joint of 0 taken as an input error, the finger joints from their
-// checks and the applied section analysed. Then each span analysis as the
-// beam model runs it.
-ElementResult LoadAndAnalyse(std::int32_t recordStart, test_support::ScriptedDialogHost& dialogs,
-                             bool throughEditor = true) {
+// record, a contact joint of 0 taken as an input error and the section
+// analysed. Then each span analysis as the beam model runs it.
+ElementResult LoadAndAnalyse(std::int32_t recordStart, test_support::ScriptedDialogHost& dialogs) {
   CrossSectionModelRecord& m = CrossSectionModel;
   ElementResult result;
   dialogs.Clear();
   const std::optional<CrossSectionRecord> record = RecordAt(recordStart);
   if (!record) return result;
   result.record = *record;
-  SectionFormInput form;
-  if (throughEditor) {
-    DataReadPointer = recordStart;
-    if (!ReplayCatalogueRecord()) return result;
-    m.BoardDetailMode = std::uint8_t(platform::GetState(kHidden, kBoardDetailCheck));
-    m.FingerJointBottom = std::uint8_t(platform::GetState(kHidden, kFingerJointBottomCheck));
-    m.FingerJointTop = std::uint8_t(platform::GetState(kHidden, kFingerJointTopCheck));
-    form = CaptureSectionForm();
-  } else {
-    const std::optional<SectionFromRecord> section =
-        LoadSectionFromRecord(*record, RecordSource::Catalogue, false, true);
-    if (!section) return result;
-    form = section->Form;
-  }
+  const std::optional<SectionFromRecord> section = LoadSectionFromRecord(*record, RecordSource::Catalogue, false, true);
+  if (!section) return result;
   for (int i = 2; i <= m.LayerCount; ++i) {
     if (m.ContactJointWidth[i] == 0) CrossSectionInputError = 1;
   }
   if (CrossSectionInputError != 0) return result;
-  AnalyseAppliedCrossSection(form);
+  AnalyseAppliedCrossSection(section->Form);
   ShowGammaMethodWarnings();
   result.loaded = true;
   result.loadBoxes = int(dialogs.Shown().size());
@@ -276,7 +216,7 @@ TEST_F(CatalogueReplayTest, EveryElementLoadsAndAnalysesSoundly) {
     for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
       SCOPED_TRACE(ComposeTypeCode(row.Key, fireClass));
       ++elements;
-      ElementResult result = LoadAndAnalyse(row.RecordStart, *dialogs_, false);
+      ElementResult result = LoadAndAnalyse(row.RecordStart, *dialogs_);
       EXPECT_EQ(CrossSectionInputError, 0);
       EXPECT_EQ(result.loadBoxes, 0) << ::testing::PrintToString(dialogs_->ShownTexts());
       EXPECT_TRUE(result.loaded);
@@ -298,132 +238,6 @@ TEST_F(CatalogueReplayTest, EveryElementLoadsAndAnalysesSoundly) {
     }
   }
   EXPECT_EQ(elements, kElementCount);
-}
-
-// Whether a control of the editor belongs to the form of a section of n
-// layers: rows of layers above n, the glulam and block-joint choices of
-// joints n and above and the table frames above 7308 + n are left hidden by
-// larger or smaller forms built before.
-bool InFormOf(int control, int n) {
-  constexpr int kTableFrames = 7300;
-  if (control > kTableFrames && control <= kTableFrames + 16) return control <= kTableFrames + 8 + n;
-  const int layer = control % 10;
-  const bool rowControl = (control > 5000 && control < 5210) || (control > 5290 && control < 5299) ||
-                          (control > 7040 && control < 7049) || (control > 9040 && control < 9049);
-  if (!rowControl || layer == 0 || layer == 9) return true;
-  const bool jointControl = control / 10 == 519 || control / 10 == 529;
-  return jointControl ? layer < n : layer <= n;
-}
-
-std::vector<std::string> ControlsOfTheForm(const std::vector<std::string>& snapshot, int n) {
-  std::vector<std::string> kept;
-  for (const std::string& line : snapshot) {
-    if (InFormOf(std::stoi(line.substr(0, line.find('|'))), n)) kept.push_back(line);
-  }
-  return kept;
-}
-
-struct LoadedState {
-  CrossSectionModelRecord model;
-  CrossSectionPropertiesRecord properties;
-  std::vector<std::string> controls;
-  ElementResult result;
-};
-
-LoadedState LoadInto(std::int32_t start, test_support::ScriptedDialogHost& dialogs) {
-  LoadedState state;
-  state.result = LoadAndAnalyse(start, dialogs);
-  state.model = CrossSectionModel;
-  state.properties = CrossSectionProperties;
-  state.controls = section_test::EditorControlSnapshot();
-  return state;
-}
-
-// The verifier reuses one hidden window; the loader opens a new one for
-// every element. The forms differ only in the rows they hide. Elements from all four tables, each loaded after a
-// different element of another table, load alike both ways; the model
-// holds that other element before either load, as it would in the program.
-TEST_F(CatalogueReplayTest, ReusedHiddenWindowLoadsLikeANewOne) {
-  std::vector<CatalogueRow> rows;
-  for (const auto& table : ElementCatalogue.Tables) rows.insert(rows.end(), table.begin(), table.end());
-  ASSERT_EQ(rows.size(), std::size_t(kElementCount));
-  constexpr std::size_t kStep = 97;  // a prime: the samples fall on all tables and layer counts
-  for (std::size_t k = 0; k < rows.size(); k += kStep) {
-    const CatalogueRow& before = rows[(k + rows.size() / 2) % rows.size()];
-    SCOPED_TRACE(k);
-    ASSERT_TRUE(OpenHiddenCrossSectionEditor());
-    LoadAndAnalyse(before.RecordStart, *dialogs_);
-    PrepareHiddenEditorForRecord();
-    const LoadedState reused = LoadInto(rows[k].RecordStart, *dialogs_);
-    platform::CloseWindow(kHidden);
-    CrossSectionInputError = 0;
-
-    ASSERT_TRUE(OpenHiddenCrossSectionEditor());
-    LoadAndAnalyse(before.RecordStart, *dialogs_);
-    platform::CloseWindow(kHidden);
-    ASSERT_TRUE(OpenHiddenCrossSectionEditor());
-    const LoadedState fresh = LoadInto(rows[k].RecordStart, *dialogs_);
-    platform::CloseWindow(kHidden);
-
-    EXPECT_TRUE(section_test::ModelFields(reused.model) == section_test::ModelFields(fresh.model));
-    const int n = fresh.model.LayerCount;
-    EXPECT_EQ(ControlsOfTheForm(reused.controls, n), ControlsOfTheForm(fresh.controls, n));
-    ASSERT_EQ(reused.result.spans.size(), fresh.result.spans.size());
-    for (std::size_t s = 0; s < fresh.result.spans.size(); ++s) {
-      const SpanValues& a = reused.result.spans[s];
-      const SpanValues& b = fresh.result.spans[s];
-      EXPECT_EQ(std::tie(a.stiffness, a.sagging, a.hogging, a.shear, a.selfWeight),
-                std::tie(b.stiffness, b.sagging, b.hogging, b.shear, b.selfWeight));
-    }
-  }
-}
-
-// In a fire class the element loader replays the element's R-0 record into
-// the hidden editor to weigh it as built, makes the form ready and replays
-// the fire record into the same window: the fire record must leave the
-// model, the section values and the form as it leaves them in a window of
-// its own. Every 61st fire row, and every one whose fill differs from its
-// R-0 row's; the model holds the R-0 element before either load, as it does
-// when the user changes the fire class.
-TEST_F(CatalogueReplayTest, FireRecordAfterItsColdRecordLoadsAsAlone) {
-  std::map<CatalogueKey, std::int32_t> cold;
-  for (const CatalogueRow& row : ElementCatalogue.Tables[0]) cold[row.Key] = row.RecordStart;
-  constexpr std::size_t kStep = 61;
-  std::size_t k = 0;
-  int compared = 0;
-  for (int fireClass = 1; fireClass < kFireClassCount; ++fireClass) {
-    for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
-      const std::int32_t coldStart = cold.at(row.Key);
-      const CrossSectionRecord fire = *RecordAt(row.RecordStart);
-      const CrossSectionRecord built = *RecordAt(coldStart);
-      const bool fillDiffers = fire.FillKind != built.FillKind || fire.FillArea != built.FillArea;
-      if (k++ % kStep != 0 && !fillDiffers) continue;
-      SCOPED_TRACE(ComposeTypeCode(row.Key, fireClass));
-      ++compared;
-
-      ASSERT_TRUE(OpenHiddenCrossSectionEditor());
-      LoadAndAnalyse(coldStart, *dialogs_);
-      platform::CloseWindow(kHidden);
-      ASSERT_TRUE(OpenHiddenCrossSectionEditor());
-      const LoadedState alone = LoadInto(row.RecordStart, *dialogs_);
-      platform::CloseWindow(kHidden);
-
-      ASSERT_TRUE(OpenHiddenCrossSectionEditor());
-      LoadAndAnalyse(coldStart, *dialogs_);
-      PrepareEditorForReplay();
-      const LoadedState afterCold = LoadInto(row.RecordStart, *dialogs_);
-      platform::CloseWindow(kHidden);
-
-      ASSERT_TRUE(alone.result.loaded);
-      ASSERT_TRUE(afterCold.result.loaded);
-      EXPECT_TRUE(section_test::ModelFields(afterCold.model) == section_test::ModelFields(alone.model));
-      EXPECT_EQ(project_test::CrossSectionPropertiesFields().FirstDifference(afterCold.properties, alone.properties),
-                "");
-      const int n = alone.model.LayerCount;
-      EXPECT_EQ(ControlsOfTheForm(afterCold.controls, n), ControlsOfTheForm(alone.controls, n));
-    }
-  }
-  EXPECT_GT(compared, 50);
 }
 
 // One load of a record: the model, the form values, the section values and
@@ -456,21 +270,6 @@ bool AnyContactJointZero() {
   return false;
 }
 
-SectionLoad ReplayedLoad(std::int32_t start) {
-  PrepareHiddenEditorForRecord();
-  DataReadPointer = start;
-  if (!ReplayCatalogueRecord()) return {};
-  CrossSectionModelRecord& m = CrossSectionModel;
-  m.BoardDetailMode = std::uint8_t(platform::GetState(kHidden, kBoardDetailCheck));
-  m.FingerJointBottom = std::uint8_t(platform::GetState(kHidden, kFingerJointBottomCheck));
-  m.FingerJointTop = std::uint8_t(platform::GetState(kHidden, kFingerJointTopCheck));
-  SectionLoad load = AnalysedLoad(CrossSectionInputError == 0 && !AnyContactJointZero(), CaptureSectionForm());
-  load.topBlock = CrossSectionEditorLayout.TopBlockShown;
-  load.bottomBlock = CrossSectionEditorLayout.BottomBlockShown;
-  load.picture = CaptureSectionPictureInput();
-  return load;
-}
-
 SectionLoad BuiltLoad(std::int32_t start) {
   const std::optional<SectionFromRecord> built =
       LoadSectionFromRecord(*RecordAt(start), RecordSource::Catalogue, false, true);
@@ -482,107 +281,8 @@ SectionLoad BuiltLoad(std::int32_t start) {
   return load;
 }
 
-std::string FormDifference(const SectionFormInput& a, const SectionFormInput& b) {
-  using test_support::record_fields::FirstDifference;
-  const std::pair<const char*, std::string> members[] = {
-      {"LayerKindCode", FirstDifference(a.LayerKindCode, b.LayerKindCode)},
-      {"LayerMaterialText", FirstDifference(a.LayerMaterialText, b.LayerMaterialText)},
-      {"CrossLayerFlag", FirstDifference(a.CrossLayerFlag, b.CrossLayerFlag)},
-      {"BlockJointFlag", FirstDifference(a.BlockJointFlag, b.BlockJointFlag)},
-      {"FingerJointBottomActive", FirstDifference(a.FingerJointBottomActive, b.FingerJointBottomActive)},
-      {"FingerJointTopActive", FirstDifference(a.FingerJointTopActive, b.FingerJointTopActive)},
-      {"Layer1Material", FirstDifference(a.Layer1Material, b.Layer1Material)},
-      {"TopBlock", FirstDifference(a.TopBlock, b.TopBlock)},
-      {"BottomBlock", FirstDifference(a.BottomBlock, b.BottomBlock)},
-      {"FillKind", FirstDifference(a.FillKind, b.FillKind)},
-      {"FillArea", FirstDifference(a.FillArea, b.FillArea)}};
-  for (const auto& [name, difference] : members) {
-    if (!difference.empty()) return std::string(name) + difference;
-  }
-  return "";
-}
-
-// The picture's form values of the section's rows; the form's field texts
-// as numbers, as the picture reads them, and the share as its text shows it.
-std::string PictureDifference(const SectionPictureInput& a, const SectionPictureInput& b, int n) {
-  using test_support::record_fields::FirstDifference;
-  std::ostringstream out;
-  const auto rows = [](const std::array<std::uint8_t, 10>& flags, int last) {
-    std::array<std::uint8_t, 10> kept{};
-    for (int i = 0; i <= last; ++i) kept[size_t(i)] = flags[size_t(i)];
-    return kept;
-  };
-  auto boardRows = [n](std::array<std::uint8_t, 10> flags) {
-    for (int i = n + 1; i <= 8; ++i) flags[size_t(i)] = 0;
-    return flags;
-  };
-  const auto trimmed = [](const std::string& text) {
-    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
-  };
-  const std::pair<const char*, std::string> members[] = {
-      {"BoardDetail", FirstDifference(a.BoardDetail, b.BoardDetail)},
-      {"CrossLayerCheck", FirstDifference(rows(a.CrossLayerCheck, n), rows(b.CrossLayerCheck, n))},
-      {"CrossBoardCheck", FirstDifference(boardRows(a.CrossBoardCheck), boardRows(b.CrossBoardCheck))},
-      {"BlockJointCheck", FirstDifference(rows(a.BlockJointCheck, n - 1), rows(b.BlockJointCheck, n - 1))},
-      {"Layer1Item", FirstDifference(a.Layer1Item, b.Layer1Item)},
-      {"GlulamMaterialText", FirstDifference(a.GlulamMaterialText, b.GlulamMaterialText)},
-      {"AcousticBottomCheck", FirstDifference(a.AcousticBottomCheck, b.AcousticBottomCheck)},
-      {"BottomSlotsCheck", FirstDifference(a.BottomSlotsCheck, b.BottomSlotsCheck)},
-      {"TopThickness", FirstDifference(trimmed(a.TopThickness), trimmed(b.TopThickness))},
-      {"TopOffset", FirstDifference(trimmed(a.TopOffset), trimmed(b.TopOffset))},
-      {"TopWidth", FirstDifference(trimmed(a.TopWidth), trimmed(b.TopWidth))},
-      {"TopShare", FirstDifference(trimmed(a.TopShare), trimmed(b.TopShare))},
-      {"BottomThicknessLow", FirstDifference(trimmed(a.BottomThicknessLow), trimmed(b.BottomThicknessLow))},
-      {"BottomThicknessHigh", FirstDifference(trimmed(a.BottomThicknessHigh), trimmed(b.BottomThicknessHigh))},
-      {"BottomOffset", FirstDifference(trimmed(a.BottomOffset), trimmed(b.BottomOffset))},
-      {"BottomWidth", FirstDifference(trimmed(a.BottomWidth), trimmed(b.BottomWidth))},
-      {"BottomShare", FirstDifference(trimmed(a.BottomShare), trimmed(b.BottomShare))}};
-  for (const auto& [name, difference] : members) {
-    if (!difference.empty()) return std::string(name) + difference;
-  }
-  return "";
-}
-
-// The old load and the new one from the same model before; the program goes
-// on from the new one.
-void ExpectSameLoad(std::int32_t start) {
-  const CrossSectionModelRecord before = CrossSectionModel;
-  const SectionLoad replayed = ReplayedLoad(start);
-  CrossSectionModel = before;
-  const SectionLoad built = BuiltLoad(start);
-  ASSERT_EQ(built.loaded, replayed.loaded);
-  EXPECT_EQ(project_test::CrossSectionModelFields().FirstDifference(built.model, replayed.model), "");
-  EXPECT_EQ(FormDifference(built.form, replayed.form), "");
-  EXPECT_EQ(project_test::CrossSectionPropertiesFields().FirstDifference(built.properties, replayed.properties), "");
-  EXPECT_EQ(built.topBlock, replayed.topBlock);
-  EXPECT_EQ(built.bottomBlock, replayed.bottomBlock);
-  EXPECT_EQ(PictureDifference(built.picture, replayed.picture, built.model.LayerCount), "");
-}
-
-TEST_F(CatalogueReplayTest, EveryRecordMakesTheReplayedModelWithoutTheEditor) {
-  ASSERT_TRUE(OpenHiddenCrossSectionEditor());
-  std::map<CatalogueKey, std::int32_t> cold;
-  int loads = 0;
-  for (const CatalogueRow& row : ElementCatalogue.Tables[0]) {
-    SCOPED_TRACE(ComposeTypeCode(row.Key, 0));
-    cold[row.Key] = row.RecordStart;
-    ExpectSameLoad(row.RecordStart);
-    ++loads;
-  }
-  for (int fireClass = 1; fireClass < kFireClassCount; ++fireClass) {
-    for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
-      SCOPED_TRACE(ComposeTypeCode(row.Key, fireClass));
-      ExpectSameLoad(cold.at(row.Key));
-      ExpectSameLoad(row.RecordStart);
-      ++loads;
-    }
-  }
-  EXPECT_EQ(loads, kElementCount);
-  EXPECT_TRUE(dialogs_->Shown().empty());
-}
-
 // The form values a load leaves, and the picture's of the section's rows
-// with its field texts unpadded, as PictureDifference compares them.
+// with its field texts unpadded: the picture reads them as numbers.
 std::uint64_t FormDigest(const SectionLoad& load) {
   const SectionFormInput& f = load.form;
   test_support::record_fields::Digest digest;
@@ -640,42 +340,13 @@ std::string ExpectedLine(const std::string& code, const SectionLoad& load) {
   return line;
 }
 
-// Writes tests/catalogue/catalogue_sections.tsv from the loads through the
-// replay, each checked against the section made from its record, when
-// KVT_WRITE_CATALOGUE_SECTIONS is set.
-TEST_F(CatalogueReplayTest, WriteTheExpectedSectionsFromTheReplay) {
-  if (std::getenv("KVT_WRITE_CATALOGUE_SECTIONS") == nullptr) GTEST_SKIP();
-  const CrossSectionModelRecord start = CrossSectionModel;
-  ASSERT_TRUE(OpenHiddenCrossSectionEditor());
-  CrossSectionModel = start;
-  // As every load through the editor found it.
-  CrossSectionModel.IsNewSection = 1;
-  std::ofstream out(std::string(KVT_SOURCE_DIR) + "/tests/catalogue/catalogue_sections.tsv", std::ios::binary);
-  const auto load = [](std::int32_t recordStart) {
-    const CrossSectionModelRecord before = CrossSectionModel;
-    const SectionLoad replayed = ReplayedLoad(recordStart);
-    CrossSectionModel = before;
-    const SectionLoad built = BuiltLoad(recordStart);
-    EXPECT_EQ(ExpectedLine("", built), ExpectedLine("", replayed));
-    return replayed;
-  };
-  std::map<CatalogueKey, std::int32_t> cold;
-  for (const CatalogueRow& row : ElementCatalogue.Tables[0]) {
-    cold[row.Key] = row.RecordStart;
-    out << ExpectedLine(ComposeTypeCode(row.Key, 0), load(row.RecordStart)) << "\n";
-  }
-  for (int fireClass = 1; fireClass < kFireClassCount; ++fireClass) {
-    for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
-      load(cold.at(row.Key));
-      out << ExpectedLine(ComposeTypeCode(row.Key, fireClass), load(row.RecordStart)) << "\n";
-    }
-  }
-}
-
 // Every row made from its record as the element loader makes it, a fire
 // row right after its R-0 twin, gives the section values, the model and the
-// form values of tests/catalogue/catalogue_sections.tsv, which the editor's
-// replay of the record gave before the section was made from the record.
+// form values of tests/catalogue/catalogue_sections.tsv. The file holds
+// what the element loader gave when it replayed each record into an
+// invisible editor and read the model back: the same sequence of loads
+// through that replay, each compared there with the section made from its
+// record.
 TEST_F(CatalogueReplayTest, EveryRecordMakesItsExpectedSection) {
   std::ifstream in(std::string(KVT_SOURCE_DIR) + "/tests/catalogue/catalogue_sections.tsv");
   ASSERT_TRUE(in);

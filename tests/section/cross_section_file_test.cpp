@@ -7,7 +7,6 @@
 #include <bit>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -31,7 +30,6 @@
 #include "section/editor/cross_section_editor_state.h"
 #include "app/analysis_record_fields.h"
 #include "section/editor/editor_model_reads.h"
-#include "section/editor/editor_section_view.h"
 #include "section/editor/section_form_capture.h"
 #include "section/editor_fixture.h"
 #include "section/editor_session.h"
@@ -50,6 +48,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
+using catalogue_test::kRippeLayerSize;
+using catalogue_test::kRippeLayerStart;
 using catalogue_test::RippeK5Z0P0A0150Record;
 using section_test::Pad14;
 
@@ -129,7 +129,7 @@ class CrossSectionFileTest : public section_test::EditorFixture {
   // Files of each kind the editor saves, made in the editor, and two
   // written as bytes.
   std::vector<Bytes> ValidFiles();
-  ShownEditor OpenOver(const Bytes& before, const Bytes& file, bool din, bool replayed);
+  ShownEditor OpenOver(const Bytes& before, const Bytes& file, bool din);
   // Each file opened over one of `befores`.
   // The valid files, the readable mutants and a sample of the catalogue,
   // each opened over another.
@@ -845,12 +845,7 @@ struct ShownEditor {
   Bytes saved;
   // The model the record made, before the form was shown.
   std::optional<CrossSectionModelRecord> made;
-  // The model and the form before the open.
-  CrossSectionModelRecord modelBefore;
-  std::vector<std::string> formBefore;
 };
-
-constexpr const char* kThirdCrossLayerBox = "Achtung: Maximal 2 Querlagen möglich!";
 
 std::vector<std::string> MessageTexts(const test_support::ScriptedDialogHost& dialogs) {
   std::vector<std::string> texts;
@@ -874,10 +869,9 @@ std::optional<CrossSectionModelRecord> MadeModel(const Bytes& file, bool din) {
   return model;
 }
 
-// Opens `file` in a newly opened editor of the norm given, over the section
-// of `before` opened first the same way: the Open button's way through the
-// replay, or the section made from the record and shown.
-ShownEditor CrossSectionFileTest::OpenOver(const Bytes& before, const Bytes& file, bool din, bool replayed) {
+// Opens `file` with the Open button in a newly opened editor of the norm
+// given, over the section of `before` opened first.
+ShownEditor CrossSectionFileTest::OpenOver(const Bytes& before, const Bytes& file, bool din) {
   platform::RemoveShortcuts(W);
   platform::CloseWindow(W);
   // The editor builds its first rows from the model.
@@ -888,51 +882,17 @@ ShownEditor CrossSectionFileTest::OpenOver(const Bytes& before, const Bytes& fil
   LoadMaterialTable();
   const auto open = [&](const Bytes& bytes) {
     Write(PathOf("shown.vdq"), bytes);
-    if (replayed) {
-      Open("shown.vdq");
-      return;
-    }
-    CrossSectionFileName = PathOf("shown.vdq");
-    const std::optional<CrossSectionRecord> record = ReadCrossSectionFile();
-    if (record) OpenRecordInEditor(*record);
-    test_support::TakeAllEvents();
+    Open("shown.vdq");
   };
   open(before);
   dialogs_->Clear();
   CrossSectionInputError = 0;
   const std::optional<CrossSectionModelRecord> made = MadeModel(file, din);
-  const CrossSectionModelRecord modelBefore = CrossSectionModel;
-  const std::vector<std::string> formBefore = section_test::EditorFormSnapshot();
   open(file);
-  ShownEditor shown{CrossSectionModel, section_test::EditorFormSnapshot(), MessageTexts(*dialogs_), {}, made,
-                    modelBefore, formBefore};
+  ShownEditor shown{CrossSectionModel, section_test::EditorFormSnapshot(), MessageTexts(*dialogs_), {}, made};
   shown.saved = Save("shown saved.vdq");
   dialogs_->Clear();
   return shown;
-}
-
-// The replay refused a third cross layer and loaded the rest with that
-// layer turned into a longitudinal one, a section the file does not hold:
-// now the file is refused with the same message, and the editor keeps the
-// section it showed.
-void ExpectRefusedAsThirdCrossLayer(const ShownEditor& replayed, const ShownEditor& shown) {
-  ASSERT_FALSE(replayed.boxes.empty());
-  EXPECT_EQ(replayed.boxes.front(), kThirdCrossLayerBox);
-  EXPECT_EQ(shown.boxes, std::vector<std::string>{kThirdCrossLayerBox});
-  EXPECT_EQ(project_test::CrossSectionModelFields().FirstDifference(shown.model, shown.modelBefore), "");
-  EXPECT_EQ(shown.form, shown.formBefore);
-}
-
-void ExpectShownAlike(const ShownEditor& replayed, const ShownEditor& shown) {
-  // The colour the picture gave a layer it drew in detail, read only while
-  // it draws that layer again: the replay drew a form half filled in once
-  // more.
-  CrossSectionModelRecord model = shown.model;
-  model.DrawValueB = replayed.model.DrawValueB;
-  EXPECT_EQ(project_test::CrossSectionModelFields().FirstDifference(model, replayed.model), "");
-  EXPECT_EQ(shown.form, replayed.form);
-  EXPECT_EQ(shown.boxes, replayed.boxes);
-  EXPECT_EQ(shown.saved, replayed.saved);
 }
 
 // A file opened over another in the EC or the DIN norm; where its boards
@@ -1023,30 +983,12 @@ std::vector<OpenCase> CrossSectionFileTest::AllOpenCases() {
   return cases;
 }
 
-// Writes tests/section/opened_forms.tsv when KVT_WRITE_OPENED_FORMS is set:
-// each file opened through the replay and as the section made from its
-// record, with the same model, form, boxes and saved bytes. A file with a
-// third cross layer is refused now, where the replay loaded it with that
-// layer turned into a longitudinal one, a section the file does not hold;
-// the message stays, and the editor keeps the section it showed.
-TEST_F(CrossSectionFileTest, WriteTheExpectedOpenedFormsFromTheReplay) {
-  if (std::getenv("KVT_WRITE_OPENED_FORMS") == nullptr) GTEST_SKIP();
-  std::ofstream out(OpenedFormsPath(), std::ios::binary);
-  for (const OpenCase& c : AllOpenCases()) {
-    SCOPED_TRACE(c.name);
-    const ShownEditor replayed = OpenOver(c.before, c.file, c.din, true);
-    const ShownEditor shown = OpenOver(c.before, c.file, c.din, false);
-    if (!shown.made && shown.boxes == std::vector<std::string>{kThirdCrossLayerBox}) {
-      ExpectRefusedAsThirdCrossLayer(replayed, shown);
-    } else {
-      ExpectShownAlike(replayed, shown);
-    }
-    if (c.addUp) ExpectModelAsMade(shown);
-    out << OpenedLine(c.name, shown) << "\n";
-  }
-}
-
-// The cases opened and saved as tests/section/opened_forms.tsv expects.
+// The cases opened and saved as tests/section/opened_forms.tsv expects. The
+// file holds what the Open button gave when it replayed each record into the
+// form field by field: each case was opened that way and as the section made
+// from its record and shown, alike in model, form, boxes and saved bytes,
+// but for a file with a third cross layer, which the replay loaded with that
+// layer turned into a longitudinal one and which is refused now.
 void CrossSectionFileTest::ExpectOpenedAsExpected(const std::vector<OpenCase>& cases) {
   std::ifstream in(OpenedFormsPath());
   ASSERT_TRUE(in);
@@ -1054,7 +996,7 @@ void CrossSectionFileTest::ExpectOpenedAsExpected(const std::vector<OpenCase>& c
   for (std::string line; std::getline(in, line);) expected[line.substr(0, line.find('\t'))] = line;
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const ShownEditor shown = OpenOver(c.before, c.file, c.din, false);
+    const ShownEditor shown = OpenOver(c.before, c.file, c.din);
     EXPECT_EQ(OpenedLine(c.name, shown), expected[c.name]);
     if (c.addUp) ExpectModelAsMade(shown);
   }
@@ -1069,6 +1011,19 @@ TEST_F(CrossSectionFileTest, MutatedAndCatalogueFilesOpenAsExpected) {
   std::vector<OpenCase> cases = AllOpenCases();
   std::erase_if(cases, [](const OpenCase& c) { return c.name.starts_with("valid"); });
   ExpectOpenedAsExpected(cases);
+}
+
+// A file with three cross layers is refused with the editor's message, and
+// the section shown before stays in the model and the form.
+TEST_F(CrossSectionFileTest, ThirdCrossLayerIsRefusedAndChangesNothing) {
+  Bytes file = RippeK5Z0P0A0150Record();
+  for (int i : {2, 4, 6}) PutLong(file, kRippeLayerStart + (i - 1) * kRippeLayerSize, 1);
+  const Before before = OpenOverTopBlockSection("three.vdq", file);
+  ASSERT_EQ(dialogs_->Shown().size(), 2u);
+  EXPECT_EQ(dialogs_->Last().title, "Achtung");
+  EXPECT_EQ(dialogs_->Last().text, "Maximal 2 Querlagen möglich!");
+  EXPECT_EQ(project_test::CrossSectionModelFields().FirstDifference(CrossSectionModel, before.model), "");
+  EXPECT_EQ(section_test::EditorControlSnapshot(), before.controls);
 }
 
 // What was read before a wrong marker stays; the rest keeps the reset form.

@@ -2,7 +2,8 @@
 // shown and rewritten as the layer count, the board-detail mode, the cross
 // layers and the detail blocks change, and the rule that a section has at
 // most two cross layers, never neighbours. They read the controls and the
-// model only, so the file reader and the element loader can replay them.
+// model only; the rules that shape a section itself are the section's own
+// (section/analysis/section_from_record.h), and these apply them to the form.
 #pragma once
 
 // Materials, thicknesses, board and joint, net-width and contact fields of
