@@ -84,6 +84,12 @@ float FillAreaOfInputs(std::uint8_t fillKind, bool automatic, double areaCm2);
 // of the top two) that the report names instead.
 std::int32_t MaxLamellaCountOf(const CrossSectionModelRecord& m, const std::array<std::uint8_t, 10>& crossLayer);
 
+// The two dimension lines' layer numbers as the form shows them.
+std::array<std::int32_t, 2> DimensionLineNumbers(const CrossSectionRecord& record);
+// The layer a dimension-line number names in a section of n layers, 0 for
+// none outside 1..n.
+std::int32_t DimensionLineLayer(long layer, int n);
+
 // Each digit 1..n at most once, no 0, no digit above n, at most n digits.
 bool ValidAbsorberText(const std::string& text, long n);
 

@@ -23,9 +23,6 @@ namespace {
 
 using platform::RightAlign;
 
-// A first dimension line of 39 stands for the lines at layer 1 and layer n.
-constexpr std::int32_t kWholeHeightDimension = 39;
-
 void SetText(int control, const std::string& text) { platform::SetText(EditorWindow(), control, text); }
 void SetState(int control, int state) { platform::SetState(EditorWindow(), control, state); }
 bool IsOn(int control) { return platform::GetState(EditorWindow(), control) == 1; }
@@ -183,13 +180,9 @@ void ShowCrossBoards(const CrossSectionRecord& r, const CrossSectionModelRecord&
 void ShowAbsorberAndDimensionLines(const CrossSectionRecord& r) {
   if (!r.DetailMode()) return;
   SetText(kAbsorberField, Whole(r.Absorber));
-  if (r.DimensionLineA == kWholeHeightDimension) {
-    SetText(kDimensionLineFieldA, "1");
-    SetText(kDimensionLineFieldB, Whole(std::int32_t{r.LayerCount}));
-  } else {
-    SetText(kDimensionLineFieldA, Whole(r.DimensionLineA));
-    SetText(kDimensionLineFieldB, Whole(r.DimensionLineB));
-  }
+  const std::array<std::int32_t, 2> lines = DimensionLineNumbers(r);
+  SetText(kDimensionLineFieldA, Whole(lines[0]));
+  SetText(kDimensionLineFieldB, Whole(lines[1]));
 }
 
 void ShowRecordFields(const CrossSectionRecord& r, const SectionFromRecord& section,
