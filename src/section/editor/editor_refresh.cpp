@@ -66,8 +66,9 @@ int CountCrossLayers(int& third) {
 }
 
 // A third cross layer is refused. It can only come from the acoustic layer
-// turning layer 2 on (undone with the material) or from a file, where the
-// layer found last goes off instead. The model then follows the checks.
+// turning layer 2 on (undone with the material): the form lets no third
+// check be ticked, and Open refuses a file that holds one. Any other third
+// one, the one found last, goes off. The model then follows the checks.
 void RefuseThirdCrossLayers() {
   const int window = Window();
   int third = 0;

@@ -194,7 +194,7 @@ std::string UnexplainedExcess(const SpanValues& residual, const SpanValues& full
   return excess.str();
 }
 
-class CatalogueReplayTest : public section_test::EditorFixture {
+class CatalogueVerifierTest : public section_test::EditorFixture {
  protected:
   static void SetUpTestSuite() { ASSERT_TRUE(LoadBuiltInCatalogue()); }
   static void TearDownTestSuite() { ElementCatalogue = {}; }
@@ -209,7 +209,7 @@ class CatalogueReplayTest : public section_test::EditorFixture {
   test_support::ScriptedDialogHost* dialogs_ = nullptr;
 };
 
-TEST_F(CatalogueReplayTest, EveryElementLoadsAndAnalysesSoundly) {
+TEST_F(CatalogueVerifierTest, EveryElementLoadsAndAnalysesSoundly) {
   std::map<CatalogueKey, ElementResult> fullSections;
   int elements = 0;
   for (int fireClass = 0; fireClass < kFireClassCount; ++fireClass) {
@@ -347,7 +347,7 @@ std::string ExpectedLine(const std::string& code, const SectionLoad& load) {
 // invisible editor and read the model back: the same sequence of loads
 // through that replay, each compared there with the section made from its
 // record.
-TEST_F(CatalogueReplayTest, EveryRecordMakesItsExpectedSection) {
+TEST_F(CatalogueVerifierTest, EveryRecordMakesItsExpectedSection) {
   std::ifstream in(std::string(KVT_SOURCE_DIR) + "/tests/catalogue/catalogue_sections.tsv");
   ASSERT_TRUE(in);
   std::string expected;
@@ -376,7 +376,7 @@ TEST_F(CatalogueReplayTest, EveryRecordMakesItsExpectedSection) {
 // The readable rows under data/catalogue, which the build compiles: in each
 // table, line by line, the key the block holds, the type code that key
 // composes and the fill kind of the record.
-TEST_F(CatalogueReplayTest, ReadableRowsNameTheirElementsByTheirKeysCodes) {
+TEST_F(CatalogueVerifierTest, ReadableRowsNameTheirElementsByTheirKeysCodes) {
   const char* files[kFireClassCount] = {"r0.tsv", "r30.tsv", "r60.tsv", "r90.tsv"};
   const char* names[kFireClassCount] = {"R-0", "R-30", "R-60", "R-90"};
   for (int fireClass = 0; fireClass < kFireClassCount; ++fireClass) {
