@@ -1,10 +1,10 @@
 // Loading catalogue elements as the element lists do: every element of fire
 // class R-0 through LoadSelectedElement and ComputeElementConstants (the
-// waiting banner, lookup, hidden editor, replay, checks, analysis and
-// picture), without the fixed pause before the picture; and one element
-// through the whole reload with its banner drawn before and after, in R-0
-// and in each fire class, where the element as built is loaded and weighed
-// before its residual section.
+// waiting banner, lookup, the section made from its record, checks,
+// analysis and picture), without the fixed pause before the picture; and
+// one element through the whole reload with its banner drawn before and
+// after, in R-0 and in each fire class, where the element as built is loaded
+// and weighed before its residual section.
 #include <benchmark/benchmark.h>
 
 #include "bench_main_window.h"

@@ -77,7 +77,7 @@ class ElementCatalogueTest : public section_test::EditorFixture {
       platform::CreateComboEditable(kMainWindow, combo, 0, 0, 100, 20);
     }
     BuildTestCatalogue();
-    // The main window's norm choice, which the hidden editor takes over.
+    // The main window's norm choice, which the element loader takes over.
     NormOptionTransfer.EcState = 1;
   }
   void TearDown() override {

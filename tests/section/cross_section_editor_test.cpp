@@ -161,8 +161,6 @@ TEST_F(CrossSectionEditorTest, MainWindowIsDisabledWhileOpenAndEnabledWhenOpenin
   EXPECT_FALSE(OpenCrossSectionEditor());
   EXPECT_FALSE(platform::WindowExists(W));
   EXPECT_TRUE(platform::WindowEnabled(kMainWindow));
-  EXPECT_FALSE(OpenHiddenCrossSectionEditor());
-  EXPECT_TRUE(platform::WindowEnabled(kMainWindow));
   platform::CloseWindow(kMainWindow);
 }
 
@@ -343,41 +341,6 @@ TEST_F(CrossSectionEditorTest, NoTwoControlsShareANumber) {
   // Captions and frames of five columns, six board and seven joint columns
   // (letter, index, frame), the net-width and contact columns, the band.
   EXPECT_EQ(decorations, 5 * 2 + 6 * 3 + 7 * 3 + 3 + 2 + 1);
-}
-
-TEST_F(CrossSectionEditorTest, HiddenWindowHoldsTheSameFormWithoutButtonsOrShortcuts) {
-  NormOptionTransfer = {1, 0};
-  ASSERT_TRUE(OpenHiddenCrossSectionEditor());
-  constexpr int H = kHiddenCrossSectionWindow;
-  EXPECT_FALSE(platform::WindowExists(W));
-  EXPECT_NE(platform::ActiveWindow(), H);
-  const platform::Size inner = platform::WindowClientSize(H);
-  EXPECT_EQ(std::make_tuple(inner.width, inner.height), std::make_tuple(1000, 955));
-  EXPECT_EQ(platform::GetState(H, kDinOption), 1);
-  EXPECT_EQ(platform::GetState(H, kEcOption), 0);
-  EXPECT_FLOAT_EQ(MaterialTable.Value[2][kTensionStrength90], 0.4f);  // DIN
-  EXPECT_EQ(CrossSectionDrawing.SectionImageHandle, platform::GetImageHandle(1));
-  EXPECT_EQ(platform::ImageWidth(1), 976);
-
-  RebuildRows(8);
-  for (const auto& [number, kind] : FormControlsOfEightLayers()) EXPECT_EQ(platform::KindOf(H, number), kind) << number;
-  for (int button : {222, 444, 666, 1234, 1111}) EXPECT_FALSE(platform::Exists(H, button)) << button;
-
-  test_support::TakeAllEvents();
-  test_support::PressKey(H, platform::Key::Tab);
-  for (const platform::Event& event : test_support::TakeAllEvents()) {
-    EXPECT_NE(event.kind, platform::EventKind::Menu) << event.item;
-  }
-
-  // Reads and writes go to the hidden window.
-  platform::SetText(H, kThicknessField + 8, "30,5");
-  platform::SetState(H, kCrossLayerCheck + 4, 1);
-  RecomputeLayerThicknesses();
-  ReadCrossLayerChecks();
-  EXPECT_FLOAT_EQ(CrossSectionModel.Thickness[8], 30.5f);
-  EXPECT_EQ(CrossSectionModel.IsCrossLayer[4], 1);
-  // 17 + 20 + 5 x 26.5 + 30.5
-  EXPECT_EQ(platform::GetText(H, kTotalThicknessText), platform::RightAlign("200.0 ", 11));
 }
 
 }  // namespace

@@ -6,23 +6,29 @@
 #include <array>
 #include <bit>
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue_block.h"
 #include "catalogue/catalogue_test_records.h"
+#include "catalogue/element_catalogue.h"
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/analysis/section_from_record.h"
 #include "section/editor/cross_section_editor_state.h"
+#include "app/analysis_record_fields.h"
 #include "section/editor/editor_model_reads.h"
 #include "section/editor/section_form_capture.h"
 #include "section/editor_fixture.h"
@@ -42,6 +48,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
+using catalogue_test::kRippeLayerSize;
+using catalogue_test::kRippeLayerStart;
 using catalogue_test::RippeK5Z0P0A0150Record;
 using section_test::Pad14;
 
@@ -53,6 +61,9 @@ void PutWord(Bytes& bytes, int at, std::uint32_t word) {
 void PutFloat(Bytes& bytes, int at, float value) { PutWord(bytes, at, std::bit_cast<std::uint32_t>(value)); }
 void PutLong(Bytes& bytes, int at, std::int32_t value) { PutWord(bytes, at, static_cast<std::uint32_t>(value)); }
 
+struct ShownEditor;
+struct OpenCase;
+
 class CrossSectionFileTest : public section_test::EditorFixture {
  protected:
   void SetUp() override {
@@ -60,6 +71,7 @@ class CrossSectionFileTest : public section_test::EditorFixture {
     folder_ = test_support::MakeTemporaryFolder("kvt-vdq");
     ASSERT_FALSE(folder_.empty());
     dialogs_ = &test_support::InstallScriptedDialogs();
+    startModel_ = CrossSectionModel;
     ASSERT_TRUE(OpenCrossSectionEditor());
   }
   void TearDown() override {
@@ -114,10 +126,20 @@ class CrossSectionFileTest : public section_test::EditorFixture {
     EXPECT_TRUE(section_test::ModelFields(CrossSectionModel) == section_test::ModelFields(before));
     EXPECT_EQ(section_test::EditorControlSnapshot(), controls);
   }
+  // Files of each kind the editor saves, made in the editor, and two
+  // written as bytes.
+  std::vector<Bytes> ValidFiles();
+  ShownEditor OpenOver(const Bytes& before, const Bytes& file, bool din);
+  // Each file opened over one of `befores`.
+  // The valid files, the readable mutants and a sample of the catalogue,
+  // each opened over another.
+  std::vector<OpenCase> AllOpenCases();
+  void ExpectOpenedAsExpected(const std::vector<OpenCase>& cases);
   int FilesInFolder() const { return int(std::distance(fs::directory_iterator(folder_), fs::directory_iterator())); }
 
   fs::path folder_;
   test_support::ScriptedDialogHost* dialogs_ = nullptr;
+  CrossSectionModelRecord startModel_;
 };
 
 // ---------------------------------------------------------------------------
@@ -756,10 +778,7 @@ TEST_F(CrossSectionFileTest, BlockJointsClearedBesideACrossLayerLeaveNoBlockJoin
   }
 }
 
-// Mutants of valid files, a few bytes each changed at random: a mutant is
-// refused and leaves the editor as it was, or it opens and the form it
-// saves in opens and saves to the same bytes.
-TEST_F(CrossSectionFileTest, MutatedFilesAreRefusedOrSaveAlikeTwice) {
+std::vector<Bytes> CrossSectionFileTest::ValidFiles() {
   std::vector<Bytes> valid = {RippeK5Z0P0A0150Record(), CrossLayerBetween({0, 1, 0})};
   for (void (*make)() : {WithoutBoardDetail, DetailSectionOfFiveLayers, WithTopBlock, WithBottomBlock,
                          WithGlulamLayer}) {
@@ -767,20 +786,37 @@ TEST_F(CrossSectionFileTest, MutatedFilesAreRefusedOrSaveAlikeTwice) {
     make();
     valid.push_back(Save("valid.vdq"));
   }
+  return valid;
+}
+
+// Mutants of the valid files, a few bytes each changed at random, always
+// the same ones.
+std::vector<Bytes> Mutants(const std::vector<Bytes>& valid) {
   // Values that steer the reader: states, the marker, item and count
   // limits, and the extremes of a signed byte.
   const std::uint8_t telling[] = {0, 1, 2, 3, 4, 8, 9, 0x7F, 0x80, 0xFF};
   std::mt19937 random(4005);
-  int refused = 0;
-  int opened = 0;
+  std::vector<Bytes> mutants;
   for (int mutant = 0; mutant < 240; ++mutant) {
-    SCOPED_TRACE(mutant);
     Bytes file = valid[std::size_t(mutant) % valid.size()];
     for (int change = 0, changes = 1 + int(random() % 3); change < changes; ++change) {
       const std::uint8_t value = random() % 2 == 0 ? telling[random() % std::size(telling)] : std::uint8_t(random());
       file[random() % file.size()] = value;
     }
-    Write(PathOf("mutant.vdq"), file);
+    mutants.push_back(std::move(file));
+  }
+  return mutants;
+}
+
+// A mutant is refused and leaves the editor as it was, or it opens and the
+// form it saves in opens and saves to the same bytes.
+TEST_F(CrossSectionFileTest, MutatedFilesAreRefusedOrSaveAlikeTwice) {
+  const std::vector<Bytes> mutants = Mutants(ValidFiles());
+  int refused = 0;
+  int opened = 0;
+  for (std::size_t mutant = 0; mutant < mutants.size(); ++mutant) {
+    SCOPED_TRACE(mutant);
+    Write(PathOf("mutant.vdq"), mutants[mutant]);
     const CrossSectionModelRecord before = CrossSectionModel;
     const std::vector<std::string> controls = section_test::EditorControlSnapshot();
     dialogs_->Clear();
@@ -798,6 +834,196 @@ TEST_F(CrossSectionFileTest, MutatedFilesAreRefusedOrSaveAlikeTwice) {
   }
   EXPECT_GT(refused, 30);
   EXPECT_GT(opened, 30);
+}
+
+// What the user meets after an open: the model, every control of the form,
+// the message boxes the open showed and the bytes Save then writes.
+struct ShownEditor {
+  CrossSectionModelRecord model;
+  std::vector<std::string> form;
+  std::vector<std::string> boxes;
+  Bytes saved;
+  // The model the record made, before the form was shown.
+  std::optional<CrossSectionModelRecord> made;
+};
+
+std::vector<std::string> MessageTexts(const test_support::ScriptedDialogHost& dialogs) {
+  std::vector<std::string> texts;
+  for (const test_support::ShownBox& box : dialogs.Shown()) {
+    if (box.kind == test_support::BoxKind::Message) texts.push_back(box.title + ": " + box.text);
+  }
+  return texts;
+}
+
+// The model a file's record makes over the model before, with the picture
+// drawn from it.
+std::optional<CrossSectionModelRecord> MadeModel(const Bytes& file, bool din) {
+  const auto decoded = DecodeCrossSectionRecord(file, RecordSource::File);
+  if (!decoded) return std::nullopt;
+  const CrossSectionModelRecord before = CrossSectionModel;
+  const std::optional<SectionFromRecord> made = LoadSectionFromRecord(decoded->Record, RecordSource::File, din, !din);
+  if (!made) return std::nullopt;
+  DrawCrossSectionWith(made->Picture);
+  const CrossSectionModelRecord model = CrossSectionModel;
+  CrossSectionModel = before;
+  return model;
+}
+
+// Opens `file` with the Open button in a newly opened editor of the norm
+// given, over the section of `before` opened first.
+ShownEditor CrossSectionFileTest::OpenOver(const Bytes& before, const Bytes& file, bool din) {
+  platform::RemoveShortcuts(W);
+  platform::CloseWindow(W);
+  // The editor builds its first rows from the model.
+  CrossSectionModel = startModel_;
+  EXPECT_TRUE(OpenCrossSectionEditor());
+  platform::SetState(W, kDinOption, din ? 1 : 0);
+  platform::SetState(W, kEcOption, din ? 0 : 1);
+  LoadMaterialTable();
+  const auto open = [&](const Bytes& bytes) {
+    Write(PathOf("shown.vdq"), bytes);
+    Open("shown.vdq");
+  };
+  open(before);
+  dialogs_->Clear();
+  CrossSectionInputError = 0;
+  const std::optional<CrossSectionModelRecord> made = MadeModel(file, din);
+  open(file);
+  ShownEditor shown{CrossSectionModel, section_test::EditorFormSnapshot(), MessageTexts(*dialogs_), {}, made};
+  shown.saved = Save("shown saved.vdq");
+  dialogs_->Clear();
+  return shown;
+}
+
+// A file opened over another in the EC or the DIN norm; where its boards
+// and joints add up, the model is the one its record makes.
+struct OpenCase {
+  std::string name;
+  Bytes before;
+  Bytes file;
+  bool din;
+  bool addUp;
+};
+
+// Each file opened over the one `befores` holds before its place, every
+// other one in the DIN norm.
+std::vector<OpenCase> OpenCases(const std::string& group, const std::vector<Bytes>& files,
+                                const std::vector<Bytes>& befores, bool addUp) {
+  std::vector<OpenCase> cases;
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    cases.push_back({group + " " + std::to_string(k), befores[(k + befores.size() - 1) % befores.size()], files[k],
+                     k % 2 == 1, addUp});
+  }
+  return cases;
+}
+
+// The mutants the reader takes: a refused one reaches neither way.
+std::vector<Bytes> ReadableMutants(const std::vector<Bytes>& valid) {
+  std::vector<Bytes> readable;
+  for (const Bytes& mutant : Mutants(valid)) {
+    if (DecodeCrossSectionRecord(mutant, RecordSource::File)) readable.push_back(mutant);
+  }
+  return readable;
+}
+
+// Every 40th catalogue row of each table as a file, R-0 and fire rows, of
+// every layer count. Some rows hold a contact joint wider than a net width
+// beside it, which the editor's check narrows after the open.
+std::vector<Bytes> CatalogueSample() {
+  EXPECT_TRUE(LoadBuiltInCatalogue());
+  const std::vector<std::uint8_t>& block = ElementCatalogue.RecordBlock;
+  std::vector<Bytes> files;
+  for (const auto& table : ElementCatalogue.Tables) {
+    for (std::size_t row = 0; row < table.size(); row += 40) {
+      const auto at = std::span(block).subspan(std::size_t(table[row].RecordStart));
+      const auto decoded = DecodeCrossSectionRecord(at, RecordSource::Catalogue);
+      if (decoded) files.emplace_back(at.begin(), at.begin() + std::ptrdiff_t(decoded->Size));
+    }
+  }
+  return files;
+}
+
+// The board edges are the editor's working values of the contact widths:
+// the section keeps the contact widths only.
+void ExpectModelAsMade(const ShownEditor& shown) {
+  if (!shown.made) return;
+  CrossSectionModelRecord made = *shown.made;
+  made.BoardLeftEdge = shown.model.BoardLeftEdge;
+  made.BoardRightEdge = shown.model.BoardRightEdge;
+  EXPECT_EQ(project_test::CrossSectionModelFields().FirstDifference(shown.model, made), "");
+}
+
+// One line of the expected opened forms: the case, then digests of the
+// whole model, of every control of the form, of the message boxes and of
+// the bytes Save writes.
+std::string OpenedLine(const std::string& name, const ShownEditor& shown) {
+  test_support::record_fields::Digest model;
+  project_test::CrossSectionModelFields().AddTo(model, shown.model);
+  test_support::record_fields::Digest form;
+  for (const std::string& control : shown.form) form.Add(control);
+  test_support::record_fields::Digest boxes;
+  for (const std::string& box : shown.boxes) boxes.Add(box);
+  test_support::record_fields::Digest saved;
+  for (std::uint8_t byte : shown.saved) saved.Add(byte);
+  char line[160];
+  std::snprintf(line, sizeof line, "%s\t%016llx\t%016llx\t%016llx\t%016llx", name.c_str(),
+                static_cast<unsigned long long>(model.Value()), static_cast<unsigned long long>(form.Value()),
+                static_cast<unsigned long long>(boxes.Value()), static_cast<unsigned long long>(saved.Value()));
+  return line;
+}
+
+std::string OpenedFormsPath() { return std::string(KVT_SOURCE_DIR) + "/tests/section/opened_forms.tsv"; }
+
+std::vector<OpenCase> CrossSectionFileTest::AllOpenCases() {
+  const std::vector<Bytes> valid = ValidFiles();
+  const std::vector<Bytes> catalogue = CatalogueSample();
+  std::vector<OpenCase> cases = OpenCases("valid", valid, valid, true);
+  for (OpenCase& c : OpenCases("mutant", ReadableMutants(valid), valid, false)) cases.push_back(std::move(c));
+  for (OpenCase& c : OpenCases("catalogue", catalogue, catalogue, false)) cases.push_back(std::move(c));
+  return cases;
+}
+
+// The cases opened and saved as tests/section/opened_forms.tsv expects. The
+// file holds what the Open button gave when it replayed each record into the
+// form field by field: each case was opened that way and as the section made
+// from its record and shown, alike in model, form, boxes and saved bytes,
+// but for a file with a third cross layer, which the replay loaded with that
+// layer turned into a longitudinal one and which is refused now.
+void CrossSectionFileTest::ExpectOpenedAsExpected(const std::vector<OpenCase>& cases) {
+  std::ifstream in(OpenedFormsPath());
+  ASSERT_TRUE(in);
+  std::map<std::string, std::string> expected;
+  for (std::string line; std::getline(in, line);) expected[line.substr(0, line.find('\t'))] = line;
+  for (const OpenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ShownEditor shown = OpenOver(c.before, c.file, c.din);
+    EXPECT_EQ(OpenedLine(c.name, shown), expected[c.name]);
+    if (c.addUp) ExpectModelAsMade(shown);
+  }
+}
+
+TEST_F(CrossSectionFileTest, FilesOpenAsExpected) {
+  const std::vector<Bytes> valid = ValidFiles();
+  ExpectOpenedAsExpected(OpenCases("valid", valid, valid, true));
+}
+
+TEST_F(CrossSectionFileTest, MutatedAndCatalogueFilesOpenAsExpected) {
+  std::vector<OpenCase> cases = AllOpenCases();
+  std::erase_if(cases, [](const OpenCase& c) { return c.name.starts_with("valid"); });
+  ExpectOpenedAsExpected(cases);
+}
+
+// A file with three cross layers is refused with the editor's message, and
+// the section shown before stays in the model and the form.
+TEST_F(CrossSectionFileTest, ThirdCrossLayerIsRefusedAndChangesNothing) {
+  Bytes file = RippeK5Z0P0A0150Record();
+  for (int i : {2, 4, 6}) PutLong(file, kRippeLayerStart + (i - 1) * kRippeLayerSize, 1);
+  const Before before = OpenOverTopBlockSection("three.vdq", file);
+  ASSERT_EQ(dialogs_->Shown().size(), 2u);
+  EXPECT_EQ(dialogs_->Last().title, "Achtung");
+  EXPECT_EQ(dialogs_->Last().text, "Maximal 2 Querlagen möglich!");
+  EXPECT_EQ(project_test::CrossSectionModelFields().FirstDifference(CrossSectionModel, before.model), "");
+  EXPECT_EQ(section_test::EditorControlSnapshot(), before.controls);
 }
 
 // What was read before a wrong marker stays; the rest keeps the reset form.

@@ -49,7 +49,6 @@ class CrossSectionPictureTest : public ::testing::Test {
 
   void TearDown() override {
     platform::CloseWindow(kCrossSectionWindow);
-    platform::CloseWindow(kHiddenCrossSectionWindow);
     platform::FreeImage(1);
     TakeAllEvents();
   }

@@ -432,22 +432,6 @@ TEST_F(CrossSectionPictureTest, HighestCrossLayerOfARangeIsDimensioned) {
   EXPECT_EQ(CrossSectionDrawing.UpperCrossLayer, 6);
 }
 
-// The element loader builds the editor invisibly as window 12; the picture
-// then reads its controls there and shows itself in its picture control.
-TEST_F(CrossSectionPictureTest, ReadsTheHiddenEditorWhenTheEditorIsClosed) {
-  platform::CloseWindow(kCrossSectionWindow);
-  OpenEditor(kHiddenCrossSectionWindow);
-  Check(kBoardDetailCheck, true);
-  BuildSection(400, {
-                        {.thickness = 20, .jointsAndBoards = {{50, 300}}},
-                        {.thickness = 20, .jointsAndBoards = {{0, 400}}},
-                    });
-  DrawCrossSection();
-  ExpectProbes({{99, 60, kDarkGreen}, {98, 60, kWhite}});
-  EXPECT_EQ(platform::KindOf(kHiddenCrossSectionWindow, 0), platform::ControlKind::Image);
-  EXPECT_EQ(platform::ControlRect(kHiddenCrossSectionWindow, 0).y, 600);
-}
-
 // Stored values the editor would refuse still give a picture in bounded
 // time: cross boards of 2 000 000 000 mm stretch the strip to 8.8e9 mm, in
 // which a row of 1 mm boards holds 8.8e9 boards; a layer count beyond 8 is

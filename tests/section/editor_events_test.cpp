@@ -205,6 +205,39 @@ TEST_F(EditorEventsTest, ReopeningShowsANewThreeLayerSection) {
   EXPECT_FALSE(platform::WindowEnabled(kMainWindow));
 }
 
+// No block joint lies beside a cross layer: one that becomes a cross layer
+// takes the joints above and below it off and locks them, and with none
+// left on "keine Blockfuge" comes back, as the file reader leaves a group
+// with one option on. Layer 2 becomes a cross layer when its check is
+// clicked, and when layer 1 takes the acoustic board.
+TEST_F(EditorEventsTest, ACrossLayerTakesTheBlockJointsBesideItOff) {
+  struct Case {
+    const char* name;
+    int joint;  // the block joint on before, 1 or 2, both beside layer 2
+    void (*makeCrossLayer)();
+  };
+  const Case cases[] = {
+      {"joint below, check", 1, [] { Click(kCrossLayerCheck + 2); }},
+      {"joint above, check", 2, [] { Click(kCrossLayerCheck + 2); }},
+      {"joint above, acoustic layer 1", 2, [] { Choose(kMaterialCombo + 1, kAcousticBoardItem); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenEditorFromMainWindow();
+    ChooseLayerCount(4);
+    Click(kBlockJointOption + c.joint);
+    ASSERT_EQ(State(kBlockJointOption), 0);
+    c.makeCrossLayer();
+    ASSERT_EQ(State(kCrossLayerCheck + 2), 1);
+    EXPECT_EQ(State(kBlockJointOption + c.joint), 0);
+    EXPECT_FALSE(Enabled(kBlockJointOption + 1));
+    EXPECT_FALSE(Enabled(kBlockJointOption + 2));
+    EXPECT_TRUE(Enabled(kBlockJointOption + 3));
+    EXPECT_EQ(State(kBlockJointOption), 1);
+    Click(kCloseEditorButton);
+  }
+}
+
 // "Neu" starts over in the open editor, fill and absorber inputs included;
 // the norm choice stays.
 TEST_F(EditorEventsTest, NewStartsANewSection) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -124,6 +126,31 @@ TEST_F(EditorFieldHandlers, FillAreaAndExtraDeadLoadReachTheModel) {
   EXPECT_FLOAT_EQ(CrossSectionModel.FillArea, 12.5f / 10000);
   Enter(kExtraDeadLoadField, "7,25", kElementWidthField);
   EXPECT_FLOAT_EQ(CrossSectionModel.ExtraDeadLoad, 7.25f);
+}
+
+// The area as the field shows it, two decimals, in m²: worked out in double
+// and rounded once to the model's float. The second area has more digits
+// than a float holds: read through a float it would give 132.38299560546875.
+TEST_F(EditorFieldHandlers, FillAreaIsTheShownAreaInSquareMetres) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+    std::uint32_t bits;  // of the float area in m²
+  };
+  const Case cases[] = {
+      {"303,25", "303.25", 0x3cf86c22},        // 0.030325
+      {"1323830,04", "1323830.04", 0x4304620d},  // 132.3830108642578
+      {"0,07", "0.07", 0x36eae18b},            // 7.000000096e-06
+      {"12,345", "12.35", 0x3aa1dfb9},         // 0.00123499997; 12.345 is held as 12.34500000000000064
+  };
+  OpenEditorFromMainWindow();
+  LooseFill();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Enter(kFillAreaField, c.typed, kExtraDeadLoadField);
+    EXPECT_EQ(Text(kFillAreaField), c.shown);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(CrossSectionModel.FillArea), c.bits);
+  }
 }
 
 TEST_F(EditorFieldHandlers, FillNeedsBoardDetailMode) {

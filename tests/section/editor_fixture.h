@@ -31,7 +31,6 @@ class EditorFixture : public ::testing::Test {
   void TearDown() override {
     platform::RemoveShortcuts(kCrossSectionWindow);
     platform::CloseWindow(kCrossSectionWindow);
-    platform::CloseWindow(kHiddenCrossSectionWindow);
     platform::FreeImage(1);
     test_support::TakeAllEvents();
   }

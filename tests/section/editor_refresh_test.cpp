@@ -99,9 +99,8 @@ TEST_F(EditorRefreshTest, AcousticLayerBesideTwoCrossLayersIsRefused) {
   EXPECT_FALSE(platform::WindowExists(kCrossSectionWindow));
 }
 
-// A file can hold three cross layers. Replayed through the rules, with
-// layer 2 not among them, the one found last goes off and the model follows;
-// layer 1 keeps its material.
+// Three cross layers in the form, layer 2 not among them: the one found
+// last goes off and the model follows; layer 1 keeps its material.
 TEST_F(EditorRefreshTest, ThirdCrossLayerFromAFileGoesOff) {
   OpenEditorFromMainWindow();
   ChooseLayerCount(8);

@@ -14,6 +14,10 @@ namespace section_test {
 // state and enabled flag.
 std::vector<std::string> EditorControlSnapshot();
 
+// Every control of the editor window that exists as the user meets it:
+// number, text, state, enabled and shown flags, and a combo's items.
+std::vector<std::string> EditorFormSnapshot();
+
 // The model fields a cross-section file or record can reach.
 inline auto ModelFields(const CrossSectionModelRecord& m) {
   return std::tie(m.LayerCount, m.ElementWidth, m.ExtraDeadLoad, m.BoardDetailMode, m.FingerJointBottom,

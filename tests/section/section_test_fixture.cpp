@@ -22,11 +22,11 @@ namespace {
 
 
 void Check(int control, bool on) {
-  platform::CreateCheckBox(kHiddenCrossSectionWindow, control, 0, 0, 20, 20, "");
-  platform::SetState(kHiddenCrossSectionWindow, control, on ? 1 : 0);
+  platform::CreateCheckBox(kCrossSectionWindow, control, 0, 0, 20, 20, "");
+  platform::SetState(kCrossSectionWindow, control, on ? 1 : 0);
 }
 
-void Field(int control, const std::string& text) { platform::CreateEditField(kHiddenCrossSectionWindow, control, 0, 0, 40, 20, text); }
+void Field(int control, const std::string& text) { platform::CreateEditField(kCrossSectionWindow, control, 0, 0, 40, 20, text); }
 
 }  // namespace
 
@@ -56,12 +56,12 @@ void SectionFixture::StartAfresh() {
 void SectionFixture::SetUp() {
   StartAfresh();
   test_support::ScriptedDialogs().Clear();
-  ASSERT_TRUE(platform::OpenWindow(kHiddenCrossSectionWindow, 0, 0, 1000, 955, "", platform::WindowStyle::Invisible));
+  ASSERT_TRUE(platform::OpenWindow(kCrossSectionWindow, 0, 0, 1000, 955, "", platform::WindowStyle::Invisible));
   SetFingerJoints(false, false);
 }
 
 void SectionFixture::TearDown() {
-  platform::CloseWindow(kHiddenCrossSectionWindow);
+  platform::CloseWindow(kCrossSectionWindow);
   test_support::TakeAllEvents();
   test_support::ScriptedDialogs().Clear();
 }
@@ -70,8 +70,8 @@ void SectionFixture::Describe(const std::vector<LayerInput>& layers) {
   CrossSectionModelRecord& m = CrossSectionModel;
   const int n = int(layers.size());
   m.LayerCount = std::uint8_t(n);
-  platform::CreateOption(kHiddenCrossSectionWindow, kBlockJointOption, 0, 0, 20, 20, "keine Blockfuge");
-  platform::SetState(kHiddenCrossSectionWindow, kBlockJointOption, 1);
+  platform::CreateOption(kCrossSectionWindow, kBlockJointOption, 0, 0, 20, 20, "keine Blockfuge");
+  platform::SetState(kCrossSectionWindow, kBlockJointOption, 1);
   for (int i = 1; i <= n; ++i) {
     const LayerInput& layer = layers[std::size_t(i - 1)];
     m.Thickness[i] = layer.thickness;
@@ -82,13 +82,13 @@ void SectionFixture::Describe(const std::vector<LayerInput>& layers) {
     m.ContactJointWidth[i] = i == 1 ? 0 : layer.contactJointBelow;
 
     const int combo = 5020 + i;
-    platform::CreateComboList(kHiddenCrossSectionWindow, combo, 0, 0, 60, 80);
+    platform::CreateComboList(kCrossSectionWindow, combo, 0, 0, 60, 80);
     const std::array<const char*, 3> items =
         layer.glulam ? std::array<const char*, 3>{"BSSH 640", "BSSH 640/C30", "BSSH 1320"}
                      : std::array<const char*, 3>{"C24", "C30", "GL24h"};
-    for (const char* item : items) platform::AddItem(kHiddenCrossSectionWindow, combo, item);
-    if (i == 1 && n > 2) platform::AddItem(kHiddenCrossSectionWindow, combo, "Akustik WT");
-    platform::SetState(kHiddenCrossSectionWindow, combo, layer.material);
+    for (const char* item : items) platform::AddItem(kCrossSectionWindow, combo, item);
+    if (i == 1 && n > 2) platform::AddItem(kCrossSectionWindow, combo, "Akustik WT");
+    platform::SetState(kCrossSectionWindow, combo, layer.material);
     Check(5010 + i, layer.cross);
     if (i > 1) Check(5190 + i - 1, layer.blockJointBelow);
   }
@@ -116,9 +116,9 @@ void SectionFixture::SetBottomBlock(const BlockInput& block) {
 }
 
 void SectionFixture::SetFill(int kind, const std::string& areaCm2) {
-  platform::CreateComboList(kHiddenCrossSectionWindow, kFillKindCombo, 0, 0, 70, 60);
-  for (const char* item : {"nein", "Schüttung", "Dämmung"}) platform::AddItem(kHiddenCrossSectionWindow, kFillKindCombo, item);
-  platform::SetState(kHiddenCrossSectionWindow, kFillKindCombo, kind);
+  platform::CreateComboList(kCrossSectionWindow, kFillKindCombo, 0, 0, 70, 60);
+  for (const char* item : {"nein", "Schüttung", "Dämmung"}) platform::AddItem(kCrossSectionWindow, kFillKindCombo, item);
+  platform::SetState(kCrossSectionWindow, kFillKindCombo, kind);
   Field(7007, areaCm2);
 }
 

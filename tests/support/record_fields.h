@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <iomanip>
@@ -62,6 +63,35 @@ std::string FirstDifference(const T& a, const T& b) {
   }
 }
 
+// FNV-1a, 64 bits: a record's members, each in its own bytes, folded into
+// one number that a file of expected values can hold.
+class Digest {
+ public:
+  template <typename T>
+  void Add(const T& value) {
+    if constexpr (IsArray<T>::value) {
+      for (const auto& element : value) Add(element);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      AddBytes(value.data(), value.size());
+      AddBytes("", 1);
+    } else {
+      static_assert(std::is_trivially_copyable_v<T>);
+      AddBytes(&value, sizeof(T));
+    }
+  }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  void AddBytes(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+      hash_ ^= bytes[i];
+      hash_ *= 0x100000001b3ull;
+    }
+  }
+  std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
 }  // namespace record_fields
 
 template <typename Record>
@@ -74,10 +104,17 @@ class RecordFields {
     const Record& probe = Probe();
     const auto offset = std::size_t(reinterpret_cast<const unsigned char*>(&(probe.*member)) -
                                     reinterpret_cast<const unsigned char*>(&probe));
-    fields_.push_back({name, offset, sizeof(Member), alignof(Member), [member](const Record& a, const Record& b) {
+    fields_.push_back({name, offset, sizeof(Member), alignof(Member),
+                       [member](const Record& a, const Record& b) {
                          return record_fields::FirstDifference(a.*member, b.*member);
-                       }});
+                       },
+                       [member](const Record& a, record_fields::Digest& digest) { digest.Add(a.*member); }});
     return *this;
+  }
+
+  // Every listed member of `a` added to `digest`, in the list's order.
+  void AddTo(record_fields::Digest& digest, const Record& a) const {
+    for (const Field& field : fields_) field.add(a, digest);
   }
 
   // "Record.Member[i]: x vs y" for the first member, in the list's order,
@@ -111,6 +148,7 @@ class RecordFields {
     std::string name;
     std::size_t offset, size, align;
     std::function<std::string(const Record&, const Record&)> compare;
+    std::function<void(const Record&, record_fields::Digest&)> add;
   };
 
   static const Record& Probe() {

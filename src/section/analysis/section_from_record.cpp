@@ -10,8 +10,6 @@
 
 namespace {
 
-// A first dimension line of 39 stands for the lines at layer 1 and layer n.
-constexpr std::int32_t kWholeHeightDimension = 39;
 // Top heights in mm that the report names instead of a lamella count.
 constexpr std::array<float, 8> kTopHeights = {60, 80, 100, 120, 140, 160, 180, 200};
 // Thickness of one whole lamella, mm.
@@ -28,9 +26,6 @@ std::string Trimmed(const std::string& text) {
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
-
-// The dimension-line layer a stored number gives, 0 outside 1..n.
-std::int32_t DimensionLineLayer(long layer, int n) { return layer >= 1 && layer <= n ? std::int32_t(layer) : 0; }
 
 void TakeLayer(CrossSectionModelRecord& m, const CrossSectionLayerRecord& layer, int i) {
   m.IsCrossLayer[i] = std::uint8_t(layer.IsCrossLayer);
@@ -98,16 +93,14 @@ void TakeGlulamJoints(CrossSectionModelRecord& m, const CrossSectionRecord& r) {
 
 void TakeAbsorberAndDimensionLines(CrossSectionModelRecord& m, const CrossSectionRecord& r) {
   const int n = r.LayerCount;
-  long a = 0;
-  long b = 0;
+  std::array<std::int32_t, 2> lines{};
   std::string absorber;
   if (r.DetailMode()) {
     absorber = std::to_string(r.Absorber);
-    a = r.DimensionLineA == kWholeHeightDimension ? 1 : r.DimensionLineA;
-    b = r.DimensionLineA == kWholeHeightDimension ? n : r.DimensionLineB;
+    lines = DimensionLineNumbers(r);
   }
-  m.DimensionLineLayerA = DimensionLineLayer(a, n);
-  m.DimensionLineLayerB = DimensionLineLayer(b, n);
+  m.DimensionLineLayerA = DimensionLineLayer(lines[0], n);
+  m.DimensionLineLayerB = DimensionLineLayer(lines[1], n);
   if (m.DimensionLineLayerA == m.DimensionLineLayerB) {
     m.DimensionLineLayerA = 0;
     m.DimensionLineLayerB = 0;
@@ -268,7 +261,7 @@ float AsShown(double value, int decimals) {
   return float(platform::DecimalValue(platform::FormatFixed(value, decimals)));
 }
 
-float FillAreaOfInputs(std::uint8_t fillKind, bool automatic, float areaCm2) {
+float FillAreaOfInputs(std::uint8_t fillKind, bool automatic, double areaCm2) {
   if (fillKind > 0 && automatic) return 0;
   // The field shows two decimals, and shows them again when read.
   const std::string shown = platform::FormatFixed(platform::DecimalValue(platform::FormatFixed(areaCm2, 2)), 2);
@@ -313,6 +306,15 @@ std::int32_t MaxLamellaCountOf(const CrossSectionModelRecord& m, const std::arra
   if (IsTopHeight(m.Thickness[n])) count = platform::NearestInt(m.Thickness[n]);
   return count;
 }
+
+std::array<std::int32_t, 2> DimensionLineNumbers(const CrossSectionRecord& r) {
+  // A first line of 39 stands for the lines at layer 1 and layer n.
+  constexpr std::int32_t kWholeHeight = 39;
+  if (r.DimensionLineA == kWholeHeight) return {1, std::int32_t{r.LayerCount}};
+  return {r.DimensionLineA, r.DimensionLineB};
+}
+
+std::int32_t DimensionLineLayer(long layer, int n) { return layer >= 1 && layer <= n ? std::int32_t(layer) : 0; }
 
 bool ValidAbsorberText(const std::string& text, long n) {
   if (long(text.size()) > n) return false;

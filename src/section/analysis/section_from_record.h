@@ -75,13 +75,20 @@ bool FingerJointBottomAllowed(int layer1Material);
 float AsShown(double value, int decimals);
 
 // The fill area in m² from the fill inputs: an automatic area gives 0;
-// otherwise the area in cm² as the field shows it with two decimals.
-float FillAreaOfInputs(std::uint8_t fillKind, bool automatic, float areaCm2);
+// otherwise the area in cm² as the field shows it with two decimals. The
+// area is a double: a typed area keeps digits a float would lose.
+float FillAreaOfInputs(std::uint8_t fillKind, bool automatic, double areaCm2);
 
 // Whole lamellas of 26.5 mm in the largest group of longitudinal layers
 // between the cross layers, or the standard top height of the top layer (or
 // of the top two) that the report names instead.
 std::int32_t MaxLamellaCountOf(const CrossSectionModelRecord& m, const std::array<std::uint8_t, 10>& crossLayer);
+
+// The two dimension lines' layer numbers as the form shows them.
+std::array<std::int32_t, 2> DimensionLineNumbers(const CrossSectionRecord& record);
+// The layer a dimension-line number names in a section of n layers, 0 for
+// none outside 1..n.
+std::int32_t DimensionLineLayer(long layer, int n);
 
 // Each digit 1..n at most once, no 0, no digit above n, at most n digits.
 bool ValidAbsorberText(const std::string& text, long n);

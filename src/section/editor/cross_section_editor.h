@@ -1,9 +1,5 @@
-// The cross-section editor window: its form, built in window 11 (shown) or
-// window 12 (never shown; the element loader no longer uses it, the
-// comparison of the old replay with the section made from a record does),
-// and the sequences that
-// build it, reset it to a new section and open it. Every operation acts on
-// the editor window that exists.
+// The cross-section editor window 11: its form, and the sequences that build
+// it, reset it to a new section and open it.
 //
 // Defined in editor_header.cpp (the header block), editor_layer_rows.cpp (the
 // rows and their visibility) and editor_window.cpp (everything else).
@@ -26,11 +22,11 @@ void UpdateLayerRowVisibility();
 // that gets the focus replaces its content.
 void SetUpEditorControls();
 
-// The whole form from the model: material table, header, rows and the first
-// reads of the controls. The picture is drawn in window 11 only.
+// The whole form from the model: material table, header, rows, the first
+// reads of the controls and the picture.
 void RunEditorBuildSequence();
-// A new three-layer section in the built form; window 11 also enables
-// ApplyButton and draws the picture.
+// A new three-layer section in the built form, ApplyButton enabled and the
+// picture drawn.
 void ResetEditorToNewSection();
 // "Neu": the same reset, which also clears the fill inputs and the absorber
 // and dimension-line choices.
@@ -40,10 +36,6 @@ void ClearFillInputs();
 // What a new section keeps of the analysis state: no cross-layer marks or
 // bottom settings, no acoustic scaling of layer 1.
 void ForgetSectionAnalysisState();
-// The form a file or a catalogue record is replayed into: the analysis state
-// forgotten, the model reset, the rows hidden and the fill inputs cleared.
-// Open, the element loader and the catalogue verifier share it.
-void PrepareEditorForReplay();
 // The rows' fields refreshed, read into the model and checked, as a rebuild
 // of the rows or a change of board-detail mode needs it.
 void RefreshAndCheckLayerRows();
@@ -53,9 +45,3 @@ void RefreshAndCheckLayerRows();
 // main window is disabled while the editor is open; false (with the main
 // window enabled again) when the window could not be opened.
 bool OpenCrossSectionEditor();
-// Opens window 12 invisibly and builds the same form with the norm choice of
-// NormOptionTransfer, reset to a new section, ready for a record to be
-// replayed into it: the catalogue-wide comparison of the replay with the
-// section made from its record uses it. False (main window enabled again)
-// when the window could not be opened.
-bool OpenHiddenCrossSectionEditor();

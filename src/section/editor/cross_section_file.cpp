@@ -8,17 +8,11 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "section/editor/cross_section_editor.h"
-#include "section/editor/editor_checks.h"
-#include "section/editor/editor_field_handlers.h"
-#include "section/editor/editor_model_reads.h"
-#include "section/editor/editor_navigation.h"
-#include "section/editor/editor_record.h"
-#include "section/editor/editor_refresh.h"
+#include "section/editor/cross_section_record_capture.h"
+#include "section/editor/editor_section_view.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
-#include "section/picture/cross_section_picture.h"
 #include "section/picture/form_window.h"
 
 namespace {
@@ -53,19 +47,6 @@ bool WriteBytes(const std::vector<std::uint8_t>& bytes) {
     if (!platform::WriteByte(kCrossSectionFile, static_cast<std::int8_t>(byte))) return false;
   }
   return true;
-}
-
-// The replay has emptied the net widths of cross layers without board
-// detail already.
-void TidyEditorAfterOpen() {
-  RecomputeLayerThicknesses();
-  ReadGlulamOptions();
-  UpdateAbsorberFields();
-  NormaliseAbsorberFields();
-  DrawCrossSection();
-  FormatEditorNumberFields();
-  SetUpEditorControls();
-  BuildEditorFocusLists();
 }
 
 }  // namespace
@@ -105,16 +86,10 @@ std::optional<CrossSectionRecord> ReadCrossSectionFile() {
   return decoded->Record;
 }
 
-void LoadCrossSectionFile(const CrossSectionRecord& record) {
-  ReplayCrossSectionRecord(record, RecordSource::File);
-  CheckBoardAndJointSum();
-  DrawCrossSection();
-  if (platform::GetState(EditorWindow(), kBoardDetailCheck) == 1) ComputeNetAndContactWidths();
-  CheckContactJointWidth();
-}
-
-// The whole file is read and checked before the editor is reset, so a file
-// that cannot be used leaves the editor as it was.
+// The whole file is read and checked before the editor changes, so a file
+// that cannot be used leaves the editor as it was. The file holds unscaled
+// widths: the analysis scales an acoustic layer 1 of the opened section
+// afresh.
 void OnOpenButton() {
   CrossSectionFileName = platform::OpenFileDialog("Öffnen...", "", kFileFilter);
   if (CrossSectionFileName.empty()) {
@@ -122,12 +97,7 @@ void OnOpenButton() {
     return;
   }
   const std::optional<CrossSectionRecord> record = ReadCrossSectionFile();
-  if (!record) return;
-  // The file holds unscaled widths: the analysis scales an acoustic layer 1
-  // of the opened section afresh.
-  PrepareEditorForReplay();
-  LoadCrossSectionFile(*record);
-  TidyEditorAfterOpen();
+  if (record) OpenRecordInEditor(*record);
 }
 
 void OnSaveButton() {

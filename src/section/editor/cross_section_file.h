@@ -23,10 +23,6 @@ void SaveCrossSectionFile();
 // nothing else.
 std::optional<CrossSectionRecord> ReadCrossSectionFile();
 
-// Replays a file that was read into the editor, which the caller has reset
-// as the Open button does, and runs the checks and derivations that follow.
-void LoadCrossSectionFile(const CrossSectionRecord& record);
-
 // Reactions of the editor's Open (444) and Save (666) buttons.
 void OnOpenButton();
 void OnSaveButton();

@@ -1,4 +1,4 @@
-#include "section/editor/editor_record.h"
+#include "section/editor/cross_section_record_capture.h"
 
 #include <algorithm>
 #include <string>

@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "section/analysis/section_from_record.h"
 #include "section/editor/cross_section_editor_state.h"
 #include "section/editor/editor_controls.h"
 #include "section/model/cross_section_model.h"
@@ -118,7 +119,7 @@ void CheckBoardAndJointSum(int triggerField) {
       m.BoardWidth[j][i] = std::int32_t(FieldValue(field));
       platform::SetText(window, field, NumberText(m.BoardWidth[j][i]));
       // A cross layer has one board across the element and one joint.
-      if (m.IsCrossLayer[i] == 1 && j != 0 && j != 6) {
+      if (!BoardFieldKept(m.IsCrossLayer[i] == 1, j)) {
         m.BoardWidth[j][i] = 0;
         platform::SetText(window, field, "");
       }

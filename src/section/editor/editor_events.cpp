@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/text.h"
+#include "section/analysis/section_from_record.h"
 #include "section/editor/cross_section_editor.h"
 #include "section/editor/cross_section_editor_state.h"
 #include "section/editor/cross_section_file.h"
@@ -84,10 +85,9 @@ void OnCrossLayerCheck(int control) {
   const int i = control - kCrossLayerCheck;
   const bool crossLayer = On(control);
   CrossSectionModel.IsCrossLayer[i] = std::uint8_t(crossLayer);
-  for (int neighbour : {kBlockJointOption + i, kBlockJointOption + i - 1, kGlulamOption + i}) {
-    if (crossLayer) platform::SetState(window, neighbour, 0);
-    platform::Enable(window, neighbour, !crossLayer);
-  }
+  if (crossLayer) platform::SetState(window, kGlulamOption + i, 0);
+  platform::Enable(window, kGlulamOption + i, !crossLayer);
+  ApplyBlockJointRule();
   RefreshBoardWidthFields(i);
   ApplyCrossLayerRules(i);
   if (On(kBoardDetailCheck)) {
@@ -120,7 +120,8 @@ void OnMaterial(int) {
 void LockLayerTwoFields() {
   const int window = Window();
   if (On(kBoardDetailCheck)) {
-    for (int j : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) {
+    for (int j = 0; j <= 11; ++j) {
+      if (BoardFieldKept(true, j)) continue;
       platform::Enable(window, BoardWidthField(2, j), false);
       platform::SetText(window, BoardWidthField(2, j), "");
     }
@@ -157,15 +158,14 @@ void ApplyAcousticLayerRule(int) {
   if (m.MaterialIndex[1] == kAcousticBoardItem) {
     platform::SetState(window, kCrossLayerCheck + 2, 1);
     platform::Enable(window, kCrossLayerCheck + 2, false);
-    platform::SetState(window, kFingerJointBottomCheck, 0);
-    platform::Enable(window, kFingerJointBottomCheck, false);
-    m.FingerJointBottom = 0;
+    ApplyFingerJointBottomRule();
     m.IsCrossLayer[2] = 1;
     if (m.CrossLayerShare[2] == 0) m.CrossLayerShare[2] = 100;
     platform::SetState(window, kCrossLayerCheck + 3, 0);
     m.IsCrossLayer[3] = 0;
     if (LayerCount() > 4 && !On(kCrossLayerCheck + 5)) platform::Enable(window, kCrossLayerCheck + 4, true);
     ApplyCrossLayerRulesToAll();
+    ApplyBlockJointRule();
     if (m.MaterialIndex[1] == kAcousticBoardItem) {
       UpdateGlulamOptions();
       ReadGlulamOptions();

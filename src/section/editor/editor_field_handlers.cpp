@@ -67,11 +67,10 @@ void HandleDetailBlock(const DetailBlockFields& block) {
 }
 
 // The dimension-line layer of a field, 0 (and the field blank) outside 1..n.
-std::int32_t DimensionLineLayer(int field) {
-  const long layer = FieldValue(field);
-  if (layer >= 1 && layer <= CrossSectionModel.LayerCount) return std::int32_t(layer);
-  platform::SetText(Window(), field, NumberText(""));
-  return 0;
+std::int32_t FieldDimensionLineLayer(int field) {
+  const std::int32_t layer = DimensionLineLayer(FieldValue(field), CrossSectionModel.LayerCount);
+  if (layer == 0) platform::SetText(Window(), field, NumberText(""));
+  return layer;
 }
 
 }  // namespace
@@ -90,8 +89,8 @@ void HandleAcousticBottomField() {
 void NormaliseAbsorberFields() {
   CrossSectionModelRecord& m = CrossSectionModel;
   const int window = Window();
-  m.DimensionLineLayerA = DimensionLineLayer(kDimensionLineFieldA);
-  m.DimensionLineLayerB = DimensionLineLayer(kDimensionLineFieldB);
+  m.DimensionLineLayerA = FieldDimensionLineLayer(kDimensionLineFieldA);
+  m.DimensionLineLayerB = FieldDimensionLineLayer(kDimensionLineFieldB);
   if (FieldValue(kDimensionLineFieldA) == FieldValue(kDimensionLineFieldB)) {
     platform::SetText(window, kDimensionLineFieldA, NumberText(""));
     platform::SetText(window, kDimensionLineFieldB, NumberText(""));
@@ -147,8 +146,8 @@ void HandleFillAreaInput() {
     platform::SelectAllText(window, kFillAreaField);
   }
   m.FillKind = std::uint8_t(std::max(platform::GetState(window, kFillKindCombo), 0));
-  // The field is in cm², the model in m².
-  m.FillArea = float(platform::DecimalValue(platform::GetText(window, kFillAreaField)) / 10000);
+  m.FillArea = FillAreaOfInputs(m.FillKind, On(kAutoFillAreaCheck),
+                                platform::DecimalValue(platform::GetText(window, kFillAreaField)));
 }
 
 void ReadExtraDeadLoadField() {

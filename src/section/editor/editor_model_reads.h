@@ -1,6 +1,6 @@
 // The model's reads from the editor's form, and its writes back into it:
 // the operations of the section model that take their values from the
-// controls of the editor window that exists (11, or the hidden 12).
+// controls of the editor window.
 #pragma once
 
 // n = CrossSectionModel.LayerCount.

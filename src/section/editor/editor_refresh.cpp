@@ -1,5 +1,6 @@
 #include "section/editor/editor_refresh.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "section/analysis/section_from_record.h"
 #include "section/editor/cross_section_editor_state.h"
 #include "section/editor/editor_controls.h"
 #include "section/editor/editor_model_reads.h"
@@ -64,8 +66,9 @@ int CountCrossLayers(int& third) {
 }
 
 // A third cross layer is refused. It can only come from the acoustic layer
-// turning layer 2 on (undone with the material) or from a file, where the
-// layer found last goes off instead. The model then follows the checks.
+// turning layer 2 on (undone with the material): the form lets no third
+// check be ticked, and Open refuses a file that holds one. Any other third
+// one, the one found last, goes off. The model then follows the checks.
 void RefuseThirdCrossLayers() {
   const int window = Window();
   int third = 0;
@@ -205,12 +208,13 @@ void RefreshLayerFields() {
       platform::Enable(window, kContactJointField + i, !detail);
     }
   }
-  // A cross layer keeps only b1 and f1, and has no net width of its own.
+  // A cross layer keeps only b1 and f1 to type, and has no net width of its
+  // own.
   for (int i = 2; i <= n - 1; ++i) {
     if (!InnerCrossLayer(i)) continue;
     if (detail) {
-      for (int j = 1; j <= 12; ++j) {
-        if (j != 6) platform::Enable(window, BoardWidthField(i, j), false);
+      for (int j = 0; j <= 11; ++j) {
+        if (!BoardFieldKept(true, j)) platform::Enable(window, BoardWidthField(i, j), false);
       }
     } else {
       platform::Enable(window, kNetWidthField + i, false);
@@ -263,6 +267,28 @@ void ApplyCrossLayerRules(int layer) {
     ApplyUncheckedLayerRules(layer);
     CloseCrossLayerFields(layer);
   }
+}
+
+void ApplyBlockJointRule() {
+  const int window = Window();
+  const int n = CrossSectionModel.LayerCount;
+  std::array<std::uint8_t, 10> states{};
+  std::array<std::uint8_t, 10> crossLayer{};
+  for (int k = 0; k < n; ++k) states[size_t(k)] = std::uint8_t(On(kBlockJointOption + k));
+  for (int i = 1; i <= n; ++i) crossLayer[size_t(i)] = std::uint8_t(On(kCrossLayerCheck + i));
+  states = BlockJointsBesideCrossLayers(states, crossLayer, n);
+  for (int k = 0; k < n; ++k) platform::SetState(window, kBlockJointOption + k, states[size_t(k)]);
+  for (int k = 1; k < n; ++k) {
+    // Joint k lies between layers k and k + 1.
+    platform::Enable(window, kBlockJointOption + k, !InnerCrossLayer(k) && !InnerCrossLayer(k + 1));
+  }
+}
+
+void ApplyFingerJointBottomRule() {
+  if (FingerJointBottomAllowed(CrossSectionModel.MaterialIndex[1])) return;
+  platform::SetState(Window(), kFingerJointBottomCheck, 0);
+  platform::Enable(Window(), kFingerJointBottomCheck, false);
+  CrossSectionModel.FingerJointBottom = 0;
 }
 
 // Layer 2 is evaluated last: it also needs a timber material.

@@ -2,7 +2,8 @@
 // shown and rewritten as the layer count, the board-detail mode, the cross
 // layers and the detail blocks change, and the rule that a section has at
 // most two cross layers, never neighbours. They read the controls and the
-// model only, so the file reader and the element loader can replay them.
+// model only; the rules that shape a section itself are the section's own
+// (section/analysis/section_from_record.h), and these apply them to the form.
 #pragma once
 
 // Materials, thicknesses, board and joint, net-width and contact fields of
@@ -14,6 +15,12 @@ void RefreshBoardWidthFields(int layer);
 // Neighbour locks, the two-cross-layer limit and the share and cross-board
 // fields for one layer's cross-layer check.
 void ApplyCrossLayerRules(int layer);
+// The block-joint options by the cross layers: none beside an inner cross
+// layer (off and locked), "keine Blockfuge" when no option is left on.
+void ApplyBlockJointRule();
+// The bottom finger-joint check by layer 1's material: off and locked
+// where the section allows no bottom finger joint.
+void ApplyFingerJointBottomRule();
 // Which "BSSH" checks may be used, by layer kind and thickness.
 void UpdateGlulamOptions();
 // The top cross-layer block and the acoustic bottom block, by their checks

@@ -142,13 +142,6 @@ void ForgetSectionAnalysisState() {
   CrossSectionModel.AcousticScaled = 0;
 }
 
-void PrepareEditorForReplay() {
-  ForgetSectionAnalysisState();
-  ResetCrossSectionModel();
-  UpdateLayerRowVisibility();
-  ClearFillInputs();
-}
-
 void RefreshAndCheckLayerRows() {
   RefreshLayerFields();
   CheckElementWidth();
@@ -168,7 +161,7 @@ void RunEditorBuildSequence() {
   CreateFingerJointChecks();
   ReadGlulamOptions();
   HandleFillKindCombo();
-  if (EditorWindow() == kCrossSectionWindow) DrawCrossSection();
+  DrawCrossSection();
   FormatEditorNumberFields();
   SetUpEditorControls();
   BuildEditorFocusLists();
@@ -177,7 +170,7 @@ void RunEditorBuildSequence() {
 void ResetEditorToNewSection() {
   ResetEditorRows();
   HandleFillKindCombo();
-  if (EditorWindow() == kCrossSectionWindow) DrawCrossSection();
+  DrawCrossSection();
   FinishNewSection();
 }
 
@@ -206,19 +199,5 @@ bool OpenCrossSectionEditor() {
   CreateNormOptions(0, 1);  // every opening starts on EC
   RunEditorBuildSequence();
   ResetEditorToNewSection();
-  return true;
-}
-
-bool OpenHiddenCrossSectionEditor() {
-  platform::EnableWindow(kMainWindow, false);
-  if (!OpenEditorWindow(kHiddenCrossSectionWindow, platform::WindowStyle::Invisible)) {
-    platform::EnableWindow(kMainWindow, true);
-    return false;
-  }
-  CreateSectionPicture();
-  CreateNormOptions(NormOptionTransfer.DinState, NormOptionTransfer.EcState);
-  RunEditorBuildSequence();
-  ResetEditorToNewSection();
-  PrepareEditorForReplay();
   return true;
 }

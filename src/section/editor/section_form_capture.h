@@ -6,6 +6,5 @@
 #include "section/analysis/section_form_input.h"
 
 // The choices of the section's n layers as the controls of the editor window
-// that exists (11, else the hidden 12) hold them; numbers are read from the
-// field texts.
+// hold them; numbers are read from the field texts.
 SectionFormInput CaptureSectionForm();

@@ -6,7 +6,9 @@
 // Size: 87 n + 45 bytes; in board-detail mode 14 + 5 max(n - 2, 0) more, 21
 // more with the top cross-layer block and 26 more with the acoustic bottom
 // block. A record whose marker is not 9 ends at the marker.
-// The editor captures and replays a record (section/editor/editor_record.h).
+// The editor captures a record for Save
+// (section/editor/cross_section_record_capture.h); a record is made into the
+// model by section/analysis/section_from_record.h.
 #pragma once
 
 #include <array>

@@ -2,9 +2,8 @@
 // builds and reads the form by them, the picture finds the form's window and
 // the fields of the blocks it draws by them. They stand with the model so
 // that the picture, below the editor, reaches them too. The editor is window
-// 11, or window 12 when the same form is built invisibly to replay a record
-// into it; only one of the two exists at a time. Per-layer controls are numbered
-// base + layer i (1..8, from the bottom).
+// 11. Per-layer controls are numbered base + layer i (1..8, from the
+// bottom).
 #pragma once
 
 #include "common/window_numbers.h"

@@ -110,9 +110,7 @@ void DrawCrossSection() { DrawCrossSectionWith(CaptureSectionPictureInput()); }
 void DrawCrossSectionWith(const SectionPictureInput& form) {
   CrossSectionPictureForm = form;
   FindDimensionedCrossLayers();
-  const int window = platform::WindowExists(kCrossSectionWindow) ? kCrossSectionWindow
-                     : platform::WindowExists(kHiddenCrossSectionWindow) ? kHiddenCrossSectionWindow
-                                                                           : 0;
+  const int window = platform::WindowExists(kCrossSectionWindow) ? kCrossSectionWindow : 0;
   ShowPictureControl(window);
   platform::StartDrawingImage(CrossSectionDrawing.Image);
   DrawCrossSectionInSession();

@@ -2,5 +2,5 @@
 // work on.
 #pragma once
 
-// The editor window that exists: 11, else the hidden 12.
+// The cross-section editor's window, 11.
 int EditorWindow();

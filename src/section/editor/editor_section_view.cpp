@@ -1,0 +1,242 @@
+#include "section/editor/editor_section_view.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "section/editor/cross_section_editor.h"
+#include "section/editor/editor_checks.h"
+#include "section/editor/editor_field_handlers.h"
+#include "section/editor/editor_model_reads.h"
+#include "section/editor/editor_navigation.h"
+#include "section/editor/editor_refresh.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/editor_form_numbers.h"
+#include "section/picture/cross_section_picture.h"
+#include "section/picture/form_window.h"
+
+namespace {
+
+using platform::RightAlign;
+
+void SetText(int control, const std::string& text) { platform::SetText(EditorWindow(), control, text); }
+void SetState(int control, int state) { platform::SetState(EditorWindow(), control, state); }
+bool IsOn(int control) { return platform::GetState(EditorWindow(), control) == 1; }
+
+std::string Whole(std::int32_t value) { return std::to_string(value); }
+
+// The refresh procedures read and write the model as the form's working
+// copy. While the form is built and refreshed it holds what a new form
+// holds and takes the section's values field by field, in the order a user
+// would have entered them, so that each procedure meets the form it expects.
+void StartWorkingModel(const CrossSectionModelRecord& section) {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  m = section;
+  // The rows shown so far are hidden first.
+  m.LayerCount = std::uint8_t(platform::GetState(EditorWindow(), kLayerCountCombo) + 1);
+  UpdateLayerRowVisibility();
+  ClearFillInputs();
+  ResetSectionModelValues(m);
+  m.LayerCount = section.LayerCount;
+  m.ElementWidth = section.ElementWidth;
+  m.BoardDetailMode = section.BoardDetailMode;
+}
+
+void ShowLayer(const CrossSectionModelRecord& s, const CrossSectionLayerRecord& layer, int i) {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  m.IsCrossLayer[i] = s.IsCrossLayer[i];
+  SetState(kCrossLayerCheck + i, s.IsCrossLayer[i]);
+  RefreshBoardWidthFields(i);
+  ApplyCrossLayerRules(i);
+  const bool crossLayer = IsOn(kCrossLayerCheck + i);
+
+  m.MaterialIndex[i] = s.MaterialIndex[i];
+  SetState(kMaterialCombo + i, s.MaterialIndex[i]);
+  m.Thickness[i] = s.Thickness[i];
+  SetText(kThicknessField + i, s.ThicknessText[i]);
+  m.CrossLayerShare[i] = s.CrossLayerShare[i];
+  SetText(kCrossLayerShareField + i, crossLayer ? Whole(s.CrossLayerShare[i]) : "");
+
+  // Without board detail the model keeps the widths the fields do not show.
+  const bool detail = IsOn(kBoardDetailCheck);
+  for (int j = 0; j <= 12; ++j) {
+    m.BoardWidth[j][i] = s.BoardWidth[j][i];
+    SetText(BoardWidthField(i, j), !BoardFieldKept(crossLayer, j) || !detail ? "" : Whole(s.BoardWidth[j][i]));
+  }
+  // The net width as the record holds it: a float would round a large one.
+  m.NetWidth[i] = s.NetWidth[i];
+  SetText(kNetWidthField + i, Whole(layer.NetWidth));
+  m.LayerValueA[i] = s.LayerValueA[i];
+  m.ContactJointWidth[i] = s.ContactJointWidth[i];
+  SetText(kContactJointField + i, Whole(s.ContactJointWidth[i]));
+  m.LayerValueB[i] = s.LayerValueB[i];
+}
+
+void ShowSectionValues(const CrossSectionModelRecord& s) {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  m.FingerJointBottom = s.FingerJointBottom;
+  m.FingerJointTop = s.FingerJointTop;
+  m.ExtraDeadLoad = s.ExtraDeadLoad;
+  SetState(kFingerJointBottomCheck, s.FingerJointBottom);
+  SetText(kExtraDeadLoadField, RightAlign(platform::FormatFixed(s.ExtraDeadLoad, 2), kNumberWidth));
+  SetState(kFingerJointTopCheck, s.FingerJointTop);
+  ApplyFingerJointBottomRule();
+}
+
+void ShowBlockJoints(const SectionFromRecord& section, int n) {
+  for (int k = 0; k < n; ++k) SetState(kBlockJointOption + k, section.Form.BlockJointFlag[size_t(k)]);
+  ApplyBlockJointRule();
+}
+
+// Without board detail a cross layer shows no net width.
+void ClearCrossLayerNetWidths() {
+  if (IsOn(kBoardDetailCheck)) return;
+  for (int i = 1; i <= CrossSectionModel.LayerCount; ++i) {
+    if (IsOn(kCrossLayerCheck + i)) SetText(kNetWidthField + i, "");
+  }
+}
+
+// The combos list the glulam names where the section has its glulam layers,
+// selecting the item the record gives.
+void ShowGlulamJoints(const CrossSectionRecord& r, const CrossSectionModelRecord& s) {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  for (int i = 1; i <= r.LayerCount - 1; ++i) SetState(kGlulamOption + i, r.Joints[size_t(i - 1)].Option);
+  m.LoadedGlulamItem = s.LoadedGlulamItem;
+  m.GlulamLayer = s.GlulamLayer;
+  m.RestoreGlulamItem = 1;
+  FillMaterialCombos();
+  m.RestoreGlulamItem = 0;
+  ShowTopCrossLayerBlock();
+}
+
+void ShowDetailBlocks(const CrossSectionRecord& r, const SectionPictureInput& p) {
+  if (r.DetailMode()) {
+    SetState(kTopCrossLayerCheck, r.TopCrossLayer);
+    ShowTopCrossLayerBlock();
+    if (r.HasTopBlock()) {
+      SetText(kTopThicknessField, p.TopThickness);
+      SetText(kTopBlockOffsetField, p.TopOffset);
+      SetText(kTopBlockWidthField, p.TopWidth);
+    }
+  }
+  ShowAcousticBottomBlock();
+  if (r.DetailMode()) {
+    SetState(kAcousticBottomCheck, r.AcousticBottom);
+    ShowAcousticBottomBlock();
+    if (r.HasBottomBlock()) {
+      SetText(kBottomThicknessLowField, p.BottomThicknessLow);
+      SetText(kBottomThicknessHighField, p.BottomThicknessHigh);
+      SetText(kBottomBlockOffsetField, p.BottomOffset);
+      SetText(kBottomBlockWidthField, p.BottomWidth);
+    }
+  }
+  if (r.HasTopBlock()) SetText(kTopBlockShareField, p.TopShare);
+  if (r.HasBottomBlock()) {
+    SetText(kBottomBlockShareField, p.BottomShare);
+    SetState(kBottomSlotsCheck, r.BottomSlots);
+  }
+}
+
+void ShowFill(const CrossSectionRecord& r) {
+  HandleFillKindCombo();
+  SetState(kFillKindCombo, r.FillKind);
+  SetState(kAutoFillAreaCheck, r.AutoFillArea);
+  SetText(kFillAreaField, platform::FormatFixed(r.FillArea, 2));
+  HandleFillAreaInput();
+}
+
+void ShowCrossBoards(const CrossSectionRecord& r, const CrossSectionModelRecord& s) {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  if (r.DetailMode()) {
+    for (int i = 2; i <= r.LayerCount - 1; ++i) {
+      m.CrossBoardWidth[i] = s.CrossBoardWidth[i];
+      SetText(kCrossBoardWidthField + i, Whole(s.CrossBoardWidth[i]));
+      ApplyCrossLayerRules(i);
+      SetState(kCrossBoardCheck + i, r.CrossBoards[size_t(i)].Check);
+    }
+  }
+  if (r.HasTopBlock()) {
+    m.CrossBoardWidth[kTopBlockRow] = s.CrossBoardWidth[kTopBlockRow];
+    SetText(kTopCrossBoardWidthField, Whole(s.CrossBoardWidth[kTopBlockRow]));
+    ShowTopCrossLayerBlock();
+    SetState(kTopCrossBoardCheck, r.TopCrossBoards.Check);
+  }
+  if (r.HasBottomBlock()) {
+    m.CrossBoardWidth[kBottomBlockRow] = s.CrossBoardWidth[kBottomBlockRow];
+    SetText(kCrossBoardWidthField + kBottomBlockRow, Whole(s.CrossBoardWidth[kBottomBlockRow]));
+    ShowAcousticBottomBlock();
+    SetState(kCrossBoardCheck + kBottomBlockRow, r.BottomCrossBoards.Check);
+    // Showing the block turned the slots off.
+    SetState(kBottomSlotsCheck, r.BottomSlots);
+  }
+}
+
+// The numbers as the record holds them; the form's normalisation empties
+// what does not name layers of the section.
+void ShowAbsorberAndDimensionLines(const CrossSectionRecord& r) {
+  if (!r.DetailMode()) return;
+  SetText(kAbsorberField, Whole(r.Absorber));
+  const std::array<std::int32_t, 2> lines = DimensionLineNumbers(r);
+  SetText(kDimensionLineFieldA, Whole(lines[0]));
+  SetText(kDimensionLineFieldB, Whole(lines[1]));
+}
+
+void ShowRecordFields(const CrossSectionRecord& r, const SectionFromRecord& section,
+                      const CrossSectionModelRecord& s) {
+  const int n = s.LayerCount;
+  SetState(kLayerCountCombo, n - 1);
+  SetText(kElementWidthField, RightAlign(std::to_string(platform::NearestInt(s.ElementWidth)), kNumberWidth));
+  SetState(kBoardDetailCheck, s.BoardDetailMode);
+  BuildLayerRows();
+  for (int i = 1; i <= n; ++i) ShowLayer(s, r.Layer(i), i);
+  ShowSectionValues(s);
+  ShowBlockJoints(section, n);
+  ClearCrossLayerNetWidths();
+  UpdateGlulamOptions();
+  // Without the marker the rest stays as the form was built.
+  if (r.Marker != kRecordMarker) return;
+  ShowGlulamJoints(r, s);
+  ShowDetailBlocks(r, section.Picture);
+  ShowFill(r);
+  ShowCrossBoards(r, s);
+  ShowAbsorberAndDimensionLines(r);
+}
+
+}  // namespace
+
+// The checks and reads that follow every open: on a section the record
+// made they find the model as it is; a file whose boards or joints do not
+// add up is put right as the editor puts a typed section right.
+void ShowSectionInEditor(const CrossSectionRecord& record, const SectionFromRecord& section) {
+  const CrossSectionModelRecord made = CrossSectionModel;
+  StartWorkingModel(made);
+  ShowRecordFields(record, section, made);
+  CheckBoardAndJointSum();
+  if (IsOn(kBoardDetailCheck)) ComputeNetAndContactWidths();
+  CheckContactJointWidth();
+  RecomputeLayerThicknesses();
+  ReadGlulamOptions();
+  UpdateAbsorberFields();
+  NormaliseAbsorberFields();
+  DrawCrossSection();
+  FormatEditorNumberFields();
+  SetUpEditorControls();
+  BuildEditorFocusLists();
+}
+
+bool OpenRecordInEditor(const CrossSectionRecord& record) {
+  const int window = EditorWindow();
+  const std::optional<SectionFromRecord> section =
+      LoadSectionFromRecord(record, RecordSource::File, platform::GetState(window, kDinOption) == 1,
+                            platform::GetState(window, kEcOption) == 1);
+  if (!section) {
+    platform::MessageBox("Achtung", "Maximal 2 Querlagen möglich!");
+    return false;
+  }
+  ShowSectionInEditor(record, *section);
+  return true;
+}

@@ -1,0 +1,410 @@
+// The verifier of the built-in catalogue: every element loads from its
+// record as the element loader loads it and analyses to a sound beam at
+// every span, and to the section values, model and form values expected of
+// it; a residual section is never better than its full section unless the
+// design model says why; the readable rows the block was compiled from name
+// their elements by the codes their keys compose.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/analysis_record_fields.h"
+#include "catalogue/catalogue_block.h"
+#include "catalogue/element_catalogue.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/analysis/gamma_method.h"
+#include "section/analysis/section_analysis.h"
+#include "section/analysis/section_from_record.h"
+#include "section/editor/cross_section_editor_state.h"
+#include "section/editor/gamma_method_warning.h"
+#include "section/editor_fixture.h"
+#include "section/model/cross_section_model.h"
+#include "section/model/cross_section_record.h"
+#include "section/model/material_table.h"
+#include "support/scripted_dialogs.h"
+
+namespace {
+
+constexpr int kElementCount = 1530 + 1317 + 867 + 291;
+// Effective lengths of the span analyses, m, all in the column of span 1.
+constexpr int kShortestSpan = 1;
+constexpr int kLongestSpan = 8;
+constexpr int kSpanColumn = 1;
+// The gamma method's warning when even the turned section has its neutral
+// axis outside part 2; the analysis goes on.
+constexpr const char* kNoNeutralAxisWarning =
+    "Es liegt keine Spannungsnullinie in Teilquerschnitt 2.\rDas Gamma-Verfahren ist nur bedingt anwendbar.\rDie "
+    "Ergebnisse sind zu prüfen!";
+
+// What the beam model takes from one span analysis.
+struct SpanValues {
+  float stiffness = 0;   // N mm²
+  float sagging = 0;     // +MRk, kNm
+  float hogging = 0;     // -MRk, kNm
+  float shear = 0;       // kN
+  float selfWeight = 0;  // kg/m
+  // The largest shear stress factor is that of a joint between layers, not
+  // of a part.
+  bool shearAtJoint = false;
+};
+
+struct ElementResult {
+  bool loaded = false;
+  CrossSectionRecord record;
+  std::vector<SpanValues> spans;  // kShortestSpan .. kLongestSpan
+  // Message boxes shown while the record was read and the section applied,
+  // and the texts of those the span analyses showed.
+  int loadBoxes = 0;
+  std::vector<std::string> spanBoxes;
+};
+
+// The stiffness the beam model uses: the second pass when layer 1 is the
+// acoustic board.
+float BeamStiffness() {
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  return p.Layer1Material == kAcousticBoardItem ? p.SecondPassStiffness : p.EffectiveStiffness;
+}
+
+SpanValues CurrentSpanValues() {
+  const CrossSectionPropertiesRecord& p = CrossSectionProperties;
+  const float part = *std::max_element(p.PartShearStressFactor.begin(), p.PartShearStressFactor.end());
+  const float joint = *std::max_element(p.JointShearStressFactor.begin(), p.JointShearStressFactor.end());
+  SpanValues values;
+  values.stiffness = BeamStiffness();
+  values.sagging = p.PositiveMomentResistance;
+  values.hogging = p.NegativeMomentResistance;
+  values.shear = p.ShearResistance;
+  values.selfWeight = p.SelfWeight;
+  values.shearAtJoint = joint > part;
+  return values;
+}
+
+std::optional<CrossSectionRecord> RecordAt(std::int32_t start) {
+  const std::vector<std::uint8_t>& block = ElementCatalogue.RecordBlock;
+  const auto decoded =
+      DecodeCrossSectionRecord(std::span(block).subspan(static_cast<std::size_t>(start)), RecordSource::Catalogue);
+  if (!decoded) return std::nullopt;
+  return decoded->Record;
+}
+
+// The element loader's steps from the record on: the section made from the
+// record, a contact joint of 0 taken as an input error and the section
+// analysed. Then each span analysis as the beam model runs it.
+ElementResult LoadAndAnalyse(std::int32_t recordStart, test_support::ScriptedDialogHost& dialogs) {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  ElementResult result;
+  dialogs.Clear();
+  const std::optional<CrossSectionRecord> record = RecordAt(recordStart);
+  if (!record) return result;
+  result.record = *record;
+  const std::optional<SectionFromRecord> section = LoadSectionFromRecord(*record, RecordSource::Catalogue, false, true);
+  if (!section) return result;
+  for (int i = 2; i <= m.LayerCount; ++i) {
+    if (m.ContactJointWidth[i] == 0) CrossSectionInputError = 1;
+  }
+  if (CrossSectionInputError != 0) return result;
+  AnalyseAppliedCrossSection(section->Form);
+  ShowGammaMethodWarnings();
+  result.loaded = true;
+  result.loadBoxes = int(dialogs.Shown().size());
+  for (int length = kShortestSpan; length <= kLongestSpan; ++length) {
+    ClearGammaMethodStatus();
+    AnalyseSpanColumn(kSpanColumn, float(length));
+    ShowGammaMethodWarnings();
+    result.spans.push_back(CurrentSpanValues());
+  }
+  for (std::size_t k = std::size_t(result.loadBoxes); k < dialogs.Shown().size(); ++k) {
+    result.spanBoxes.push_back(dialogs.Shown()[k].text);
+  }
+  return result;
+}
+
+// Sound values for a beam: everything finite, stiffness, sagging and shear
+// resistance and self weight above 0, hogging resistance below 0.
+::testing::AssertionResult SoundSpan(const SpanValues& v) {
+  for (float value : {v.stiffness, v.sagging, v.hogging, v.shear, v.selfWeight}) {
+    if (!std::isfinite(value)) return ::testing::AssertionFailure() << "a value is not finite";
+  }
+  if (!(v.stiffness > 0)) return ::testing::AssertionFailure() << "stiffness " << v.stiffness;
+  if (!(v.sagging > 0)) return ::testing::AssertionFailure() << "sagging resistance " << v.sagging;
+  if (!(v.hogging < 0)) return ::testing::AssertionFailure() << "hogging resistance " << v.hogging;
+  if (!(v.shear > 0)) return ::testing::AssertionFailure() << "shear resistance " << v.shear;
+  if (!(v.selfWeight > 0)) return ::testing::AssertionFailure() << "self weight " << v.selfWeight;
+  return ::testing::AssertionSuccess();
+}
+
+// Why, in the design model, a residual section can exceed its full section.
+// A cross layer with a larger share than any of the full section's: the
+// acoustic rows whose upper cross layer keeps 100 % where the full section
+// has 50 %. It joins the parts more stiffly.
+bool HasLargerCrossLayerShare(const CrossSectionRecord& residual, const CrossSectionRecord& full) {
+  const auto largestShare = [](const CrossSectionRecord& r) {
+    std::int32_t largest = 0;
+    for (int i = 1; i <= r.LayerCount; ++i) {
+      if (r.Layer(i).IsCrossLayer == 1) largest = std::max(largest, r.Layer(i).CrossLayerShare);
+    }
+    return largest;
+  };
+  return largestShare(residual) > largestShare(full);
+}
+
+// The fire took the finger-jointed soffit: the full section's bottom edge
+// has the reduced tension strength of the finger joint, the residual's not.
+bool LostFingerJointedSoffit(const CrossSectionRecord& residual, const CrossSectionRecord& full) {
+  return full.FingerJointBottom == 1 && residual.FingerJointBottom == 0;
+}
+
+// The fire took a bottom layer narrower than what is left above it: its edge
+// lies far from the neutral axis and carries the largest bending stress.
+bool LostNarrowBottomLayer(const CrossSectionRecord& residual, const CrossSectionRecord& full) {
+  return full.Layer(1).NetWidth < residual.Layer(1).NetWidth;
+}
+
+// Where a residual span exceeds its full section's without a reason above;
+// empty when it does not. In the gamma method a joint's shear stress comes
+// from the part on one side of it, so a residual that lost part of that
+// side can carry more shear wherever a joint governs the full section.
+std::string UnexplainedExcess(const SpanValues& residual, const SpanValues& full, const CrossSectionRecord& r,
+                              const CrossSectionRecord& f) {
+  std::ostringstream excess;
+  const bool share = HasLargerCrossLayerShare(r, f);
+  const bool narrow = LostNarrowBottomLayer(r, f);
+  if (residual.stiffness > full.stiffness && !share) {
+    excess << " stiffness " << residual.stiffness << " > " << full.stiffness;
+  }
+  if (residual.sagging > full.sagging && !share && !narrow && !LostFingerJointedSoffit(r, f)) {
+    excess << " sagging " << residual.sagging << " > " << full.sagging;
+  }
+  if (residual.hogging < full.hogging && !share && !narrow) {
+    excess << " hogging " << residual.hogging << " < " << full.hogging;
+  }
+  if (residual.shear > full.shear && !full.shearAtJoint) excess << " shear " << residual.shear << " > " << full.shear;
+  return excess.str();
+}
+
+class CatalogueVerifierTest : public section_test::EditorFixture {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(LoadBuiltInCatalogue()); }
+  static void TearDownTestSuite() { ElementCatalogue = {}; }
+
+  void SetUp() override {
+    EditorFixture::SetUp();
+    dialogs_ = &test_support::InstallScriptedDialogs();
+    // The main window starts on the EC norm and offers no other to users.
+    NormOptionTransfer = {0, 1};
+  }
+
+  test_support::ScriptedDialogHost* dialogs_ = nullptr;
+};
+
+TEST_F(CatalogueVerifierTest, EveryElementLoadsAndAnalysesSoundly) {
+  std::map<CatalogueKey, ElementResult> fullSections;
+  int elements = 0;
+  for (int fireClass = 0; fireClass < kFireClassCount; ++fireClass) {
+    for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
+      SCOPED_TRACE(ComposeTypeCode(row.Key, fireClass));
+      ++elements;
+      ElementResult result = LoadAndAnalyse(row.RecordStart, *dialogs_);
+      EXPECT_EQ(CrossSectionInputError, 0);
+      EXPECT_EQ(result.loadBoxes, 0) << ::testing::PrintToString(dialogs_->ShownTexts());
+      EXPECT_TRUE(result.loaded);
+      if (!result.loaded) continue;
+      for (const std::string& box : result.spanBoxes) EXPECT_EQ(box, kNoNeutralAxisWarning);
+      for (std::size_t k = 0; k < result.spans.size(); ++k) {
+        EXPECT_TRUE(SoundSpan(result.spans[k])) << "at " << kShortestSpan + int(k) << " m";
+      }
+      if (fireClass == 0) {
+        fullSections[row.Key] = std::move(result);
+        continue;
+      }
+      const auto full = fullSections.find(row.Key);
+      ASSERT_NE(full, fullSections.end()) << "no full section";
+      for (std::size_t k = 0; k < result.spans.size(); ++k) {
+        EXPECT_EQ(UnexplainedExcess(result.spans[k], full->second.spans[k], result.record, full->second.record), "")
+            << "at " << kShortestSpan + int(k) << " m";
+      }
+    }
+  }
+  EXPECT_EQ(elements, kElementCount);
+}
+
+// One load of a record: the model, the form values, the section values and
+// the detail blocks in use, after the analysis the element loader runs.
+struct SectionLoad {
+  bool loaded = false;
+  CrossSectionModelRecord model;
+  SectionFormInput form;
+  CrossSectionPropertiesRecord properties;
+  std::int32_t topBlock = 0;
+  std::int32_t bottomBlock = 0;
+  SectionPictureInput picture;
+};
+
+SectionLoad AnalysedLoad(bool loaded, const SectionFormInput& form) {
+  SectionLoad load;
+  load.loaded = loaded;
+  if (!loaded) return load;
+  AnalyseAppliedCrossSection(form);
+  load.model = CrossSectionModel;
+  load.form = form;
+  load.properties = CrossSectionProperties;
+  return load;
+}
+
+bool AnyContactJointZero() {
+  for (int i = 2; i <= CrossSectionModel.LayerCount; ++i) {
+    if (CrossSectionModel.ContactJointWidth[i] == 0) return true;
+  }
+  return false;
+}
+
+SectionLoad BuiltLoad(std::int32_t start) {
+  const std::optional<SectionFromRecord> built =
+      LoadSectionFromRecord(*RecordAt(start), RecordSource::Catalogue, false, true);
+  if (!built) return {};
+  SectionLoad load = AnalysedLoad(!AnyContactJointZero(), built->Form);
+  load.topBlock = built->TopBlockInUse;
+  load.bottomBlock = built->BottomBlockInUse;
+  load.picture = built->Picture;
+  return load;
+}
+
+// The form values a load leaves, and the picture's of the section's rows
+// with its field texts unpadded: the picture reads them as numbers.
+std::uint64_t FormDigest(const SectionLoad& load) {
+  const SectionFormInput& f = load.form;
+  test_support::record_fields::Digest digest;
+  digest.Add(f.LayerKindCode);
+  digest.Add(f.LayerMaterialText);
+  digest.Add(f.CrossLayerFlag);
+  digest.Add(f.BlockJointFlag);
+  digest.Add(f.FingerJointBottomActive);
+  digest.Add(f.FingerJointTopActive);
+  digest.Add(f.Layer1Material);
+  digest.Add(f.TopBlock);
+  digest.Add(f.BottomBlock);
+  digest.Add(f.FillKind);
+  digest.Add(f.FillArea);
+  digest.Add(load.topBlock);
+  digest.Add(load.bottomBlock);
+  const SectionPictureInput& p = load.picture;
+  const int n = load.model.LayerCount;
+  const auto rows = [](std::array<std::uint8_t, 10> flags, int last) {
+    for (int i = last + 1; i < int(flags.size()); ++i) flags[size_t(i)] = 0;
+    return flags;
+  };
+  std::array<std::uint8_t, 10> boards = p.CrossBoardCheck;
+  for (int i = n + 1; i <= 8; ++i) boards[size_t(i)] = 0;
+  digest.Add(p.BoardDetail);
+  digest.Add(rows(p.CrossLayerCheck, n));
+  digest.Add(boards);
+  digest.Add(rows(p.BlockJointCheck, n - 1));
+  digest.Add(p.Layer1Item);
+  digest.Add(p.GlulamMaterialText);
+  digest.Add(p.AcousticBottomCheck);
+  digest.Add(p.BottomSlotsCheck);
+  for (const std::string* text : {&p.TopThickness, &p.TopOffset, &p.TopWidth, &p.TopShare, &p.BottomThicknessLow,
+                                  &p.BottomThicknessHigh, &p.BottomOffset, &p.BottomWidth, &p.BottomShare}) {
+    digest.Add(text->substr(std::min(text->find_first_not_of(' '), text->size())));
+  }
+  return digest.Value();
+}
+
+// One line of the expected sections: the type code; EI_ef in N mm², the
+// self weight in kg/m, the total thickness in mm and the lamella count as
+// they read; then digests of the whole model, of the section values and of
+// the form values.
+std::string ExpectedLine(const std::string& code, const SectionLoad& load) {
+  test_support::record_fields::Digest model;
+  project_test::CrossSectionModelFields().AddTo(model, load.model);
+  test_support::record_fields::Digest properties;
+  project_test::CrossSectionPropertiesFields().AddTo(properties, load.properties);
+  char line[256];
+  std::snprintf(line, sizeof line, "%s\t%.9g\t%.9g\t%.9g\t%d\t%016llx\t%016llx\t%016llx", code.c_str(),
+                double(load.properties.EffectiveStiffness), double(load.properties.SelfWeight),
+                double(load.model.TotalThickness), int(load.model.MaxLamellaCount),
+                static_cast<unsigned long long>(model.Value()), static_cast<unsigned long long>(properties.Value()),
+                static_cast<unsigned long long>(FormDigest(load)));
+  return line;
+}
+
+// Every row made from its record as the element loader makes it, a fire
+// row right after its R-0 twin, gives the section values, the model and the
+// form values of tests/catalogue/catalogue_sections.tsv. The file holds
+// what the element loader gave when it replayed each record into an
+// invisible editor and read the model back: the same sequence of loads
+// through that replay, each compared there with the section made from its
+// record.
+TEST_F(CatalogueVerifierTest, EveryRecordMakesItsExpectedSection) {
+  std::ifstream in(std::string(KVT_SOURCE_DIR) + "/tests/catalogue/catalogue_sections.tsv");
+  ASSERT_TRUE(in);
+  std::string expected;
+  const auto next = [&in, &expected] {
+    if (!std::getline(in, expected)) expected = "(no line)";
+    return expected;
+  };
+  // The program's start values, with a new section as every load through
+  // the editor found it.
+  CrossSectionModel.IsNewSection = 1;
+  std::map<CatalogueKey, std::int32_t> cold;
+  for (const CatalogueRow& row : ElementCatalogue.Tables[0]) {
+    cold[row.Key] = row.RecordStart;
+    EXPECT_EQ(ExpectedLine(ComposeTypeCode(row.Key, 0), BuiltLoad(row.RecordStart)), next());
+  }
+  for (int fireClass = 1; fireClass < kFireClassCount; ++fireClass) {
+    for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
+      BuiltLoad(cold.at(row.Key));
+      EXPECT_EQ(ExpectedLine(ComposeTypeCode(row.Key, fireClass), BuiltLoad(row.RecordStart)), next());
+    }
+  }
+  EXPECT_FALSE(std::getline(in, expected)) << "more rows expected than the catalogue holds";
+  EXPECT_TRUE(dialogs_->Shown().empty());
+}
+
+// The readable rows under data/catalogue, which the build compiles: in each
+// table, line by line, the key the block holds, the type code that key
+// composes and the fill kind of the record.
+TEST_F(CatalogueVerifierTest, ReadableRowsNameTheirElementsByTheirKeysCodes) {
+  const char* files[kFireClassCount] = {"r0.tsv", "r30.tsv", "r60.tsv", "r90.tsv"};
+  const char* names[kFireClassCount] = {"R-0", "R-30", "R-60", "R-90"};
+  for (int fireClass = 0; fireClass < kFireClassCount; ++fireClass) {
+    std::ifstream in(std::string(KVT_SOURCE_DIR) + "/data/catalogue/" + files[fireClass]);
+    ASSERT_TRUE(in) << files[fireClass];
+    const std::vector<CatalogueRow>& table = ElementCatalogue.Tables[size_t(fireClass)];
+    std::size_t line = 0;
+    for (std::string text; std::getline(in, text); ++line) {
+      SCOPED_TRACE(std::string(files[fireClass]) + " line " + std::to_string(line + 1));
+      ASSERT_LT(line, table.size());
+      std::istringstream fields(text);
+      std::string fireClassName, code, fillKind, key;
+      std::getline(fields, fireClassName, '\t');
+      std::getline(fields, code, '\t');
+      std::getline(fields, fillKind, '\t');
+      std::getline(fields, key, '\t');
+      CatalogueKey parsed;
+      std::istringstream(key) >> parsed.Model >> parsed.Surface >> parsed.LayerVariant >> parsed.Profile >>
+          parsed.Height;
+      EXPECT_EQ(fireClassName, names[fireClass]);
+      EXPECT_TRUE(parsed == table[line].Key) << key;
+      EXPECT_EQ(code, ComposeTypeCode(parsed, fireClass));
+      const std::optional<CrossSectionRecord> record = RecordAt(table[line].RecordStart);
+      ASSERT_TRUE(record.has_value());
+      EXPECT_EQ(fillKind, std::to_string(record->FillKind));
+    }
+    EXPECT_EQ(line, table.size());
+  }
+}
+
+}  // namespace
