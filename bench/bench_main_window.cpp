@@ -66,7 +66,6 @@ void StartMainWindow() {
 }
 
 void EndMainWindow() {
-  platform::CloseWindow(kHiddenCrossSectionWindow);
   platform::CloseWindow(W);
   platform::DiscardEvents();
   platform::SetDialogHost(platform::MakeQtDialogHost());

@@ -1,6 +1,5 @@
 // Windows addressed by number. Window numbers used by the program: 0 main,
-// 3 analysis, 4 print preview, 5 help popup, 11 cross-section editor,
-// 12 hidden cross-section editor.
+// 3 analysis, 4 print preview, 5 help popup, 11 cross-section editor.
 // Defined in windows.cpp, desktop.cpp, window_size.cpp, container_stack.cpp.
 #pragma once
 

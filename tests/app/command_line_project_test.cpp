@@ -69,7 +69,6 @@ class CommandLineProjectTest : public ::testing::Test {
     std::filesystem::remove_all(folder_);
   }
   static void Stop() {
-    platform::CloseWindow(kHiddenCrossSectionWindow);
     platform::CloseWindow(W);
     test_support::TakeAllEvents();
   }

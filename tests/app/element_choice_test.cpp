@@ -51,7 +51,7 @@ TEST_F(ElementChoiceTest, ChoosingAnElementLoadsIt) {
   EXPECT_EQ(CurrentElement.Code, "RippeK5 z0 p0 a0 150");
   EXPECT_EQ(CurrentElement.SectionLoaded, 1);
   EXPECT_TRUE(test_support::ShowsPicture(W, kSystemImage, CrossSectionDrawing.SectionImageHandle));
-  EXPECT_FALSE(platform::WindowExists(kHiddenCrossSectionWindow));
+  EXPECT_FALSE(platform::WindowExists(kCrossSectionWindow));
   EXPECT_TRUE(platform::WindowEnabled(W));
   EXPECT_EQ(CurrentElement.WidthCm, 62.5f);
   const double line = CrossSectionProperties.SelfWeight * 9.81 / 1000;
@@ -84,7 +84,7 @@ TEST_F(ElementChoiceTest, ChosenElementsOfEveryFireClassLoad) {
     EXPECT_EQ(CurrentElement.Code, c.code);
     EXPECT_EQ(CurrentElement.SectionLoaded, 1);
     EXPECT_TRUE(test_support::ShowsPicture(W, kSystemImage, CrossSectionDrawing.SectionImageHandle));
-    EXPECT_FALSE(platform::WindowExists(kHiddenCrossSectionWindow));
+    EXPECT_FALSE(platform::WindowExists(kCrossSectionWindow));
     EXPECT_TRUE(platform::WindowEnabled(W));
   }
 }
@@ -238,7 +238,7 @@ TEST_F(ElementChoiceTest, HeightChoiceTakesTheDescriptionParts) {
   }
 }
 
-// A load that fails leaves the main window usable, window 12 closed, the
+// A load that fails leaves the main window usable, no editor window open, the
 // element picture blank and the section flagged as not loaded.
 class ElementLoadFailure : public ElementChoiceTest {
  protected:
@@ -292,7 +292,7 @@ TEST_F(ElementLoadFailure, IsToldAndLeavesTheMainWindowUsable) {
     EXPECT_EQ(dialogs_->Last().text, "Das Element konnte nicht geladen werden.");
     EXPECT_EQ(CurrentElement.Found, 1);
     EXPECT_EQ(CurrentElement.SectionLoaded, 0);
-    EXPECT_FALSE(platform::WindowExists(kHiddenCrossSectionWindow));
+    EXPECT_FALSE(platform::WindowExists(kCrossSectionWindow));
     EXPECT_TRUE(platform::WindowEnabled(W));
     EXPECT_TRUE(test_support::ShowsPicture(W, kSystemImage, platform::GetImageHandle(kBlankPicture)));
 

@@ -85,7 +85,6 @@ void ProjectFixture::UserOpen(const std::string& answer) {
 }
 
 void ProjectFixture::Restart() {
-  platform::CloseWindow(kHiddenCrossSectionWindow);
   platform::CloseWindow(kMainWindow);
   test_support::TakeAllEvents();
   platform::UseStockTextLanguage(1);

@@ -152,7 +152,6 @@ TEST_F(StartUpTest, EveryCopyTakesTheFirstArgumentAndTheLoopTheNext) {
     RunEventPass(platform::Event{platform::EventKind::Other, W});
     EXPECT_EQ(toldMissing(), 2) << int(guard);
     EXPECT_EQ(ProjectState.FilePath, "") << int(guard);
-    platform::CloseWindow(kHiddenCrossSectionWindow);
     platform::CloseWindow(W);
     test_support::TakeAllEvents();
     dialogs_->Clear();

@@ -233,7 +233,7 @@ TEST_F(CatalogueTestRunTest, WholeRunInR0AsAUserStartsIt) {
   EXPECT_EQ(platform::GetText(W, kLayerVariantCombo), TextTables.Message[513]);
   EXPECT_EQ(CurrentElement.Code, lines.back().code);
   EXPECT_EQ(CurrentElement.SectionLoaded, 1);
-  EXPECT_FALSE(platform::WindowExists(kHiddenCrossSectionWindow));
+  EXPECT_FALSE(platform::WindowExists(kCrossSectionWindow));
   EXPECT_TRUE(platform::WindowEnabled(W));
 
   // Unticked, the box resets the lists as it does after any function.

@@ -54,7 +54,7 @@ TEST_F(ElementLoadingTest, ChosenElementIsLoadedAnalysedAndShown) {
   EXPECT_EQ(CurrentElement.Code, "RippeK5 z0 p0 a0 150");
   EXPECT_EQ(CurrentElement.SectionLoaded, 1);
   EXPECT_TRUE(dialogs_->Shown().empty());
-  EXPECT_FALSE(platform::WindowExists(kHiddenCrossSectionWindow));
+  EXPECT_FALSE(platform::WindowExists(kCrossSectionWindow));
   EXPECT_TRUE(platform::WindowEnabled(W));
   EXPECT_TRUE(test_support::ShowsPicture(W, kSystemImage, CrossSectionDrawing.SectionImageHandle));
   EXPECT_EQ(CrossSectionModel.LayerCount, 7);
@@ -94,7 +94,6 @@ TEST_F(ElementLoadingTest, ElementLoadsWithoutAnyEditorWindow) {
   }
   platform::SetWindowFaultHook({});
   EXPECT_EQ(std::count(opened.begin(), opened.end(), kCrossSectionWindow), 0);
-  EXPECT_EQ(std::count(opened.begin(), opened.end(), kHiddenCrossSectionWindow), 0);
 }
 
 // The editor leaves its error flag set after a failed check; the next load

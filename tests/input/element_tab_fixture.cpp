@@ -27,7 +27,6 @@
 namespace element_test {
 
 void ElementTabFixture::TearDown() {
-  platform::CloseWindow(kHiddenCrossSectionWindow);
   MainWindowTest::TearDown();
   for (int image : {1, 920, 921}) platform::FreeImage(image);
   test_support::InstallScriptedDialogs();
