@@ -373,6 +373,42 @@ TEST_F(CatalogueVerifierTest, EveryRecordMakesItsExpectedSection) {
   EXPECT_TRUE(dialogs_->Shown().empty());
 }
 
+// The numbers of an element do not hang on the element loaded before it:
+// each row loaded right after another element, one with other layers,
+// boards, blocks or glulam than its own, gives the section values and the
+// form values of the expected line, as after its R-0 twin.
+TEST_F(CatalogueVerifierTest, AnElementLoadsAlikeWhateverWasLoadedBefore) {
+  std::ifstream in(std::string(KVT_SOURCE_DIR) + "/tests/catalogue/catalogue_sections.tsv");
+  ASSERT_TRUE(in);
+  std::vector<std::string> expected;
+  for (std::string line; std::getline(in, line);) expected.push_back(line);
+  // The columns of a line but the model's digest: the model keeps values a
+  // section does not use (the cross-board width of a layer without board
+  // detail, draw flags above the layer count) from the element before.
+  const auto numbers = [](const std::string& line) {
+    std::vector<std::string> columns;
+    std::stringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, '\t');) columns.push_back(cell);
+    if (columns.size() == 8) columns.erase(columns.begin() + 5);
+    return columns;
+  };
+  std::vector<std::int32_t> starts;
+  for (int fireClass = 0; fireClass < kFireClassCount; ++fireClass) {
+    for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) starts.push_back(row.RecordStart);
+  }
+  ASSERT_EQ(starts.size(), expected.size());
+  std::size_t k = 0;
+  for (int fireClass = 0; fireClass < kFireClassCount; ++fireClass) {
+    for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
+      const std::string code = ComposeTypeCode(row.Key, fireClass);
+      // A stride prime to the row count reaches every kind of element.
+      BuiltLoad(starts[(k * 997 + 13) % starts.size()]);
+      EXPECT_EQ(numbers(ExpectedLine(code, BuiltLoad(row.RecordStart))), numbers(expected[k])) << code;
+      ++k;
+    }
+  }
+}
+
 // The readable rows under data/catalogue, which the build compiles: in each
 // table, line by line, the key the block holds, the type code that key
 // composes and the fill kind of the record.
