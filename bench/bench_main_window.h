@@ -33,8 +33,8 @@ inline constexpr CatalogueKey kBlock250 = {178, 13, 500, 482, 523};
 
 // A fresh program with the main window built and the built-in catalogue.
 void StartMainWindow();
-// Closes the main window and the hidden editor, drops queued events and
-// gives the toolkit's dialogs back.
+// Closes the main window, drops queued events and gives the toolkit's
+// dialogs back.
 void EndMainWindow();
 // The element lists show exactly the key's texts, as after the user's
 // choices.

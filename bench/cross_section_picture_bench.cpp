@@ -29,7 +29,7 @@ void Field(int control, const std::string& text) {
 // 50 % with 62 mm boards, the others of six 100 mm boards with 5 mm joints.
 void BuildEightLayers(bool detailed) {
   ResetProgramState();
-  platform::OpenWindow(kEditorWindow, 0, 5, 1000, 955, "", platform::WindowStyle::Invisible);
+  platform::OpenWindow(kEditorWindow, 0, 5, 1000, 955, "", platform::WindowStyle::Secondary);
   CrossSectionDrawing.Image = 1;
   CrossSectionDrawing.Width = 976;
   CrossSectionDrawing.Height = 336;

@@ -47,9 +47,8 @@ QRect ComboTextArea(QComboBox* combo) {
 }  // namespace
 
 CaptionRoom CaptionRoomOf(int window, int control) {
-  ControlRecord* record = FindControl(window, control);
+  const ControlRecord* record = FindControl(window, control);
   if (!record || !record->widget) return {};
-  SettleFont(*record);
   QWidget* widget = record->widget.data();
   const QString shown = ToQt(record->symbolFont ? SymbolToGreek(record->caption) : record->caption);
   const QFontMetrics metrics(widget->font());
@@ -76,10 +75,9 @@ CaptionRoom CaptionRoomOf(int window, int control) {
 }
 
 CaptionRoom WidestItemRoomOf(int window, int control) {
-  ControlRecord* record = FindControl(window, control);
+  const ControlRecord* record = FindControl(window, control);
   auto* combo = record ? qobject_cast<QComboBox*>(record->widget.data()) : nullptr;
   if (!combo) return {};
-  SettleFont(*record);
   const QFontMetrics metrics(combo->font());
   const QRect area = ComboTextArea(combo);
   CaptionRoom room;

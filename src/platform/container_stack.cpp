@@ -50,9 +50,8 @@ void EndContainer() {
 }
 
 void SetControlParent(int window, int control, int container, int tab) {
-  ControlRecord* record = FindControl(window, control);
+  const ControlRecord* record = FindControl(window, control);
   if (!record) return;
-  SettleFont(*record);
   QWidget* target = container == -1 ? FindWindowRecord(window)->top.data() : ContainerWidget(window, container, tab);
   if (!target || target == record->widget) return;
   QWidget* widget = record->widget;

@@ -145,12 +145,7 @@ bool IsShown(int window, int control) {
 void SetFont(int window, int control, int font) {
   ControlRecord* record = FindControl(window, control);
   if (!record) return;
-  // A kept widget mostly gets the font it had: setting it again costs as
-  // much as a change.
-  const QFont wanted = QtFontOf(font);
-  QWidget* widget = record->widget;
-  if (!(widget->testAttribute(Qt::WA_SetFont) && widget->font() == wanted)) widget->setFont(wanted);
-  record->defaultFontDue = false;
+  record->widget->setFont(QtFontOf(font));
   record->symbolFont = IsSymbolFont(font);
   if (HasCaption(record->kind)) ShowCaption(*record);
 }

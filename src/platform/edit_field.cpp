@@ -1,6 +1,5 @@
 #include "platform/edit_field.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,43 +37,6 @@ class DigitFilter final : public QValidator {
 
 EditField::EditField(const QString& text, bool digitsOnly, bool keepSelection, QWidget* parent)
     : QLineEdit(text, parent), keepSelection_(keepSelection), taken_(text), shownColours_(palette()) {
-  SetUpSelectionColours();
-  if (digitsOnly) setValidator(new DigitFilter(this));
-  // Program writes run with signals blocked and note their text themselves.
-  connect(this, &QLineEdit::textChanged, this, [this](const QString& now) { taken_ = now; });
-}
-
-void EditField::Renew(const QString& text, bool digitsOnly, bool keepSelection) {
-  static const Qt::Alignment newAlignment = QLineEdit().alignment();
-  if (isReadOnly()) setReadOnly(false);
-  if (!hasFrame()) setFrame(true);
-  if (alignment() != newAlignment) setAlignment(newAlignment);
-  // The filter keeps no state of its own: one in place serves on.
-  if (!digitsOnly && validator()) {
-    const QValidator* filter = validator();
-    setValidator(nullptr);
-    delete filter;
-  }
-  if (digitsOnly && !validator()) setValidator(new DigitFilter(this));
-  // The colours a new field has; set once, as changes of colours are dear.
-  keepSelection_ = keepSelection;
-  shownColours_ = QApplication::palette(this);
-  SetUpSelectionColours();
-  keptStart_ = -1;
-  keptLength_ = 0;
-  restoreAfterPress_ = false;
-  // Laying out a text is dear: a field that holds it already, with nothing
-  // to undo, only loses its selection.
-  if (text == this->text() && !isUndoAvailable() && !isRedoAvailable()) {
-    taken_ = text;
-    deselect();
-    setModified(false);
-  } else {
-    WriteText(text);
-  }
-}
-
-void EditField::SetUpSelectionColours() {
   if (keepSelection_) {
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
       shownColours_.setColor(QPalette::Inactive, role, shownColours_.color(QPalette::Active, role));
@@ -83,6 +45,9 @@ void EditField::SetUpSelectionColours() {
   } else {
     ShowSelection(false);
   }
+  if (digitsOnly) setValidator(new DigitFilter(this));
+  // Program writes run with signals blocked and note their text themselves.
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& now) { taken_ = now; });
 }
 
 void EditField::WriteText(const QString& text) {

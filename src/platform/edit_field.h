@@ -21,9 +21,6 @@ class EditField final : public QLineEdit {
  public:
   EditField(const QString& text, bool digitsOnly, bool keepSelection, QWidget* parent);
 
-  // Makes a field kept from an earlier control what the constructor makes:
-  // its text, filter, selection colours and plain look, nothing else left.
-  void Renew(const QString& text, bool digitsOnly, bool keepSelection);
   // A program write: the text is taken as it is, whatever it holds.
   void WriteText(const QString& text);
   // Notes the selection the program just made in the field without focus:
@@ -39,7 +36,6 @@ class EditField final : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void SetUpSelectionColours();
   void ShowSelection(bool shown);
   void RestoreKeptSelection();
 

@@ -1,8 +1,6 @@
 #include "platform/window_registry.h"
 
-#include <QFont>
 #include <QWindow>
-#include <memory>
 
 #include "platform/event_queue.h"
 #include "platform/qt_bridge.h"
@@ -23,64 +21,6 @@ std::map<int, WindowRecord>& Windows() {
 int IntProperty(const QObject* object, const char* name) {
   const QVariant value = object->property(name);
   return value.isValid() ? value.toInt() : -1;
-}
-
-// The top-level widget of a closed invisible window and its kept widgets.
-struct KeptWindow {
-  QPointer<QWidget> top;
-  std::map<int, ControlRecord> controls;
-};
-
-std::map<int, KeptWindow>& Kept() {
-  static std::map<int, KeptWindow> kept;
-  return kept;
-}
-
-// Kinds whose widget a control made again under its number can take over;
-// containers and pictures are made anew.
-bool IsKeptKind(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Label:
-    case ControlKind::Frame:
-    case ControlKind::EditField:
-    case ControlKind::ComboList:
-    case ControlKind::CheckBox:
-    case ControlKind::Option:
-    case ControlKind::Button: return true;
-    default: return false;
-  }
-}
-
-// Takes the widget of `control` out of `controls` when it is of the kind.
-QWidget* TakeWidgetOfKind(std::map<int, ControlRecord>& controls, int control, ControlKind kind) {
-  const auto found = controls.find(control);
-  if (found == controls.end() || !found->second.widget || found->second.kind != kind) return nullptr;
-  QWidget* widget = found->second.widget;
-  controls.erase(found);
-  return widget;
-}
-
-void KeepAsSpare(std::map<int, ControlRecord>& spare, int control, ControlRecord&& kept) {
-  ControlRecord& slot = spare[control];
-  if (slot.widget != kept.widget) delete slot.widget.data();
-  slot = std::move(kept);
-}
-
-// The closed window's top-level widget stays with its controls' widgets as
-// spares; widgets of other kinds, or inside containers, go.
-void KeepClosedWindow(int window, WindowRecord&& closed) {
-  std::map<int, ControlRecord> spare = std::move(closed.spare);
-  for (auto& [number, control] : closed.controls) {
-    if (!IsKeptKind(control.kind) || !control.widget || control.widget->parentWidget() != closed.top) {
-      delete control.widget.data();
-    }
-  }
-  for (auto& [number, control] : closed.controls) {
-    if (control.widget) KeepAsSpare(spare, number, std::move(control));
-  }
-  KeptWindow& kept = Kept()[window];
-  if (kept.top != closed.top) delete kept.top.data();
-  kept = KeptWindow{closed.top, std::move(spare)};
 }
 
 }  // namespace
@@ -116,15 +56,6 @@ WindowRecord& AddWindowRecord(int window, QWidget* top, WindowStyle style) {
   record = WindowRecord{};
   record.top = top;
   record.style = style;
-  const auto kept = Kept().find(window);
-  if (kept != Kept().end()) {
-    if (kept->second.top == top) {
-      record.spare = std::move(kept->second.controls);
-    } else {
-      delete kept->second.top.data();
-    }
-    Kept().erase(kept);
-  }
   return record;
 }
 
@@ -136,11 +67,7 @@ void RemoveWindowRecord(int window) {
   WindowRecord closed = std::move(found->second);
   Windows().erase(found);
   ForgetContainersOf(window);
-  if (closed.style == WindowStyle::Invisible && closed.top) {
-    KeepClosedWindow(window, std::move(closed));
-  } else {
-    delete closed.top.data();
-  }
+  delete closed.top.data();
   DiscardWindowEvents(window);
 }
 
@@ -158,25 +85,11 @@ QWidget* ContainerForNewControl(int window, int control) {
   return CurrentContainer(window);
 }
 
-QWidget* ContainerForReusedControl(int window, int control, ControlKind kind, QWidget*& reused) {
-  reused = nullptr;
-  WindowRecord* record = FindWindowRecord(window);
-  if (!record) return nullptr;
-  RemoveControl(window, control);
-  QWidget* container = CurrentContainer(window);
-  if (record->style != WindowStyle::Invisible) return container;
-  std::unique_ptr<QWidget> candidate(TakeWidgetOfKind(record->spare, control, kind));
-  if (candidate && candidate->parentWidget() == container) reused = candidate.release();
-  return container;
-}
-
 ControlRecord& RegisterControl(int window, int control, QWidget* widget, ControlKind kind, int x, int y, int w,
-                               int h, Numbering numbering) {
+                               int h) {
   WindowRecord& windowRecord = *FindWindowRecord(window);
-  if (numbering == Numbering::New) {
-    widget->setProperty(kWindowProperty, window);
-    widget->setProperty(kControlProperty, control);
-  }
+  widget->setProperty(kWindowProperty, window);
+  widget->setProperty(kControlProperty, control);
   widget->setGeometry(x, y, w, h);
   widget->show();
   if (kind != ControlKind::Option) windowRecord.openOptionGroup = 0;
@@ -184,7 +97,6 @@ ControlRecord& RegisterControl(int window, int control, QWidget* widget, Control
   record = ControlRecord{};
   record.widget = widget;
   record.kind = kind;
-  record.defaultFontDue = widget->testAttribute(Qt::WA_SetFont);
   return record;
 }
 
@@ -195,22 +107,7 @@ void RemoveControl(int window, int control) {
   if (found == record->controls.end()) return;
   ControlRecord removed = std::move(found->second);
   record->controls.erase(found);
-  if (record->style == WindowStyle::Invisible && IsKeptKind(removed.kind) && removed.widget) {
-    KeepAsSpare(record->spare, control, std::move(removed));
-  } else {
-    delete removed.widget.data();
-  }
-}
-
-QWidget* TakeKeptTopLevel(int window) {
-  const auto kept = Kept().find(window);
-  return kept == Kept().end() ? nullptr : kept->second.top.data();
-}
-
-void SettleFont(ControlRecord& record) {
-  if (!record.defaultFontDue) return;
-  record.defaultFontDue = false;
-  if (record.widget) record.widget->setFont(QFont());
+  delete removed.widget.data();
 }
 
 int WindowNumberOfTopLevel(const QWidget* top) {

@@ -19,12 +19,6 @@ struct ControlRecord {
   std::string caption;      // labels, buttons, checks, options: the text as the program wrote it
   bool symbolFont = false;  // the caption is shown in Greek letters
   int optionGroup = 0;      // options: the group they belong to
-  // A kept widget (see WindowRecord::spare) still has the font of its
-  // previous control. The default font a new control has is given when
-  // something reads the font (SettleFont), not at once: nearly every
-  // control gets a font of its own right after its creation, and each
-  // change of font costs as much as the rest of the creation.
-  bool defaultFontDue = false;
   // Image controls and image buttons: the cacheKey of the picture they show
   // a copy of, 0 when none.
   qint64 shownPicture = 0;
@@ -40,14 +34,6 @@ struct WindowRecord {
   std::map<int, ControlRecord> controls;
   int openOptionGroup = 0;  // group the next option joins; 0 when the last control was no option
   int groupCounter = 0;
-  // An invisible window is opened, filled and closed again for every use of
-  // it, and its controls are made more than once while it is open; building
-  // their widgets anew each time costs more than all its other work. So the
-  // window keeps the widgets of the controls it loses, and of all its
-  // controls when it closes, together with its top-level widget, which the
-  // next opening takes again. `spare` holds them, unregistered, by number,
-  // for the controls created again under their numbers.
-  std::map<int, ControlRecord> spare;
 };
 
 WindowRecord* FindWindowRecord(int window);
@@ -56,9 +42,6 @@ QWidget* MainTopLevel();
 // A shown top-level widget that `owner` owns (see OpenWindow), null when
 // there is none.
 QWidget* OwnedTopLevel(const QWidget* owner);
-// The top-level widget an invisible window kept when it closed, for its next
-// opening, with the widgets of its controls; null when there is none.
-QWidget* TakeKeptTopLevel(int window);
 // Records a new top-level widget under its number; the record owns it.
 WindowRecord& AddWindowRecord(int window, QWidget* top, WindowStyle style);
 // Removes the record and deletes its widgets; the registry no longer knows
@@ -77,19 +60,10 @@ T* ControlWidget(int window, int control) {
 // and returns the container that receives the new one (null when the window
 // does not exist: the creation is then skipped).
 QWidget* ContainerForNewControl(int window, int control);
-// As ContainerForNewControl, but in an invisible window a widget kept under
-// the number is returned in `reused`, unregistered, when it is of the same
-// kind and lies in the container. The caller gives it every state a new
-// control has (or deletes it when it is of another class).
-QWidget* ContainerForReusedControl(int window, int control, ControlKind kind, QWidget*& reused);
 // Records a newly created widget under its number, places and shows it.
-// A kept widget (see ContainerForReusedControl) carries its numbers already.
-enum class Numbering { New, Kept };
 ControlRecord& RegisterControl(int window, int control, QWidget* widget, ControlKind kind, int x, int y, int w,
-                               int h, Numbering numbering = Numbering::New);
+                               int h);
 void RemoveControl(int window, int control);
-// Gives a kept widget the default font when it is due.
-void SettleFont(ControlRecord& record);
 
 // Window number of a program top-level widget, or of the window a widget lies
 // in; -1 for widgets that are not the program's.

@@ -22,8 +22,6 @@ Qt::WindowFlags FlagsOf(WindowStyle style) {
       return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     case WindowStyle::Popup:
       return Qt::Tool | Qt::FramelessWindowHint;
-    case WindowStyle::Invisible:
-      return Qt::Window;
   }
   return Qt::Window;
 }

@@ -72,9 +72,6 @@ void Place(QWidget* top, int x, int y, int width, int height, WindowStyle style,
       top->resize(width, height);
       top->move(KeptOnDesktop(top, QPoint(x, y)));
       break;
-    case WindowStyle::Invisible:
-      top->resize(width, height);
-      break;
   }
 }
 
@@ -111,9 +108,7 @@ bool OpenWindow(int window, int x, int y, int width, int height, const std::stri
   CloseWindow(window);
   InstallInputFilter();
   const QWidget* activeBefore = QApplication::activeWindow();
-  // An invisible window takes again the widgets it kept when it closed.
-  QWidget* top = style == WindowStyle::Invisible ? TakeKeptTopLevel(window) : nullptr;
-  if (!top) top = new WindowWidget(window, style);
+  auto* top = new WindowWidget(window, style);
   top->setWindowTitle(ToQt(title));
   Place(top, x, y, width, height, style, activeBefore);
   AddWindowRecord(window, top, style);
@@ -121,12 +116,10 @@ bool OpenWindow(int window, int x, int y, int width, int height, const std::stri
   // it; the toolkit would otherwise give it to the first control on
   // activation, unreported.
   top->setFocus(Qt::OtherFocusReason);
-  if (style != WindowStyle::Invisible) {
-    if (style != WindowStyle::Main) GiveOwner(top, OwnerOf(activeBefore));
-    top->show();
-    Place(top, x, y, width, height, style, activeBefore);
-    top->activateWindow();
-  }
+  if (style != WindowStyle::Main) GiveOwner(top, OwnerOf(activeBefore));
+  top->show();
+  Place(top, x, y, width, height, style, activeBefore);
+  top->activateWindow();
   return true;
 }
 
@@ -145,7 +138,7 @@ std::string GetWindowTitle(int window) {
 
 void ActivateWindow(int window) {
   WindowRecord* record = FindWindowRecord(window);
-  if (!record || record->style == WindowStyle::Invisible) return;
+  if (!record) return;
   record->top->raise();
   record->top->activateWindow();
 }

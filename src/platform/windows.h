@@ -17,7 +17,6 @@ enum class WindowStyle {
   Main,       // title bar, system menu, minimise box, fixed size, centred on the screen
   Secondary,  // caption, fixed size, no system menu and no boxes, centred over the active window
   Popup,      // borderless, at the given screen position
-  Invisible,  // never shown; every control operation still works
 };
 
 struct Point {

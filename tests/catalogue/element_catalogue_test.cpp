@@ -71,7 +71,7 @@ class ElementCatalogueTest : public section_test::EditorFixture {
  protected:
   void SetUp() override {
     EditorFixture::SetUp();
-    ASSERT_TRUE(platform::OpenWindow(kMainWindow, 0, 0, 400, 300, "", platform::WindowStyle::Invisible));
+    ASSERT_TRUE(platform::OpenWindow(kMainWindow, 0, 0, 400, 300, "", platform::WindowStyle::Main));
     for (int combo : {kElementModelCombo, kElementHeightCombo, kSurfaceCombo, kProfileCombo, kLayerVariantCombo,
                       kFireClassCombo}) {
       platform::CreateComboEditable(kMainWindow, combo, 0, 0, 100, 20);

@@ -28,11 +28,10 @@ class WindowOwners : public test_support::WindowFixture {
 };
 
 // The program's windows as they open: the analysis window, the preview, a
-// help popup and the editor from the main window; the main window and the
-// never-shown editor belong to nobody.
+// help popup and the editor from the main window; the main window belongs
+// to nobody.
 TEST_F(WindowOwners, EveryShownSecondaryWindowAndPopupBelongsToTheMainWindow) {
   Open(0, WindowStyle::Main);
-  Open(12, WindowStyle::Invisible);
   struct Case {
     int window;
     WindowStyle style;
@@ -49,7 +48,6 @@ TEST_F(WindowOwners, EveryShownSecondaryWindowAndPopupBelongsToTheMainWindow) {
     CloseWindow(c.window);
   }
   EXPECT_EQ(OwnerOf(0), nullptr);
-  EXPECT_EQ(QtWindowWidget(12)->windowHandle(), nullptr);
 }
 
 // A popup opened from the editor belongs to the editor; with no program

@@ -114,25 +114,6 @@ TEST_F(Windows, PopupsStayOnTheDesktop) {
   }
 }
 
-TEST_F(Windows, InvisibleWindowIsNeverShownButItsControlsWork) {
-  Open(12, WindowStyle::Invisible);
-  CreateEditField(12, 5031, 10, 10, 100, 20, "");
-  SetText(12, 5031, "4");
-  test_support::Type(12, 5031, "2");
-  CreateComboList(12, 5033, 10, 40, 100, 200);
-  AddItem(12, 5033, "a");
-  AddItem(12, 5033, "b");
-  test_support::Choose(12, 5033, 1);
-  CreateCheckBox(12, 5034, 10, 70, 100, 20, "c");
-  test_support::Click(12, 5034);
-  EXPECT_FALSE(QtWindowWidget(12)->isVisible());
-  EXPECT_EQ(GetText(12, 5031), "24");
-  EXPECT_EQ(GetState(12, 5033), 1);
-  EXPECT_EQ(GetState(12, 5034), 1);
-  EXPECT_THAT(QueuedEvents(), ElementsAre("control 12:5031/0", "control 12:5031/0", "control 12:5033/0",
-                                          "control 12:5034/0"));
-}
-
 TEST_F(Windows, ActiveWindow) {
   Open(0, WindowStyle::Main);
   Open(3);

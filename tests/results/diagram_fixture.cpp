@@ -18,7 +18,7 @@ namespace diagram_test {
 
 void DiagramTest::SetUp() {
   MainWindowTest::SetUp();
-  ASSERT_TRUE(platform::OpenWindow(kAnalysisWindow, 0, 0, 990, 500, "", platform::WindowStyle::Invisible));
+  ASSERT_TRUE(platform::OpenWindow(kAnalysisWindow, 0, 0, 990, 500, "", platform::WindowStyle::Secondary));
   for (int option = kFirstDeflectionVariantOption; option <= kLastDeflectionVariantOption; ++option)
     platform::CreateOption(kAnalysisWindow, option, 0, 0, 10, 10, "");
   for (int option = kFirstCombinationOption; option <= kLastCombinationOption; ++option)

@@ -55,7 +55,7 @@ class CrossSectionPictureTest : public ::testing::Test {
 
   void OpenEditor(int window) {
     ASSERT_TRUE(
-        platform::OpenWindow(window, 0, 5, 1000, 955, "Querschnittsprogramm", platform::WindowStyle::Invisible));
+        platform::OpenWindow(window, 0, 5, 1000, 955, "Querschnittsprogramm", platform::WindowStyle::Secondary));
     window_ = window;
   }
 

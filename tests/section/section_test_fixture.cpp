@@ -56,7 +56,7 @@ void SectionFixture::StartAfresh() {
 void SectionFixture::SetUp() {
   StartAfresh();
   test_support::ScriptedDialogs().Clear();
-  ASSERT_TRUE(platform::OpenWindow(kCrossSectionWindow, 0, 0, 1000, 955, "", platform::WindowStyle::Invisible));
+  ASSERT_TRUE(platform::OpenWindow(kCrossSectionWindow, 0, 0, 1000, 955, "", platform::WindowStyle::Secondary));
   SetFingerJoints(false, false);
 }
 

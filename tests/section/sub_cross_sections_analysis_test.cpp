@@ -245,7 +245,7 @@ TEST_F(SubCrossSectionsTest, PreparationCopiesTheEditorAndForgetsTheLastSection)
 TEST_F(SubCrossSectionsTest, TheOpenEditorWindowIsReadBeforeTheHiddenOne) {
   Describe({{100, 625}});
   SetFingerJoints(false, false);
-  ASSERT_TRUE(platform::OpenWindow(kCrossSectionWindow, 0, 0, 200, 200, "", platform::WindowStyle::Invisible));
+  ASSERT_TRUE(platform::OpenWindow(kCrossSectionWindow, 0, 0, 200, 200, "", platform::WindowStyle::Secondary));
   platform::CreateCheckBox(kCrossSectionWindow, kFingerJointBottomCheck, 0, 0, 20, 20, "");
   platform::SetState(kCrossSectionWindow, kFingerJointBottomCheck, 1);
   PrepareSubCrossSections(CaptureSectionForm());
