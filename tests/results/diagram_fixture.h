@@ -1,5 +1,5 @@
 // Fixture for tests of the analysis-window diagrams: the main window as
-// start-up leaves it, an invisible analysis window holding the ten options
+// start-up leaves it, an analysis window holding the ten options
 // and the image control, and records filled by hand. The beam is 6000 mm
 // long and spans 900 px from x 40, so a position p mm lies at x 40 + 0.15 p.
 #pragma once

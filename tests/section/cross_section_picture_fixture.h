@@ -1,5 +1,5 @@
-// Sections for the picture's tests: the model fields and, in an invisible
-// editor window, just the editor controls the picture reads. The picture is
+// Sections for the picture's tests: the model fields and, in an editor
+// window, just the editor controls the picture reads. The picture is
 // drawn into image 1 at a size the test chooses, so that the scale comes out
 // as a round number.
 #pragma once

@@ -1,6 +1,6 @@
 // A section described as the editor would hold it, for the analysis tests:
 // the model's layer arrays and the few controls of the editor window that
-// the analysis reads, built in an invisible editor window. When the editor
+// the analysis reads, built in an editor window. When the editor
 // itself is available this is the one place to swap for it.
 #pragma once
 

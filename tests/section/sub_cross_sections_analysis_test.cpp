@@ -242,7 +242,7 @@ TEST_F(SubCrossSectionsTest, PreparationCopiesTheEditorAndForgetsTheLastSection)
   EXPECT_EQ(CrossSectionModel.FillArea, 0.125f);
 }
 
-TEST_F(SubCrossSectionsTest, TheOpenEditorWindowIsReadBeforeTheHiddenOne) {
+TEST_F(SubCrossSectionsTest, TheFormIsReadFromTheOpenEditorWindow) {
   Describe({{100, 625}});
   SetFingerJoints(false, false);
   ASSERT_TRUE(platform::OpenWindow(kCrossSectionWindow, 0, 0, 200, 200, "", platform::WindowStyle::Secondary));
