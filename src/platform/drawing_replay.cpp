@@ -112,7 +112,7 @@ void PaintScaled(QPainter& painter, Batch& batch, const LineStep& step, const Re
 void PaintPlaced(QPainter& painter, const TextStep& step, const PlacedText& placed, const QColor& colour,
                  bool opaque) {
   if (opaque) painter.fillRect(placed.room, Qt::white);
-  painter.setFont(placed.font);
+  UseFont(painter, placed.font);
   painter.setPen(colour);
   painter.setBackgroundMode(Qt::TransparentMode);
   painter.drawText(placed.origin, ShownText(step.text, step.symbolFont));

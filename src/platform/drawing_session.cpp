@@ -94,6 +94,10 @@ QFontMetrics DeviceMetrics(const QFont& font) {
   return session && session->device ? QFontMetrics(font, session->device) : QFontMetrics(font);
 }
 
+void UseFont(QPainter& painter, const QFont& font) {
+  if (painter.font() != font) painter.setFont(font);
+}
+
 // No painter begins here: beginning one would copy the pixels the picture
 // shares with its control, also when the session turns out to repeat them.
 bool StartDrawingImage(int image) {

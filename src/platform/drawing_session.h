@@ -67,4 +67,9 @@ QString ShownText(const std::string& text, bool symbolFont);
 // screen.
 QFontMetrics DeviceMetrics(const QFont& font);
 
+// Gives the painter the font unless it has it already: each setting on a
+// printer makes a copy at the printer's resolution whose glyphs are looked up
+// anew, and a report sets a font for every text.
+void UseFont(QPainter& painter, const QFont& font);
+
 }  // namespace platform

@@ -166,13 +166,13 @@ void DrawText(double x, double y, const std::string& text) {
 }
 
 void Paint(QPainter& painter, const TextStep& step) {
-  painter.setFont(step.font);
+  UseFont(painter, step.font);
   painter.setPen(step.color);
   painter.setBackgroundMode(step.opaque ? Qt::OpaqueMode : Qt::TransparentMode);
   painter.setBackground(Qt::white);
   // The baseline as the device drawn on places it: a printer's metrics need
   // not match the screen's.
-  const int baseline = step.topLeft.y() + QFontMetrics(step.font, painter.device()).ascent();
+  const int baseline = step.topLeft.y() + painter.fontMetrics().ascent();
   painter.drawText(QPoint(step.topLeft.x(), baseline), ShownText(step.text, step.symbolFont));
 }
 
