@@ -4,9 +4,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "platform/dialogs.h"
 #include "platform/drawing_session.h"
@@ -82,23 +79,6 @@ ChosenPrinter& Chosen() {
   return chosen;
 }
 
-// Qt's PDF writer compresses each page, font and picture through two fresh
-// buffers of 16 MB. With the C library's defaults the heap gives such blocks
-// back to the system as soon as they are freed and maps them anew for the
-// next stream: a tenth of the time a short report takes to print. Blocks of
-// up to 32 MB come from the heap, and up to 64 MB of freed memory stays in
-// it, so that each stream reuses the pages the one before touched (a few
-// hundred kilobytes stay resident).
-void KeepCompressionBuffers() {
-#ifdef __GLIBC__
-  static const bool kept = [] {
-    constexpr int kLargestHeapBlock = 32 * 1024 * 1024;  // the most the C library allows
-    return mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock) == 1 && mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock) == 1;
-  }();
-  (void)kept;
-#endif
-}
-
 int PageExtent(int (QPrinter::*extent)() const, int ChosenPrinter::*recorded) {
   const ChosenPrinter& chosen = Chosen();
   return chosen.printer ? (chosen.printer.get()->*extent)() : chosen.*recorded;
@@ -130,7 +110,6 @@ bool StartPrintJob(const std::string& name) {
     state.job = std::move(job);
     return true;
   }
-  KeepCompressionBuffers();
   job.printer = chosen.printer;
   job.printer->setDocName(ToQt(name));
   job.painter = std::make_unique<QPainter>();
