@@ -169,6 +169,12 @@ int NearestInt(double value) {
   return static_cast<int>(rounded);
 }
 
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 int TextLength(const std::string& text) {
   int length = 0;
   for (const char c : text) {

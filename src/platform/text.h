@@ -25,6 +25,8 @@ std::string FormatFixed(double value, int decimals);
 // Nearest integer, halves to even.
 double RoundHalfEven(double value);
 int NearestInt(double value);  // RoundHalfEven, clamped to the int range; NaN gives 0
+// The text without the blanks and tabs around it.
+std::string Trimmed(const std::string& text);
 // Number of characters (code points) of a UTF-8 text.
 int TextLength(const std::string& text);
 // First or last n characters (code points); the whole text when n exceeds

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -75,6 +76,13 @@ TEST(RightAlign, PadsInFrontOrKeepsTheFirstCharacters) {
   };
   // clang-format on
   for (const Case& c : cases) EXPECT_EQ(platform::RightAlign(c.text, c.width), c.aligned) << c.text << ' ' << c.width;
+}
+
+TEST(Trimmed, DropsBlanksAndTabsAroundOnly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"  24 ", "24"}, {"\t1 2\t", "1 2"}, {"   ", ""}, {"", ""}, {"x", "x"},
+  };
+  for (const auto& [text, trimmed] : cases) EXPECT_EQ(platform::Trimmed(text), trimmed) << text;
 }
 
 // Expected digits come from the exact binary values, for example

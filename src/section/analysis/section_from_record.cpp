@@ -21,12 +21,6 @@ bool IsTopHeight(float value) { return std::find(kTopHeights.begin(), kTopHeight
 
 float WholeAsShown(double value) { return AsShown(value, 0); }
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 void TakeLayer(CrossSectionModelRecord& m, const CrossSectionLayerRecord& layer, int i) {
   m.IsCrossLayer[i] = std::uint8_t(layer.IsCrossLayer);
   // The rows of a new form: a layer's share and cross boards start at 100 %
@@ -105,7 +99,7 @@ void TakeAbsorberAndDimensionLines(CrossSectionModelRecord& m, const CrossSectio
     m.DimensionLineLayerA = 0;
     m.DimensionLineLayerB = 0;
   }
-  if (!ValidAbsorberText(Trimmed(absorber), n)) absorber.clear();
+  if (!ValidAbsorberText(platform::Trimmed(absorber), n)) absorber.clear();
   for (int i = 1; i <= n; ++i) m.DrawFlag[i] = absorber.find(char('0' + i)) != std::string::npos ? 1 : 0;
 }
 

@@ -15,10 +15,10 @@
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/picture/cross_section_picture.h"
+#include "section/picture/form_window.h"
 
 namespace {
 
-bool On(int control) { return platform::GetState(kCrossSectionWindow, control) == 1; }
 
 bool AnyContactJointZero() {
   const CrossSectionModelRecord& m = CrossSectionModel;
@@ -79,7 +79,7 @@ void LeaveEditor() {
 
 bool ApplyCrossSection() {
   CrossSectionModelRecord& m = CrossSectionModel;
-  m.BoardDetailMode = std::uint8_t(On(kBoardDetailCheck));
+  m.BoardDetailMode = std::uint8_t(EditorOn(kBoardDetailCheck));
   if (AnyContactJointZero()) CrossSectionInputError = 1;
   if (CrossSectionInputError != 0) return false;
   if (!CrossLayersArranged()) {
@@ -92,8 +92,8 @@ bool ApplyCrossSection() {
     RefuseApply("ACHTUNG !", kNotAnalysable);
     return false;
   }
-  m.FingerJointBottom = std::uint8_t(On(kFingerJointBottomCheck));
-  m.FingerJointTop = std::uint8_t(On(kFingerJointTopCheck));
+  m.FingerJointBottom = std::uint8_t(EditorOn(kFingerJointBottomCheck));
+  m.FingerJointTop = std::uint8_t(EditorOn(kFingerJointTopCheck));
   if (!ApplyAnalysisStep()) {
     RefuseApply("ACHTUNG !", kNotAnalysable);
     return false;

@@ -26,7 +26,6 @@ namespace {
 
 int Window() { return EditorWindow(); }
 int LayerCount() { return CrossSectionModel.LayerCount; }
-bool On(int control) { return platform::GetState(Window(), control) == 1; }
 bool Between(int control, int low, int high) { return control >= low && control <= high; }
 
 void FormatAndSetUp() {
@@ -67,7 +66,7 @@ void OnLayerCount(int) {
 }
 
 void OnBoardDetail(int) {
-  CrossSectionModel.BoardDetailMode = std::uint8_t(On(kBoardDetailCheck));
+  CrossSectionModel.BoardDetailMode = std::uint8_t(EditorOn(kBoardDetailCheck));
   RefreshAndCheckLayerRows();
   ReadGlulamOptions();
   DrawCrossSection();
@@ -83,14 +82,14 @@ void OnBoardDetail(int) {
 void OnCrossLayerCheck(int control) {
   const int window = Window();
   const int i = control - kCrossLayerCheck;
-  const bool crossLayer = On(control);
+  const bool crossLayer = EditorOn(control);
   CrossSectionModel.IsCrossLayer[i] = std::uint8_t(crossLayer);
   if (crossLayer) platform::SetState(window, kGlulamOption + i, 0);
   platform::Enable(window, kGlulamOption + i, !crossLayer);
   ApplyBlockJointRule();
   RefreshBoardWidthFields(i);
   ApplyCrossLayerRules(i);
-  if (On(kBoardDetailCheck)) {
+  if (EditorOn(kBoardDetailCheck)) {
     CheckBoardAndJointSum();
     ComputeNetAndContactWidths();
   }
@@ -108,7 +107,7 @@ void OnCrossLayerCheck(int control) {
 
 void OnElementWidth(int) {
   CheckElementWidth();
-  if (On(kBoardDetailCheck)) ComputeNetAndContactWidths();
+  if (EditorOn(kBoardDetailCheck)) ComputeNetAndContactWidths();
   Tail();
 }
 
@@ -119,7 +118,7 @@ void OnMaterial(int) {
 
 void LockLayerTwoFields() {
   const int window = Window();
-  if (On(kBoardDetailCheck)) {
+  if (EditorOn(kBoardDetailCheck)) {
     for (int j = 0; j <= 11; ++j) {
       if (BoardFieldKept(true, j)) continue;
       platform::Enable(window, BoardWidthField(2, j), false);
@@ -163,7 +162,7 @@ void ApplyAcousticLayerRule(int) {
     if (m.CrossLayerShare[2] == 0) m.CrossLayerShare[2] = 100;
     platform::SetState(window, kCrossLayerCheck + 3, 0);
     m.IsCrossLayer[3] = 0;
-    if (LayerCount() > 4 && !On(kCrossLayerCheck + 5)) platform::Enable(window, kCrossLayerCheck + 4, true);
+    if (LayerCount() > 4 && !EditorOn(kCrossLayerCheck + 5)) platform::Enable(window, kCrossLayerCheck + 4, true);
     ApplyCrossLayerRulesToAll();
     ApplyBlockJointRule();
     if (m.MaterialIndex[1] == kAcousticBoardItem) {
@@ -207,16 +206,16 @@ void ApplyExclusiveChoice(int control, int noChoice, int base, int first) {
   const int window = Window();
   const int last = LayerCount() - 1;
   if (control == noChoice) {
-    if (!On(noChoice)) return;
+    if (!EditorOn(noChoice)) return;
     for (int i = last; i >= first; --i) platform::SetState(window, base + i, 0);
     return;
   }
-  if (On(control)) {
+  if (EditorOn(control)) {
     platform::SetState(window, noChoice, 0);
     return;
   }
   for (int i = first; i <= last; ++i) {
-    if (On(base + i)) return;
+    if (EditorOn(base + i)) return;
   }
   platform::SetState(window, noChoice, 1);
 }
@@ -234,8 +233,8 @@ void OnBlockJoint(int control) {
 }
 
 void OnFingerJoints(int) {
-  CrossSectionModel.FingerJointBottom = std::uint8_t(On(kFingerJointBottomCheck));
-  CrossSectionModel.FingerJointTop = std::uint8_t(On(kFingerJointTopCheck));
+  CrossSectionModel.FingerJointBottom = std::uint8_t(EditorOn(kFingerJointBottomCheck));
+  CrossSectionModel.FingerJointTop = std::uint8_t(EditorOn(kFingerJointTopCheck));
 }
 
 void RedrawDetailBlock() {

@@ -15,14 +15,7 @@
 namespace {
 
 int Window() { return EditorWindow(); }
-bool On(int control) { return platform::GetState(Window(), control) == 1; }
 long FieldValue(int field) { return platform::WholeValue(platform::GetText(Window(), field)); }
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 std::string WithDecimalPoints(std::string text) {
   std::replace(text.begin(), text.end(), ',', '.');
@@ -49,7 +42,7 @@ struct DetailBlockFields {
 void HandleDetailBlock(const DetailBlockFields& block) {
   CrossSectionModelRecord& m = CrossSectionModel;
   const int window = Window();
-  if (!On(block.check)) return;
+  if (!EditorOn(block.check)) return;
   if (FieldValue(block.offsetField) + FieldValue(block.widthField) > platform::NearestInt(m.ElementWidth)) {
     platform::SetText(window, block.offsetField, NumberText("0"));
     platform::SetText(window, block.widthField, NumberText("0"));
@@ -98,10 +91,10 @@ void NormaliseAbsorberFields() {
     m.DimensionLineLayerB = 0;
   }
   const long layers = FieldValue(kLayerCountCombo);
-  if (!ValidAbsorberText(Trimmed(platform::GetText(window, kAbsorberField)), layers)) {
+  if (!ValidAbsorberText(platform::Trimmed(platform::GetText(window, kAbsorberField)), layers)) {
     platform::SetText(window, kAbsorberField, NumberText(""));
   }
-  const std::string absorbers = Trimmed(platform::GetText(window, kAbsorberField));
+  const std::string absorbers = platform::Trimmed(platform::GetText(window, kAbsorberField));
   for (int i = 1; i <= m.LayerCount; ++i) {
     m.DrawFlag[i] = absorbers.find(char('0' + i)) != std::string::npos ? 1 : 0;
   }
@@ -110,7 +103,7 @@ void NormaliseAbsorberFields() {
 void HandleFillKindCombo() {
   CrossSectionModelRecord& m = CrossSectionModel;
   const int window = Window();
-  if (On(kBoardDetailCheck)) {
+  if (EditorOn(kBoardDetailCheck)) {
     platform::Enable(window, kFillKindCombo, true);
   } else {
     platform::SetState(window, kFillKindCombo, 0);
@@ -136,17 +129,17 @@ void HandleFillAreaInput() {
   const int window = Window();
   m.FillKind = std::uint8_t(std::max(platform::GetState(window, kFillKindCombo), 0));
   if (m.FillKind > 0) {
-    const bool automatic = On(kAutoFillAreaCheck);
+    const bool automatic = EditorOn(kAutoFillAreaCheck);
     if (automatic) platform::SetText(window, kFillAreaField, "");
     platform::Enable(window, kFillAreaField, !automatic);
   }
-  const std::string text = WithDecimalPoints(Trimmed(platform::GetText(window, kFillAreaField)));
+  const std::string text = WithDecimalPoints(platform::Trimmed(platform::GetText(window, kFillAreaField)));
   if (!text.empty()) {
     platform::SetText(window, kFillAreaField, platform::FormatFixed(platform::DecimalValue(text), 2));
     platform::SelectAllText(window, kFillAreaField);
   }
   m.FillKind = std::uint8_t(std::max(platform::GetState(window, kFillKindCombo), 0));
-  m.FillArea = FillAreaOfInputs(m.FillKind, On(kAutoFillAreaCheck),
+  m.FillArea = FillAreaOfInputs(m.FillKind, EditorOn(kAutoFillAreaCheck),
                                 platform::DecimalValue(platform::GetText(window, kFillAreaField)));
 }
 
@@ -165,7 +158,7 @@ void FormatEditorNumberFields() {
   const int n = CrossSectionModel.LayerCount;
   const auto format = [window](int field) {
     if (platform::Exists(window, field)) {
-      platform::SetText(window, field, NumberText(Trimmed(platform::GetText(window, field))));
+      platform::SetText(window, field, NumberText(platform::Trimmed(platform::GetText(window, field))));
     }
   };
   for (int i = 1; i <= n; ++i) {

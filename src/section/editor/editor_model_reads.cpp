@@ -152,6 +152,5 @@ void ComputeNetAndContactWidths() {
 }
 
 void LoadMaterialTable() {
-  const int window = EditorWindow();
-  ParseMaterialTable(platform::GetState(window, kDinOption) == 1, platform::GetState(window, kEcOption) == 1);
+  ParseMaterialTable(EditorOn(kDinOption), EditorOn(kEcOption));
 }

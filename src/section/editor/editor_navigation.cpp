@@ -15,7 +15,7 @@ namespace {
 
 bool CrossLayer(int layer) {
   return layer > 1 && layer < CrossSectionModel.LayerCount &&
-         platform::GetState(EditorWindow(), kCrossLayerCheck + layer) == 1;
+         EditorOn(kCrossLayerCheck + layer);
 }
 
 // The share fields of the cross layers, from the bottom up.
@@ -81,7 +81,7 @@ std::int32_t Neighbour(const std::vector<std::int32_t>& list, int step) {
 }  // namespace
 
 void BuildEditorFocusLists() {
-  const bool detail = platform::GetState(EditorWindow(), kBoardDetailCheck) == 1;
+  const bool detail = EditorOn(kBoardDetailCheck);
   CrossSectionEditorFocus.RowOrder = RowOrder(detail);
   CrossSectionEditorFocus.ColumnOrder = ColumnOrder(detail);
   CrossSectionEditorFocus.Start = kLayerCountCombo;

@@ -21,9 +21,8 @@ namespace {
 constexpr float kGlulamThicknessLimit = 40.1f;  // mm; thicker layers cannot be glulam
 
 int Window() { return EditorWindow(); }
-bool On(int control) { return platform::GetState(Window(), control) == 1; }
 bool InnerLayer(int layer) { return layer > 1 && layer < CrossSectionModel.LayerCount; }
-bool InnerCrossLayer(int layer) { return InnerLayer(layer) && On(kCrossLayerCheck + layer); }
+bool InnerCrossLayer(int layer) { return InnerLayer(layer) && EditorOn(kCrossLayerCheck + layer); }
 bool AcousticLayerOneChosen() { return platform::GetState(Window(), kMaterialCombo + 1) == kAcousticBoardItem; }
 
 // Only the checks of the form's rows are addressed, never those of rows an
@@ -56,7 +55,7 @@ int CountCrossLayers(int& third) {
   m.CrossLayerMarks[1] = 0;
   m.CrossLayerMarks[2] = 0;
   for (int r = 1; r <= m.LayerCount; ++r) {
-    if (!On(kCrossLayerCheck + r)) continue;
+    if (!EditorOn(kCrossLayerCheck + r)) continue;
     ++count;
     if (count <= 2) m.CrossLayerMarks[count] = std::uint8_t(r);
     if (count == 3) third = r;
@@ -75,7 +74,7 @@ void RefuseThirdCrossLayers() {
   while (CountCrossLayers(third) > 2) {
     platform::MessageBox("Achtung", "Maximal 2 Querlagen möglich!");
     CrossSectionInputError = 1;
-    if (On(kCrossLayerCheck + 2)) {
+    if (EditorOn(kCrossLayerCheck + 2)) {
       platform::SetState(window, kCrossLayerCheck + 2, 0);
       platform::SetState(window, kMaterialCombo + 1, 0);
     } else {
@@ -117,7 +116,7 @@ void ApplyCheckedLayerRules(int layer) {
     EnableAllLayerChecks(false);
     EnableLayerCheck(m.CrossLayerMarks[1], true);
     EnableLayerCheck(m.CrossLayerMarks[2], true);
-    if (AcousticLayerOneChosen() && On(kCrossLayerCheck + 2)) EnableLayerCheck(2, false);
+    if (AcousticLayerOneChosen() && EditorOn(kCrossLayerCheck + 2)) EnableLayerCheck(2, false);
   }
 }
 
@@ -165,11 +164,11 @@ struct DetailBlock {
 // it is shown or hidden its cross-board check (and "Schlitze") goes off.
 void ShowDetailBlock(const DetailBlock& block) {
   const int window = Window();
-  const bool detail = On(kBoardDetailCheck);
+  const bool detail = EditorOn(kBoardDetailCheck);
   platform::Show(window, block.check, true);
   platform::Enable(window, block.check, detail);
   if (!detail) platform::SetState(window, block.check, 0);
-  const bool shown = detail && On(block.check);
+  const bool shown = detail && EditorOn(block.check);
   block.shownFlag = shown ? 1 : 0;
   for (int field : block.fields) platform::Show(window, field, shown);
   for (int check : {block.crossBoardCheck, block.extraCheck}) {
@@ -190,7 +189,7 @@ void RefreshLayerFields() {
   const CrossSectionModelRecord& m = CrossSectionModel;
   const int window = Window();
   const int n = m.LayerCount;
-  const bool detail = On(kBoardDetailCheck);
+  const bool detail = EditorOn(kBoardDetailCheck);
   for (int i = 1; i <= n; ++i) {
     platform::SetState(window, kMaterialCombo + i, m.MaterialIndex[i]);
     platform::SetText(window, kThicknessField + i, NumberText(platform::FormatFixed(m.Thickness[i], 1)));
@@ -226,9 +225,9 @@ void RefreshBoardWidthFields(int layer) {
   CrossSectionModelRecord& m = CrossSectionModel;
   const int window = Window();
   const int i = layer;
-  const bool detail = On(kBoardDetailCheck);
+  const bool detail = EditorOn(kBoardDetailCheck);
   const int net = kNetWidthField + i;
-  if (On(kCrossLayerCheck + i)) {
+  if (EditorOn(kCrossLayerCheck + i)) {
     if (m.CrossLayerShare[i] == 0) m.CrossLayerShare[i] = 100;
     if (m.CrossBoardWidth[i] == 0) m.CrossBoardWidth[i] = 62;
     if (detail) {
@@ -259,9 +258,9 @@ void RefreshBoardWidthFields(int layer) {
 }
 
 void ApplyCrossLayerRules(int layer) {
-  if (On(kCrossLayerCheck + layer)) ApplyCheckedLayerRules(layer);
+  if (EditorOn(kCrossLayerCheck + layer)) ApplyCheckedLayerRules(layer);
   // The refusal of a third cross layer may have turned this very layer off.
-  if (On(kCrossLayerCheck + layer)) {
+  if (EditorOn(kCrossLayerCheck + layer)) {
     OpenCrossLayerFields(layer);
   } else {
     ApplyUncheckedLayerRules(layer);
@@ -274,8 +273,8 @@ void ApplyBlockJointRule() {
   const int n = CrossSectionModel.LayerCount;
   std::array<std::uint8_t, 10> states{};
   std::array<std::uint8_t, 10> crossLayer{};
-  for (int k = 0; k < n; ++k) states[size_t(k)] = std::uint8_t(On(kBlockJointOption + k));
-  for (int i = 1; i <= n; ++i) crossLayer[size_t(i)] = std::uint8_t(On(kCrossLayerCheck + i));
+  for (int k = 0; k < n; ++k) states[size_t(k)] = std::uint8_t(EditorOn(kBlockJointOption + k));
+  for (int i = 1; i <= n; ++i) crossLayer[size_t(i)] = std::uint8_t(EditorOn(kCrossLayerCheck + i));
   states = BlockJointsBesideCrossLayers(states, crossLayer, n);
   for (int k = 0; k < n; ++k) platform::SetState(window, kBlockJointOption + k, states[size_t(k)]);
   for (int k = 1; k < n; ++k) {
@@ -322,10 +321,10 @@ void ShowAcousticBottomBlock() {
 
 void UpdateAbsorberFields() {
   const int window = Window();
-  const bool detail = On(kBoardDetailCheck);
+  const bool detail = EditorOn(kBoardDetailCheck);
   for (int control = 7051; control <= 7055; ++control) platform::Enable(window, control, detail);
   for (int i = 2; i <= CrossSectionModel.LayerCount - 1; ++i) {
-    if (detail && !On(kCrossLayerCheck + i)) continue;
+    if (detail && !EditorOn(kCrossLayerCheck + i)) continue;
     platform::Enable(window, kCrossBoardWidthField + i, detail);
     platform::Enable(window, kCrossBoardCheck + i, detail);
   }

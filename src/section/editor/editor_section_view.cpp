@@ -25,7 +25,6 @@ using platform::RightAlign;
 
 void SetText(int control, const std::string& text) { platform::SetText(EditorWindow(), control, text); }
 void SetState(int control, int state) { platform::SetState(EditorWindow(), control, state); }
-bool IsOn(int control) { return platform::GetState(EditorWindow(), control) == 1; }
 
 std::string Whole(std::int32_t value) { return std::to_string(value); }
 
@@ -52,7 +51,7 @@ void ShowLayer(const CrossSectionModelRecord& s, const CrossSectionLayerRecord& 
   SetState(kCrossLayerCheck + i, s.IsCrossLayer[i]);
   RefreshBoardWidthFields(i);
   ApplyCrossLayerRules(i);
-  const bool crossLayer = IsOn(kCrossLayerCheck + i);
+  const bool crossLayer = EditorOn(kCrossLayerCheck + i);
 
   m.MaterialIndex[i] = s.MaterialIndex[i];
   SetState(kMaterialCombo + i, s.MaterialIndex[i]);
@@ -62,7 +61,7 @@ void ShowLayer(const CrossSectionModelRecord& s, const CrossSectionLayerRecord& 
   SetText(kCrossLayerShareField + i, crossLayer ? Whole(s.CrossLayerShare[i]) : "");
 
   // Without board detail the model keeps the widths the fields do not show.
-  const bool detail = IsOn(kBoardDetailCheck);
+  const bool detail = EditorOn(kBoardDetailCheck);
   for (int j = 0; j <= 12; ++j) {
     m.BoardWidth[j][i] = s.BoardWidth[j][i];
     SetText(BoardWidthField(i, j), !BoardFieldKept(crossLayer, j) || !detail ? "" : Whole(s.BoardWidth[j][i]));
@@ -94,9 +93,9 @@ void ShowBlockJoints(const SectionFromRecord& section, int n) {
 
 // Without board detail a cross layer shows no net width.
 void ClearCrossLayerNetWidths() {
-  if (IsOn(kBoardDetailCheck)) return;
+  if (EditorOn(kBoardDetailCheck)) return;
   for (int i = 1; i <= CrossSectionModel.LayerCount; ++i) {
-    if (IsOn(kCrossLayerCheck + i)) SetText(kNetWidthField + i, "");
+    if (EditorOn(kCrossLayerCheck + i)) SetText(kNetWidthField + i, "");
   }
 }
 
@@ -216,7 +215,7 @@ void ShowSectionInEditor(const CrossSectionRecord& record, const SectionFromReco
   StartWorkingModel(made);
   ShowRecordFields(record, section, made);
   CheckBoardAndJointSum();
-  if (IsOn(kBoardDetailCheck)) ComputeNetAndContactWidths();
+  if (EditorOn(kBoardDetailCheck)) ComputeNetAndContactWidths();
   CheckContactJointWidth();
   RecomputeLayerThicknesses();
   ReadGlulamOptions();
@@ -229,10 +228,8 @@ void ShowSectionInEditor(const CrossSectionRecord& record, const SectionFromReco
 }
 
 bool OpenRecordInEditor(const CrossSectionRecord& record) {
-  const int window = EditorWindow();
   const std::optional<SectionFromRecord> section =
-      LoadSectionFromRecord(record, RecordSource::File, platform::GetState(window, kDinOption) == 1,
-                            platform::GetState(window, kEcOption) == 1);
+      LoadSectionFromRecord(record, RecordSource::File, EditorOn(kDinOption), EditorOn(kEcOption));
   if (!section) {
     platform::MessageBox("Achtung", "Maximal 2 Querlagen möglich!");
     return false;

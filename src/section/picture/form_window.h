@@ -4,3 +4,5 @@
 
 // The cross-section editor's window, 11.
 int EditorWindow();
+// Whether a check or option of the editor's form is on.
+bool EditorOn(int control);
