@@ -48,10 +48,11 @@ void PreparePainter(QPainter& painter) {
 
 DrawingSession* CurrentDrawing() { return Session().get(); }
 
-bool BeginDrawingWith(QPainter& painter) {
+bool BeginDrawingWith(QPainter& painter, PageInk* pageInk) {
   if (RefuseWhileActive() || !painter.isActive()) return false;
   auto session = NewSession();
   session->painter = &painter;
+  session->pageInk = pageInk;
   session->device = painter.device();
   session->painterOpaque = painter.backgroundMode() == Qt::OpaqueMode;
   PreparePainter(painter);
@@ -83,7 +84,9 @@ void Draw(DrawingSession& session, DrawingStep step) {
       return;
     }
   }
-  if (session.painter)
+  if (session.painter && session.pageInk)
+    session.pageInk->Paint(*session.painter, step);
+  else if (session.painter)
     PaintStep(*session.painter, step);
   else
     KeepImageStep(session.image, std::move(step));

@@ -11,6 +11,7 @@
 
 #include "platform/drawing.h"
 #include "platform/drawing_steps.h"
+#include "platform/page_ink.h"
 #include "platform/recording.h"
 
 namespace platform {
@@ -21,6 +22,9 @@ struct DrawingSession {
   // whose steps are kept (drawing_memo.h), and on a recording target, which
   // keeps the drawing (recording.h).
   QPainter* painter = nullptr;
+  // The ink of the printer page painted on, kept by the print job; null on
+  // other painters, whose ground need not be paper.
+  PageInk* pageInk = nullptr;
   bool recording = false;
   ImageHandle image = kNoImage;
   // The device text is measured on; null on a recording target.
@@ -45,8 +49,9 @@ struct DrawingSession {
 
 // The running session, null when none.
 DrawingSession* CurrentDrawing();
-// Starts a session with a painter that stays active after StopDrawing.
-bool BeginDrawingWith(QPainter& painter);
+// Starts a session with a painter that stays active after StopDrawing; with
+// the ink of the blank page the painter is on, if it is one.
+bool BeginDrawingWith(QPainter& painter, PageInk* pageInk = nullptr);
 // Paints the step on the page at once, or keeps it on an image.
 void Draw(DrawingSession& session, DrawingStep step);
 // Starts a session on the recording target, whose pages StartRecording made.

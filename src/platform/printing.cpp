@@ -7,6 +7,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/drawing_session.h"
+#include "platform/page_ink.h"
 #include "platform/printer_setup.h"
 #include "platform/qt_bridge.h"
 
@@ -32,6 +33,8 @@ struct PrintJob {
   // One painter for the whole job: ending a painter on a printer ends the
   // document, so drawing sessions borrow it and pages turn with newPage.
   std::unique_ptr<QPainter> painter;
+  // What the current page has inked so far; sessions keep its address.
+  std::unique_ptr<PageInk> ink = std::make_unique<PageInk>();
 };
 
 struct PrintState {
@@ -119,12 +122,13 @@ bool StartPrintJob(const std::string& name) {
 }
 
 bool NewPrintPage() {
-  const PrintJob& job = State().job;
+  PrintJob& job = State().job;
   if (!job.running) return false;
   if (!job.printer) {
     AddRecordedPage();
     return true;
   }
+  job.ink->Clear();
   return job.printer->newPage();
 }
 
@@ -144,7 +148,7 @@ bool StartDrawingPrinter() {
   const PrintJob& job = State().job;
   if (!job.running) return false;
   if (!job.printer) return BeginRecordingSession();
-  return job.painter && BeginDrawingWith(*job.painter);
+  return job.painter && BeginDrawingWith(*job.painter, job.ink.get());
 }
 
 QPaintDevice* CurrentPrinterDevice() { return State().job.printer.get(); }

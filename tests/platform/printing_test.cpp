@@ -5,6 +5,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
+#include "platform/fonts.h"
 #include "platform/printing.h"
 #include "platform/qt_bridge.h"
 #include "support/pdf_tools.h"
@@ -78,6 +79,38 @@ TEST_F(PrintingTest, PrintableAreaIsInsideA4At600PixelsPerInch) {
     EXPECT_GT(platform::PrinterPageHeight(), 6500);
     EXPECT_LE(platform::PrinterPageHeight(), 7016);
   }
+}
+
+// An opaque text hides what lies under it on paper, also what an earlier
+// session drew on the page; on a new page it covers nothing.
+TEST_F(PrintingTest, OpaqueTextHidesWhatThePageHoldsUnderIt) {
+  ASSERT_TRUE(platform::StartPrintJob("Hintergrund"));
+  ASSERT_TRUE(platform::StartDrawingPrinter());
+  platform::FillBox(1000, 1000, 1600, 400);
+  platform::StopDrawing();
+  ASSERT_TRUE(platform::StartDrawingPrinter());
+  platform::SetDrawFont(platform::LoadFont(947, "Tahoma", 200));
+  platform::SetTextBackground(true);
+  platform::DrawText(1100, 1100, "Wand");
+  ASSERT_TRUE(platform::NewPrintPage());
+  platform::DrawText(1100, 1100, "Wand");
+  ASSERT_TRUE(platform::EndPrintJob());
+
+  // At 150 pixels per inch a page pixel is 4 of the printer's, counted from
+  // the printable area's corner: found as the fill's.
+  const test_support::GreyPage first = test_support::RasterisePdfPage(pdf_, 1, 150);
+  ASSERT_FALSE(first.pixels.empty());
+  int fillLeft = -1, fillTop = -1;
+  for (int y = 0; y < first.height && fillTop < 0; ++y)
+    for (int x = 0; x < first.width && fillTop < 0; ++x)
+      if (first.At(x, y) < 128) fillLeft = x, fillTop = y;
+  ASSERT_GE(fillTop, 0);
+  EXPECT_LT(first.At(fillLeft + 3, fillTop + 3), 40);           // the fill
+  EXPECT_LT(first.At(fillLeft + 1500 / 4, fillTop + 200 / 4), 40);  // beside the text
+  EXPECT_EQ(first.At(fillLeft + 104 / 4, fillTop + 104 / 4), 255);  // the text's cell, above its letters
+  const test_support::GreyPage second = test_support::RasterisePdfPage(pdf_, 2, 150);
+  EXPECT_EQ(second.At(fillLeft + 3, fillTop + 3), 255);
+  EXPECT_NE(PdfPageText(pdf_, 2).find("Wand"), std::string::npos);
 }
 
 TEST_F(PrintingTest, OneJobAtATimeAndNothingWithoutAJob) {
