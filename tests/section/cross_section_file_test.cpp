@@ -1001,10 +1001,11 @@ std::vector<OpenCase> CrossSectionFileTest::AllOpenCases() {
 
 // The cases opened and saved as tests/section/opened_forms.tsv expects. The
 // file holds what the Open button gave when it replayed each record into the
-// form field by field: each case was opened that way and as the section made
-// from its record and shown, alike in model, form, boxes and saved bytes,
-// but for a file with a third cross layer, which the replay loaded with that
-// layer turned into a longitudinal one and which is refused now.
+// form field by field, in the model, form, boxes and saved bytes, but for a
+// file with a third cross layer, which the replay loaded with that layer
+// turned into a longitudinal one and which is refused now, and for what the
+// replay kept of the section opened before where the file sets nothing:
+// the opened section starts from a new form.
 void CrossSectionFileTest::ExpectOpenedAsExpected(const std::vector<OpenCase>& cases) {
   std::ifstream in(OpenedFormsPath());
   ASSERT_TRUE(in);
