@@ -111,4 +111,11 @@ TEST_F(SectionFromRecordTest, NothingOfTheSectionBeforeIsKept) {
   }
 }
 
+// The comparisons above name the members of the form and picture values:
+// each list holds every member, in the record's order.
+TEST(SectionLoadFields, TheMemberListsCoverTheRecords) {
+  EXPECT_EQ(catalogue_test::SectionFormFields().Uncovered(), "");
+  EXPECT_EQ(catalogue_test::SectionPictureFields().Uncovered(), "");
+}
+
 }  // namespace

@@ -23,6 +23,7 @@
 #include "catalogue/catalogue_test_records.h"
 #include "catalogue/element_catalogue.h"
 #include "catalogue/expected_rows.h"
+#include "catalogue/section_load_fields.h"
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -363,21 +364,6 @@ TEST_F(CrossSectionFileTest, SectionsMadeInTheEditorSaveOpenAndSaveAlike) {
   }
 }
 
-// The form values the analysis takes, field by field.
-auto FormFields(const SectionFormInput& f) {
-  return std::tie(f.LayerKindCode, f.LayerMaterialText, f.CrossLayerFlag, f.BlockJointFlag, f.FingerJointBottomActive,
-                  f.FingerJointTopActive, f.Layer1Material, f.TopBlock.Check, f.TopBlock.Thickness, f.TopBlock.Share,
-                  f.TopBlock.Width, f.BottomBlock.Check, f.BottomBlock.LowerThickness, f.BottomBlock.UpperThickness,
-                  f.BottomBlock.Share, f.BottomBlock.Width, f.BottomBlock.Slots, f.FillKind, f.FillArea);
-}
-
-auto PictureFields(const SectionPictureInput& p) {
-  return std::tie(p.BoardDetail, p.CrossLayerCheck, p.CrossBoardCheck, p.BlockJointCheck, p.Layer1Item,
-                  p.GlulamMaterialText, p.AcousticBottomCheck, p.BottomSlotsCheck, p.TopThickness, p.TopOffset,
-                  p.TopWidth, p.TopShare, p.BottomThicknessLow, p.BottomThicknessHigh, p.BottomOffset, p.BottomWidth,
-                  p.BottomShare);
-}
-
 // The block fields' texts without the blanks that right-align them: the
 // picture reads them as numbers.
 SectionPictureInput Unpadded(SectionPictureInput p) {
@@ -429,8 +415,8 @@ TEST_F(CrossSectionFileTest, OpenedFileGivesTheSectionMadeFromItsRecord) {
     // The picture keeps the detail blocks' shares in the model.
     DrawCrossSectionWith(made->Picture);
     EXPECT_TRUE(section_test::ModelFields(CrossSectionModel) == section_test::ModelFields(opened));
-    EXPECT_TRUE(FormFields(made->Form) == FormFields(shown));
-    EXPECT_TRUE(PictureFields(made->Picture) == PictureFields(drawn));
+    EXPECT_EQ(catalogue_test::SectionFormFields().FirstDifference(made->Form, shown), "");
+    EXPECT_EQ(catalogue_test::SectionPictureFields().FirstDifference(made->Picture, drawn), "");
     EXPECT_EQ(MessageBoxesShown(*dialogs_), 0);
     dialogs_->Clear();
   }
