@@ -388,7 +388,7 @@ TEST_F(CatalogueVerifierTest, EveryRecordMakesItsExpectedSection) {
     for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
       BuiltLoad(cold.at(row.Key));
       const std::string line = ExpectedLine(ComposeTypeCode(row.Key, fireClass), BuiltLoad(row.RecordStart));
-        EXPECT_EQ(catalogue_test::FirstColumnDifference(next(), line, kExpectedColumns), "");
+      EXPECT_EQ(catalogue_test::FirstColumnDifference(next(), line, kExpectedColumns), "");
     }
   }
   EXPECT_EQ(k, expected.size()) << "more rows expected than the catalogue holds";
