@@ -23,6 +23,8 @@
 #include "app/analysis_record_fields.h"
 #include "catalogue/catalogue_block.h"
 #include "catalogue/element_catalogue.h"
+#include "catalogue/expected_rows.h"
+#include "catalogue/section_load_fields.h"
 #include "section/analysis/cross_section_properties.h"
 #include "section/analysis/gamma_method.h"
 #include "section/analysis/section_analysis.h"
@@ -340,72 +342,86 @@ std::string ExpectedLine(const std::string& code, const SectionLoad& load) {
   return line;
 }
 
+// The columns of an expected line.
+constexpr std::array<const char*, 8> kExpectedColumns = {
+    "type code", "EI_ef", "self weight", "total thickness", "lamella count", "model", "section values", "form values"};
+
+// Where two loads differ, as "Record.Member[i]: x vs y"; "" when they
+// agree in every member of the model, the form and picture values, the
+// section values and the detail blocks in use.
+std::string FirstDifference(const SectionLoad& a, const SectionLoad& b) {
+  if (a.loaded != b.loaded) return "loaded: " + std::to_string(a.loaded) + " vs " + std::to_string(b.loaded);
+  for (const std::string& difference :
+       {project_test::CrossSectionModelFields().FirstDifference(a.model, b.model),
+        catalogue_test::SectionFormFields().FirstDifference(a.form, b.form),
+        catalogue_test::SectionPictureFields().FirstDifference(a.picture, b.picture),
+        project_test::CrossSectionPropertiesFields().FirstDifference(a.properties, b.properties)}) {
+    if (!difference.empty()) return difference;
+  }
+  if (a.topBlock != b.topBlock || a.bottomBlock != b.bottomBlock) return "detail blocks in use differ";
+  return "";
+}
+
+std::vector<std::string> ExpectedLines() {
+  std::ifstream in(std::string(KVT_SOURCE_DIR) + "/tests/catalogue/catalogue_sections.tsv");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 // Every row made from its record as the element loader makes it, a fire
 // row right after its R-0 twin, gives the section values, the model and the
-// form values of tests/catalogue/catalogue_sections.tsv. The file holds
-// what the element loader gave when it replayed each record into an
-// invisible editor and read the model back: the same sequence of loads
-// through that replay, each compared there with the section made from its
-// record.
+// form values of tests/catalogue/catalogue_sections.tsv: what each record
+// makes from a new section.
 TEST_F(CatalogueVerifierTest, EveryRecordMakesItsExpectedSection) {
-  std::ifstream in(std::string(KVT_SOURCE_DIR) + "/tests/catalogue/catalogue_sections.tsv");
-  ASSERT_TRUE(in);
-  std::string expected;
-  const auto next = [&in, &expected] {
-    if (!std::getline(in, expected)) expected = "(no line)";
-    return expected;
-  };
-  // The program's start values, with a new section as every load through
-  // the editor found it.
-  CrossSectionModel.IsNewSection = 1;
+  const std::vector<std::string> expected = ExpectedLines();
+  ASSERT_FALSE(expected.empty());
+  std::size_t k = 0;
+  const auto next = [&expected, &k] { return k < expected.size() ? expected[k++] : std::string("(no line)"); };
   std::map<CatalogueKey, std::int32_t> cold;
   for (const CatalogueRow& row : ElementCatalogue.Tables[0]) {
     cold[row.Key] = row.RecordStart;
-    EXPECT_EQ(ExpectedLine(ComposeTypeCode(row.Key, 0), BuiltLoad(row.RecordStart)), next());
+    const std::string line = ExpectedLine(ComposeTypeCode(row.Key, 0), BuiltLoad(row.RecordStart));
+    EXPECT_EQ(catalogue_test::FirstColumnDifference(next(), line, kExpectedColumns), "");
   }
   for (int fireClass = 1; fireClass < kFireClassCount; ++fireClass) {
     for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
       BuiltLoad(cold.at(row.Key));
-      EXPECT_EQ(ExpectedLine(ComposeTypeCode(row.Key, fireClass), BuiltLoad(row.RecordStart)), next());
+      const std::string line = ExpectedLine(ComposeTypeCode(row.Key, fireClass), BuiltLoad(row.RecordStart));
+      EXPECT_EQ(catalogue_test::FirstColumnDifference(next(), line, kExpectedColumns), "");
     }
   }
-  EXPECT_FALSE(std::getline(in, expected)) << "more rows expected than the catalogue holds";
+  EXPECT_EQ(k, expected.size()) << "more rows expected than the catalogue holds";
   EXPECT_TRUE(dialogs_->Shown().empty());
 }
 
-// The numbers of an element do not hang on the element loaded before it:
-// each row loaded right after another element, one with other layers,
-// boards, blocks or glulam than its own, gives the section values and the
-// form values of the expected line, as after its R-0 twin.
+// Nothing of an element hangs on the element loaded before it: each row
+// loaded right after another element, one with other layers, boards,
+// blocks, glulam, fill or dimension lines than its own, gives in every
+// member the model, form and picture values and section values it gives
+// when loaded first, and the whole expected line.
 TEST_F(CatalogueVerifierTest, AnElementLoadsAlikeWhateverWasLoadedBefore) {
-  std::ifstream in(std::string(KVT_SOURCE_DIR) + "/tests/catalogue/catalogue_sections.tsv");
-  ASSERT_TRUE(in);
-  std::vector<std::string> expected;
-  for (std::string line; std::getline(in, line);) expected.push_back(line);
-  // The columns of a line but the model's digest: the model keeps values a
-  // section does not use (the cross-board width of a layer without board
-  // detail, draw flags above the layer count) from the element before.
-  const auto numbers = [](const std::string& line) {
-    std::vector<std::string> columns;
-    std::stringstream cells(line);
-    for (std::string cell; std::getline(cells, cell, '\t');) columns.push_back(cell);
-    if (columns.size() == 8) columns.erase(columns.begin() + 5);
-    return columns;
-  };
+  const std::vector<std::string> expected = ExpectedLines();
   std::vector<std::int32_t> starts;
-  for (int fireClass = 0; fireClass < kFireClassCount; ++fireClass) {
-    for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) starts.push_back(row.RecordStart);
-  }
-  ASSERT_EQ(starts.size(), expected.size());
-  std::size_t k = 0;
+  std::vector<std::string> codes;
   for (int fireClass = 0; fireClass < kFireClassCount; ++fireClass) {
     for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
-      const std::string code = ComposeTypeCode(row.Key, fireClass);
-      // A stride prime to the row count reaches every kind of element.
-      BuiltLoad(starts[(k * 997 + 13) % starts.size()]);
-      EXPECT_EQ(numbers(ExpectedLine(code, BuiltLoad(row.RecordStart))), numbers(expected[k])) << code;
-      ++k;
+      starts.push_back(row.RecordStart);
+      codes.push_back(ComposeTypeCode(row.Key, fireClass));
     }
+  }
+  ASSERT_EQ(starts.size(), expected.size());
+  const CrossSectionModelRecord programStart = CrossSectionModel;
+  for (std::size_t k = 0; k < starts.size(); ++k) {
+    CrossSectionModel = programStart;
+    const SectionLoad first = BuiltLoad(starts[k]);
+    // A stride prime to the row count reaches every kind of element.
+    const std::size_t before = (k * 997 + 13) % starts.size();
+    BuiltLoad(starts[before]);
+    const SectionLoad after = BuiltLoad(starts[k]);
+    EXPECT_EQ(FirstDifference(first, after), "") << codes[k] << " first vs after " << codes[before];
+    EXPECT_EQ(catalogue_test::FirstColumnDifference(expected[k], ExpectedLine(codes[k], after), kExpectedColumns), "")
+        << "after " << codes[before];
   }
 }
 

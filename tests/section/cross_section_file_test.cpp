@@ -22,6 +22,8 @@
 #include "catalogue/catalogue_block.h"
 #include "catalogue/catalogue_test_records.h"
 #include "catalogue/element_catalogue.h"
+#include "catalogue/expected_rows.h"
+#include "catalogue/section_load_fields.h"
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -362,21 +364,6 @@ TEST_F(CrossSectionFileTest, SectionsMadeInTheEditorSaveOpenAndSaveAlike) {
   }
 }
 
-// The form values the analysis takes, field by field.
-auto FormFields(const SectionFormInput& f) {
-  return std::tie(f.LayerKindCode, f.LayerMaterialText, f.CrossLayerFlag, f.BlockJointFlag, f.FingerJointBottomActive,
-                  f.FingerJointTopActive, f.Layer1Material, f.TopBlock.Check, f.TopBlock.Thickness, f.TopBlock.Share,
-                  f.TopBlock.Width, f.BottomBlock.Check, f.BottomBlock.LowerThickness, f.BottomBlock.UpperThickness,
-                  f.BottomBlock.Share, f.BottomBlock.Width, f.BottomBlock.Slots, f.FillKind, f.FillArea);
-}
-
-auto PictureFields(const SectionPictureInput& p) {
-  return std::tie(p.BoardDetail, p.CrossLayerCheck, p.CrossBoardCheck, p.BlockJointCheck, p.Layer1Item,
-                  p.GlulamMaterialText, p.AcousticBottomCheck, p.BottomSlotsCheck, p.TopThickness, p.TopOffset,
-                  p.TopWidth, p.TopShare, p.BottomThicknessLow, p.BottomThicknessHigh, p.BottomOffset, p.BottomWidth,
-                  p.BottomShare);
-}
-
 // The block fields' texts without the blanks that right-align them: the
 // picture reads them as numbers.
 SectionPictureInput Unpadded(SectionPictureInput p) {
@@ -428,8 +415,8 @@ TEST_F(CrossSectionFileTest, OpenedFileGivesTheSectionMadeFromItsRecord) {
     // The picture keeps the detail blocks' shares in the model.
     DrawCrossSectionWith(made->Picture);
     EXPECT_TRUE(section_test::ModelFields(CrossSectionModel) == section_test::ModelFields(opened));
-    EXPECT_TRUE(FormFields(made->Form) == FormFields(shown));
-    EXPECT_TRUE(PictureFields(made->Picture) == PictureFields(drawn));
+    EXPECT_EQ(catalogue_test::SectionFormFields().FirstDifference(made->Form, shown), "");
+    EXPECT_EQ(catalogue_test::SectionPictureFields().FirstDifference(made->Picture, drawn), "");
     EXPECT_EQ(MessageBoxesShown(*dialogs_), 0);
     dialogs_->Clear();
   }
@@ -953,24 +940,39 @@ void ExpectModelAsMade(const ShownEditor& shown) {
   EXPECT_EQ(project_test::CrossSectionModelFields().FirstDifference(shown.model, made), "");
 }
 
-// One line of the expected opened forms: the case, then digests of the
-// whole model, of every control of the form, of the message boxes and of
-// the bytes Save writes.
+// The message boxes an open showed, readable in one column: "no box", or
+// each box's title and text, the line breaks written as \r and \n.
+std::string BoxesColumn(const std::vector<std::string>& boxes) {
+  if (boxes.empty()) return "no box";
+  std::string column;
+  for (const std::string& box : boxes) {
+    if (!column.empty()) column += " | ";
+    for (char c : box) column += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+  }
+  return column;
+}
+
+std::string Hex(std::uint64_t digest) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
+  return text;
+}
+
+// One line of the expected opened forms: the case, digests of the whole
+// model and of every control of the form, the message boxes shown and a
+// digest of the bytes Save writes.
 std::string OpenedLine(const std::string& name, const ShownEditor& shown) {
   test_support::record_fields::Digest model;
   project_test::CrossSectionModelFields().AddTo(model, shown.model);
   test_support::record_fields::Digest form;
   for (const std::string& control : shown.form) form.Add(control);
-  test_support::record_fields::Digest boxes;
-  for (const std::string& box : shown.boxes) boxes.Add(box);
   test_support::record_fields::Digest saved;
   for (std::uint8_t byte : shown.saved) saved.Add(byte);
-  char line[160];
-  std::snprintf(line, sizeof line, "%s\t%016llx\t%016llx\t%016llx\t%016llx", name.c_str(),
-                static_cast<unsigned long long>(model.Value()), static_cast<unsigned long long>(form.Value()),
-                static_cast<unsigned long long>(boxes.Value()), static_cast<unsigned long long>(saved.Value()));
-  return line;
+  return name + "\t" + Hex(model.Value()) + "\t" + Hex(form.Value()) + "\t" + BoxesColumn(shown.boxes) + "\t" +
+         Hex(saved.Value());
 }
+
+constexpr std::array<const char*, 5> kOpenedColumns = {"case", "model", "form", "boxes", "saved bytes"};
 
 std::string OpenedFormsPath() { return std::string(KVT_SOURCE_DIR) + "/tests/section/opened_forms.tsv"; }
 
@@ -985,10 +987,11 @@ std::vector<OpenCase> CrossSectionFileTest::AllOpenCases() {
 
 // The cases opened and saved as tests/section/opened_forms.tsv expects. The
 // file holds what the Open button gave when it replayed each record into the
-// form field by field: each case was opened that way and as the section made
-// from its record and shown, alike in model, form, boxes and saved bytes,
-// but for a file with a third cross layer, which the replay loaded with that
-// layer turned into a longitudinal one and which is refused now.
+// form field by field, in the model, form, boxes and saved bytes, but for a
+// file with a third cross layer, which the replay loaded with that layer
+// turned into a longitudinal one and which is refused now, and for what the
+// replay kept of the section opened before where the file sets nothing:
+// the opened section starts from a new form.
 void CrossSectionFileTest::ExpectOpenedAsExpected(const std::vector<OpenCase>& cases) {
   std::ifstream in(OpenedFormsPath());
   ASSERT_TRUE(in);
@@ -997,7 +1000,7 @@ void CrossSectionFileTest::ExpectOpenedAsExpected(const std::vector<OpenCase>& c
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(c.name);
     const ShownEditor shown = OpenOver(c.before, c.file, c.din);
-    EXPECT_EQ(OpenedLine(c.name, shown), expected[c.name]);
+    EXPECT_EQ(catalogue_test::FirstColumnDifference(expected[c.name], OpenedLine(c.name, shown), kOpenedColumns), "");
     if (c.addUp) ExpectModelAsMade(shown);
   }
 }

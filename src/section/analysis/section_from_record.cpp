@@ -23,9 +23,6 @@ float WholeAsShown(double value) { return AsShown(value, 0); }
 
 void TakeLayer(CrossSectionModelRecord& m, const CrossSectionLayerRecord& layer, int i) {
   m.IsCrossLayer[i] = std::uint8_t(layer.IsCrossLayer);
-  // The rows of a new form: a layer's share and cross boards start at 100 %
-  // and 62 mm; a cross layer keeps a cross-board width it had.
-  if (layer.IsCrossLayer != 1 || m.CrossBoardWidth[i] == 0) m.CrossBoardWidth[i] = 62;
   m.MaterialIndex[i] = std::uint8_t(layer.MaterialIndex);
   m.Thickness[i] = layer.Thickness;
   m.CrossLayerShare[i] = layer.CrossLayerShare;
@@ -197,6 +194,16 @@ SectionFormInput FormOf(const CrossSectionModelRecord& m, const std::array<std::
   return form;
 }
 
+// The model of a new form, before any section was loaded or typed into it:
+// no marks, dimension lines, draw flags or board edges, and cross boards of
+// 62 mm in every row.
+CrossSectionModelRecord NewFormModel() {
+  constexpr std::int32_t kNewCrossBoardWidth = 62;
+  CrossSectionModelRecord m;
+  std::fill(m.CrossBoardWidth.begin(), m.CrossBoardWidth.begin() + kTopBlockRow + 1, kNewCrossBoardWidth);
+  return m;
+}
+
 }  // namespace
 
 void SetAnalysisUnitValues(CrossSectionModelRecord& m) {
@@ -330,14 +337,12 @@ std::string MaterialItemText(int layer, int n, bool glulamListed, int item) {
 std::optional<SectionFromRecord> LoadSectionFromRecord(const CrossSectionRecord& r, RecordSource source, bool din,
                                                       bool ec) {
   ParseMaterialTable(din, ec);
-  CrossSectionModelRecord m = CrossSectionModel;
+  // Nothing of the section in the model before reaches the loaded one: a
+  // record without marker, cross layers or blocks leaves the rest as a new
+  // form has it.
+  CrossSectionModelRecord m = NewFormModel();
   const int n = r.LayerCount;
-  // A new section first, as the form is reset before a record is read.
   m.IsNewSection = 1;
-  m.ExtraDeadLoad = 0;
-  m.AcousticScaled = 0;
-  m.FillKind = 0;
-  m.FillArea = 0;
   ClearSectionMarks(m);
   ResetSectionModelValues(m);
   m.ThicknessText[0] = "0";
