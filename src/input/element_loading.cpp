@@ -40,6 +40,9 @@ constexpr int W = kMainWindow;
 constexpr int kLineLoadTab = 2;
 constexpr int kArial12Font = 1;  // UiFonts.Arial12
 constexpr int kFillCheckTooltipRow = 55;
+// The fill check as the main window makes it.
+constexpr int kStartFillCheckCaptionRow = 54;  // "Schüttung"
+constexpr int kStartFillCheckWidth = 92;
 // Point-load fields: loads and positions of G and Q, columns 0..6.
 constexpr int kFirstPointLoadField = 69;
 constexpr int kLastPointLoadField = 96;
@@ -228,15 +231,21 @@ void DisableFillDensity() {
 }
 
 // The fill check is made anew on the line-load tab with the caption of the
-// element's fill.
-void CreateFillCheck(int width, int captionRow) {
-  if (!platform::Exists(W, kInputTabPanel)) return;
+// element's fill; an element without fill gets the check the window starts
+// with, off and disabled, so that no caption of an element before stays.
+bool MakeFillCheck(int width, const std::string& caption) {
+  if (!platform::Exists(W, kInputTabPanel)) return false;
   platform::UseContainer(W, kInputTabPanel, kLineLoadTab);
-  platform::CreateCheckBox(W, kFillCheck, 838, 15, width, 20, TextTables.Message[captionRow]);
+  platform::CreateCheckBox(W, kFillCheck, 838, 15, width, 20, caption);
   platform::EndContainer();
   platform::SetTooltip(W, kFillCheck, TextTables.Label[kFillCheckTooltipRow]);
-  platform::SetState(W, kFillCheck, LoadInput.FillChecked);
   platform::SetFont(W, kFillCheck, kArial12Font);
+  return true;
+}
+
+void CreateFillCheck(int width, int captionRow) {
+  if (!MakeFillCheck(width, TextTables.Message[captionRow])) return;
+  platform::SetState(W, kFillCheck, LoadInput.FillChecked);
   platform::Enable(W, kFillCheck, true);
   // While a project is read the density keeps what the file holds.
   if (ProjectState.LoadPhase == kNormalUse && LoadInput.FillChecked == 0) DisableFillDensity();
@@ -269,6 +278,7 @@ void LoadSelectedElement() {
 void ApplyFillKind() {
   switch (CrossSectionModel.FillKind) {
     case 0:
+      MakeFillCheck(kStartFillCheckWidth, TextTables.Label[kStartFillCheckCaptionRow]);
       platform::SetState(W, kFillCheck, 0);
       platform::Enable(W, kFillCheck, false);
       DisableFillDensity();

@@ -143,7 +143,7 @@ TEST_F(ElementLoadingTest, FillKindSetsUpTheFillInputs) {
     int fillKind;
     int fillChecked;
     int loadPhase;
-    const char* caption;  // "" for no check box made
+    const char* caption;
     int width;
     bool checkEnabled;
     bool densityKept;
@@ -151,7 +151,9 @@ TEST_F(ElementLoadingTest, FillKindSetsUpTheFillInputs) {
   const Case cases[] = {
       {1, 0, 0, "Schüttung", 92, true, false}, {2, 0, 0, "Dämmung", 95, true, false},
       {1, 1, 0, "Schüttung", 92, true, true},  {2, 0, 1, "Dämmung", 95, true, true},
-      {0, 1, 0, "", 0, false, false},          {0, 1, 2, "", 0, false, false},
+      // No fill: the check as the window starts with it, whatever the
+      // element before had.
+      {0, 1, 0, "Schüttung", 92, false, false}, {0, 1, 2, "Schüttung", 92, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.fillKind << " checked " << c.fillChecked << " phase "
@@ -168,13 +170,11 @@ TEST_F(ElementLoadingTest, FillKindSetsUpTheFillInputs) {
 
     EXPECT_EQ(platform::IsEnabled(W, kFillCheck), c.checkEnabled);
     EXPECT_EQ(platform::GetState(W, kFillCheck), c.checkEnabled ? c.fillChecked : 0);
-    if (*c.caption != '\0') {
-      EXPECT_EQ(platform::GetText(W, kFillCheck), c.caption);
-      const platform::Rect rect = platform::ControlRect(W, kFillCheck);
-      EXPECT_EQ(rect.x, 838);
-      EXPECT_EQ(rect.y, 15);
-      EXPECT_EQ(rect.width, c.width);
-    }
+    EXPECT_EQ(platform::GetText(W, kFillCheck), c.caption);
+    const platform::Rect rect = platform::ControlRect(W, kFillCheck);
+    EXPECT_EQ(rect.x, 838);
+    EXPECT_EQ(rect.y, 15);
+    EXPECT_EQ(rect.width, c.width);
     EXPECT_EQ(platform::IsEnabled(W, kFillDensityCombo), c.densityKept);
     EXPECT_EQ(platform::IsEnabled(W, kFillDensityUnitCaption), c.densityKept);
     EXPECT_EQ(platform::GetText(W, kFillDensityCombo), c.densityKept ? "600" : "");
