@@ -67,6 +67,15 @@ class DrawingReplay : public ::testing::Test {
     return ink;
   }
 
+  // A white picture, drawing on it in black.
+  static void StartWhitePicture() {
+    platform::CreateImage(kPicture, kWidth, kHeight);
+    ASSERT_TRUE(platform::StartDrawingImage(kPicture));
+    platform::SetDrawColor(255, 255, 255);
+    platform::FillBox(0, 0, kWidth, kHeight);
+    platform::SetDrawColor(0, 0, 0);
+  }
+
   // The picture drawn scaled over a white target of the box's size.
   static void DrawScaledOnTarget(int width, int height) {
     platform::CreateImage(kTarget, width, height);
@@ -202,11 +211,7 @@ TEST_F(DrawingReplay, PictureRedrawnInPartsKeepsOnlyWhatShows) {
 // A white box drawn over a diagonal and a dashed line hides them on the
 // replay as on the picture: the replay keeps the order of the steps.
 TEST_F(DrawingReplay, LaterFillsCoverEarlierLines) {
-  platform::CreateImage(kPicture, kWidth, kHeight);
-  ASSERT_TRUE(platform::StartDrawingImage(kPicture));
-  platform::SetDrawColor(255, 255, 255);
-  platform::FillBox(0, 0, kWidth, kHeight);
-  platform::SetDrawColor(0, 0, 0);
+  ASSERT_NO_FATAL_FAILURE(StartWhitePicture());
   platform::DrawLineTo(2, 1, 47, 18);
   platform::SetPen(platform::PenStyle::Dash, 1);
   platform::DrawLine(2, 10, 46, 0);
@@ -268,11 +273,7 @@ TEST(PixelRuns, RunsEndAtGapsColourChangesAndOtherSteps) {
 TEST_F(DrawingReplay, PlottedCurveIsDrawnAsALineThroughItsPixels) {
   const std::vector<QPoint> curve = {{5, 10}, {6, 10}, {7, 10}, {8, 9}, {9, 8}, {10, 8}, {10, 7}, {11, 6}};
   const QPoint alone(20, 10);
-  platform::CreateImage(kPicture, kWidth, kHeight);
-  ASSERT_TRUE(platform::StartDrawingImage(kPicture));
-  platform::SetDrawColor(255, 255, 255);
-  platform::FillBox(0, 0, kWidth, kHeight);
-  platform::SetDrawColor(0, 0, 0);
+  ASSERT_NO_FATAL_FAILURE(StartWhitePicture());
   for (const QPoint& pixel : curve) platform::DrawPixel(pixel.x(), pixel.y());
   platform::DrawPixel(alone.x(), alone.y());
   platform::StopDrawing();
@@ -311,11 +312,7 @@ TEST_F(DrawingReplay, PlottedCurveIsDrawnAsALineThroughItsPixels) {
 // A box outlined with a wide pen over its fill: the outlines' square ends
 // meet at the corners, on the picture and scaled.
 TEST_F(DrawingReplay, WideOutlinesMeetAtTheCorners) {
-  platform::CreateImage(kPicture, kWidth, kHeight);
-  ASSERT_TRUE(platform::StartDrawingImage(kPicture));
-  platform::SetDrawColor(255, 255, 255);
-  platform::FillBox(0, 0, kWidth, kHeight);
-  platform::SetDrawColor(0, 0, 0);
+  ASSERT_NO_FATAL_FAILURE(StartWhitePicture());
   platform::SetPen(platform::PenStyle::Solid, 3);
   platform::OutlineBox(10, 5, 20, 8);
   platform::SetPen(platform::PenStyle::Solid, 1);
