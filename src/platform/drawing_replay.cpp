@@ -51,8 +51,6 @@ class Batch {
   void Polyline(const QPolygonF& points, const QPen& pen) {
     Flush();
     painter_.setPen(pen);
-    painter_.setBrush(Qt::NoBrush);
-    painter_.setBackgroundMode(Qt::TransparentMode);
     painter_.drawPolyline(points);
   }
   void Flush() {
