@@ -97,7 +97,8 @@ void ReadOperations(const std::string& content, PdfDrawing& drawing) {
     else if (word == "w" && n >= 1) width = operands[n - 1];
     else if (word == "J" && n >= 1) cap = int(operands[n - 1]);
     else if (word == "j" && n >= 1) join = int(operands[n - 1]);
-    else if (word == "re" && n >= 4) boxes.emplace_back(operands[n - 4], operands[n - 3], operands[n - 2], operands[n - 1]);
+    else if (word == "re" && n >= 4)
+      boxes.emplace_back(operands[n - 4], operands[n - 3], operands[n - 2], operands[n - 1]);
     else if (word == "m" && n >= 2) lines.push_back({QPointF(operands[n - 2], operands[n - 1])});
     else if (word == "l" && n >= 2 && !lines.empty()) lines.back().emplace_back(operands[n - 2], operands[n - 1]);
     else if (word == "q") saved.push_back(clip);
@@ -105,7 +106,8 @@ void ReadOperations(const std::string& content, PdfDrawing& drawing) {
     else if (word == "W" || word == "W*") {
       clip = QRectF();
       for (const QRectF& box : boxes) clip |= box.normalized();
-      for (const std::vector<QPointF>& line : lines) clip |= QPolygonF(QList<QPointF>(line.begin(), line.end())).boundingRect();
+      for (const std::vector<QPointF>& line : lines)
+        clip |= QPolygonF(QList<QPointF>(line.begin(), line.end())).boundingRect();
     } else if (word == "f" || word == "f*") {
       for (const QRectF& box : boxes) drawing.fills.push_back({box.normalized(), fill, clip});
     } else if (word == "S") {
@@ -131,7 +133,8 @@ PdfDrawing ReadPdfDrawing(const std::string& path) {
     if (start < bytes.size() && bytes[start] == '\n') ++start;
     const qsizetype stop = bytes.indexOf("endstream", start);
     if (stop < 0) break;
-    const bool flate = bytes.mid(bytes.lastIndexOf("<<", at), at - bytes.lastIndexOf("<<", at)).contains("/FlateDecode");
+    const qsizetype dictionary = bytes.lastIndexOf("<<", at);
+    const bool flate = bytes.mid(dictionary, at - dictionary).contains("/FlateDecode");
     at = stop + 9;
     if (!flate) continue;
     // qUncompress reads the inflated size first; it grows its buffer when
@@ -149,6 +152,9 @@ PdfDrawing ReadPdfDrawing(const std::string& path) {
 // A pixel of the canvas and its colour.
 using CanvasPixel = std::tuple<int, int, int>;
 
+// Printed once for all tests of the suite: the file, its drawing read back,
+// the canvas's box on the page and the curve's pixels as the screen shows
+// them.
 class PrintedDiagramPdf : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -163,8 +169,8 @@ class PrintedDiagramPdf : public ::testing::Test {
     ASSERT_NE(system, test_support::kTightSystems.end());
     test_support::EnterAndCalculate(test_support::TightCase(*system));
     ASSERT_EQ(CalculationState.AnalysisDone, 1) << "the calculation did not run";
-    ReadDesktopSize();  // as start-up does
-  platform::SetState(kMainWindow, kGraphicsCheck, 1);
+    ReadDesktopSize();  // as start-up does: the window opens on a large screen only
+    platform::SetState(kMainWindow, kGraphicsCheck, 1);
     OpenAnalysisWindow();
     ASSERT_TRUE(platform::WindowExists(kAnalysisWindow));
     for (int y = 0; y < kDiagramCanvasHeight; ++y)
@@ -268,7 +274,8 @@ TEST_F(PrintedDiagramPdf, CurveLinesRunThroughThePixelsMiddles) {
   // Where the screen shows a curve pixel of the other colour or bare
   // background (not where a later text or line covers the curve).
   for (const auto& [x, y, colour] : drawn)
-    if (grey_.count({x, y}) > 0 || curve_.count({x, y, colour == kBlue ? kRed : kBlue}) > 0) added.push_back({x, y, colour});
+    if (grey_.count({x, y}) > 0 || curve_.count({x, y, colour == kBlue ? kRed : kBlue}) > 0)
+      added.push_back({x, y, colour});
   EXPECT_TRUE(lost.empty()) << lost.size() << " pixels of the curve not drawn, the first at "
                             << std::get<0>(lost.front()) << "," << std::get<1>(lost.front());
   EXPECT_TRUE(added.empty()) << added.size() << " pixels drawn that the screen does not show, the first at "
