@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/drawing_session.h"
+#include "platform/pixel_runs.h"
 
 namespace platform {
 namespace {
@@ -25,14 +26,19 @@ QRectF AtLeastOnePixel(QRectF box) {
 
 // Consecutive lines of one pen, and fills of one colour, go to the device in
 // one call: a PDF then sets the pen or colour once for all of them, not for
-// each of the picture's hundreds of hatches.
+// each of the picture's hundreds of hatches. On an image a fill is set at
+// once, filling is as fast as it gets there; the lines waiting before it are
+// drawn first, so that every step lands over those drawn before it.
 class Batch {
  public:
-  explicit Batch(QPainter& painter) : painter_(painter) {}
+  explicit Batch(QPainter& painter)
+      : painter_(painter), onImage_(painter.device()->devType() == QInternal::Image) {}
   ~Batch() { Flush(); }
 
+  bool OnImage() const { return onImage_; }
   void Fill(const QRectF& box, const QColor& colour) {
-    if (!lines_.isEmpty() || colour != colour_) Flush();
+    if (!lines_.isEmpty() || colour != colour_ || onImage_) Flush();
+    if (onImage_) return painter_.fillRect(box, colour);
     colour_ = colour;
     boxes_.append(box);
   }
@@ -41,6 +47,11 @@ class Batch {
     pen_ = pen;
     whiteGaps_ = whiteGaps;
     lines_.append(line);
+  }
+  void Polyline(const QPolygonF& points, const QPen& pen) {
+    Flush();
+    painter_.setPen(pen);
+    painter_.drawPolyline(points);
   }
   void Flush() {
     if (!boxes_.isEmpty()) {
@@ -60,6 +71,7 @@ class Batch {
 
  private:
   QPainter& painter_;
+  const bool onImage_;
   QVector<QRectF> boxes_;
   QColor colour_;
   QVector<QLineF> lines_;
@@ -67,46 +79,69 @@ class Batch {
   bool whiteGaps_ = false;
 };
 
-// On an image a fill is set at once: filling is as fast as it gets there.
-void PaintScaled(QPainter& painter, Batch& batch, const FillStep& step, const ReplayScale& scale) {
-  const QRectF box = AtLeastOnePixel(scale.Of(step.box));
-  if (painter.device()->devType() == QInternal::Image)
-    painter.fillRect(box, step.color);
-  else
-    batch.Fill(box, step.color);
+// As thin on paper as on the screen, never thinner than a device pixel.
+double LineWidth(int penWidth, const ReplayScale& scale) {
+  return std::max(1.0, penWidth * std::min(scale.sx, scale.sy));
+}
+
+// A cosmetic pen sets one pixel across on an image, as the picture's own
+// line does.
+QPen ScaledPen(const QColor& colour, double width, const Batch& batch) {
+  QPen pen(colour);
+  pen.setWidthF(batch.OnImage() && width < 1.5 ? 0 : width);
+  return pen;
+}
+
+void PaintScaled(Batch& batch, const FillStep& step, const ReplayScale& scale) {
+  batch.Fill(AtLeastOnePixel(scale.Of(step.box)), step.color);
 }
 
 // Through the middle of its pixels: the first pixel in, the last in or out
 // as on the picture, so a line along a row covers the scaled pixels it set.
-void PaintScaled(QPainter& painter, Batch& batch, const LineStep& step, const ReplayScale& scale) {
+// A line with both ends in reaches half its pen's width past them, as the
+// picture's square ends do: the outlines of a box then meet at its corners.
+void PaintScaled(Batch& batch, const LineStep& step, const ReplayScale& scale) {
   const QPointF from = QPointF(step.from) + QPointF(0.5, 0.5);
   const QPointF to = QPointF(step.to) + QPointF(0.5, 0.5);
   const QPointF along = to - from;
   const double steps = std::max(std::abs(along.x()), std::abs(along.y()));
   if (steps == 0) {
     if (step.end == LineEnd::LastIn)
-      PaintScaled(painter, batch, FillStep{QRect(step.from, QSize(1, 1)), step.color}, scale);
+      PaintScaled(batch, FillStep{QRect(step.from, QSize(1, 1)), step.color}, scale);
     return;
   }
   const QPointF half = along * (0.5 / steps);
-  const QPointF start = scale.At(from - half);
-  const QPointF end = scale.At(step.end == LineEnd::LastIn ? to + half : to - half);
-  const double width = std::max(1.0, step.width * std::min(scale.sx, scale.sy));
+  const QPointF beyond = step.end == LineEnd::LastIn ? half * std::max(1, step.width) : half;
+  const QPointF start = scale.At(from - beyond);
+  const QPointF end = scale.At(step.end == LineEnd::LastIn ? to + beyond : to - half);
+  const double width = LineWidth(step.width, scale);
   // On an image a solid line along a row or a column is the box of its
   // pixels: filling it costs a fraction of stroking it (load blocks draw
   // hundreds of hatches). Printer pages keep their lines.
-  const bool onImage = painter.device()->devType() == QInternal::Image;
-  if (onImage && step.style == PenStyle::Solid && (start.x() == end.x() || start.y() == end.y())) {
+  if (batch.OnImage() && step.style == PenStyle::Solid && (start.x() == end.x() || start.y() == end.y())) {
     const QPointF across = start.y() == end.y() ? QPointF(0, width / 2) : QPointF(width / 2, 0);
-    painter.fillRect(QRectF(start - across, end + across).normalized(), step.color);
+    batch.Fill(QRectF(start - across, end + across).normalized(), step.color);
     return;
   }
-  QPen pen(step.color);
-  // A cosmetic pen sets one pixel across as the picture's own line does.
-  pen.setWidthF(onImage && width < 1.5 ? 0 : width);
+  QPen pen = ScaledPen(step.color, width, batch);
   pen.setStyle(step.style == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine);
   pen.setCapStyle(Qt::FlatCap);
   batch.Line(QLineF(start, end), pen, step.whiteGaps);
+}
+
+// A run of plotted pixels as one line through their middles, a pixel wide.
+// Round ends and joins keep it within a pixel's half width of the middles:
+// it covers each pixel's middle and reaches no farther than the pixel did,
+// except across a corner where two pixels touch, which it cuts by at most
+// a third of a pixel. Square ends or mitred joins would stick out.
+void PaintScaled(Batch& batch, const PixelRun& run, const ReplayScale& scale) {
+  QPolygonF points;
+  points.reserve(run.middles.size());
+  for (const QPointF& middle : run.middles) points.append(scale.At(middle));
+  QPen pen = ScaledPen(run.color, LineWidth(1, scale), batch);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  batch.Polyline(points, pen);
 }
 
 void PaintPlaced(QPainter& painter, const TextStep& step, const PlacedText& placed, const QColor& colour,
@@ -171,7 +206,8 @@ void ReplayDrawing(QPainter& painter, const PictureDrawing& drawing, const QRect
   int texts = 0;
   {
     Batch batch(painter);
-    for (const DrawingStep& step : drawing.steps) {
+    for (size_t i = 0; i < drawing.steps.size(); ++i) {
+      const DrawingStep& step = drawing.steps[i];
       if (const auto* text = std::get_if<TextStep>(&step)) {
         const PlacedText& placed = placements.texts[size_t(texts++)];
         if (!SetsPixels(placed)) continue;
@@ -181,8 +217,15 @@ void ReplayDrawing(QPainter& painter, const PictureDrawing& drawing, const QRect
         else
           PaintPlaced(painter, *text, placed, text->color, text->opaque);
       } else if (textsApartFrom < 0) {
-        if (const auto* fill = std::get_if<FillStep>(&step)) PaintScaled(painter, batch, *fill, scale);
-        if (const auto* line = std::get_if<LineStep>(&step)) PaintScaled(painter, batch, *line, scale);
+        const PixelRun run = PixelRunAt(drawing.steps, i);
+        if (run.middles.size() > 1) {
+          PaintScaled(batch, run, scale);
+          i = run.end - 1;
+        } else if (const auto* fill = std::get_if<FillStep>(&step)) {
+          PaintScaled(batch, *fill, scale);
+        } else if (const auto* line = std::get_if<LineStep>(&step)) {
+          PaintScaled(batch, *line, scale);
+        }
       }
     }
   }

@@ -7,12 +7,14 @@
 #include <QImage>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/drawing.h"
 #include "platform/drawing_memo.h"
 #include "platform/drawing_replay.h"
 #include "platform/fonts.h"
 #include "platform/images.h"
+#include "platform/pixel_runs.h"
 #include "platform/qt_bridge.h"
 #include "platform/recording.h"
 
@@ -63,6 +65,15 @@ class DrawingReplay : public ::testing::Test {
     platform::DrawText(5, 2, "Hg");
     platform::StopDrawing();
     return ink;
+  }
+
+  // A white picture, drawing on it in black.
+  static void StartWhitePicture() {
+    platform::CreateImage(kPicture, kWidth, kHeight);
+    ASSERT_TRUE(platform::StartDrawingImage(kPicture));
+    platform::SetDrawColor(255, 255, 255);
+    platform::FillBox(0, 0, kWidth, kHeight);
+    platform::SetDrawColor(0, 0, 0);
   }
 
   // The picture drawn scaled over a white target of the box's size.
@@ -195,6 +206,127 @@ TEST_F(DrawingReplay, PictureRedrawnInPartsKeepsOnlyWhatShows) {
   // The first fill, the line below the band and the last turn's three steps.
   EXPECT_EQ(drawing->steps.size(), 5u);
   EXPECT_EQ(drawing->textCount, 1);
+}
+
+// A white box drawn over a diagonal and a dashed line hides them on the
+// replay as on the picture: the replay keeps the order of the steps.
+TEST_F(DrawingReplay, LaterFillsCoverEarlierLines) {
+  ASSERT_NO_FATAL_FAILURE(StartWhitePicture());
+  platform::DrawLineTo(2, 1, 47, 18);
+  platform::SetPen(platform::PenStyle::Dash, 1);
+  platform::DrawLine(2, 10, 46, 0);
+  platform::SetPen(platform::PenStyle::Solid, 1);
+  platform::SetDrawColor(255, 255, 255);
+  platform::FillBox(15, 3, 20, 14);
+  platform::StopDrawing();
+  ASSERT_EQ(BlackIn(kPicture, 15, 3, 34, 16).right, -1);
+  ASSERT_NO_FATAL_FAILURE(DrawScaledOnTarget(2 * kWidth, 2 * kHeight));
+  EXPECT_GE(BlackIn(kTarget, 0, 0, 29, 2 * kHeight - 1).right, 0);  // the lines are there
+  const InkRange covered = BlackIn(kTarget, 30, 6, 69, 33);
+  EXPECT_EQ(covered.right, -1) << "ink at " << covered.left << "," << covered.top;
+}
+
+// Single-pixel fills of one colour, each on or next to the last, make one
+// run; the run keeps the middles where its way turns.
+TEST(PixelRuns, RunsEndAtGapsColourChangesAndOtherSteps) {
+  const QColor blue(0, 0, 255), red(255, 0, 0);
+  const auto pixel = [](int x, int y, const QColor& colour) {
+    return platform::DrawingStep(platform::FillStep{QRect(x, y, 1, 1), colour});
+  };
+  struct Case {
+    const char* name;
+    std::vector<platform::DrawingStep> steps;
+    size_t end;
+    std::vector<QPointF> middles;
+  };
+  const std::vector<Case> cases = {
+      {"straight on, across a corner, on the same pixel again, then down",
+       {pixel(1, 5, blue), pixel(2, 5, blue), pixel(3, 5, blue), pixel(4, 4, blue), pixel(4, 4, blue),
+        pixel(5, 3, blue), pixel(5, 4, blue)},
+       7,
+       {{1.5, 5.5}, {3.5, 5.5}, {5.5, 3.5}, {5.5, 4.5}}},
+      {"a gap of one pixel", {pixel(1, 5, blue), pixel(2, 5, blue), pixel(4, 5, blue)}, 2, {{1.5, 5.5}, {2.5, 5.5}}},
+      {"a colour change", {pixel(1, 5, blue), pixel(2, 6, blue), pixel(3, 6, red)}, 2, {{1.5, 5.5}, {2.5, 6.5}}},
+      {"a line between",
+       {pixel(1, 5, blue), pixel(2, 5, blue), platform::LineStep{{0, 0}, {9, 0}, platform::LineEnd::LastOut, blue},
+        pixel(3, 5, blue)},
+       2,
+       {{1.5, 5.5}, {2.5, 5.5}}},
+      {"a fill larger than a pixel",
+       {pixel(1, 5, blue), platform::FillStep{QRect(2, 5, 2, 1), blue}},
+       1,
+       {{1.5, 5.5}}},
+      {"a single pixel", {pixel(7, 7, red)}, 1, {{7.5, 7.5}}},
+      {"no pixel first", {platform::FillStep{QRect(2, 5, 2, 1), blue}, pixel(4, 5, blue)}, 0, {}},
+  };
+  for (const Case& c : cases) {
+    const platform::PixelRun run = platform::PixelRunAt(c.steps, 0);
+    EXPECT_EQ(run.end, c.end) << c.name;
+    EXPECT_EQ(std::vector<QPointF>(run.middles.begin(), run.middles.end()), c.middles) << c.name;
+  }
+}
+
+// A curve plotted pixel by pixel is drawn scaled as a line through the
+// pixels' middles: every middle is inked, and the ink reaches no farther than
+// the pixels' squares, but where two pixels touch at a corner (a pixel's
+// third there). A single pixel stays its square.
+TEST_F(DrawingReplay, PlottedCurveIsDrawnAsALineThroughItsPixels) {
+  const std::vector<QPoint> curve = {{5, 10}, {6, 10}, {7, 10}, {8, 9}, {9, 8}, {10, 8}, {10, 7}, {11, 6}};
+  const QPoint alone(20, 10);
+  ASSERT_NO_FATAL_FAILURE(StartWhitePicture());
+  for (const QPoint& pixel : curve) platform::DrawPixel(pixel.x(), pixel.y());
+  platform::DrawPixel(alone.x(), alone.y());
+  platform::StopDrawing();
+  const std::shared_ptr<const platform::PictureDrawing> drawing =
+      platform::MadeDrawingOf(platform::GetImageHandle(kPicture));
+  ASSERT_NE(drawing, nullptr);
+
+  constexpr int kScale = 12;
+  ASSERT_NO_FATAL_FAILURE(DrawScaledOnTarget(kScale * kWidth, kScale * kHeight));
+  const auto nearest = [&curve](double x, double y) {
+    double far = 1e9;
+    for (const QPoint& pixel : curve)
+      far = std::min(far, std::max(std::abs(x - pixel.x() - 0.5), std::abs(y - pixel.y() - 0.5)));
+    return far;  // in pixels, 0.5 at a square's edge
+  };
+  for (const QPoint& pixel : curve)
+    EXPECT_EQ(platform::ImagePixel(kTarget, kScale * pixel.x() + kScale / 2, kScale * pixel.y() + kScale / 2), 0)
+        << pixel.x() << "," << pixel.y();
+  double farthest = 0;
+  for (int y = 0; y < kScale * 15; ++y)
+    for (int x = 0; x < kScale * 15; ++x)
+      if (platform::ImagePixel(kTarget, x, y) == 0)
+        farthest = std::max(farthest, nearest((x + 0.5) / kScale, (y + 0.5) / kScale));
+  EXPECT_LE(farthest, 0.5 + 0.36);
+  // Beyond the run's ends nothing: the last pixel's square ends the ink.
+  EXPECT_EQ(BlackIn(kTarget, 0, 0, kScale * 5 - 1, kScale * kHeight - 1).right, -1);
+  EXPECT_EQ(BlackIn(kTarget, kScale * 11, 0, kScale * 15, kScale * 6 - 1).right, -1);
+  // Square ends would reach a third of a pixel across the end pixels' edges.
+  const InkRange single = BlackIn(kTarget, kScale * 15, 0, kScale * kWidth - 1, kScale * kHeight - 1);
+  EXPECT_EQ(single.left, kScale * alone.x());
+  EXPECT_EQ(single.right, kScale * alone.x() + kScale - 1);
+  EXPECT_EQ(single.top, kScale * alone.y());
+  EXPECT_EQ(single.bottom, kScale * alone.y() + kScale - 1);
+}
+
+// A box outlined with a wide pen over its fill: the outlines' square ends
+// meet at the corners, on the picture and scaled.
+TEST_F(DrawingReplay, WideOutlinesMeetAtTheCorners) {
+  ASSERT_NO_FATAL_FAILURE(StartWhitePicture());
+  platform::SetPen(platform::PenStyle::Solid, 3);
+  platform::OutlineBox(10, 5, 20, 8);
+  platform::SetPen(platform::PenStyle::Solid, 1);
+  platform::StopDrawing();
+  // The pen reaches a pixel past the box's border all round.
+  const InkRange picture = BlackIn(kPicture, 0, 0, kWidth - 1, kHeight - 1);
+  ASSERT_EQ(picture.left, 9);
+  ASSERT_EQ(picture.top, 4);
+  ASSERT_EQ(picture.right, 30);
+  ASSERT_EQ(picture.bottom, 13);
+  ASSERT_NO_FATAL_FAILURE(DrawScaledOnTarget(4 * kWidth, 4 * kHeight));
+  for (const QPoint corner : {QPoint(9, 4), QPoint(30, 4), QPoint(9, 13), QPoint(30, 13)})
+    EXPECT_EQ(platform::ImagePixel(kTarget, 4 * corner.x() + 2, 4 * corner.y() + 2), 0)
+        << corner.x() << "," << corner.y();
 }
 
 }  // namespace
