@@ -12,6 +12,7 @@
 
 #include "platform/drawing_session.h"
 #include "platform/pixel_runs.h"
+#include "platform/text_placement.h"
 
 namespace platform {
 namespace {
@@ -156,34 +157,6 @@ void PaintPlaced(QPainter& painter, const TextStep& step, const PlacedText& plac
 ReplayScale ScaleInto(const PictureDrawing& drawing, const QRect& box) {
   return {double(box.left()), double(box.top()), box.width() / double(drawing.size.width()),
           box.height() / double(drawing.size.height())};
-}
-
-bool SameScale(const ReplayScale& a, const ReplayScale& b) {
-  return a.left == b.left && a.top == b.top && a.sx == b.sx && a.sy == b.sy;
-}
-
-// The texts placed for this scale and device, placed anew when the last
-// painting was another.
-const TextPlacements& PlacementsFor(const PictureDrawing& drawing, const ReplayScale& scale,
-                                    const QPaintDevice& device) {
-  const std::shared_ptr<TextPlacements>& known = drawing.placements;
-  if (known && SameScale(known->scale, scale) && known->deviceType == device.devType() &&
-      known->dotsPerInch == device.logicalDpiY())
-    return *known;
-  auto placements = std::make_shared<TextPlacements>();
-  placements->scale = scale;
-  placements->deviceType = device.devType();
-  placements->dotsPerInch = device.logicalDpiY();
-  placements->texts.reserve(size_t(drawing.textCount));
-  for (const DrawingStep& step : drawing.steps) {
-    const auto* text = std::get_if<TextStep>(&step);
-    if (!text) continue;
-    PlacedText placed;  // left empty for a text that sets no pixel
-    PlaceText(*text, scale, device, placed);
-    placements->texts.push_back(std::move(placed));
-  }
-  drawing.placements = std::move(placements);
-  return *drawing.placements;
 }
 
 bool SetsPixels(const PlacedText& placed) { return !placed.ink.isEmpty(); }

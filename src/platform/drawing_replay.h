@@ -15,7 +15,9 @@
 //   position, its ink's left edge too, and its ink stays within the scaled
 //   box of its ink in the picture (a little smaller when the target's
 //   letters come out wider), so that a text the picture keeps clear of its
-//   lines stays clear of them on paper.
+//   lines stays clear of them on paper; texts of one font shrink alike, and
+//   a text drawn into another's blanks keeps to its letters
+//   (text_placement.h).
 // Everything is clipped to the box, as the picture clips to its edges.
 #pragma once
 
@@ -34,8 +36,7 @@ class QPainter;
 
 namespace platform {
 
-struct PlacedText;
-struct TextPlacements;
+struct TextPlacements;  // text_placement.h
 
 struct PictureDrawing {
   QSize size;
@@ -64,25 +65,6 @@ struct ReplayScale {
   QRectF Of(const QRect& pixels) const {
     return {At(pixels.topLeft()), QSizeF(pixels.width() * sx, pixels.height() * sy)};
   }
-};
-
-// A text as placed on the device: its font at the device's size, the start
-// of its baseline, and the box its letters (or, on a white background or
-// underlined, its whole cell) cover, relative to that start.
-struct PlacedText {
-  QFont font;
-  QPointF origin;
-  QRectF ink;
-  QRectF room;  // the scaled box of its ink (or cell) in the picture
-};
-// False for a text that sets no pixel.
-bool PlaceText(const TextStep& step, const ReplayScale& scale, const QPaintDevice& device, PlacedText& placed);
-
-struct TextPlacements {
-  ReplayScale scale;
-  int deviceType = 0;
-  int dotsPerInch = 0;
-  std::vector<PlacedText> texts;  // an empty font family: the text sets no pixel
 };
 
 }  // namespace platform

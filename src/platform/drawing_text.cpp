@@ -10,6 +10,7 @@
 #include "platform/drawing_replay.h"
 #include "platform/drawing_session.h"
 #include "platform/qt_bridge.h"
+#include "platform/text_placement.h"
 
 namespace platform {
 namespace {
@@ -86,7 +87,8 @@ QString ShownText(const std::string& text, bool symbolFont) {
   return ToQt(symbolFont ? SymbolToGreek(text) : text);
 }
 
-bool PlaceText(const TextStep& step, const ReplayScale& scale, const QPaintDevice& device, PlacedText& placed) {
+bool PlaceText(const TextStep& step, const ReplayScale& scale, const QPaintDevice& device, double shrink,
+               PlacedText& placed) {
   const QString shown = ShownText(step.text, step.symbolFont);
   const bool cell = step.opaque || step.font.underline();
   // Where the picture put its ink, as the drawing measured it.
@@ -99,7 +101,8 @@ bool PlaceText(const TextStep& step, const ReplayScale& scale, const QPaintDevic
   const double pixels = step.font.pixelSize() > 0 ? step.font.pixelSize() : QFontInfo(step.font).pixelSize();
   const double dotsPerInch = device.logicalDpiY();
   QFont font = step.font;
-  double size = pixels * scale.sx;
+  const double unshrunk = pixels * scale.sx;
+  double size = unshrunk * shrink;
   QRectF box;
   for (int tries = 0; tries < 4; ++tries) {
     font.setPointSizeF(std::max(size, 0.5) * 72 / dotsPerInch);
@@ -117,6 +120,7 @@ bool PlaceText(const TextStep& step, const ReplayScale& scale, const QPaintDevic
   placed.origin = QPointF(room.left() - box.left(), baseline);
   placed.ink = box;
   placed.room = room;
+  placed.shrink = font.pointSizeF() * dotsPerInch / 72 / unshrunk;
   return true;
 }
 

@@ -1,0 +1,172 @@
+#include "platform/text_placement.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPaintDevice>
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "platform/drawing_session.h"
+
+namespace platform {
+namespace {
+
+// A run of blanks between two letters of a host text, its edges from the
+// start of the host's line.
+struct Blanks {
+  int before = 0;  // characters up to the last letter before the blanks
+  int after = 0;   // characters up to the first letter after them
+  double start = 0, end = 0;  // the ink edges of those two letters
+};
+
+// The ink edges about the blanks as the metrics lay the text out.
+template <typename Metrics>
+void EdgesOf(const Metrics& metrics, const QString& shown, Blanks& blanks) {
+  const auto letters = metrics.tightBoundingRect(shown.left(blanks.before));
+  blanks.start = letters.left() + letters.width();
+  blanks.end = metrics.horizontalAdvance(shown.left(blanks.after)) +
+               metrics.tightBoundingRect(shown.mid(blanks.after)).left();
+}
+
+struct Piece {
+  size_t host = 0;
+  Blanks blanks;      // in picture pixels
+  double inkLeft = 0;  // the piece's, from the host's start of line
+};
+
+bool IsCellText(const TextStep& step) { return step.opaque || step.font.underline(); }
+
+// A text step and the rows of its cell in the picture.
+struct PictureText {
+  const TextStep* step = nullptr;
+  int top = 0, bottom = 0;
+};
+
+// The host whose blanks between two of its letters hold all of the text's
+// ink, across and within the host's line down; none for a text of its own.
+std::optional<Piece> PieceOf(const std::vector<PictureText>& texts, size_t index) {
+  const TextStep& text = *texts[index].step;
+  if (IsCellText(text)) return std::nullopt;
+  const QFontMetrics metrics(text.font);
+  const QRect ink = metrics.tightBoundingRect(ShownText(text.text, text.symbolFont));
+  if (ink.isEmpty()) return std::nullopt;
+  const int left = text.topLeft.x() + ink.left(), right = text.topLeft.x() + ink.right() + 1;
+  const int top = text.topLeft.y() + metrics.ascent() + ink.top();
+  const int bottom = top + ink.height();
+  for (size_t h = 0; h < texts.size(); ++h) {
+    if (h == index || texts[h].top >= bottom || texts[h].bottom <= top) continue;
+    const TextStep& host = *texts[h].step;
+    const QFontMetrics hostMetrics(host.font);
+    const QString shown = ShownText(host.text, host.symbolFont);
+    for (int at = 1; at < shown.size(); ++at) {
+      if (shown[at] != ' ' || shown[at - 1] == ' ') continue;
+      Blanks blanks{at, at};
+      while (blanks.after < shown.size() && shown[blanks.after] == ' ') ++blanks.after;
+      if (blanks.after == shown.size()) break;
+      EdgesOf(hostMetrics, shown, blanks);
+      const int hostLeft = host.topLeft.x();
+      if (left >= hostLeft + blanks.start && right <= hostLeft + blanks.end)
+        return Piece{h, blanks, double(left - hostLeft)};
+    }
+  }
+  return std::nullopt;
+}
+
+// Fonts shrink together when they are one font or one holds pieces of the
+// other: the index of each font's group.
+class FontGroups {
+ public:
+  size_t Of(const QFont& font) {
+    const QString key = font.key();
+    const auto known = index_.constFind(key);
+    if (known != index_.constEnd()) return Root(*known);
+    index_.insert(key, parent_.size());
+    parent_.push_back(parent_.size());
+    return parent_.size() - 1;
+  }
+  void Join(size_t a, size_t b) { parent_[Root(a)] = Root(b); }
+  size_t Root(size_t group) {
+    while (parent_[group] != group) group = parent_[group] = parent_[parent_[group]];
+    return group;
+  }
+  size_t Count() const { return parent_.size(); }
+
+ private:
+  QHash<QString, size_t> index_;
+  std::vector<size_t> parent_;
+};
+
+// A piece keeps its place within the host's blanks as the device lays the
+// host's letters out: its gaps to them scale with the blanks.
+void KeepToHost(PlacedText& piece, const Piece& where, const TextStep& host, const PlacedText& placedHost,
+                const QPaintDevice& device) {
+  const QString shown = ShownText(host.text, host.symbolFont);
+  Blanks onDevice = where.blanks;
+  EdgesOf(QFontMetricsF(placedHost.font, &device), shown, onDevice);
+  const double across = (onDevice.end - onDevice.start) / (where.blanks.end - where.blanks.start);
+  const double inkLeft =
+      placedHost.origin.x() + onDevice.start + (where.inkLeft - where.blanks.start) * across;
+  piece.origin.setX(inkLeft - piece.ink.left());
+}
+
+bool SameScale(const ReplayScale& a, const ReplayScale& b) {
+  return a.left == b.left && a.top == b.top && a.sx == b.sx && a.sy == b.sy;
+}
+
+}  // namespace
+
+const TextPlacements& PlacementsFor(const PictureDrawing& drawing, const ReplayScale& scale,
+                                    const QPaintDevice& device) {
+  const std::shared_ptr<TextPlacements>& known = drawing.placements;
+  if (known && SameScale(known->scale, scale) && known->deviceType == device.devType() &&
+      known->dotsPerInch == device.logicalDpiY())
+    return *known;
+  std::vector<PictureText> texts;
+  texts.reserve(size_t(drawing.textCount));
+  for (const DrawingStep& step : drawing.steps)
+    if (const auto* text = std::get_if<TextStep>(&step))
+      texts.push_back({text, text->topLeft.y(), text->topLeft.y() + QFontMetrics(text->font).height()});
+
+  std::vector<std::optional<Piece>> pieces(texts.size());
+  FontGroups groups;
+  std::vector<size_t> groupOf(texts.size());
+  for (size_t n = 0; n < texts.size(); ++n) {
+    pieces[n] = PieceOf(texts, n);
+    groupOf[n] = groups.Of(texts[n].step->font);
+  }
+  for (size_t n = 0; n < texts.size(); ++n)
+    if (pieces[n]) groups.Join(groupOf[n], groups.Of(texts[pieces[n]->host].step->font));
+
+  // Each text as small as its group's smallest: placed alone first, then
+  // again at its group's shrink, until no text of a group needs less (a
+  // hinted font need not shrink evenly).
+  auto placements = std::make_shared<TextPlacements>();
+  placements->scale = scale;
+  placements->deviceType = device.devType();
+  placements->dotsPerInch = device.logicalDpiY();
+  std::vector<PlacedText>& placed = placements->texts;
+  placed.assign(texts.size(), PlacedText{});  // left empty for a text that sets no pixel
+  std::vector<double> shrink(groups.Count(), 1.0);
+  for (int round = 0; round < 3; ++round) {
+    std::vector<double> needed(groups.Count(), std::numeric_limits<double>::infinity());
+    for (size_t n = 0; n < texts.size(); ++n) {
+      const size_t group = groups.Root(groupOf[n]);
+      placed[n] = PlacedText{};
+      if (PlaceText(*texts[n].step, scale, device, shrink[group], placed[n]))
+        needed[group] = std::min(needed[group], placed[n].shrink);
+    }
+    bool settled = true;
+    for (size_t group = 0; group < shrink.size(); ++group)
+      if (needed[group] < shrink[group] * (1 - 1e-9)) shrink[group] = needed[group], settled = false;
+    if (settled) break;
+  }
+  for (size_t n = 0; n < texts.size(); ++n)
+    if (pieces[n] && !placed[n].ink.isEmpty() && !placed[pieces[n]->host].ink.isEmpty())
+      KeepToHost(placed[n], *pieces[n], *texts[pieces[n]->host].step, placed[pieces[n]->host], device);
+  drawing.placements = std::move(placements);
+  return *drawing.placements;
+}
+
+}  // namespace platform
