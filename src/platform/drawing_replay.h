@@ -10,7 +10,10 @@
 //   scaled rectangles of their pixels;
 // - a line runs through the middle of its pixels, as wide as its pen times
 //   the smaller of sx and sy (a 1-px line is as thin on paper as on the
-//   screen), never thinner than one device pixel;
+//   screen), never thinner than one device pixel; a line with both ends in
+//   reaches half its pen past them, as the picture's square ends do;
+// - a run of plotted pixels, each touching the last and of one colour, is
+//   one line through their middles, a pixel wide (pixel_runs.h);
 // - a text keeps its proportions, scaled by sx: its baseline maps as a
 //   position, its ink's left edge too, and its ink stays within the scaled
 //   box of its ink in the picture (a little smaller when the target's
