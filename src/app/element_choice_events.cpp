@@ -128,10 +128,13 @@ void OnLayerVariantChoice() {
   ReloadChosenElement();
 }
 
+// The warning answers the choice itself, also of the profile already shown:
+// whether it comes must not hang on the element chosen before.
 void OnProfileChoice() {
-  if (!TakeNewChoice(kProfileCombo, ElementSelection.ProfileText)) return;
-  FillHeightChoices();
-  ReloadChosenElement();
+  if (TakeNewChoice(kProfileCombo, ElementSelection.ProfileText)) {
+    FillHeightChoices();
+    ReloadChosenElement();
+  }
   WarnOfFillThroughAcousticSoffit();
 }
 

@@ -175,6 +175,23 @@ TEST_F(ElementChoiceTest, AcousticFillWarningOnlyForAnOpenSoffitWithoutTopLayer)
   }
 }
 
+// Each height of such an element chosen in turn, its profile chosen anew
+// each time as it already shows: every one is warned of, not only the first.
+TEST_F(ElementChoiceTest, AcousticFillWarningWhateverWasChosenBefore) {
+  for (const char* height : {"150", "170"}) {
+    SCOPED_TRACE(height);
+    UserChoose(kElementModelCombo, "SARVO Rippe K5");
+    UserChoose(kSurfaceCombo, "Sichtbar (12mm)");
+    UserChoose(kLayerVariantCombo, "_z0_p0");
+    dialogs_->Clear();
+    UserChoose(kProfileCombo, "Akustik");
+    ASSERT_EQ(dialogs_->Shown().size(), 1u);
+    EXPECT_EQ(dialogs_->Last().title, "Achtung");
+    UserChoose(kElementHeightCombo, height);
+    EXPECT_EQ(CurrentElement.Code, std::string("RippeK5 z0 p0 a50g Akustik ") + height);
+  }
+}
+
 TEST_F(ElementChoiceTest, FireClassNotes) {
   // Before the element is complete: a reminder to choose it first.
   UserChoose(kElementModelCombo, "SARVO Rippe K5");
