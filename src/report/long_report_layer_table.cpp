@@ -6,6 +6,7 @@
 
 #include "common/main_window_controls.h"
 #include "common/window_numbers.h"
+#include "input/element_loading.h"
 #include "platform/controls.h"
 #include "platform/drawing.h"
 #include "platform/text.h"
@@ -142,10 +143,12 @@ void DrawLayerNotes() {
   LongReportPageBreak();
 }
 
+// The weight the design carries, which in a fire design is that of the
+// element as built, not of the residual section in the table above.
 void DrawWeights() {
   const ReportFontsRecord& f = ReportState.Fonts;
-  const float selfWeight = CrossSectionProperties.SelfWeight;
-  const float extra = CrossSectionModel.ExtraDeadLoad;
+  const float selfWeight = ElementSelfWeight();
+  const float extra = ElementExtraDeadLoad();
   const double y = ReportState.CursorY;
   DrawReportText(f.Normal, 4.5, y, MessageText(1006));
   DrawReportText(16.0, y, "g = " + FormatFixed(selfWeight - extra, 2) + " kg/m");
