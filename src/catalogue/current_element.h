@@ -19,6 +19,8 @@ struct CurrentElementRecord {
   // kg/m: the weight of the element as built, from its R-0 record; written by
   // a load in a fire class, whose section is what the fire leaves of it.
   float FullSectionSelfWeight = 0;
+  // kg/m: the extra dead load (absorber ...) of that record, part of the weight.
+  float FullSectionExtraDeadLoad = 0;
   float LayerGroupMax = 0;
 };
 inline CurrentElementRecord CurrentElement;

@@ -160,6 +160,7 @@ std::optional<FillAsBuilt> WeighElementAsBuilt() {
   const std::optional<std::int32_t> start = CatalogueRecordStart(kColdDesignTable, ChosenCatalogueKey());
   if (!start || !LoadAndAnalyseRecord(*start)) return std::nullopt;
   CurrentElement.FullSectionSelfWeight = CrossSectionProperties.SelfWeight;
+  CurrentElement.FullSectionExtraDeadLoad = CrossSectionModel.ExtraDeadLoad;
   return FillAsBuilt{CrossSectionModel.FillKind, CrossSectionModel.FillArea};
 }
 
@@ -251,21 +252,27 @@ void CreateFillCheck(int width, int captionRow) {
   if (ProjectState.LoadPhase == kNormalUse && LoadInput.FillChecked == 0) DisableFillDensity();
 }
 
-// kg/m. A catalogue element loaded in a fire class weighs what it weighs as
-// built; any other section what the records hold. An own section, typed in
+// A catalogue element loaded in a fire class weighs what it weighs as built;
+// any other section what the records hold. An own section, typed in
 // internal-use mode, is always of R-0.
-float ElementSelfWeight() {
-  const bool residualSection = IsFireDesign() && CurrentElement.SectionLoaded == 1;
-  return residualSection ? CurrentElement.FullSectionSelfWeight : CrossSectionProperties.SelfWeight;
-}
+bool WeighsAsBuilt() { return IsFireDesign() && CurrentElement.SectionLoaded == 1; }
 
 }  // namespace
+
+float ElementSelfWeight() {
+  return WeighsAsBuilt() ? CurrentElement.FullSectionSelfWeight : CrossSectionProperties.SelfWeight;
+}
+
+float ElementExtraDeadLoad() {
+  return WeighsAsBuilt() ? CurrentElement.FullSectionExtraDeadLoad : CrossSectionModel.ExtraDeadLoad;
+}
 
 void LoadSelectedElement() {
   // A check failed in the editor must not fail every later load.
   CrossSectionInputError = 0;
   CurrentElement.SectionLoaded = 0;
   CurrentElement.FullSectionSelfWeight = 0;
+  CurrentElement.FullSectionExtraDeadLoad = 0;
   ShowWaitingBanner();
   if (platform::GetState(W, kElementModelCombo) == 0) ClearElement();
   LookUpCatalogueOfFireClass();

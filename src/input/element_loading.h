@@ -26,3 +26,8 @@ void ApplyFillKind();
 // layer-group count, from the section in the records; the self weight of a
 // catalogue element loaded in a fire class from its R-0 section.
 void ComputeElementConstants();
+// kg/m: the self weight of the element the design carries, and the extra
+// dead load within it: of a catalogue element loaded in a fire class those
+// of the element as built, else those of the section in the records.
+float ElementSelfWeight();
+float ElementExtraDeadLoad();

@@ -1,6 +1,7 @@
 #include "report/long_report_formulas.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/text.h"
 #include "report/formula_line.h"
@@ -44,14 +45,11 @@ void DrawReferenceStressLine(const std::string& label, const std::string& prefix
   constexpr double kSymbolX = 13.7;
   constexpr double kTextX = 14.3;
   DrawReportText(f.Normal, 4.5, y, label);
-  DrawReportText(f.Symbol, kSymbolX, y, "s");
-  DrawReportText(f.Normal, kTextX, y, text);
-  DrawFormulaLine(y, {
-      PieceAfter(f.Index, stressIndex, kSymbolX, kIndexGap, {{f.Normal, "s"}}, kIndexOffset),
-      PieceAfter(f.Index, "-6", kTextX, kIndexGap, {{f.Normal, head}}, kExponentOffset),
-      PieceAfter(f.Index, "Rk", kTextX, kIndexGap, {{f.Normal, head + "   * M"}}, kIndexOffset),
-      PieceAfter(f.Index, "2", kTextX, kIndexGap, {{f.Normal, text}}, kExponentOffset),
-  });
+  DrawFormulaTexts(y, {{f.Symbol, kSymbolX, "s", {{f.Index, stressIndex, 1}}},
+                       {f.Normal, kTextX, text,
+                        {{f.Index, "-6", head.size(), kIndexGap, kExponentOffset},
+                         {f.Index, "Rk", (head + "   * M").size()},
+                         {f.Index, "2", text.size(), kIndexGap, kExponentOffset}}}});
   AdvanceLines(advance);
 }
 
@@ -66,22 +64,19 @@ void DrawBendingCheckLine(const BendingCheck& check) {
   const std::string inequality = InequalityText(check);
   const std::string result = check.negative ? "-> -M" : "-> +M";
   DrawReportText(f.Normal, 5.0, y, MessageText(CheckLabelRow(check.place)) + ": ");
-  DrawReportText(f.Symbol, 8.0, y, check.place == CheckPlace::Centroid ? "|s       |" : "|s     |");
-  DrawReportText(f.Normal, 9.0, y, inequality);
+  const std::string bars = check.place == CheckPlace::Centroid ? "|s       |" : "|s     |";
+  std::vector<TextIndex> inequalityIndices = {{f.Index, check.stressIndex, std::string("   < f").size()},
+                                              {f.Index, "2", inequality.size(), kIndexGap, kExponentOffset}};
+  if (check.reduced && check.place != CheckPlace::Centroid)
+    inequalityIndices.push_back(
+        {f.Index, check.place == CheckPlace::TopEdge ? "KZ,o" : "KZ,u", std::string("   < f    * f").size()});
   // A step left of 16 cm, and further left where a resistance of five digits
   // would run past the header rule.
   const std::string resultText = result + "   = " + FormatFixed(check.resistance, 2) + " kNm";
   const double resultX = WithinHeaderRule(15.6, ReportTextWidth(f.Normal, resultText));
-  DrawReportText(resultX, y, resultText);
-  DrawFormulaLine(y, {
-      PieceAfter(f.Index, check.stressIndex, 8.0, kCloseIndexGap, {{f.Normal, "|s"}}, kIndexOffset),
-      PieceAfter(f.Index, check.stressIndex, 9.0, kIndexGap, {{f.Normal, "   < f"}}, kIndexOffset),
-      PieceAfter(f.Index, "2", 9.0, kIndexGap, {{f.Normal, inequality}}, kExponentOffset),
-      PieceAfter(f.Index, "Rk", resultX, kIndexGap, {{f.Normal, result}}, kIndexOffset),
-  });
-  if (check.reduced && check.place != CheckPlace::Centroid)
-    DrawFormulaLine(y, {PieceAfter(f.Index, check.place == CheckPlace::TopEdge ? "KZ,o" : "KZ,u", 9.0, kIndexGap,
-                                   {{f.Normal, "   < f    * f"}}, kIndexOffset)});
+  DrawFormulaTexts(y, {{f.Symbol, 8.0, bars, {{f.Index, check.stressIndex, 2}}},  // after "|s"
+                       {f.Normal, 9.0, inequality, inequalityIndices},
+                       {f.Normal, resultX, resultText, {{f.Index, "Rk", result.size()}}}});
   AdvanceLines(1.5);
 }
 
@@ -89,23 +84,21 @@ void DrawShearStressLine(const std::string& tauIndex, const std::string& sGap, c
                          const std::string& denominator, double coefficient) {
   const ReportFontsRecord& f = ReportState.Fonts;
   const double y = ReportState.CursorY;
-  const std::string withE = "= S" + sGap + "* E";
+  const std::string withS = "= S";
+  const std::string withE = withS + sGap + "* E";
   const std::string withV = withE + "       * V";
   const std::string withEI = withV + "   / (EI";
   const std::string head = withEI + "     * " + denominator + ") = " + FormatFixed(coefficient, 4) + " * 10";
   const std::string text = head + "   * V    N/mm";
-  DrawReportText(f.Symbol, 5.0, y, "t");
-  DrawReportText(f.Normal, 5.6, y, text);
-  DrawFormulaLine(y, {
-      PieceAfter(f.Index, tauIndex, 5.0, kIndexGap, {{f.Normal, "t"}}, kIndexOffset),
-      PieceAfter(f.Index, sIndex, 5.6, kCloseIndexGap, {{f.Normal, "= S"}}, kIndexOffset),
-      PieceAfter(f.Index, "0,mean", 5.6, kCloseIndexGap, {{f.Normal, withE}}, kIndexOffset),
-      PieceAfter(f.Index, "Rk", 5.6, kIndexGap, {{f.Normal, withV}}, kIndexOffset),
-      PieceAfter(f.Index, "ef", 5.6, kIndexGap, {{f.Normal, withEI}}, kIndexOffset),
-      PieceAfter(f.Index, "-3", 5.6, kIndexGap, {{f.Normal, head}}, kExponentOffset),
-      PieceAfter(f.Index, "Rk", 5.6, kIndexGap, {{f.Normal, head + "   * V"}}, kIndexOffset),
-      PieceAfter(f.Index, "2", 5.6, kIndexGap, {{f.Normal, text}}, kExponentOffset),
-  });
+  DrawFormulaTexts(y, {{f.Symbol, 5.0, "t", {{f.Index, tauIndex, 1}}},
+                       {f.Normal, 5.6, text,
+                        {{f.Index, sIndex, withS.size()},
+                         {f.Index, "0,mean", withE.size()},
+                         {f.Index, "Rk", withV.size()},
+                         {f.Index, "ef", withEI.size()},
+                         {f.Index, "-3", head.size(), kIndexGap, kExponentOffset},
+                         {f.Index, "Rk", (head + "   * V").size()},
+                         {f.Index, "2", text.size(), kIndexGap, kExponentOffset}}}});
   AdvanceLines(2);
 }
 
@@ -114,15 +107,13 @@ void DrawShearCheckLine(const std::string& tauIndex, const std::string& strength
   const ReportFontsRecord& f = ReportState.Fonts;
   const double y = ReportState.CursorY;
   const std::string text = strengthPrefix + "    = " + FormatFixed(strength, 1) + " N/mm";
-  DrawReportText(f.Symbol, 5.0, y, "t");
-  DrawReportText(f.Normal, 5.6, y, text);
-  DrawReportText(16.0, y, "-> V   = " + FormatFixed(resistance, 2) + " kN");
-  DrawFormulaLine(y, {
-      PieceAfter(f.Index, tauIndex, 5.0, kIndexGap, {{f.Normal, "|t"}}, kIndexOffset),
-      PieceAfter(f.Index, strengthIndex, 5.6, kIndexGap, {{f.Normal, strengthPrefix}}, kIndexOffset),
-      PieceAfter(f.Index, "2", 5.6, kIndexGap, {{f.Normal, text}}, kExponentOffset),
-      PieceAfter(f.Index, "Rk", 16.0, kIndexGap, {{f.Normal, "-> V"}}, kIndexOffset),
-  });
+  const std::string result = "-> V";
+  DrawFormulaTexts(y, {{f.Symbol, 5.0, "t", {{f.Index, tauIndex, 1}}},
+                       {f.Normal, 5.6, text,
+                        {{f.Index, strengthIndex, strengthPrefix.size()},
+                         {f.Index, "2", text.size(), kIndexGap, kExponentOffset}}},
+                       {f.Normal, 16.0, result + "   = " + FormatFixed(resistance, 2) + " kN",
+                        {{f.Index, "Rk", result.size()}}}});
   AdvanceLines(2);
 }
 

@@ -1,7 +1,9 @@
 // The formula lines of the long report that several sections print: the
 // reference-stress line, the bending check of an edge or a centroid, and the
 // shear-stress and shear-check lines. Indices and exponents stand after
-// their prefixes as the formula-line routine places them.
+// their letters as the formula-line routine places them, a Greek letter's
+// measured in the Symbol font; a text after an index that would touch it
+// moves right just far enough (DrawIndexedText, ClearOf).
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 
 #include "common/main_window_controls.h"
 #include "common/window_numbers.h"
+#include "input/element_loading.h"
 #include "platform/controls.h"
 #include "platform/drawing.h"
 #include "platform/text.h"
@@ -142,14 +143,15 @@ void DrawLayerNotes() {
   LongReportPageBreak();
 }
 
+// The weight the design carries, which in a fire design is that of the
+// element as built, not of the residual section in the table above.
 void DrawWeights() {
   const ReportFontsRecord& f = ReportState.Fonts;
-  const float selfWeight = CrossSectionProperties.SelfWeight;
-  const float extra = CrossSectionModel.ExtraDeadLoad;
+  const float selfWeight = ElementSelfWeight();
+  const float extra = ElementExtraDeadLoad();
   const double y = ReportState.CursorY;
-  DrawReportText(f.Normal, 4.5, y, MessageText(1006));
-  DrawReportText(16.0, y, "g = " + FormatFixed(selfWeight - extra, 2) + " kg/m");
-  DrawFormulaLine(y, {PieceAfter(f.Index, "3", 4.5, kIndexGap, {{f.Normal, MessageText(1006)}}, kExponentOffset)});
+  DrawFormulaTexts(y, {{f.Normal, 4.5, MessageText(1006), {{f.Index, "3", MessageText(1006).size(), kIndexGap, kExponentOffset}}},
+                       {f.Normal, 16.0, "g = " + FormatFixed(selfWeight - extra, 2) + " kg/m", {}}});
   AdvanceLines(1.5);
   DrawReportText(f.Normal, 4.5, ReportState.CursorY, MessageText(1007));
   DrawReportText(16.0, ReportState.CursorY, "g = " + FormatFixed(extra, 2) + " kg/m");
@@ -214,9 +216,8 @@ void DrawFingerJointNote(int firstRow, float thickness, const std::string& index
   DrawReportText(4.5, ReportState.CursorY, MessageText(firstRow + 1));
   AdvanceLines(steps[1]);
   const std::string symbol = "d = " + FormatFixed(thickness, 1) + "mm -> f";
-  const double y = ReportState.CursorY;
-  DrawReportText(4.5, y, symbol + "     = (1-6/d) = " + FormatFixed(1.0 - 6.0 / thickness, 3));
-  DrawFormulaLine(y, {PieceAfter(f.Index, index, 4.5, kIndexGap, {{f.Normal, symbol}}, kIndexOffset)});
+  DrawIndexedText(f.Normal, 4.5, ReportState.CursorY, symbol + "     = (1-6/d) = " + FormatFixed(1.0 - 6.0 / thickness, 3),
+                  {{f.Index, index, symbol.size(), kIndexGap, kIndexOffset}});
   AdvanceLines(steps[2]);
 }
 

@@ -45,12 +45,10 @@ void DrawValueLine(double labelX, const std::string& label, double valueX, const
   const ReportFontsRecord& f = ReportState.Fonts;
   const double y = ReportState.CursorY;
   DrawReportText(f.Normal, labelX, y, label);
-  DrawReportText(valueX, y, value);
-  if (!index.empty())
-    DrawFormulaLine(y, {PieceAfter(f.Index, index, valueX, kCloseIndexGap, {{f.Normal, value.substr(0, symbolLength)}},
-                                   kIndexOffset)});
-  if (!exponent.empty())
-    DrawFormulaLine(y, {PieceAfter(f.Index, exponent, valueX, kIndexGap, {{f.Normal, value}}, kExponentOffset)});
+  std::vector<TextIndex> indices;
+  if (!index.empty()) indices.push_back({f.Index, index, symbolLength});
+  if (!exponent.empty()) indices.push_back({f.Index, exponent, value.size(), kIndexGap, kExponentOffset});
+  DrawIndexedText(f.Normal, valueX, y, value, indices);
   AdvanceLines(advance);
 }
 

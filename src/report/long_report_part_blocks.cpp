@@ -22,7 +22,6 @@ constexpr double kLabelX = 4.5;
 constexpr double kValueX = 15.0;
 constexpr double kSymbolX = 4.5;
 constexpr double kMainX = 4.8;
-constexpr double kSymbolIndexX = 4.85;
 
 // Cross layer printed after part i (1 or 2): its entry in the per-column
 // arrays, which the analysis fills in the column's own orientation, as the
@@ -65,24 +64,28 @@ void DrawCrossLayerLines(const PartTables& tables, int column, int part) {
                 "d      = " + FormatFixed(tables.crossLayerThickness[column][k], 1) + " mm", 1, "QL," + label, "", 2);
 }
 
+// The part's number as the index of the symbol, the rule's gap after it.
+TextIndex SymbolIndex(const std::string& symbol, const std::string& index) {
+  return {ReportState.Fonts.Index, index, symbol.size()};
+}
+
 void DrawSlipModulusLine(const PartTables& tables, int column, int part) {
   const ReportFontsRecord& f = ReportState.Fonts;
   const std::string i = std::to_string(part);
   ReportState.SlipModulusText =
       FormatFixed(SlipModulusOfPart(tables, column, part), 0) + " N/mm";
-  const std::string text = "  = G         * b     * f     / d      = " + ReportState.SlipModulusText;
-  const double y = ReportState.CursorY;
-  DrawReportText(f.Normal, kSymbolX, y, "K");
-  DrawReportText(kMainX, y, text);
-  DrawFormulaLine(y, {
-      PieceAt(f.Index, i, kSymbolIndexX, kIndexOffset),
-      PieceAfter(f.Index, "2", kMainX, kIndexGap, {{f.Normal, text}}, kExponentOffset),
-      PieceAfter(f.Index, "R,mean," + i, kMainX, kCloseIndexGap, {{f.Normal, "  = G"}}, kIndexOffset),
-      PieceAfter(f.Index, "QL," + i, kMainX, kIndexGap, {{f.Normal, "  = G         * b"}}, kIndexOffset),
-      PieceAfter(f.Index, "QL," + i, kMainX, kIndexGap, {{f.Normal, "  = G         * b     * f"}}, kIndexOffset),
-      PieceAfter(f.Index, "QL," + i, kMainX, kIndexGap, {{f.Normal, "  = G         * b     * f     / d"}},
-                 kIndexOffset),
-  });
+  const std::string g = "  = G";
+  const std::string b = g + "         * b";
+  const std::string share = b + "     * f";
+  const std::string d = share + "     / d";
+  const std::string text = d + "      = " + ReportState.SlipModulusText;
+  DrawFormulaTexts(ReportState.CursorY, {{f.Normal, kSymbolX, "K", {SymbolIndex("K", i)}},
+                                         {f.Normal, kMainX, text,
+                                          {{f.Index, "2", text.size(), kIndexGap, kExponentOffset},
+                                           {f.Index, "R,mean," + i, g.size()},
+                                           {f.Index, "QL," + i, b.size()},
+                                           {f.Index, "QL," + i, share.size()},
+                                           {f.Index, "QL," + i, d.size()}}}});
   AdvanceLines(2);
 }
 
@@ -95,28 +98,22 @@ void DrawGammaLine(const PartTables& tables, int column, int part) {
   const std::string k = a + "     / (K";
   const std::string l = k + "  * l";
   const std::string text = l + "    )) = " + FormatFixed(tables.gamma[column][part], 3);
-  const double y = ReportState.CursorY;
-  DrawReportText(f.Symbol, kSymbolX, y, "g");
-  DrawReportText(f.Normal, kMainX, y, text);
-  DrawFormulaLine(y, {
-      PieceAt(f.Index, i, kSymbolIndexX, kIndexOffset),
-      PieceAfter(f.Index, "2", kMainX, kIndexGap, {{f.Normal, pi}}, kExponentOffset),
-      PieceAfter(f.Index, "0,mean," + i, kMainX, kIndexGap, {{f.Normal, e}}, kIndexOffset),
-      PieceAfter(f.Index, "TQ," + i, kMainX, kIndexGap, {{f.Normal, a}}, kIndexOffset),
-      PieceAfter(f.Index, i, kMainX, kIndexGap, {{f.Normal, k}}, kIndexOffset),
-      PieceAfter(f.Index, "ef", kMainX, kIndexGap, {{f.Normal, l}}, kIndexOffset),
-      PieceAfter(f.Index, "2", kMainX, kIndexGap, {{f.Normal, l}}, kExponentOffset),
-  });
+  DrawFormulaTexts(ReportState.CursorY, {{f.Symbol, kSymbolX, "g", {SymbolIndex("g", i)}},
+                                         {f.Normal, kMainX, text,
+                                          {{f.Index, "2", pi.size(), kIndexGap, kExponentOffset},
+                                           {f.Index, "0,mean," + i, e.size()},
+                                           {f.Index, "TQ," + i, a.size()},
+                                           {f.Index, i, k.size()},
+                                           {f.Index, "ef", l.size()},
+                                           {f.Index, "2", l.size(), kIndexGap, kExponentOffset}}}});
   AdvanceLines(2);
 }
 
 // The middle part is the reference part of the gamma method.
 void DrawReferenceGammaLine() {
   const ReportFontsRecord& f = ReportState.Fonts;
-  const double y = ReportState.CursorY;
-  DrawReportText(f.Symbol, kSymbolX, y, "g");
-  DrawReportText(f.Normal, kMainX, y, "  = 1");
-  DrawFormulaLine(y, {PieceAt(f.Index, "2", kSymbolIndexX, kIndexOffset)});
+  DrawFormulaTexts(ReportState.CursorY,
+                   {{f.Symbol, kSymbolX, "g", {SymbolIndex("g", "2")}}, {f.Normal, kMainX, "  = 1", {}}});
   AdvanceLines(2);
 }
 

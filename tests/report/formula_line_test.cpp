@@ -1,5 +1,6 @@
 // Formula lines: every piece at the x of its base text plus the measured
-// widths of the texts before it, and at the line's y plus its own offset.
+// widths of the texts before it, and at the line's y plus its own offset;
+// a text after an index that would touch it moves right just far enough.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -71,6 +72,37 @@ TEST_F(FormulaLine, IndicesExponentsAndGreekLettersStandAfterTheirBaseTexts) {
   }
   // The measured texts push the pieces right: wider than nothing.
   EXPECT_GT(FindText(page, "Rk")->x, 205);
+}
+
+// At 100 px per cm the least room after an index is 2 px; the rounding of
+// each text's x to a pixel may take one of them.
+TEST_F(FormulaLine, TextAfterAnIndexMovesRightOnlyWhenTheIndexWouldTouchIt) {
+  const ReportFontsRecord& f = ReportState.Fonts;
+  const auto width = [](platform::FontHandle font, const std::string& text) {
+    return platform::TextWidthIn(font, text) / 100.0;
+  };
+  // "0,mean" is wider than the run of two blanks left for it, "R" narrower
+  // than the run of eight.
+  const std::string narrow = "E  = 1 N/mm";
+  const std::string wide = "E        = 2 N/mm";
+  const double end = DrawFormulaTexts(10.0, {{f.Normal, 2.0, narrow, {{f.Index, "0,mean", 1}}},
+                                             {f.Normal, 12.0, wide, {{f.Index, "R", 1}}}});
+  const platform::RecordedPage& page = platform::LastRecording().pages.at(0);
+  // The narrow run breaks the text at "=", which stands the least room
+  // after the index; the wide one leaves its text whole.
+  const double indexEnd = 2.0 + width(f.Normal, "E") + kIndexGap + width(f.Index, "0,mean");
+  ASSERT_NE(FindText(page, "E  "), nullptr);
+  ASSERT_NE(FindText(page, "= 1 N/mm"), nullptr);
+  EXPECT_NEAR(FindText(page, "= 1 N/mm")->x, (indexEnd + kIndexClearance) * 100, 1);
+  EXPECT_GT(FindText(page, "= 1 N/mm")->x, 200 + platform::TextWidthIn(f.Normal, "E  "));
+  ASSERT_NE(FindText(page, wide), nullptr);
+  EXPECT_EQ(FindText(page, wide)->x, 1200);
+  EXPECT_NEAR(end, 12.0 + width(f.Normal, wide), 0.01);
+  // A text of its own after the index keeps the same room from it.
+  DrawFormulaTexts(12.0, {{f.Symbol, 2.0, "t", {{f.Index, "F,k", 1}}}, {f.Normal, 2.1, "< f", {}}});
+  const double tauIndexEnd = 2.0 + width(f.Symbol, "t") + kIndexGap + width(f.Index, "F,k");
+  ASSERT_NE(FindText(page, "< f"), nullptr);
+  EXPECT_NEAR(FindText(page, "< f")->x, (tauIndexEnd + kIndexClearance) * 100, 1);
 }
 
 }  // namespace

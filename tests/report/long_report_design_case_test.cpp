@@ -219,7 +219,10 @@ TEST_F(LongReportOfADesign, ThreePartElementTurnedInItsSpanOnly) {
   const std::string contact = "Breite der kleinsten Kontaktfuge der Querlage 1:";
   EXPECT_EQ(after("Linker Kragarm", contact, 1), "b      = 617 mm");
   EXPECT_EQ(after("1. Feld", contact, 1), "b      = 215 mm");
-  EXPECT_EQ(after("1. Feld", "K", 1), "  = G         * b     * f     / d      = 538 N/mm");
+  // The K line's text, in the pieces its wide indices break it into.
+  std::string slip;
+  for (int piece = 1; piece < 8 && slip.find("N/mm") == std::string::npos; ++piece) slip += after("1. Feld", "K", piece);
+  EXPECT_EQ(slip, "  = G         * b     * f     / d      = 538 N/mm");
   for (int column : {0, 1}) {
     ExpectResistancesOfTheAnalysis(column);
     ExpectPartValuesOfTheAnalysis(column);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/beam_model.h"
@@ -125,9 +127,53 @@ class LongReportTest : public ::testing::Test {
   static int IndexX(double x, platform::FontHandle font, const std::string& before) {
     return int(std::nearbyint((x + 0.05 + platform::TextWidthIn(font, before) / 100.0) * 100));
   }
-  // The same for the index of a value line's symbol, 0.01 cm after it.
-  static int ValueIndexX(double x, platform::FontHandle font, const std::string& before) {
-    return int(std::nearbyint((x + 0.01 + platform::TextWidthIn(font, before) / 100.0) * 100));
+  // The text at `order` in AllTexts() joined with the texts drawn after it
+  // on its line in its font: the pieces of a formula text that an index too
+  // wide for its blanks breaks.
+  static std::string LineFrom(int order) {
+    std::vector<const RecordedText*> all;
+    for (const RecordedPage& page : Pages())
+      for (const RecordedText& shown : page.texts) all.push_back(&shown);
+    if (order < 0 || order >= int(all.size())) return {};
+    const RecordedText& first = *all[std::size_t(order)];
+    std::string line;
+    for (std::size_t i = std::size_t(order);
+         i < all.size() && all[i]->y == first.y && all[i]->pixelHeight == first.pixelHeight; ++i)
+      line += all[i]->text;
+    return line;
+  }
+  // The number of lines along which `text` is drawn, whole or in the pieces
+  // that an index too wide for its blanks breaks it into.
+  static int LinesWith(const std::string& text) {
+    int lines = 0;
+    for (const RecordedPage& page : Pages()) {
+      std::vector<std::pair<int, int>> seen;  // y and font height of each line
+      for (const RecordedText& first : page.texts) {
+        const std::pair<int, int> key{first.y, first.pixelHeight};
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+        seen.push_back(key);
+        std::string line;
+        for (const RecordedText& shown : page.texts)
+          if (shown.y == first.y && shown.pixelHeight == first.pixelHeight) line += shown.text;
+        lines += line.find(text) != std::string::npos;
+      }
+    }
+    return lines;
+  }
+  static bool DrawnAlongALine(const std::string& text) { return LinesWith(text) > 0; }
+  // The text at `order` in AllTexts() with its page.
+  static Found AtOrder(int order) {
+    const std::vector<RecordedPage>& pages = Pages();
+    for (int page = 0; page < int(pages.size()); ++page)
+      for (const RecordedText& shown : pages[page].texts)
+        if (order-- == 0) return {&shown, page};
+    return {};
+  }
+  // The index `text` drawn as a subscript on the line of `anchor`.
+  static Found SubscriptOf(const Found& anchor, const std::string& text) {
+    for (const RecordedText& shown : Pages()[anchor.page].texts)
+      if (shown.text == text && shown.y == anchor.text->y + 20) return {&shown, anchor.page};
+    return {};
   }
   // The texts drawn on the same line as `anchor` (same y, same page).
   static std::vector<std::string> LineOf(const Found& anchor) {

@@ -139,7 +139,9 @@ TEST_F(LayerTable, TopFingerJointOfATwentyMillimetreLayer) {
 
   // Heading at 16.5 cm, one part: the note from 17.1 cm, its third line at 18.3 cm.
   ExpectAt("ANMERKUNG: Universalkeilzinkenverbindung oben.", 450, 1710, 1);
-  ExpectAt("d = 20.0mm -> f     = (1-6/d) = 0.700", 450, 1830, 1);
+  // "KZ,o" is wider than the blanks left for it: what follows moves right.
+  ExpectAt("d = 20.0mm -> f     ", 450, 1830, 1);
+  EXPECT_TRUE(DrawnAlongALine("d = 20.0mm -> f     = (1-6/d) = 0.700"));
   ExpectAt("KZ,o", IndexX(4.5, ReportState.Fonts.Normal, "d = 20.0mm -> f"), 1850, 1);
   EXPECT_EQ(Find("ANMERKUNG: Universalkeilzinkenverbindung unten.").text, nullptr);
 }

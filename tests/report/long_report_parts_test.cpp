@@ -40,7 +40,7 @@ TEST_F(SeveralParts, TwoPartsGiveSevenGeometryLinesAndTheReferenceGamma) {
     EXPECT_EQ(Count(label), 1) << label;
   EXPECT_EQ(Count("Rollschubmodul der Querlage 2:"), 0);
   EXPECT_EQ(Count("K"), 1);
-  EXPECT_EQ(After("K"), "  = G         * b     * f     / d      = 1000 N/mm");  // 50 x 500 x 0.8 / 20
+  EXPECT_EQ(LineFrom(OrderOf("K") + 1), "  = G         * b     * f     / d      = 1000 N/mm");  // 50 x 500 x 0.8 / 20
   EXPECT_EQ(Count("  = 1"), 1);  // γ2 = 1
   EXPECT_EQ(After("Anteil der Querlage in Trägerlängsrichtung 1:"), "f      = 80 %");
   EXPECT_EQ(After("Anteil der Querlage in Trägerlängsrichtung 1:", 2), "QL,1");
@@ -68,8 +68,9 @@ TEST_F(SeveralParts, ThreePartsPrintEachCrossLayerWithTheSlipModulusItGives) {
     EXPECT_EQ(After("Rollschubmodul der Querlage 2:"), c.secondModulus) << c.flipped;
     EXPECT_EQ(After("Rollschubmodul der Querlage 2:", 2), "R,mean,3");
     const int firstK = OrderOf("K");
-    EXPECT_EQ(AllTexts()[firstK + 1], std::string("  = G         * b     * f     / d      = ") + c.firstSlip + " N/mm");
-    EXPECT_EQ(After("K", 1, firstK), std::string("  = G         * b     * f     / d      = ") + c.thirdSlip + " N/mm");
+    EXPECT_EQ(LineFrom(firstK + 1), std::string("  = G         * b     * f     / d      = ") + c.firstSlip + " N/mm");
+    EXPECT_EQ(LineFrom(OrderOf("K", firstK) + 1),
+              std::string("  = G         * b     * f     / d      = ") + c.thirdSlip + " N/mm");
     EXPECT_EQ(Count("  = 1"), 1);
   }
 }
@@ -83,19 +84,26 @@ TEST_F(SeveralParts, AHeadPastTheBreakLineStartsTheNextPageWithItsGeometry) {
   ExpectAt("Die Nummerierung der Querschnittsteile erfolgt von UNTEN nach OBEN.", 450, 380, 2);
   ExpectAt("Höhe vom Teilquerschnitt 1:", 450, 600, 2);
   ExpectAt("h      = 40.0 mm", 1500, 600, 2);
-  ExpectAt("TQ,1", ValueIndexX(15.0, ReportState.Fonts.Normal, "h"), 620, 2);
+  ExpectAt("TQ,1", IndexX(15.0, ReportState.Fonts.Normal, "h"), 620, 2);
   ExpectAt("A      = 25000 mm", 1500, 660, 2);
   ExpectAt("E          = 11000 N/mm", 1500, 720, 2);
-  ExpectAt("0,mean,1", ValueIndexX(15.0, ReportState.Fonts.Normal, "E"), 740, 2);
+  ExpectAt("0,mean,1", IndexX(15.0, ReportState.Fonts.Normal, "E"), 740, 2);
   ExpectAt("2", IndexX(15.0, ReportState.Fonts.Normal, "E          = 11000 N/mm"), 710, 2);
-  // The γ line of part 1 with its pieces at x 4.8 cm.
-  const Found gamma = Find("  = 1 / (1 + pi  * E         * A     / (K  * l    )) = 0.125");
+  // The γ line of part 1 from x 4.8 cm, its text moved right only where an
+  // index needs the room; "ef" and "2" stand over each other after the l.
+  const std::string gammaText = "  = 1 / (1 + pi  * E         * A     / (K  * l    )) = 0.125";
+  const int gammaOrder = OrderOf("g") + 1;
+  ASSERT_EQ(LineFrom(gammaOrder), gammaText);
+  const Found gamma = Find(AllTexts()[std::size_t(gammaOrder)]);
   ASSERT_NE(gamma.text, nullptr);
-  EXPECT_EQ(gamma.text->x, 480);
+  EXPECT_GE(gamma.text->x, 480);
   const int y = gamma.text->y;
   ExpectAt("g", 450, y);
-  ExpectAt("ef", IndexX(4.8, ReportState.Fonts.Normal, "  = 1 / (1 + pi  * E         * A     / (K  * l"), y + 20);
-  ExpectAt("2", IndexX(4.8, ReportState.Fonts.Normal, "  = 1 / (1 + pi  * E         * A     / (K  * l"), y - 10);
+  const Found ef = Find("ef");
+  ASSERT_NE(ef.text, nullptr);
+  EXPECT_EQ(ef.text->y, y + 20);
+  EXPECT_GE(ef.text->x, IndexX(4.8, ReportState.Fonts.Normal, "  = 1 / (1 + pi  * E         * A     / (K  * l"));
+  ExpectAt("2", ef.text->x, y - 10);
   EXPECT_EQ(Count("I    = 3333333 mm"), 3);
   EXPECT_EQ(Find("g").text->face, "Symbol");
 }
@@ -115,7 +123,7 @@ TEST_F(SeveralParts, StressesFromTheTopPartDownOrTurnedOver) {
   // Part 2's normal stress of 0 counts as tension; part 3's is compression.
   const Found zero = Find("    = 0.000 * 10   * M     N/mm");
   ASSERT_NE(zero.text, nullptr);
-  ExpectAt("t,0,k", IndexX(13.7, ReportState.Fonts.Normal, "s"), zero.text->y + 20, zero.page);
+  ExpectAt("t,0,k", IndexX(13.7, ReportState.Fonts.Symbol, "s"), zero.text->y + 20, zero.page);
   EXPECT_EQ(After("Normalspannung im Querschnitt 3", 3), "c,0,k");
 
   CrossSectionProperties.FlippedByColumn[1] = 1;
@@ -156,7 +164,8 @@ TEST_F(SeveralParts, BendingResistancesPerPartAndTheGoverningValues) {
   EXPECT_EQ(Count("-> +M   = inf kNm"), 1);
   // -M, part 3: the top edge in tension carries the factor: 28 x 0.85 / 3;
   // its centroid in tension 16 / 2; part 1's centroid in compression 21 / 2.
-  EXPECT_EQ(Count("   < f    * f     = 28.0 * 0.850 = 23.8 N/mm"), 1);
+  const std::string factorText = "   < f    * f     = 28.0 * 0.850 = 23.8 N/mm";
+  EXPECT_TRUE(DrawnAlongALine(factorText));
   EXPECT_FLOAT_EQ(r.PartNegMomentTop[1][3], -float(28.0 * (1 - 6.0 / 40) / 3));
   EXPECT_FLOAT_EQ(r.PartNegMomentMiddle[1][3], -8.0f);
   EXPECT_FLOAT_EQ(r.PartNegMomentMiddle[1][1], -10.5f);
@@ -166,12 +175,21 @@ TEST_F(SeveralParts, BendingResistancesPerPartAndTheGoverningValues) {
   // Headings from the top part down in both sections.
   const int positive = OrderOf("Ermittlung des charakteristischen Wertes des aufnehmbaren positiven Biegemomentes");
   EXPECT_EQ(AllTexts()[positive + 1], "Teilquerschnitt 3");
-  const int factorLine = OrderOf("   < f    * f     = 28.0 * 0.850 = 23.8 N/mm");
-  const Found line = Find("   < f    * f     = 28.0 * 0.850 = 23.8 N/mm");
-  EXPECT_EQ(AllTexts()[factorLine - 2], "Am oberen Rand: ");
-  ExpectAt("KZ,o", IndexX(9.0, ReportState.Fonts.Normal, "   < f    * f"), line.text->y + 20, line.page);
-  ExpectAt("2", IndexX(9.0, ReportState.Fonts.Normal, "   < f    * f     = 28.0 * 0.850 = 23.8 N/mm"),
-           line.text->y - 10, line.page);
+  // The factor line, in the pieces its wide indices break it into: each
+  // index where the rule puts it or, past a wider one, further right.
+  const std::vector<std::string> texts = AllTexts();
+  int factorLine = -1;
+  for (int i = 0; i < int(texts.size()) && factorLine < 0; ++i)
+    if (texts[std::size_t(i)].rfind("   < f", 0) == 0 && LineFrom(i).rfind(factorText, 0) == 0) factorLine = i;
+  ASSERT_GE(factorLine, 0);
+  const Found line = AtOrder(factorLine);
+  ASSERT_NE(line.text, nullptr);
+  EXPECT_EQ(line.text->x, 900);
+  EXPECT_EQ(LineOf(line).front(), "Am oberen Rand: ");
+  const Found kz = SubscriptOf(line, "KZ,o");
+  ASSERT_NE(kz.text, nullptr);
+  EXPECT_GE(kz.text->x, IndexX(9.0, ReportState.Fonts.Normal, "   < f    * f"));
+  EXPECT_GE(OrderOf("2", factorLine), 0);
   // The governing line in the Heading font, its index measured in it.
   const Found label = Find("maßgebender Wert");
   ASSERT_NE(label.text, nullptr);
@@ -192,8 +210,7 @@ TEST_F(SeveralParts, TurnedOverTheFirstRowIsPartOneUpsideDown) {
   const std::vector<std::string> texts = AllTexts();
   EXPECT_EQ(texts[positive + 1], "Teilquerschnitt 1");
   // Part 1's f_m 24 against its bottom stress 300 turned to the top: 8.00.
-  EXPECT_EQ(texts[positive + 4], "   < f    = 24.0 N/mm");
-  EXPECT_EQ(texts[positive + 5], "-> +M   = 8.00 kNm");
+  EXPECT_EQ(LineFrom(positive + 2), "Am oberen Rand: |s     |   < f    = 24.0 N/mm-> +M   = 8.00 kNm");
   EXPECT_FLOAT_EQ(ReportResistances.PartPosMomentTop[1][3], 8.0f);
 }
 
@@ -203,8 +220,8 @@ TEST_F(SeveralParts, PartsWithoutAZeroLineStayOutOfTheShearMinimum) {
   EXPECT_EQ(Count("Dieser Teilquerschnitt hat keine Spannungsnulllinie und ist nicht maßgebend"), 2);
   EXPECT_EQ(Count("Statisches Moment vom Teilquerschnitt 2"), 1);
   EXPECT_EQ(Count("Statisches Moment vom Teilquerschnitt 1"), 0);
-  EXPECT_NE(Find("S     = 100000 mm").text, nullptr);  // 12000 x 1e5 / 12000
-  EXPECT_NE(Find("= S     * E       * V   / (EI     * b) = 0.3000 * 10   * V    N/mm").text, nullptr);
+  EXPECT_TRUE(DrawnAlongALine("S     = 100000 mm"));  // 12000 x 1e5 / 12000
+  EXPECT_TRUE(DrawnAlongALine("= S     * E       * V   / (EI     * b) = 0.3000 * 10   * V    N/mm"));
   EXPECT_FLOAT_EQ(ReportResistances.PartShearResistance[1][2], 3.5f / 0.3f);
 }
 
@@ -241,8 +258,8 @@ TEST_F(SeveralParts, JointsFromTheTopWithTheCrossLayersShare) {
   EXPECT_FLOAT_EQ(r.JointShearResistance[1][3], float(0.8 / 0.3));
   EXPECT_FLOAT_EQ(r.JointShearResistance[1][2], 4.0f);
   EXPECT_FLOAT_EQ(r.JointShearResistance[1][1], 40.0f);
-  EXPECT_NE(Find("= S  * E       * V   / (EI     * b * f) = 0.3750 * 10   * V    N/mm").text, nullptr);
-  EXPECT_NE(Find("= S  * E       * V   / (EI     * b) = 0.4000 * 10   * V    N/mm").text, nullptr);
+  EXPECT_TRUE(DrawnAlongALine("= S  * E       * V   / (EI     * b * f) = 0.3750 * 10   * V    N/mm"));
+  EXPECT_TRUE(DrawnAlongALine("= S  * E       * V   / (EI     * b) = 0.4000 * 10   * V    N/mm"));
   EXPECT_EQ(Count("< f    = 1.0 N/mm"), 2);
   EXPECT_EQ(Count("R,k"), 2);
   EXPECT_NE(Find("S  = 200000 mm").text, nullptr);  // E x 5e4 x 4 / E

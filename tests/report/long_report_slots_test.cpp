@@ -109,7 +109,7 @@ TEST_F(SpanSlots, OnePartSlotPrintsTheWholeSectionAndItsResistances) {
 
   // The lines from 20.1 cm: h, A, E, then I, a and EI.
   ExpectAt("h    = 160.0 mm", 1500, 2010);
-  ExpectAt("GQ", ValueIndexX(15.0, ReportState.Fonts.Normal, "h"), 2030);
+  ExpectAt("GQ", IndexX(15.0, ReportState.Fonts.Normal, "h"), 2030);
   ExpectAt("A    = 100000 mm", 1500, 2070);
   ExpectAt("E        = 11000 N/mm", 1500, 2130);
   ExpectAt("I  = 200000000 mm", 1500, 2210);
@@ -131,8 +131,8 @@ TEST_F(SpanSlots, OnePartSlotPrintsTheWholeSectionAndItsResistances) {
   EXPECT_FLOAT_EQ(ReportResistances.NegMomentByColumn[1], -9.6f);
   EXPECT_FLOAT_EQ(ReportResistances.PartPosMomentBottom[1][1], 12.0f);
   // Shear at the neutral axis: S = 2.2e10 / 11000, c = 50 / 100, V = 4 / 0.5.
-  EXPECT_NE(Find("S   = 2000000 mm").text, nullptr);
-  EXPECT_NE(Find("= S   * E       * V   / (EI     * b) = 0.5000 * 10   * V    N/mm").text, nullptr);
+  EXPECT_TRUE(DrawnAlongALine("S   = 2000000 mm"));
+  EXPECT_TRUE(DrawnAlongALine("= S   * E       * V   / (EI     * b) = 0.5000 * 10   * V    N/mm"));
   EXPECT_NE(Find("-> V   = 8.00 kN").text, nullptr);
   // Joints 3, 2, 1 from the top: c = 0.2, 0.4, 0.6; V = 20, 10, 6.67.
   const int joint3 = OrderOf("Fuge zwischen den Lagen 4, 3");
@@ -161,15 +161,16 @@ TEST_F(SpanSlots, OnePartFingerJointsAndBlockJoint) {
 
   // Bottom edge of +M: 24 x 0.850 = 20.4, / 2.0 = 10.20; top edge of -M:
   // 24 x 0.800 = 19.2, / 2.5 = -7.68. The other two edges stay plain.
-  const Found bottom = Find("   < f    * f     = 24.0 * 0.850 = 20.4 N/mm");
-  ASSERT_NE(bottom.text, nullptr);
-  EXPECT_EQ(LineOf(bottom), (std::vector<std::string>{"Am unteren Rand: ", "|s     |",
-                                                      "   < f    * f     = 24.0 * 0.850 = 20.4 N/mm",
-                                                      "-> +M   = 10.20 kNm"}));
-  ExpectAt("KZ,u", IndexX(9.0, ReportState.Fonts.Normal, "   < f    * f"), bottom.text->y + 20);
-  EXPECT_NE(Find("   < f    * f     = 24.0 * 0.800 = 19.2 N/mm").text, nullptr);
+  const std::string bottom = "Am unteren Rand: |s     |   < f    * f     = 24.0 * 0.850 = 20.4 N/mm-> +M   = 10.20 kNm";
+  EXPECT_TRUE(DrawnAlongALine(bottom));
+  const Found label = Find("Am unteren Rand: ");
+  ASSERT_NE(label.text, nullptr);
+  const Found kz = SubscriptOf(label, "KZ,u");
+  ASSERT_NE(kz.text, nullptr);
+  EXPECT_GE(kz.text->x, IndexX(9.0, ReportState.Fonts.Normal, "   < f    * f"));
+  EXPECT_TRUE(DrawnAlongALine("   < f    * f     = 24.0 * 0.800 = 19.2 N/mm"));
   EXPECT_NE(Find("-> -M   = -7.68 kNm").text, nullptr);
-  EXPECT_EQ(Count("   < f    = 24.0 N/mm"), 2);
+  EXPECT_EQ(LinesWith("   < f    = 24.0 N/mm"), 2);
   // Joint 2 is a block joint: the note in the index font, 0.8 x 4 / 0.4 = 8.00.
   const Found note = Find("HINWEIS: Blockfuge in der Fuge -> Die Schubfestigkeit muss auf 80% abgemindert werden.");
   ASSERT_NE(note.text, nullptr);

@@ -93,8 +93,9 @@ TEST_F(StiffnessDerivation, FirstPassCrossLayersSlipModuliAndStiffness) {
     EXPECT_EQ(After("Rollschubmodul der Querlage 1:", 1, start), c.firstModulus) << c.flipped;
     EXPECT_EQ(After("Rollschubmodul der Querlage 2:", 2, start), "R,mean,3");
     const int firstK = OrderOf("K", start);
-    EXPECT_EQ(After("K", 1, start), std::string("  = G         * b     * f     / d      = ") + c.firstSlip + " N/mm");
-    EXPECT_EQ(After("K", 1, firstK), std::string("  = G         * b     * f     / d      = ") + c.thirdSlip + " N/mm");
+    EXPECT_EQ(LineFrom(firstK + 1), std::string("  = G         * b     * f     / d      = ") + c.firstSlip + " N/mm");
+    EXPECT_EQ(LineFrom(OrderOf("K", firstK) + 1),
+              std::string("  = G         * b     * f     / d      = ") + c.thirdSlip + " N/mm");
     EXPECT_EQ(ReportState.SlipModulusText, std::string(c.thirdSlip) + " N/mm");
     EXPECT_EQ(ReportState.CrossLayerLabel, 3);
     // γ2 = 1 only, once in the slot loop and once here.
