@@ -14,8 +14,7 @@
 
 namespace {
 
-int Window() { return EditorWindow(); }
-long FieldValue(int field) { return platform::WholeValue(platform::GetText(Window(), field)); }
+long FieldValue(int field) { return platform::WholeValue(platform::GetText(EditorWindow(), field)); }
 
 std::string WithDecimalPoints(std::string text) {
   std::replace(text.begin(), text.end(), ',', '.');
@@ -24,7 +23,7 @@ std::string WithDecimalPoints(std::string text) {
 
 // A thickness of a detail block: decimal point, and never below 0.
 void NormaliseBlockThickness(int field) {
-  const int window = Window();
+  const int window = EditorWindow();
   platform::SetText(window, field, WithDecimalPoints(platform::GetText(window, field)));
   if (platform::DecimalValue(platform::GetText(window, field)) < 0) platform::SetText(window, field, NumberText("0"));
 }
@@ -41,7 +40,7 @@ struct DetailBlockFields {
 
 void HandleDetailBlock(const DetailBlockFields& block) {
   CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = Window();
+  const int window = EditorWindow();
   if (!EditorOn(block.check)) return;
   if (FieldValue(block.offsetField) + FieldValue(block.widthField) > platform::NearestInt(m.ElementWidth)) {
     platform::SetText(window, block.offsetField, NumberText("0"));
@@ -62,7 +61,7 @@ void HandleDetailBlock(const DetailBlockFields& block) {
 // The dimension-line layer of a field, 0 (and the field blank) outside 1..n.
 std::int32_t FieldDimensionLineLayer(int field) {
   const std::int32_t layer = DimensionLineLayer(FieldValue(field), CrossSectionModel.LayerCount);
-  if (layer == 0) platform::SetText(Window(), field, NumberText(""));
+  if (layer == 0) platform::SetText(EditorWindow(), field, NumberText(""));
   return layer;
 }
 
@@ -81,7 +80,7 @@ void HandleAcousticBottomField() {
 
 void NormaliseAbsorberFields() {
   CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = Window();
+  const int window = EditorWindow();
   m.DimensionLineLayerA = FieldDimensionLineLayer(kDimensionLineFieldA);
   m.DimensionLineLayerB = FieldDimensionLineLayer(kDimensionLineFieldB);
   if (FieldValue(kDimensionLineFieldA) == FieldValue(kDimensionLineFieldB)) {
@@ -102,7 +101,7 @@ void NormaliseAbsorberFields() {
 
 void HandleFillKindCombo() {
   CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = Window();
+  const int window = EditorWindow();
   if (EditorOn(kBoardDetailCheck)) {
     platform::Enable(window, kFillKindCombo, true);
   } else {
@@ -126,7 +125,7 @@ void HandleFillKindCombo() {
 
 void HandleFillAreaInput() {
   CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = Window();
+  const int window = EditorWindow();
   m.FillKind = std::uint8_t(std::max(platform::GetState(window, kFillKindCombo), 0));
   if (m.FillKind > 0) {
     const bool automatic = EditorOn(kAutoFillAreaCheck);
@@ -144,7 +143,7 @@ void HandleFillAreaInput() {
 }
 
 void ReadExtraDeadLoadField() {
-  const int window = Window();
+  const int window = EditorWindow();
   const std::string text = WithDecimalPoints(platform::GetText(window, kExtraDeadLoadField));
   platform::SetText(window, kExtraDeadLoadField, text);
   const float load = float(platform::DecimalValue(text));
@@ -154,7 +153,7 @@ void ReadExtraDeadLoadField() {
 }
 
 void FormatEditorNumberFields() {
-  const int window = Window();
+  const int window = EditorWindow();
   const int n = CrossSectionModel.LayerCount;
   const auto format = [window](int field) {
     if (platform::Exists(window, field)) {

@@ -222,7 +222,7 @@ void BuildLayerRows() {
   // The combo lists the counts 1..8.
   const long count = platform::WholeValue(platform::GetText(window, kLayerCountCombo));
   CrossSectionModel.LayerCount = std::uint8_t(std::clamp(count, 1L, 8L));
-  const bool detail = platform::GetState(window, kBoardDetailCheck) == 1;
+  const bool detail = EditorOn(kBoardDetailCheck);
   for (int i = CrossSectionModel.LayerCount; i >= 1; --i) BuildLayerRow(window, i, detail);
   BuildGlulamAndBlockJointChoices(window);
   BuildDetailBlocks(window);

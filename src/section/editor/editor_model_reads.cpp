@@ -75,7 +75,7 @@ void FillMaterialCombos() {
     m.GlulamItemsListed[i] = 0;
   }
   for (int i = 1; i <= m.LayerCount - 1; ++i) {
-    if (!platform::Exists(window, kGlulamOption + i) || platform::GetState(window, kGlulamOption + i) != 1) continue;
+    if (!EditorOn(kGlulamOption + i)) continue;
     m.GlulamLayer = i;
     if (i == 1) continue;
     m.GlulamSavedItem[i] = platform::GetState(window, kMaterialCombo + i);
@@ -105,17 +105,17 @@ void RecomputeLayerThicknesses() {
   // The shown total includes the detail blocks in use; their fields take a
   // decimal point only.
   double shown = m.TotalThickness;
-  if (platform::GetState(window, kTopCrossLayerCheck) == 1) {
+  if (EditorOn(kTopCrossLayerCheck)) {
     shown += platform::DecimalValue(platform::GetText(window, kTopThicknessField));
   }
-  if (platform::GetState(window, kAcousticBottomCheck) == 1) {
+  if (EditorOn(kAcousticBottomCheck)) {
     shown += platform::DecimalValue(platform::GetText(window, kBottomThicknessLowField));
     shown += platform::DecimalValue(platform::GetText(window, kBottomThicknessHighField));
   }
   platform::SetText(window, kTotalThicknessText, RightAlign(platform::FormatFixed(shown, 1) + " ", 11));
 
   std::array<std::uint8_t, 10> crossLayer{};
-  for (int i = 1; i <= n; ++i) crossLayer[size_t(i)] = platform::GetState(window, kCrossLayerCheck + i) == 1 ? 1 : 0;
+  for (int i = 1; i <= n; ++i) crossLayer[size_t(i)] = EditorOn(kCrossLayerCheck + i) ? 1 : 0;
   m.MaxLamellaCount = MaxLamellaCountOf(m, crossLayer);
 }
 

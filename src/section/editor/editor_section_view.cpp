@@ -14,6 +14,7 @@
 #include "section/editor/editor_model_reads.h"
 #include "section/editor/editor_navigation.h"
 #include "section/editor/editor_refresh.h"
+#include "section/editor/section_form_capture.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/picture/cross_section_picture.h"
@@ -221,7 +222,7 @@ void ShowSectionInEditor(const CrossSectionRecord& record, const SectionFromReco
   ReadGlulamOptions();
   UpdateAbsorberFields();
   NormaliseAbsorberFields();
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
   FormatEditorNumberFields();
   SetUpEditorControls();
   BuildEditorFocusLists();

@@ -14,6 +14,7 @@
 #include "section/editor/editor_model_reads.h"
 #include "section/editor/editor_navigation.h"
 #include "section/editor/editor_refresh.h"
+#include "section/editor/section_form_capture.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/material_table.h"
 #include "section/picture/cross_section_drawing.h"
@@ -161,7 +162,7 @@ void RunEditorBuildSequence() {
   CreateFingerJointChecks();
   ReadGlulamOptions();
   HandleFillKindCombo();
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
   FormatEditorNumberFields();
   SetUpEditorControls();
   BuildEditorFocusLists();
@@ -170,7 +171,7 @@ void RunEditorBuildSequence() {
 void ResetEditorToNewSection() {
   ResetEditorRows();
   HandleFillKindCombo();
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
   FinishNewSection();
 }
 
@@ -182,7 +183,7 @@ void StartNewSection() {
   HandleFillAreaInput();
   UpdateAbsorberFields();
   NormaliseAbsorberFields();
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
   FinishNewSection();
 }
 
