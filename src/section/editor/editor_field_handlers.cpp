@@ -99,20 +99,20 @@ void NormaliseAbsorberFields() {
   }
 }
 
-void HandleFillKindCombo() {
-  CrossSectionModelRecord& m = CrossSectionModel;
+int ShowFillKindCombo() {
   const int window = EditorWindow();
   if (EditorOn(kBoardDetailCheck)) {
     platform::Enable(window, kFillKindCombo, true);
   } else {
     platform::SetState(window, kFillKindCombo, 0);
     platform::Enable(window, kFillKindCombo, false);
-    m.FillKind = 0;
   }
-  const int item = platform::GetState(window, kFillKindCombo);
-  if (item >= 0 && item <= 2) m.FillKind = std::uint8_t(item);
-  m.FillArea = 0;
-  if (m.FillKind == 0) {
+  return platform::GetState(window, kFillKindCombo);
+}
+
+void ShowFillAreaInputs(bool fill) {
+  const int window = EditorWindow();
+  if (!fill) {
     platform::SetState(window, kAutoFillAreaCheck, 0);
     platform::Enable(window, kAutoFillAreaCheck, false);
     platform::SetText(window, kFillAreaField, "");
@@ -123,11 +123,18 @@ void HandleFillKindCombo() {
   }
 }
 
-void HandleFillAreaInput() {
+void HandleFillKindCombo() {
   CrossSectionModelRecord& m = CrossSectionModel;
+  if (!EditorOn(kBoardDetailCheck)) m.FillKind = 0;
+  const int item = ShowFillKindCombo();
+  if (item >= 0 && item <= 2) m.FillKind = std::uint8_t(item);
+  m.FillArea = 0;
+  ShowFillAreaInputs(m.FillKind != 0);
+}
+
+void ShowFillAreaInput() {
   const int window = EditorWindow();
-  m.FillKind = std::uint8_t(std::max(platform::GetState(window, kFillKindCombo), 0));
-  if (m.FillKind > 0) {
+  if (platform::GetState(window, kFillKindCombo) > 0) {
     const bool automatic = EditorOn(kAutoFillAreaCheck);
     if (automatic) platform::SetText(window, kFillAreaField, "");
     platform::Enable(window, kFillAreaField, !automatic);
@@ -137,6 +144,12 @@ void HandleFillAreaInput() {
     platform::SetText(window, kFillAreaField, platform::FormatFixed(platform::DecimalValue(text), 2));
     platform::SelectAllText(window, kFillAreaField);
   }
+}
+
+void HandleFillAreaInput() {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  const int window = EditorWindow();
+  ShowFillAreaInput();
   m.FillKind = std::uint8_t(std::max(platform::GetState(window, kFillKindCombo), 0));
   m.FillArea = FillAreaOfInputs(m.FillKind, EditorOn(kAutoFillAreaCheck),
                                 platform::DecimalValue(platform::GetText(window, kFillAreaField)));

@@ -25,6 +25,12 @@ void SetComboItems(int window, int combo, const std::array<const char*, 3>& item
   for (int item = 0; item < int(items.size()); ++item) platform::SetItemText(window, combo, item, items[item]);
 }
 
+// Layer i's combo lists the glulam names, `item` selected.
+void ListGlulamItems(int window, int layer, int item) {
+  SetComboItems(window, kMaterialCombo + layer, kGlulamItemNames);
+  platform::SetState(window, kMaterialCombo + layer, item);
+}
+
 }  // namespace
 
 void ResetCrossSectionModel() {
@@ -80,9 +86,17 @@ void FillMaterialCombos() {
     if (i == 1) continue;
     m.GlulamSavedItem[i] = platform::GetState(window, kMaterialCombo + i);
     m.SavedGlulamMaterial = m.GlulamSavedItem[i];
-    SetComboItems(window, kMaterialCombo + i, kGlulamItemNames);
-    platform::SetState(window, kMaterialCombo + i, m.RestoreGlulamItem == 1 ? m.LoadedGlulamItem : kGlulamItemOnSwitch);
+    ListGlulamItems(window, i, m.RestoreGlulamItem == 1 ? m.LoadedGlulamItem : kGlulamItemOnSwitch);
     m.GlulamItemsListed[i] = 1;
+  }
+}
+
+void ShowGlulamItems() {
+  const CrossSectionModelRecord& m = CrossSectionModel;
+  const int window = EditorWindow();
+  for (int i = 2; i <= m.LayerCount - 1; ++i) {
+    if (m.GlulamItemsListed[i] != 1) continue;
+    ListGlulamItems(window, i, m.LoadedGlulamItem);
   }
 }
 

@@ -222,13 +222,23 @@ void RefreshLayerFields() {
 
 void RefreshBoardWidthFields(int layer) {
   CrossSectionModelRecord& m = CrossSectionModel;
+  if (EditorOn(kCrossLayerCheck + layer)) {
+    if (m.CrossLayerShare[layer] == 0) m.CrossLayerShare[layer] = 100;
+    if (m.CrossBoardWidth[layer] == 0) m.CrossBoardWidth[layer] = 62;
+  } else {
+    m.CrossLayerShare[layer] = 100;
+    m.CrossBoardWidth[layer] = 62;
+  }
+  ShowBoardWidthFields(layer);
+}
+
+void ShowBoardWidthFields(int layer) {
+  const CrossSectionModelRecord& m = CrossSectionModel;
   const int window = EditorWindow();
   const int i = layer;
   const bool detail = EditorOn(kBoardDetailCheck);
   const int net = kNetWidthField + i;
   if (EditorOn(kCrossLayerCheck + i)) {
-    if (m.CrossLayerShare[i] == 0) m.CrossLayerShare[i] = 100;
-    if (m.CrossBoardWidth[i] == 0) m.CrossBoardWidth[i] = 62;
     if (detail) {
       platform::SetText(window, BoardWidthField(i, 0), NumberText(platform::NearestInt(m.ElementWidth)));
       for (int j = 1; j <= 5; ++j) SetBoardField(i, j, "", false);
@@ -245,8 +255,6 @@ void RefreshBoardWidthFields(int layer) {
     }
     return;
   }
-  m.CrossLayerShare[i] = 100;
-  m.CrossBoardWidth[i] = 62;
   if (detail) {
     for (int j = 0; j <= 12; ++j) SetBoardField(i, j, NumberText("0"), j != 12);
     platform::Enable(window, net, false);
@@ -284,9 +292,14 @@ void ApplyBlockJointRule() {
 
 void ApplyFingerJointBottomRule() {
   if (FingerJointBottomAllowed(CrossSectionModel.MaterialIndex[1])) return;
+  ShowFingerJointBottomRule();
+  CrossSectionModel.FingerJointBottom = 0;
+}
+
+void ShowFingerJointBottomRule() {
+  if (FingerJointBottomAllowed(CrossSectionModel.MaterialIndex[1])) return;
   platform::SetState(EditorWindow(), kFingerJointBottomCheck, 0);
   platform::Enable(EditorWindow(), kFingerJointBottomCheck, false);
-  CrossSectionModel.FingerJointBottom = 0;
 }
 
 // Layer 2 is evaluated last: it also needs a timber material.

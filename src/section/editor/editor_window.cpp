@@ -127,13 +127,19 @@ void SetUpEditorControls() {
   }
 }
 
-void ClearFillInputs() {
+void ShowNoFillInputs() {
   const int window = EditorWindow();
   platform::SetState(window, kFillKindCombo, 0);
   platform::SetText(window, kFillAreaField, "");
   platform::SetState(window, kAutoFillAreaCheck, 0);
+  ShowFillKindCombo();
+  ShowFillAreaInputs(false);
+}
+
+void ClearFillInputs() {
+  ShowNoFillInputs();
   CrossSectionModel.FillKind = 0;
-  HandleFillKindCombo();
+  CrossSectionModel.FillArea = 0;
 }
 
 void ForgetSectionAnalysisState() {
