@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/images.h"
 #include "platform/windows.h"
+#include "section/editor/section_form_capture.h"
 #include "section/model/cross_section_model.h"
 #include "section/picture/cross_section_drawing.h"
 #include "section/picture/cross_section_picture.h"
@@ -74,7 +75,8 @@ void TearDown() {
 
 void DrawEightLayerSection(benchmark::State& state) {
   BuildEightLayers(state.range(0) != 0);
-  for (auto _ : state) DrawCrossSection();
+  const SectionPictureInput form = CaptureSectionPictureInput();
+  for (auto _ : state) DrawCrossSectionWith(form);
   TearDown();
 }
 BENCHMARK(DrawEightLayerSection)->Arg(1)->Arg(0)->ArgName("detailed")->Unit(benchmark::kMillisecond);

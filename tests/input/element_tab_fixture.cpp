@@ -107,7 +107,7 @@ void ElementTabFixture::UseLanguage(int language) {
   ElementSelection.ModelText = TextTables.Label[15];
 }
 
-void ElementTabFixture::WithLoadedSectionRemade(const std::function<void()>& use) {
+void ElementTabFixture::WithLoadedSectionRemade(const std::function<void(const SectionPictureInput&)>& use) {
   LookUpCatalogueOfFireClass();
   const auto decoded = DecodeCrossSectionRecord(
       std::span(ElementCatalogue.RecordBlock).subspan(std::size_t(DataReadPointer)), RecordSource::Catalogue);
@@ -115,8 +115,7 @@ void ElementTabFixture::WithLoadedSectionRemade(const std::function<void()>& use
   const std::optional<SectionFromRecord> section =
       LoadSectionFromRecord(decoded->Record, RecordSource::Catalogue, false, true);
   ASSERT_TRUE(section.has_value());
-  CrossSectionPictureForm = section->Picture;
-  use();
+  use(section->Picture);
 }
 
 bool ElementTabFixture::SwitchLanguageAsTheUserDoes(int language) {

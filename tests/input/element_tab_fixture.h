@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/main_window_controls.h"
+#include "section/analysis/section_from_record.h"
 #include "support/main_window_test.h"
 
 namespace element_test {
@@ -56,9 +57,9 @@ class ElementTabFixture : public test_support::MainWindowTest {
   // list, whose other lists the cascade refills.
   static void UseLanguage(int language);
   // Makes the loaded element's cross-section once more from its record, as
-  // the element loader makes it, with the picture's form values, and runs
-  // `use`.
-  static void WithLoadedSectionRemade(const std::function<void()>& use);
+  // the element loader makes it, and runs `use` with the picture's form
+  // values.
+  static void WithLoadedSectionRemade(const std::function<void(const SectionPictureInput&)>& use);
   // Switches the interface language as the user switches it, the element
   // chosen staying; false when it was that language already.
   static bool SwitchLanguageAsTheUserDoes(int language);

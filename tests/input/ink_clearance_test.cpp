@@ -70,9 +70,9 @@ class InkClearance : public element_test::ElementTabFixture {
   // The loaded element's cross-section, made once more from its record.
   static std::vector<std::string> SectionClashes() {
     std::vector<std::string> clashes;
-    WithLoadedSectionRemade([&clashes] {
+    WithLoadedSectionRemade([&clashes](const SectionPictureInput& picture) {
       clashes = OnScreenAndPaper(int(CrossSectionDrawing.Width), int(CrossSectionDrawing.Height),
-                                 kSectionPaperHeight, DrawCrossSectionInSession, DarkInk);
+                                 kSectionPaperHeight, [&picture] { DrawCrossSectionInSession(picture); }, DarkInk);
     });
     return clashes;
   }

@@ -49,9 +49,9 @@ class SketchClearance : public element_test::ElementTabFixture {
 
   // The loaded element's cross-section, made once more from its record.
   static RecordedPage RecordSection() {
-    WithLoadedSectionRemade([] {
+    WithLoadedSectionRemade([](const SectionPictureInput& picture) {
       EXPECT_TRUE(platform::StartDrawingRecording(int(CrossSectionDrawing.Width), int(CrossSectionDrawing.Height)));
-      DrawCrossSectionInSession();
+      DrawCrossSectionInSession(picture);
       platform::StopDrawing();
     });
     return platform::LastRecording().pages.at(0);

@@ -119,15 +119,16 @@ TEST_F(PictureStepsPdf, ShortReportDrawsItsPicturesAsLinesAndText) {
   platform::SetState(kMainWindow, kLongReportOption, 0);
   test_support::ScriptedDialogs().Answer(report_test::PdfPrinter(pdf_));
   PrintReport();
-  // The pictures' texts as drawn on the screen, the section's last: its
-  // replay leaves the element to be loaded again.
+  // The pictures' texts as drawn on the screen: the sketch as the last
+  // calculation left it, the section from the loaded element's record.
   const std::vector<platform::RecordedText> sketch = TextsOf(kSystemSketchWidth, kSystemSketchHeight, [] {
     DrawStaticSystemInSession();
     DrawLoadsInSession();
   });
   std::vector<platform::RecordedText> section;
-  WithLoadedSectionRemade([&section] {
-    section = TextsOf(int(CrossSectionDrawing.Width), int(CrossSectionDrawing.Height), DrawCrossSectionInSession);
+  WithLoadedSectionRemade([&section](const SectionPictureInput& picture) {
+    section = TextsOf(int(CrossSectionDrawing.Width), int(CrossSectionDrawing.Height),
+                      [&picture] { DrawCrossSectionInSession(picture); });
   });
   ASSERT_FALSE(sketch.empty());
   ASSERT_FALSE(section.empty());

@@ -14,8 +14,10 @@
 #include "platform/images.h"
 #include "platform/windows.h"
 #include "section/model/cross_section_model.h"
+#include "section/editor/section_form_capture.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/picture/cross_section_drawing.h"
+#include "section/picture/cross_section_picture.h"
 #include "support/user_actions.h"
 
 namespace test_support {
@@ -110,6 +112,10 @@ class CrossSectionPictureTest : public ::testing::Test {
   }
 
   static int Pixel(int x, int y) { return platform::ImagePixel(1, x, y); }
+
+  // The picture of the model and of the form values the controls hold, as
+  // the editor draws it.
+  static void DrawFormPicture() { DrawCrossSectionWith(CaptureSectionPictureInput()); }
 
   int window_ = kCrossSectionWindow;
 };

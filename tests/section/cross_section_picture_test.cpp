@@ -68,7 +68,7 @@ void ExpectProbes(const std::vector<Probe>& probes, const std::string& label = "
 
 TEST_F(FourLayerPictureTest, BoardsAndBandsCarryTheirOutlineOnePixelBeyondTheirRectangle) {
   BuildFourLayers();
-  DrawCrossSection();
+  DrawFormPicture();
   ExpectProbes({
       {99, 120, kDarkGreen},  {98, 120, kWhite},       // layer 1 board from x = 100
       {400, 120, kDarkGreen}, {401, 120, kWhite},      // ... to x = 399
@@ -86,7 +86,7 @@ TEST_F(FourLayerPictureTest, BoardsAndBandsCarryTheirOutlineOnePixelBeyondTheirR
 TEST_F(FourLayerPictureTest, CrossBoardCheckPaintsBandAndGapsOchre) {
   BuildFourLayers();
   Check(9043, true);
-  DrawCrossSection();
+  DrawFormPicture();
   ExpectProbes({{100, 70, kOchre}, {520, 70, kDarkGreen}, {560, 70, kOchre}, {790, 70, kOchre}});
 }
 
@@ -110,7 +110,7 @@ TEST_F(FourLayerPictureTest, CrossBoardCountsAndRestFollowBoardWidthAndShare) {
   };
   for (const Case& c : cases) {
     BuildFourLayers(c.board, c.share);
-    DrawCrossSection();
+    DrawFormPicture();
     const std::string label = "board " + std::to_string(c.board) + " share " + std::to_string(c.share);
     EXPECT_EQ(CrossSectionModel.DrawValueA[3], c.gap) << label;
     EXPECT_EQ(CrossSectionDrawing.CrossBoardCount[3], c.boards) << label;
@@ -122,9 +122,9 @@ TEST_F(FourLayerPictureTest, CrossBoardCountsAndRestFollowBoardWidthAndShare) {
 
 TEST_F(FourLayerPictureTest, ShareOfFivePercentKeepsTheGapOfTheLastDrawing) {
   BuildFourLayers(40, 50);
-  DrawCrossSection();
+  DrawFormPicture();
   BuildFourLayers(40, 5);
-  DrawCrossSection();
+  DrawFormPicture();
   EXPECT_EQ(CrossSectionModel.DrawValueA[3], 40);
   EXPECT_EQ(CrossSectionDrawing.CrossBoardCount[3], 4);
   EXPECT_EQ(CrossSectionDrawing.CrossGapCount[3], 3);
@@ -144,7 +144,7 @@ TEST_F(FourLayerPictureTest, UpperChainMarksEveryPieceOfTheUpperCrossLayer) {
   };
   for (const Case& c : cases) {
     BuildFourLayers(c.board, c.board == 0 ? 100 : 50);
-    DrawCrossSection();
+    DrawFormPicture();
     EXPECT_EQ(CrossSectionDrawing.UpperCrossLayer, 3);
     EXPECT_EQ(BlackInRow(24, 480, 820), c.ticks) << "board " << c.board;
     ExpectProbes({{500, 20, kBlack}, {500, 27, kBlack}, {500, 28, kWhite}, {500, 19, kWhite},
@@ -158,7 +158,7 @@ TEST_F(FourLayerPictureTest, UpperChainMarksEveryPieceOfTheUpperCrossLayer) {
 TEST_F(FourLayerPictureTest, LowerChainDimensionsTheBoardsOfItsLayer) {
   BuildFourLayers();
   CrossSectionModel.DimensionLineLayerA = 1;
-  DrawCrossSection();
+  DrawFormPicture();
   EXPECT_EQ(BlackInRow(142, 60, 460), (std::set<int>{100, 400}));
   ExpectProbes({{100, 137, kBlack}, {100, 144, kBlack}, {100, 145, kWhite}, {100, 136, kWhite},
                 {90, 140, kBlack}, {89, 140, kWhite}, {409, 140, kBlack}, {410, 140, kWhite}});
@@ -167,7 +167,7 @@ TEST_F(FourLayerPictureTest, LowerChainDimensionsTheBoardsOfItsLayer) {
 // The ruler runs from y = 25 over Y - 20 = 110 px, its last pixel at 134.
 TEST_F(FourLayerPictureTest, RulerEndsFivePixelsBelowTheSection) {
   BuildFourLayers();
-  DrawCrossSection();
+  DrawFormPicture();
   ExpectProbes({{32, 24, kWhite}, {32, 25, kBlack}, {32, 134, kBlack}, {33, 100, kWhite}});
 }
 
@@ -191,7 +191,7 @@ TEST_F(FourLayerPictureTest, BlockJointBarOrAcousticSlotsOnLayerOne) {
     BuildFourLayers();
     Check(5191, c.blockJoint);
     Combo(5021, {"C24", "C30", "GL24h", "Akustik WT"}, c.acoustic ? 3 : 0);
-    DrawCrossSection();
+    DrawFormPicture();
     ExpectProbes({{200, 110, c.bar}, {200, 111, c.bar}, {200, 114, kDarkGreen}, {112, 125, c.slot},
                   {112, 118, kDarkGreen}, {106, 125, kDarkGreen}},
                  c.name);
@@ -216,7 +216,7 @@ TEST_F(FourLayerPictureTest, DetailBlocksAboveAndBelowTheLayers) {
   Field(6110, "400");
   Field(6060, "50");
   Check(6070, true);
-  DrawCrossSection();
+  DrawFormPicture();
 
   EXPECT_EQ(CrossSectionDrawing.TotalHeight, 130);
   EXPECT_EQ(CrossSectionModel.CrossLayerShare[9], 100);
@@ -267,7 +267,7 @@ TEST_F(CrossSectionPictureTest, GlulamAndAbsorberColourTheJointsAndTheStrip) {
     CrossSectionModel.DrawFlag[2] = c.absorber ? 1 : 0;
     Combo(5022, {"BSSH 640", "BSSH 640/C30", "BSSH 1320"}, 2);
     CrossSectionDrawing.GlulamMaterialText = "";
-    DrawCrossSection();
+    DrawFormPicture();
     ExpectProbes({{225, 77, c.joint}, {90, 65, kWhite}, {520, 65, c.band}, {650, 65, c.middle}, {591, 75, c.middle},
                   {589, 75, c.band}},
                  c.name);
@@ -288,10 +288,10 @@ TEST_F(CrossSectionPictureTest, GlulamNameStandsOnItsLayerOnAWhiteCell) {
   CrossSectionModel.GlulamOption[2] = 1;
   CrossSectionModel.GlulamLayer = 2;
   Combo(5022, {"BSSH 640", "BSSH 640/C30", "BSSH 1320"}, 2);
-  DrawCrossSection();
+  DrawFormPicture();
   const int width = platform::ImageWidth(1), height = platform::ImageHeight(1);
   ASSERT_TRUE(platform::StartDrawingRecording(width, height));
-  DrawCrossSectionInSession();
+  DrawCrossSectionInSession(CaptureSectionPictureInput());
   platform::StopDrawing();
   const platform::RecordedPage& page = platform::LastRecording().pages.at(0);
   int found = 0;
@@ -344,7 +344,7 @@ TEST_F(CrossSectionPictureTest, TotalHeightCountsTheDrawnBlocksRoundedHalfToEven
     Field(6040, "7.5");
     Field(6110, c.bottomWidth);
     CrossSectionDrawing.TotalHeight = 777;
-    DrawCrossSection();
+    DrawFormPicture();
     EXPECT_EQ(CrossSectionDrawing.TotalHeight, c.expected) << c.name;
   }
 }
@@ -354,7 +354,7 @@ TEST_F(CrossSectionPictureTest, NoThicknessOrNoWidthLeavesAWhitePicture) {
     BuildSection(width, {{.thickness = 20, .jointsAndBoards = {{0, 400}}}});
     if (width != 0) CrossSectionModel.TotalThickness = 0;
     CrossSectionDrawing.TotalHeight = 777;
-    DrawCrossSection();
+    DrawFormPicture();
     int coloured = 0;
     for (int y = 0; y < 260; ++y)
       for (int x = 0; x < 830; ++x) coloured += Pixel(x, y) != kWhite;
@@ -383,7 +383,7 @@ TEST_F(CrossSectionPictureTest, SimplifiedPictureShowsNetWidthsAndContactJoints)
   Combo(5023, {"BSSH 640", "BSSH 640/C30", "BSSH 1320"}, 1);
   CrossSectionModel.ContactJointWidth[2] = 100;
   CrossSectionModel.ContactJointWidth[3] = 200;
-  DrawCrossSection();
+  DrawFormPicture();
   EXPECT_EQ(CrossSectionModel.NetWidth[2], 400);
   EXPECT_EQ(CrossSectionDrawing.GlulamMaterialText, "BSSH 640/C30");
   ExpectProbes({
@@ -414,7 +414,7 @@ TEST_F(CrossSectionPictureTest, CrossLayerRangesByLayerCount) {
       CrossSectionModel = {};
       CrossSectionModel.LayerCount = static_cast<std::uint8_t>(c.n);
       CrossSectionModel.IsCrossLayer[layer] = 1;
-      DrawCrossSection();
+      DrawFormPicture();
       const bool lower = layer >= c.lowerFirst && layer <= c.lowerLast;
       const bool upper = layer >= c.upperFirst && layer <= c.upperLast;
       EXPECT_EQ(CrossSectionDrawing.LowerCrossLayer, lower ? layer : 0) << "n " << c.n << " layer " << layer;
@@ -427,7 +427,7 @@ TEST_F(CrossSectionPictureTest, CrossLayerRangesByLayerCount) {
 TEST_F(CrossSectionPictureTest, HighestCrossLayerOfARangeIsDimensioned) {
   CrossSectionModel.LayerCount = 8;
   for (const int layer : {2, 3, 6}) CrossSectionModel.IsCrossLayer[layer] = 1;
-  DrawCrossSection();
+  DrawFormPicture();
   EXPECT_EQ(CrossSectionDrawing.LowerCrossLayer, 3);
   EXPECT_EQ(CrossSectionDrawing.UpperCrossLayer, 6);
 }
@@ -446,19 +446,19 @@ TEST_F(CrossSectionPictureTest, AbsurdStoredValuesStillGiveAPicture) {
                         {.thickness = 20, .jointsAndBoards = {{0, 2000000000}}},
                     });
   CrossSectionModel.BoardWidth[0][1] = -2000000000;
-  DrawCrossSection();
+  DrawFormPicture();
   EXPECT_FLOAT_EQ(CrossSectionDrawing.CrossBoardCount[2], 8.8e9f);
   EXPECT_EQ(CrossSectionDrawing.CrossBoardCount[3], 2);
 
   CrossSectionModel.LayerCount = 255;
-  DrawCrossSection();
+  DrawFormPicture();
   EXPECT_EQ(CrossSectionDrawing.LowerCrossLayer, 3);
   EXPECT_EQ(CrossSectionDrawing.UpperCrossLayer, 0);
 
   Check(5010, true);
   Field(5110, "400");
   Field(5030, std::string(400, '9'));
-  DrawCrossSection();
+  DrawFormPicture();
   EXPECT_EQ(Pixel(0, 0), kWhite);
 }
 

@@ -35,7 +35,7 @@ class SectionTotals : public element_test::ElementTabFixture, public ::testing::
 
 TEST_P(SectionTotals, StandWholeInsideThePicture) {
   UserChooseElement({"SARVO Rippe K5", "NSI (38,5mm)", "_z0_p0", "geschlossen", GetParam(), "R-0"});
-  WithLoadedSectionRemade([] {
+  WithLoadedSectionRemade([](const SectionPictureInput& picture) {
     const float width = CrossSectionDrawing.Width;
     const float height = CrossSectionDrawing.Height;
     for (const PictureSize& size : kPictureSizes) {
@@ -43,7 +43,7 @@ TEST_P(SectionTotals, StandWholeInsideThePicture) {
       CrossSectionDrawing.Width = float(size.width);
       CrossSectionDrawing.Height = float(size.height);
       ASSERT_TRUE(platform::StartDrawingRecording(size.width, size.height));
-      DrawCrossSectionInSession();
+      DrawCrossSectionInSession(picture);
       platform::StopDrawing();
       const platform::RecordedPage& page = platform::LastRecording().pages.at(0);
       int totals = 0;

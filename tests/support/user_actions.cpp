@@ -37,30 +37,20 @@ int NextTimestamp() {
   return timestamp;
 }
 
+// A user clicks on what the window system has shown: let it finish first.
 void SendMouse(QWidget* target, const QPoint& local, Qt::MouseButton button, QEvent::Type type, int timestamp) {
   QWidget* top = target->window();
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  if (top->isVisible() && top->windowHandle()) {
-    // A user clicks on what the window system has shown: let it finish first.
-    QCoreApplication::processEvents();
-    qt_handleMouseEvent(top->windowHandle(), target->mapTo(top, local), target->mapToGlobal(local), held, button,
-                        type, Qt::NoModifier, timestamp);
-    return;
-  }
-  // A never-shown window has no window-system side: the widget gets the
-  // event straight.
-  QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
+  QCoreApplication::processEvents();
+  qt_handleMouseEvent(top->windowHandle(), target->mapTo(top, local), target->mapToGlobal(local), held, button, type,
+                      Qt::NoModifier, timestamp);
 }
 
+// The toolkit tells a double click by the short time between the presses.
 void MouseClick(QWidget* target, const QPoint& local, Qt::MouseButton button, int clicks) {
   int timestamp = NextTimestamp();
   for (int click = 0; click < clicks; ++click) {
-    const bool second = click > 0;
-    // Sent straight, the second press of a double click is announced as such.
-    const bool shown = target->window()->isVisible();
-    SendMouse(target, local, button, second && !shown ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress,
-              ++timestamp);
+    SendMouse(target, local, button, QEvent::MouseButtonPress, ++timestamp);
     SendMouse(target, local, button, QEvent::MouseButtonRelease, ++timestamp);
   }
 }
@@ -103,7 +93,7 @@ QWidget* TypingTarget(int window, int control) {
 }
 
 void ActivateForInput(QWidget* top) {
-  if (!top->isVisible() || top->isActiveWindow()) return;
+  if (top->isActiveWindow()) return;
   top->activateWindow();
   QCoreApplication::processEvents();
 }

@@ -1,7 +1,6 @@
 // User actions for tests. Each goes through the same widgets, toolkit
 // signals and event queue as real input, so the layer's event rules are
-// exercised as a user would exercise them. Windows that need focus events
-// must be shown; a never-shown window gets none.
+// exercised as a user would exercise them.
 #pragma once
 
 #include <functional>

@@ -15,8 +15,11 @@ void BuildCrossSectionEditorHeader();
 void BuildLayerRows();
 // The finger-joint checks 8043 / 8044 with the model's flags.
 void CreateFingerJointChecks();
-// Before a rebuild: hides the rows of the current layer count and the frames,
+// Before a rebuild: hides the rows of a form of n layers and the frames,
 // turns both finger-joint checks on and enables the bottom one.
+void HideLayerRows(int n);
+// The same for the current layer count; the model's finger joints go on
+// with their checks.
 void UpdateLayerRowVisibility();
 // Selects the whole text of every number field, so that typing into a field
 // that gets the focus replaces its content.
@@ -33,6 +36,8 @@ void ResetEditorToNewSection();
 void StartNewSection();
 // The fill inputs of a new form: no fill kind, no area, no automatic area.
 void ClearFillInputs();
+// The same in the form alone.
+void ShowNoFillInputs();
 // What a new section keeps of the analysis state: no cross-layer marks or
 // bottom settings, no acoustic scaling of layer 1.
 void ForgetSectionAnalysisState();

@@ -99,7 +99,7 @@ bool ApplyCrossSection() {
     return false;
   }
   CreateSectionPicture();
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
   LeaveEditor();
   return true;
 }

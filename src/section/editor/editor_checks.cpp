@@ -17,16 +17,14 @@ namespace {
 constexpr const char* kWarning = "ACHTUNG !";
 constexpr const char* kStrongWarning = "!!! Achtung !!!";
 
-int Window() { return EditorWindow(); }
-
-long FieldValue(int field) { return platform::WholeValue(platform::GetText(Window(), field)); }
+long FieldValue(int field) { return platform::WholeValue(platform::GetText(EditorWindow(), field)); }
 
 // The message, the flag, and after OK the valid value with the focus.
 void Refuse(const std::string& title, const std::string& text, int field, const std::string& value) {
   platform::MessageBox(title, text);
   CrossSectionInputError = 1;
-  platform::SetText(Window(), field, NumberText(value));
-  platform::SetFocus(Window(), field);
+  platform::SetText(EditorWindow(), field, NumberText(value));
+  platform::SetFocus(EditorWindow(), field);
 }
 
 // A share or cross-board width of every cross layer within [low, high].
@@ -35,8 +33,8 @@ void CheckCrossLayerValues(int fieldBase, std::int32_t* values, long low, long h
   for (int i = 1; i <= CrossSectionModel.LayerCount; ++i) {
     const long value = FieldValue(fieldBase + i);
     values[i] = std::int32_t(value);
-    if (value > 0) platform::SetText(Window(), fieldBase + i, NumberText(value));
-    const bool crossLayer = platform::GetState(Window(), kCrossLayerCheck + i) == 1;
+    if (value > 0) platform::SetText(EditorWindow(), fieldBase + i, NumberText(value));
+    const bool crossLayer = EditorOn(kCrossLayerCheck + i);
     if (crossLayer && (value > high || value < low)) Refuse(kWarning, text, fieldBase + i, reset);
   }
 }
@@ -51,7 +49,7 @@ int LayerOfBoardField(int field) {
 // and must run again.
 bool ElementWidthFits() {
   CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = Window();
+  const int window = EditorWindow();
   const int n = m.LayerCount;
   const long width = FieldValue(kElementWidthField);
   m.ElementWidth = float(width);
@@ -62,7 +60,7 @@ bool ElementWidthFits() {
   for (int i = 1; i <= n; ++i) {
     if (m.IsCrossLayer[i] == 0) widest = std::max(widest, platform::NearestInt(m.NetWidth[i]));
   }
-  const bool detail = platform::GetState(window, kBoardDetailCheck) == 1;
+  const bool detail = EditorOn(kBoardDetailCheck);
   for (int i = 1; i <= n; ++i) {
     if (!detail) {
       // Compared rounded, as W is, so the raised width always fits.
@@ -107,8 +105,8 @@ void CheckBoardWidth() {
 
 void CheckBoardAndJointSum(int triggerField) {
   CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = Window();
-  if (platform::GetState(window, kBoardDetailCheck) != 1) return;
+  const int window = EditorWindow();
+  if (!EditorOn(kBoardDetailCheck)) return;
   for (int i = 1; i <= m.LayerCount; ++i) {
     m.LayerValueA[i] = 0;
     m.NetWidth[i] = 0;
@@ -146,7 +144,7 @@ void CheckBoardAndJointSum(int triggerField) {
 
 void CheckLayerNetWidth() {
   CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = Window();
+  const int window = EditorWindow();
   const int n = m.LayerCount;
   for (int i = 1; i <= n; ++i) {
     if (m.IsCrossLayer[i] == 1) {
@@ -170,7 +168,7 @@ void CheckLayerNetWidth() {
 
 void CheckContactJointWidth() {
   CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = Window();
+  const int window = EditorWindow();
   for (int i = 2; i <= m.LayerCount; ++i) {
     const int field = kContactJointField + i;
     m.ContactJointWidth[i] = std::int32_t(FieldValue(field));

@@ -16,6 +16,7 @@
 #include "section/editor/editor_model_reads.h"
 #include "section/editor/editor_navigation.h"
 #include "section/editor/editor_refresh.h"
+#include "section/editor/section_form_capture.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-int Window() { return EditorWindow(); }
 int LayerCount() { return CrossSectionModel.LayerCount; }
 bool Between(int control, int low, int high) { return control >= low && control <= high; }
 
@@ -35,7 +35,7 @@ void FormatAndSetUp() {
 
 // The refresh tail of most rows.
 void Tail() {
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
   FormatAndSetUp();
   HandleFillAreaInput();
 }
@@ -45,7 +45,7 @@ void ApplyCrossLayerRulesToAll() {
 }
 
 void OnLayerCount(int) {
-  if (platform::GetState(Window(), kLayerCountCombo) == LayerCount() - 1) return;
+  if (platform::GetState(EditorWindow(), kLayerCountCombo) == LayerCount() - 1) return;
   CrossSectionModel.IsNewSection = 0;
   UpdateLayerRowVisibility();
   BuildLayerRows();
@@ -60,7 +60,7 @@ void OnLayerCount(int) {
   ReadGlulamOptions();
   FillMaterialCombos();
   NormaliseAbsorberFields();
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
   FormatAndSetUp();
   BuildEditorFocusLists();
 }
@@ -69,7 +69,7 @@ void OnBoardDetail(int) {
   CrossSectionModel.BoardDetailMode = std::uint8_t(EditorOn(kBoardDetailCheck));
   RefreshAndCheckLayerRows();
   ReadGlulamOptions();
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
   FormatAndSetUp();
   BuildEditorFocusLists();
   ShowTopCrossLayerBlock();
@@ -80,7 +80,7 @@ void OnBoardDetail(int) {
 
 // A cross layer has no block joint above or below it and is no glulam layer.
 void OnCrossLayerCheck(int control) {
-  const int window = Window();
+  const int window = EditorWindow();
   const int i = control - kCrossLayerCheck;
   const bool crossLayer = EditorOn(control);
   CrossSectionModel.IsCrossLayer[i] = std::uint8_t(crossLayer);
@@ -113,11 +113,11 @@ void OnElementWidth(int) {
 
 void OnMaterial(int) {
   ReadMaterialSelections();
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
 }
 
 void LockLayerTwoFields() {
-  const int window = Window();
+  const int window = EditorWindow();
   if (EditorOn(kBoardDetailCheck)) {
     for (int j = 0; j <= 11; ++j) {
       if (BoardFieldKept(true, j)) continue;
@@ -138,13 +138,13 @@ void LockLayerTwoFields() {
 }
 
 void ReleaseLayerTwo() {
-  const int window = Window();
+  const int window = EditorWindow();
   platform::Enable(window, kCrossLayerCheck + 2, true);
   platform::Enable(window, kFingerJointBottomCheck, true);
   ApplyCrossLayerRulesToAll();
   ReadGlulamOptions();
   FillMaterialCombos();
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
   FormatAndSetUp();
 }
 
@@ -153,7 +153,7 @@ void ReleaseLayerTwo() {
 // are; so does an acoustic choice that a third cross layer refused.
 void ApplyAcousticLayerRule(int) {
   CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = Window();
+  const int window = EditorWindow();
   if (m.MaterialIndex[1] == kAcousticBoardItem) {
     platform::SetState(window, kCrossLayerCheck + 2, 1);
     platform::Enable(window, kCrossLayerCheck + 2, false);
@@ -169,7 +169,7 @@ void ApplyAcousticLayerRule(int) {
       UpdateGlulamOptions();
       ReadGlulamOptions();
       FillMaterialCombos();
-      DrawCrossSection();
+      DrawCrossSectionWith(CaptureSectionPictureInput());
       LockLayerTwoFields();
       FormatAndSetUp();
       return;
@@ -197,13 +197,13 @@ void OnCrossBoardWidth(int) {
   Tail();
 }
 
-void Draw(int) { DrawCrossSection(); }
+void Draw(int) { DrawCrossSectionWith(CaptureSectionPictureInput()); }
 
 // A no-choice option ("kein BSSH", "keine Blockfuge") and the per-layer
 // checks base + i, i = first..n-1, exclude each other; with no check left
 // on, the no-choice option comes back.
 void ApplyExclusiveChoice(int control, int noChoice, int base, int first) {
-  const int window = Window();
+  const int window = EditorWindow();
   const int last = LayerCount() - 1;
   if (control == noChoice) {
     if (!EditorOn(noChoice)) return;
@@ -229,7 +229,7 @@ void OnGlulam(int control) {
 
 void OnBlockJoint(int control) {
   ApplyExclusiveChoice(control, kBlockJointOption, kBlockJointOption, 1);
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
 }
 
 void OnFingerJoints(int) {
@@ -239,7 +239,7 @@ void OnFingerJoints(int) {
 
 void RedrawDetailBlock() {
   NormaliseAbsorberFields();
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
   RecomputeLayerThicknesses();
   FormatAndSetUp();
 }
@@ -280,7 +280,7 @@ void OnBottomBlockChecks(int) {
 
 void OnAbsorberFields(int) {
   NormaliseAbsorberFields();
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
   FormatAndSetUp();
 }
 
@@ -292,7 +292,7 @@ void Nothing(int) {}
 
 void OnBoardField(int control) {
   CheckBoardAndJointSum(control);
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
   ComputeNetAndContactWidths();
   CheckContactJointWidth();
   FormatAndSetUp();
@@ -340,9 +340,9 @@ const Reaction kReactions[] = {
     {[](int c) { return Between(c, kCrossBoardWidthField + 2, kCrossBoardWidthField + 7); },
                                                                                true,  true,  OnCrossBoardWidth},
     {[](int c) { return Between(c, kCrossBoardCheck + 2, kCrossBoardCheck + 7); }, false, false, Draw},
-    {[](int c) { return Between(c, kGlulamOption + 1, kGlulamOption + 8) && platform::Exists(Window(), c); },
+    {[](int c) { return Between(c, kGlulamOption + 1, kGlulamOption + 8) && platform::Exists(EditorWindow(), c); },
                                                                                true,  false, OnGlulam},
-    {[](int c) { return Between(c, kBlockJointOption, kBlockJointOption + 7) && platform::Exists(Window(), c); },
+    {[](int c) { return Between(c, kBlockJointOption, kBlockJointOption + 7) && platform::Exists(EditorWindow(), c); },
                                                                                false, false, OnBlockJoint},
     {[](int c) { return c == kFingerJointBottomCheck || c == kFingerJointTopCheck; }, true, false, OnFingerJoints},
     {[](int c) { return c == kTopCrossLayerCheck; },                           true,  false, OnTopBlockCheck},

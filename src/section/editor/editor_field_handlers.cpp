@@ -14,8 +14,7 @@
 
 namespace {
 
-int Window() { return EditorWindow(); }
-long FieldValue(int field) { return platform::WholeValue(platform::GetText(Window(), field)); }
+long FieldValue(int field) { return platform::WholeValue(platform::GetText(EditorWindow(), field)); }
 
 std::string WithDecimalPoints(std::string text) {
   std::replace(text.begin(), text.end(), ',', '.');
@@ -24,7 +23,7 @@ std::string WithDecimalPoints(std::string text) {
 
 // A thickness of a detail block: decimal point, and never below 0.
 void NormaliseBlockThickness(int field) {
-  const int window = Window();
+  const int window = EditorWindow();
   platform::SetText(window, field, WithDecimalPoints(platform::GetText(window, field)));
   if (platform::DecimalValue(platform::GetText(window, field)) < 0) platform::SetText(window, field, NumberText("0"));
 }
@@ -41,7 +40,7 @@ struct DetailBlockFields {
 
 void HandleDetailBlock(const DetailBlockFields& block) {
   CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = Window();
+  const int window = EditorWindow();
   if (!EditorOn(block.check)) return;
   if (FieldValue(block.offsetField) + FieldValue(block.widthField) > platform::NearestInt(m.ElementWidth)) {
     platform::SetText(window, block.offsetField, NumberText("0"));
@@ -62,7 +61,7 @@ void HandleDetailBlock(const DetailBlockFields& block) {
 // The dimension-line layer of a field, 0 (and the field blank) outside 1..n.
 std::int32_t FieldDimensionLineLayer(int field) {
   const std::int32_t layer = DimensionLineLayer(FieldValue(field), CrossSectionModel.LayerCount);
-  if (layer == 0) platform::SetText(Window(), field, NumberText(""));
+  if (layer == 0) platform::SetText(EditorWindow(), field, NumberText(""));
   return layer;
 }
 
@@ -81,7 +80,7 @@ void HandleAcousticBottomField() {
 
 void NormaliseAbsorberFields() {
   CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = Window();
+  const int window = EditorWindow();
   m.DimensionLineLayerA = FieldDimensionLineLayer(kDimensionLineFieldA);
   m.DimensionLineLayerB = FieldDimensionLineLayer(kDimensionLineFieldB);
   if (FieldValue(kDimensionLineFieldA) == FieldValue(kDimensionLineFieldB)) {
@@ -100,20 +99,20 @@ void NormaliseAbsorberFields() {
   }
 }
 
-void HandleFillKindCombo() {
-  CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = Window();
+int ShowFillKindCombo() {
+  const int window = EditorWindow();
   if (EditorOn(kBoardDetailCheck)) {
     platform::Enable(window, kFillKindCombo, true);
   } else {
     platform::SetState(window, kFillKindCombo, 0);
     platform::Enable(window, kFillKindCombo, false);
-    m.FillKind = 0;
   }
-  const int item = platform::GetState(window, kFillKindCombo);
-  if (item >= 0 && item <= 2) m.FillKind = std::uint8_t(item);
-  m.FillArea = 0;
-  if (m.FillKind == 0) {
+  return platform::GetState(window, kFillKindCombo);
+}
+
+void ShowFillAreaInputs(bool fill) {
+  const int window = EditorWindow();
+  if (!fill) {
     platform::SetState(window, kAutoFillAreaCheck, 0);
     platform::Enable(window, kAutoFillAreaCheck, false);
     platform::SetText(window, kFillAreaField, "");
@@ -124,11 +123,18 @@ void HandleFillKindCombo() {
   }
 }
 
-void HandleFillAreaInput() {
+void HandleFillKindCombo() {
   CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = Window();
-  m.FillKind = std::uint8_t(std::max(platform::GetState(window, kFillKindCombo), 0));
-  if (m.FillKind > 0) {
+  if (!EditorOn(kBoardDetailCheck)) m.FillKind = 0;
+  const int item = ShowFillKindCombo();
+  if (item >= 0 && item <= 2) m.FillKind = std::uint8_t(item);
+  m.FillArea = 0;
+  ShowFillAreaInputs(m.FillKind != 0);
+}
+
+void ShowFillAreaInput() {
+  const int window = EditorWindow();
+  if (platform::GetState(window, kFillKindCombo) > 0) {
     const bool automatic = EditorOn(kAutoFillAreaCheck);
     if (automatic) platform::SetText(window, kFillAreaField, "");
     platform::Enable(window, kFillAreaField, !automatic);
@@ -138,13 +144,19 @@ void HandleFillAreaInput() {
     platform::SetText(window, kFillAreaField, platform::FormatFixed(platform::DecimalValue(text), 2));
     platform::SelectAllText(window, kFillAreaField);
   }
+}
+
+void HandleFillAreaInput() {
+  CrossSectionModelRecord& m = CrossSectionModel;
+  const int window = EditorWindow();
+  ShowFillAreaInput();
   m.FillKind = std::uint8_t(std::max(platform::GetState(window, kFillKindCombo), 0));
   m.FillArea = FillAreaOfInputs(m.FillKind, EditorOn(kAutoFillAreaCheck),
                                 platform::DecimalValue(platform::GetText(window, kFillAreaField)));
 }
 
 void ReadExtraDeadLoadField() {
-  const int window = Window();
+  const int window = EditorWindow();
   const std::string text = WithDecimalPoints(platform::GetText(window, kExtraDeadLoadField));
   platform::SetText(window, kExtraDeadLoadField, text);
   const float load = float(platform::DecimalValue(text));
@@ -154,7 +166,7 @@ void ReadExtraDeadLoadField() {
 }
 
 void FormatEditorNumberFields() {
-  const int window = Window();
+  const int window = EditorWindow();
   const int n = CrossSectionModel.LayerCount;
   const auto format = [window](int field) {
     if (platform::Exists(window, field)) {

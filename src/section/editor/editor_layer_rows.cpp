@@ -222,7 +222,7 @@ void BuildLayerRows() {
   // The combo lists the counts 1..8.
   const long count = platform::WholeValue(platform::GetText(window, kLayerCountCombo));
   CrossSectionModel.LayerCount = std::uint8_t(std::clamp(count, 1L, 8L));
-  const bool detail = platform::GetState(window, kBoardDetailCheck) == 1;
+  const bool detail = EditorOn(kBoardDetailCheck);
   for (int i = CrossSectionModel.LayerCount; i >= 1; --i) BuildLayerRow(window, i, detail);
   BuildGlulamAndBlockJointChoices(window);
   BuildDetailBlocks(window);
@@ -231,9 +231,8 @@ void BuildLayerRows() {
   BuildTableFrames(window);
 }
 
-void UpdateLayerRowVisibility() {
+void HideLayerRows(int n) {
   const int window = EditorWindow();
-  const int n = CrossSectionModel.LayerCount;
   for (int i = 1; i <= n; ++i) {
     // Label, check, combo, thickness, share, boards and joints, net width and
     // contact joint; the block-joint check (k = 19) goes by its own rule.
@@ -246,10 +245,14 @@ void UpdateLayerRowVisibility() {
     if (i > 1 && i < n) platform::Show(window, kGlulamOption + i, false);
   }
   for (int k = 1; k <= n + 8; ++k) platform::Show(window, kTableFrame + k, false);
-  // The model follows the checks, so that Save stores what the form shows.
   platform::SetState(window, kFingerJointBottomCheck, 1);
   platform::SetState(window, kFingerJointTopCheck, 1);
   platform::Enable(window, kFingerJointBottomCheck, true);
+}
+
+void UpdateLayerRowVisibility() {
+  HideLayerRows(CrossSectionModel.LayerCount);
+  // The model follows the checks, so that Save stores what the form shows.
   CrossSectionModel.FingerJointBottom = 1;
   CrossSectionModel.FingerJointTop = 1;
 }

@@ -25,6 +25,12 @@ void SetComboItems(int window, int combo, const std::array<const char*, 3>& item
   for (int item = 0; item < int(items.size()); ++item) platform::SetItemText(window, combo, item, items[item]);
 }
 
+// Layer i's combo lists the glulam names, `item` selected.
+void ListGlulamItems(int window, int layer, int item) {
+  SetComboItems(window, kMaterialCombo + layer, kGlulamItemNames);
+  platform::SetState(window, kMaterialCombo + layer, item);
+}
+
 }  // namespace
 
 void ResetCrossSectionModel() {
@@ -75,14 +81,22 @@ void FillMaterialCombos() {
     m.GlulamItemsListed[i] = 0;
   }
   for (int i = 1; i <= m.LayerCount - 1; ++i) {
-    if (!platform::Exists(window, kGlulamOption + i) || platform::GetState(window, kGlulamOption + i) != 1) continue;
+    if (!EditorOn(kGlulamOption + i)) continue;
     m.GlulamLayer = i;
     if (i == 1) continue;
     m.GlulamSavedItem[i] = platform::GetState(window, kMaterialCombo + i);
     m.SavedGlulamMaterial = m.GlulamSavedItem[i];
-    SetComboItems(window, kMaterialCombo + i, kGlulamItemNames);
-    platform::SetState(window, kMaterialCombo + i, m.RestoreGlulamItem == 1 ? m.LoadedGlulamItem : kGlulamItemOnSwitch);
+    ListGlulamItems(window, i, m.RestoreGlulamItem == 1 ? m.LoadedGlulamItem : kGlulamItemOnSwitch);
     m.GlulamItemsListed[i] = 1;
+  }
+}
+
+void ShowGlulamItems() {
+  const CrossSectionModelRecord& m = CrossSectionModel;
+  const int window = EditorWindow();
+  for (int i = 2; i <= m.LayerCount - 1; ++i) {
+    if (m.GlulamItemsListed[i] != 1) continue;
+    ListGlulamItems(window, i, m.LoadedGlulamItem);
   }
 }
 
@@ -105,17 +119,17 @@ void RecomputeLayerThicknesses() {
   // The shown total includes the detail blocks in use; their fields take a
   // decimal point only.
   double shown = m.TotalThickness;
-  if (platform::GetState(window, kTopCrossLayerCheck) == 1) {
+  if (EditorOn(kTopCrossLayerCheck)) {
     shown += platform::DecimalValue(platform::GetText(window, kTopThicknessField));
   }
-  if (platform::GetState(window, kAcousticBottomCheck) == 1) {
+  if (EditorOn(kAcousticBottomCheck)) {
     shown += platform::DecimalValue(platform::GetText(window, kBottomThicknessLowField));
     shown += platform::DecimalValue(platform::GetText(window, kBottomThicknessHighField));
   }
   platform::SetText(window, kTotalThicknessText, RightAlign(platform::FormatFixed(shown, 1) + " ", 11));
 
   std::array<std::uint8_t, 10> crossLayer{};
-  for (int i = 1; i <= n; ++i) crossLayer[size_t(i)] = platform::GetState(window, kCrossLayerCheck + i) == 1 ? 1 : 0;
+  for (int i = 1; i <= n; ++i) crossLayer[size_t(i)] = EditorOn(kCrossLayerCheck + i) ? 1 : 0;
   m.MaxLamellaCount = MaxLamellaCountOf(m, crossLayer);
 }
 

@@ -16,6 +16,10 @@ void ReadGlulamOptions();
 void ReadMaterialSelections();
 // Gives every material combo the items its layer's glulam check calls for.
 void FillMaterialCombos();
+// The glulam names in the combos of the layers whose model lists them, the
+// loaded glulam item selected: the combos of freshly built rows as the
+// model has them.
+void ShowGlulamItems();
 // Thicknesses from the thickness fields, their total (also shown in the
 // total-height text) and MaxLamellaCount.
 void RecomputeLayerThicknesses();

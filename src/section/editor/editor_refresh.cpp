@@ -20,16 +20,15 @@ namespace {
 
 constexpr float kGlulamThicknessLimit = 40.1f;  // mm; thicker layers cannot be glulam
 
-int Window() { return EditorWindow(); }
 bool InnerLayer(int layer) { return layer > 1 && layer < CrossSectionModel.LayerCount; }
 bool InnerCrossLayer(int layer) { return InnerLayer(layer) && EditorOn(kCrossLayerCheck + layer); }
-bool AcousticLayerOneChosen() { return platform::GetState(Window(), kMaterialCombo + 1) == kAcousticBoardItem; }
+bool AcousticLayerOneChosen() { return platform::GetState(EditorWindow(), kMaterialCombo + 1) == kAcousticBoardItem; }
 
 // Only the checks of the form's rows are addressed, never those of rows an
 // earlier, larger build left hidden.
 void EnableLayerCheck(int layer, bool enabled) {
   if (layer < 1 || layer > CrossSectionModel.LayerCount) return;
-  platform::Enable(Window(), kCrossLayerCheck + layer, enabled);
+  platform::Enable(EditorWindow(), kCrossLayerCheck + layer, enabled);
 }
 
 void EnableAllLayerChecks(bool enabled) {
@@ -43,8 +42,8 @@ void LockNeighbours(int layer) {
 
 void SetBoardField(int layer, int j, const std::string& text, bool enabled) {
   const int field = BoardWidthField(layer, j);
-  platform::SetText(Window(), field, text);
-  platform::Enable(Window(), field, enabled);
+  platform::SetText(EditorWindow(), field, text);
+  platform::Enable(EditorWindow(), field, enabled);
 }
 
 // Counts the checked cross layers and keeps the first two as the marks.
@@ -69,7 +68,7 @@ int CountCrossLayers(int& third) {
 // check be ticked, and Open refuses a file that holds one. Any other third
 // one, the one found last, goes off. The model then follows the checks.
 void RefuseThirdCrossLayers() {
-  const int window = Window();
+  const int window = EditorWindow();
   int third = 0;
   while (CountCrossLayers(third) > 2) {
     platform::MessageBox("Achtung", "Maximal 2 Querlagen möglich!");
@@ -89,7 +88,7 @@ void RefuseThirdCrossLayers() {
 
 void OpenCrossLayerFields(int layer) {
   const CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = Window();
+  const int window = EditorWindow();
   platform::SetText(window, kCrossLayerShareField + layer, NumberText(m.CrossLayerShare[layer]));
   platform::Enable(window, kCrossLayerShareField + layer, true);
   platform::Enable(window, kCrossBoardWidthField + layer, true);
@@ -99,7 +98,7 @@ void OpenCrossLayerFields(int layer) {
 }
 
 void CloseCrossLayerFields(int layer) {
-  const int window = Window();
+  const int window = EditorWindow();
   for (int field : {kCrossLayerShareField + layer, kCrossBoardWidthField + layer}) {
     platform::Enable(window, field, false);
     platform::SetText(window, field, "");
@@ -144,7 +143,7 @@ void ApplyUncheckedLayerRules(int layer) {
 }
 
 void SetGlulamCheckUsable(int layer, bool usable) {
-  const int window = Window();
+  const int window = EditorWindow();
   if (!platform::Exists(window, kGlulamOption + layer)) return;
   platform::Enable(window, kGlulamOption + layer, usable);
   if (!usable) platform::SetState(window, kGlulamOption + 1, 1);
@@ -163,7 +162,7 @@ struct DetailBlock {
 // A block is in use only in board-detail mode with its check on; whenever
 // it is shown or hidden its cross-board check (and "Schlitze") goes off.
 void ShowDetailBlock(const DetailBlock& block) {
-  const int window = Window();
+  const int window = EditorWindow();
   const bool detail = EditorOn(kBoardDetailCheck);
   platform::Show(window, block.check, true);
   platform::Enable(window, block.check, detail);
@@ -187,7 +186,7 @@ void ShowDetailBlock(const DetailBlock& block) {
 
 void RefreshLayerFields() {
   const CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = Window();
+  const int window = EditorWindow();
   const int n = m.LayerCount;
   const bool detail = EditorOn(kBoardDetailCheck);
   for (int i = 1; i <= n; ++i) {
@@ -223,13 +222,23 @@ void RefreshLayerFields() {
 
 void RefreshBoardWidthFields(int layer) {
   CrossSectionModelRecord& m = CrossSectionModel;
-  const int window = Window();
+  if (EditorOn(kCrossLayerCheck + layer)) {
+    if (m.CrossLayerShare[layer] == 0) m.CrossLayerShare[layer] = 100;
+    if (m.CrossBoardWidth[layer] == 0) m.CrossBoardWidth[layer] = 62;
+  } else {
+    m.CrossLayerShare[layer] = 100;
+    m.CrossBoardWidth[layer] = 62;
+  }
+  ShowBoardWidthFields(layer);
+}
+
+void ShowBoardWidthFields(int layer) {
+  const CrossSectionModelRecord& m = CrossSectionModel;
+  const int window = EditorWindow();
   const int i = layer;
   const bool detail = EditorOn(kBoardDetailCheck);
   const int net = kNetWidthField + i;
   if (EditorOn(kCrossLayerCheck + i)) {
-    if (m.CrossLayerShare[i] == 0) m.CrossLayerShare[i] = 100;
-    if (m.CrossBoardWidth[i] == 0) m.CrossBoardWidth[i] = 62;
     if (detail) {
       platform::SetText(window, BoardWidthField(i, 0), NumberText(platform::NearestInt(m.ElementWidth)));
       for (int j = 1; j <= 5; ++j) SetBoardField(i, j, "", false);
@@ -246,8 +255,6 @@ void RefreshBoardWidthFields(int layer) {
     }
     return;
   }
-  m.CrossLayerShare[i] = 100;
-  m.CrossBoardWidth[i] = 62;
   if (detail) {
     for (int j = 0; j <= 12; ++j) SetBoardField(i, j, NumberText("0"), j != 12);
     platform::Enable(window, net, false);
@@ -269,7 +276,7 @@ void ApplyCrossLayerRules(int layer) {
 }
 
 void ApplyBlockJointRule() {
-  const int window = Window();
+  const int window = EditorWindow();
   const int n = CrossSectionModel.LayerCount;
   std::array<std::uint8_t, 10> states{};
   std::array<std::uint8_t, 10> crossLayer{};
@@ -285,9 +292,14 @@ void ApplyBlockJointRule() {
 
 void ApplyFingerJointBottomRule() {
   if (FingerJointBottomAllowed(CrossSectionModel.MaterialIndex[1])) return;
-  platform::SetState(Window(), kFingerJointBottomCheck, 0);
-  platform::Enable(Window(), kFingerJointBottomCheck, false);
+  ShowFingerJointBottomRule();
   CrossSectionModel.FingerJointBottom = 0;
+}
+
+void ShowFingerJointBottomRule() {
+  if (FingerJointBottomAllowed(CrossSectionModel.MaterialIndex[1])) return;
+  platform::SetState(EditorWindow(), kFingerJointBottomCheck, 0);
+  platform::Enable(EditorWindow(), kFingerJointBottomCheck, false);
 }
 
 // Layer 2 is evaluated last: it also needs a timber material.
@@ -320,7 +332,7 @@ void ShowAcousticBottomBlock() {
 }
 
 void UpdateAbsorberFields() {
-  const int window = Window();
+  const int window = EditorWindow();
   const bool detail = EditorOn(kBoardDetailCheck);
   for (int control = 7051; control <= 7055; ++control) platform::Enable(window, control, detail);
   for (int i = 2; i <= CrossSectionModel.LayerCount - 1; ++i) {

@@ -10,8 +10,11 @@
 // every row after a rebuild or a change of the board-detail mode.
 void RefreshLayerFields();
 // The board, joint and net-width fields of a layer whose cross-layer check
-// changed.
+// changed; the layer's share and cross-board width go back to 100 % and
+// 62 mm when it is no cross layer, or when they are 0.
 void RefreshBoardWidthFields(int layer);
+// The same in the form alone.
+void ShowBoardWidthFields(int layer);
 // Neighbour locks, the two-cross-layer limit and the share and cross-board
 // fields for one layer's cross-layer check.
 void ApplyCrossLayerRules(int layer);
@@ -19,8 +22,10 @@ void ApplyCrossLayerRules(int layer);
 // layer (off and locked), "keine Blockfuge" when no option is left on.
 void ApplyBlockJointRule();
 // The bottom finger-joint check by layer 1's material: off and locked
-// where the section allows no bottom finger joint.
+// where the section allows no bottom finger joint, and so the model's.
 void ApplyFingerJointBottomRule();
+// The same in the form alone.
+void ShowFingerJointBottomRule();
 // Which "BSSH" checks may be used, by layer kind and thickness.
 void UpdateGlulamOptions();
 // The top cross-layer block and the acoustic bottom block, by their checks

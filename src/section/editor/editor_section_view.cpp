@@ -14,6 +14,7 @@
 #include "section/editor/editor_model_reads.h"
 #include "section/editor/editor_navigation.h"
 #include "section/editor/editor_refresh.h"
+#include "section/editor/section_form_capture.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/picture/cross_section_picture.h"
@@ -28,62 +29,40 @@ void SetState(int control, int state) { platform::SetState(EditorWindow(), contr
 
 std::string Whole(std::int32_t value) { return std::to_string(value); }
 
-// The refresh procedures read and write the model as the form's working
-// copy. While the form is built and refreshed it holds what a new form
-// holds and takes the section's values field by field, in the order a user
-// would have entered them, so that each procedure meets the form it expects.
-void StartWorkingModel(const CrossSectionModelRecord& section) {
-  CrossSectionModelRecord& m = CrossSectionModel;
-  m = section;
-  // The rows shown so far are hidden first.
-  m.LayerCount = std::uint8_t(platform::GetState(EditorWindow(), kLayerCountCombo) + 1);
-  UpdateLayerRowVisibility();
-  ClearFillInputs();
-  ResetSectionModelValues(m);
-  m.LayerCount = section.LayerCount;
-  m.ElementWidth = section.ElementWidth;
-  m.BoardDetailMode = section.BoardDetailMode;
+// The form as a new one shows it before the section's values: the rows
+// shown so far hidden, no fill.
+void ClearShownForm() {
+  HideLayerRows(platform::GetState(EditorWindow(), kLayerCountCombo) + 1);
+  ShowNoFillInputs();
 }
 
+// Each layer is written in the order a user would have entered it, so that
+// each refresh procedure meets the form it expects.
 void ShowLayer(const CrossSectionModelRecord& s, const CrossSectionLayerRecord& layer, int i) {
-  CrossSectionModelRecord& m = CrossSectionModel;
-  m.IsCrossLayer[i] = s.IsCrossLayer[i];
   SetState(kCrossLayerCheck + i, s.IsCrossLayer[i]);
-  RefreshBoardWidthFields(i);
+  ShowBoardWidthFields(i);
   ApplyCrossLayerRules(i);
   const bool crossLayer = EditorOn(kCrossLayerCheck + i);
 
-  m.MaterialIndex[i] = s.MaterialIndex[i];
   SetState(kMaterialCombo + i, s.MaterialIndex[i]);
-  m.Thickness[i] = s.Thickness[i];
   SetText(kThicknessField + i, s.ThicknessText[i]);
-  m.CrossLayerShare[i] = s.CrossLayerShare[i];
   SetText(kCrossLayerShareField + i, crossLayer ? Whole(s.CrossLayerShare[i]) : "");
 
   // Without board detail the model keeps the widths the fields do not show.
   const bool detail = EditorOn(kBoardDetailCheck);
   for (int j = 0; j <= 12; ++j) {
-    m.BoardWidth[j][i] = s.BoardWidth[j][i];
     SetText(BoardWidthField(i, j), !BoardFieldKept(crossLayer, j) || !detail ? "" : Whole(s.BoardWidth[j][i]));
   }
   // The net width as the record holds it: a float would round a large one.
-  m.NetWidth[i] = s.NetWidth[i];
   SetText(kNetWidthField + i, Whole(layer.NetWidth));
-  m.LayerValueA[i] = s.LayerValueA[i];
-  m.ContactJointWidth[i] = s.ContactJointWidth[i];
   SetText(kContactJointField + i, Whole(s.ContactJointWidth[i]));
-  m.LayerValueB[i] = s.LayerValueB[i];
 }
 
 void ShowSectionValues(const CrossSectionModelRecord& s) {
-  CrossSectionModelRecord& m = CrossSectionModel;
-  m.FingerJointBottom = s.FingerJointBottom;
-  m.FingerJointTop = s.FingerJointTop;
-  m.ExtraDeadLoad = s.ExtraDeadLoad;
   SetState(kFingerJointBottomCheck, s.FingerJointBottom);
   SetText(kExtraDeadLoadField, RightAlign(platform::FormatFixed(s.ExtraDeadLoad, 2), kNumberWidth));
   SetState(kFingerJointTopCheck, s.FingerJointTop);
-  ApplyFingerJointBottomRule();
+  ShowFingerJointBottomRule();
 }
 
 void ShowBlockJoints(const SectionFromRecord& section, int n) {
@@ -101,14 +80,9 @@ void ClearCrossLayerNetWidths() {
 
 // The combos list the glulam names where the section has its glulam layers,
 // selecting the item the record gives.
-void ShowGlulamJoints(const CrossSectionRecord& r, const CrossSectionModelRecord& s) {
-  CrossSectionModelRecord& m = CrossSectionModel;
+void ShowGlulamJoints(const CrossSectionRecord& r) {
   for (int i = 1; i <= r.LayerCount - 1; ++i) SetState(kGlulamOption + i, r.Joints[size_t(i - 1)].Option);
-  m.LoadedGlulamItem = s.LoadedGlulamItem;
-  m.GlulamLayer = s.GlulamLayer;
-  m.RestoreGlulamItem = 1;
-  FillMaterialCombos();
-  m.RestoreGlulamItem = 0;
+  ShowGlulamItems();
   ShowTopCrossLayerBlock();
 }
 
@@ -141,31 +115,27 @@ void ShowDetailBlocks(const CrossSectionRecord& r, const SectionPictureInput& p)
 }
 
 void ShowFill(const CrossSectionRecord& r) {
-  HandleFillKindCombo();
+  ShowNoFillInputs();
   SetState(kFillKindCombo, r.FillKind);
   SetState(kAutoFillAreaCheck, r.AutoFillArea);
   SetText(kFillAreaField, platform::FormatFixed(r.FillArea, 2));
-  HandleFillAreaInput();
+  ShowFillAreaInput();
 }
 
 void ShowCrossBoards(const CrossSectionRecord& r, const CrossSectionModelRecord& s) {
-  CrossSectionModelRecord& m = CrossSectionModel;
   if (r.DetailMode()) {
     for (int i = 2; i <= r.LayerCount - 1; ++i) {
-      m.CrossBoardWidth[i] = s.CrossBoardWidth[i];
       SetText(kCrossBoardWidthField + i, Whole(s.CrossBoardWidth[i]));
       ApplyCrossLayerRules(i);
       SetState(kCrossBoardCheck + i, r.CrossBoards[size_t(i)].Check);
     }
   }
   if (r.HasTopBlock()) {
-    m.CrossBoardWidth[kTopBlockRow] = s.CrossBoardWidth[kTopBlockRow];
     SetText(kTopCrossBoardWidthField, Whole(s.CrossBoardWidth[kTopBlockRow]));
     ShowTopCrossLayerBlock();
     SetState(kTopCrossBoardCheck, r.TopCrossBoards.Check);
   }
   if (r.HasBottomBlock()) {
-    m.CrossBoardWidth[kBottomBlockRow] = s.CrossBoardWidth[kBottomBlockRow];
     SetText(kCrossBoardWidthField + kBottomBlockRow, Whole(s.CrossBoardWidth[kBottomBlockRow]));
     ShowAcousticBottomBlock();
     SetState(kCrossBoardCheck + kBottomBlockRow, r.BottomCrossBoards.Check);
@@ -198,7 +168,7 @@ void ShowRecordFields(const CrossSectionRecord& r, const SectionFromRecord& sect
   UpdateGlulamOptions();
   // Without the marker the rest stays as the form was built.
   if (r.Marker != kRecordMarker) return;
-  ShowGlulamJoints(r, s);
+  ShowGlulamJoints(r);
   ShowDetailBlocks(r, section.Picture);
   ShowFill(r);
   ShowCrossBoards(r, s);
@@ -211,9 +181,8 @@ void ShowRecordFields(const CrossSectionRecord& r, const SectionFromRecord& sect
 // made they find the model as it is; a file whose boards or joints do not
 // add up is put right as the editor puts a typed section right.
 void ShowSectionInEditor(const CrossSectionRecord& record, const SectionFromRecord& section) {
-  const CrossSectionModelRecord made = CrossSectionModel;
-  StartWorkingModel(made);
-  ShowRecordFields(record, section, made);
+  ClearShownForm();
+  ShowRecordFields(record, section, CrossSectionModel);
   CheckBoardAndJointSum();
   if (EditorOn(kBoardDetailCheck)) ComputeNetAndContactWidths();
   CheckContactJointWidth();
@@ -221,7 +190,7 @@ void ShowSectionInEditor(const CrossSectionRecord& record, const SectionFromReco
   ReadGlulamOptions();
   UpdateAbsorberFields();
   NormaliseAbsorberFields();
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
   FormatEditorNumberFields();
   SetUpEditorControls();
   BuildEditorFocusLists();

@@ -7,11 +7,12 @@
 #include "section/model/cross_section_record.h"
 
 // Shows the section the model holds, made from `record` as `section` tells,
-// in the built form of the editor window that exists. The form's own
-// refresh procedures give the fields their enabled and shown states. The
-// editor's checks of the boards and contact joints follow, as after every
-// open: where they add up the model ends as the section made it. Draws the
-// picture.
+// in the built form of the editor window that exists: the controls are
+// written from the model, and showing them leaves the model as it is. The
+// form's own refresh procedures give the fields their enabled and shown
+// states. The editor's checks of the boards and contact joints follow, as
+// after every open: where they add up the model ends as the section made
+// it. Draws the picture.
 void ShowSectionInEditor(const CrossSectionRecord& record, const SectionFromRecord& section);
 
 // A record of a .vdq file made into the model and shown in the editor, with

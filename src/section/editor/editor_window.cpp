@@ -14,6 +14,7 @@
 #include "section/editor/editor_model_reads.h"
 #include "section/editor/editor_navigation.h"
 #include "section/editor/editor_refresh.h"
+#include "section/editor/section_form_capture.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/material_table.h"
 #include "section/picture/cross_section_drawing.h"
@@ -126,13 +127,19 @@ void SetUpEditorControls() {
   }
 }
 
-void ClearFillInputs() {
+void ShowNoFillInputs() {
   const int window = EditorWindow();
   platform::SetState(window, kFillKindCombo, 0);
   platform::SetText(window, kFillAreaField, "");
   platform::SetState(window, kAutoFillAreaCheck, 0);
+  ShowFillKindCombo();
+  ShowFillAreaInputs(false);
+}
+
+void ClearFillInputs() {
+  ShowNoFillInputs();
   CrossSectionModel.FillKind = 0;
-  HandleFillKindCombo();
+  CrossSectionModel.FillArea = 0;
 }
 
 void ForgetSectionAnalysisState() {
@@ -161,7 +168,7 @@ void RunEditorBuildSequence() {
   CreateFingerJointChecks();
   ReadGlulamOptions();
   HandleFillKindCombo();
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
   FormatEditorNumberFields();
   SetUpEditorControls();
   BuildEditorFocusLists();
@@ -170,7 +177,7 @@ void RunEditorBuildSequence() {
 void ResetEditorToNewSection() {
   ResetEditorRows();
   HandleFillKindCombo();
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
   FinishNewSection();
 }
 
@@ -182,7 +189,7 @@ void StartNewSection() {
   HandleFillAreaInput();
   UpdateAbsorberFields();
   NormaliseAbsorberFields();
-  DrawCrossSection();
+  DrawCrossSectionWith(CaptureSectionPictureInput());
   FinishNewSection();
 }
 

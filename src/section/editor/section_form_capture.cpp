@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "section/analysis/section_arithmetic.h"
+#include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/picture/form_window.h"
 
@@ -45,5 +46,32 @@ SectionFormInput CaptureSectionForm() {
 
   form.FillKind = StateByte(w, kFillKindCombo);
   form.FillArea = float(platform::DecimalValue(platform::GetText(w, kFillAreaField)) / 10000.0);
+  return form;
+}
+
+SectionPictureInput CaptureSectionPictureInput() {
+  const int w = EditorWindow();
+  const auto on = [w](int control) { return std::uint8_t(platform::GetState(w, control) != 0); };
+  const auto text = [w](int control) { return platform::GetText(w, control); };
+  SectionPictureInput form;
+  form.BoardDetail = on(kBoardDetailCheck);
+  for (int i = 0; i <= 9; ++i) {
+    form.CrossLayerCheck[size_t(i)] = on(kCrossLayerCheck + i);
+    form.CrossBoardCheck[size_t(i)] = on(kCrossBoardCheck + i);
+    form.BlockJointCheck[size_t(i)] = on(kBlockJointOption + i);
+  }
+  form.Layer1Item = platform::GetState(w, kMaterialCombo + 1);
+  form.GlulamMaterialText = text(kMaterialCombo + CrossSectionModel.GlulamLayer);
+  form.AcousticBottomCheck = on(kAcousticBottomCheck);
+  form.BottomSlotsCheck = on(kBottomSlotsCheck);
+  form.TopThickness = text(kTopThicknessField);
+  form.TopOffset = text(kTopBlockOffsetField);
+  form.TopWidth = text(kTopBlockWidthField);
+  form.TopShare = text(kTopBlockShareField);
+  form.BottomThicknessLow = text(kBottomThicknessLowField);
+  form.BottomThicknessHigh = text(kBottomThicknessHighField);
+  form.BottomOffset = text(kBottomBlockOffsetField);
+  form.BottomWidth = text(kBottomBlockWidthField);
+  form.BottomShare = text(kBottomBlockShareField);
   return form;
 }

@@ -1,10 +1,15 @@
-// What the analysis takes from the editor's form: the capture of the
-// choices it copies. The editor's Apply passes through here; the element
-// loader takes the same values from the section it made from its record.
+// What the analysis and the picture take from the editor's form: the
+// capture of the choices they copy. The editor's Apply and its picture pass
+// through here; the element loader takes the same values from the section
+// it made from its record.
 #pragma once
 
 #include "section/analysis/section_form_input.h"
+#include "section/analysis/section_from_record.h"
 
 // The choices of the section's n layers as the controls of the editor window
 // hold them; numbers are read from the field texts.
 SectionFormInput CaptureSectionForm();
+
+// The picture's form values as the controls of the editor window hold them.
+SectionPictureInput CaptureSectionPictureInput();

@@ -13,7 +13,6 @@
 #include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
 #include "section/picture/cross_section_drawing.h"
-#include "section/picture/form_window.h"
 
 namespace {
 
@@ -76,62 +75,32 @@ void CreateSectionPicture() {
   CrossSectionDrawing.SectionImageHandle = CreatePictureImage(kSectionPictureWidth, kSectionPictureHeight);
 }
 
-SectionPictureInput CaptureSectionPictureInput() {
-  const int w = EditorWindow();
-  const auto on = [w](int control) { return std::uint8_t(platform::GetState(w, control) != 0); };
-  const auto text = [w](int control) { return platform::GetText(w, control); };
-  SectionPictureInput form;
-  form.BoardDetail = on(kBoardDetailCheck);
-  for (int i = 0; i <= 9; ++i) {
-    form.CrossLayerCheck[size_t(i)] = on(kCrossLayerCheck + i);
-    form.CrossBoardCheck[size_t(i)] = on(kCrossBoardCheck + i);
-    form.BlockJointCheck[size_t(i)] = on(kBlockJointOption + i);
-  }
-  form.Layer1Item = platform::GetState(w, kMaterialCombo + 1);
-  form.GlulamMaterialText = text(kMaterialCombo + CrossSectionModel.GlulamLayer);
-  form.AcousticBottomCheck = on(kAcousticBottomCheck);
-  form.BottomSlotsCheck = on(kBottomSlotsCheck);
-  form.TopThickness = text(kTopThicknessField);
-  form.TopOffset = text(kTopBlockOffsetField);
-  form.TopWidth = text(kTopBlockWidthField);
-  form.TopShare = text(kTopBlockShareField);
-  form.BottomThicknessLow = text(kBottomThicknessLowField);
-  form.BottomThicknessHigh = text(kBottomThicknessHighField);
-  form.BottomOffset = text(kBottomBlockOffsetField);
-  form.BottomWidth = text(kBottomBlockWidthField);
-  form.BottomShare = text(kBottomBlockShareField);
-  return form;
-}
-
-void DrawCrossSection() { DrawCrossSectionWith(CaptureSectionPictureInput()); }
-
 // The picture control is the open editor's; the element loader draws for
 // the main window alone.
 void DrawCrossSectionWith(const SectionPictureInput& form) {
-  CrossSectionPictureForm = form;
   FindDimensionedCrossLayers();
   const int window = platform::WindowExists(kCrossSectionWindow) ? kCrossSectionWindow : 0;
   ShowPictureControl(window);
   platform::StartDrawingImage(CrossSectionDrawing.Image);
-  DrawCrossSectionInSession();
+  DrawCrossSectionInSession(form);
   platform::StopDrawing();
   if (window != 0) platform::SetControlImage(window, kPictureControl, CrossSectionDrawing.EditorImageHandle);
 }
 
-void DrawCrossSectionInSession() {
+void DrawCrossSectionInSession(const SectionPictureInput& form) {
   SetPictureColour(kPictureWhite);
   platform::FillBox(0, 0, CrossSectionDrawing.Width, CrossSectionDrawing.Height);
   SetPictureColour(kPictureBlack);
   if (CrossSectionModel.TotalThickness == 0 || CrossSectionModel.ElementWidth == 0) return;
-  const bool detailed = CrossSectionPictureForm.BoardDetail != 0;
+  const bool detailed = form.BoardDetail != 0;
   const RoomBox edge{0, 0, platform::NearestInt(CrossSectionDrawing.Width),
                      platform::NearestInt(CrossSectionDrawing.Height)};
-  DrawWithTextsClear(edge, [detailed] {
+  DrawWithTextsClear(edge, [detailed, &form] {
     SetPictureColour(kPictureBlack);
     if (detailed)
-      DrawDetailedCrossSection();
+      DrawDetailedCrossSection(form);
     else
-      DrawSimplifiedCrossSection();
+      DrawSimplifiedCrossSection(form);
   });
 }
 
@@ -141,8 +110,8 @@ int PackedColour(PictureColour colour) { return colour.red << 16 | colour.green 
 
 PictureColour UnpackedColour(int packed) { return {packed >> 16 & 0xFF, packed >> 8 & 0xFF, packed & 0xFF}; }
 
-CrossBoardColours CrossBoardColoursOfRow(int row) {
-  if (CrossBoardChecked(row)) return {kPictureOchre, kPictureDarkGreen, kPictureOchre};
+CrossBoardColours CrossBoardColoursOfRow(const SectionPictureInput& form, int row) {
+  if (CrossBoardChecked(form, row)) return {kPictureOchre, kPictureDarkGreen, kPictureOchre};
   return {kPictureLightGreen, kPictureDarkGreen, kPictureWhite};
 }
 
@@ -153,17 +122,15 @@ int WholeOf(const std::string& text) {
 
 double DecimalOf(const std::string& text) { return platform::DecimalValue(text); }
 
-bool CrossLayerChecked(int layer) {
-  return layer >= 0 && layer <= 9 && CrossSectionPictureForm.CrossLayerCheck[size_t(layer)] != 0;
+bool CrossLayerChecked(const SectionPictureInput& form, int layer) {
+  return layer >= 0 && layer <= 9 && form.CrossLayerCheck[size_t(layer)] != 0;
 }
 
-bool CrossBoardChecked(int row) {
-  return row >= 0 && row <= 9 && CrossSectionPictureForm.CrossBoardCheck[size_t(row)] != 0;
+bool CrossBoardChecked(const SectionPictureInput& form, int row) {
+  return row >= 0 && row <= 9 && form.CrossBoardCheck[size_t(row)] != 0;
 }
 
-bool AcousticLayerOne() { return CrossSectionPictureForm.Layer1Item == kAcousticBoardItem; }
-
-std::string GlulamMaterialName() { return CrossSectionPictureForm.GlulamMaterialText; }
+bool AcousticLayerOne(const SectionPictureInput& form) { return form.Layer1Item == kAcousticBoardItem; }
 
 int PieceCount(double count) {
   if (!(count > 0)) return 0;

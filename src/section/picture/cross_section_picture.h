@@ -22,28 +22,19 @@ platform::ImageHandle CreatePictureImage(float width, float height);
 // loaded or applied section.
 void CreateSectionPicture();
 
-// The form values the picture was drawn from last.
-inline SectionPictureInput CrossSectionPictureForm;
-
-// The picture's form values as the controls of the editor window that
-// exists hold them.
-SectionPictureInput CaptureSectionPictureInput();
-
 // Draws the picture of the current cross-section from the model and the
-// form values into the work image CrossSectionDrawing.Image (created by the
-// caller at CrossSectionDrawing.Width x Height) and shows
+// form values `form` into the work image CrossSectionDrawing.Image (created
+// by the caller at CrossSectionDrawing.Width x Height) and shows
 // CrossSectionDrawing.EditorImageHandle in the picture control of the open
 // editor window, if one is open. Leaves TotalHeight, GlulamMaterialText, the
 // cross-layer choice and the cross-board counts in CrossSectionDrawing.
 void DrawCrossSectionWith(const SectionPictureInput& form);
-// The same with the form values of the editor window that exists.
-void DrawCrossSection();
-// The picture alone from CrossSectionPictureForm, drawn into the drawing
+// The picture alone from the model and `form`, drawn into the drawing
 // session under way (the work image's, or a recording) at
 // CrossSectionDrawing.Width x Height, after the cross layers to dimension
 // have been found. A text that would meet another text, a line or the
 // picture's edge moves to the nearest free spot.
-void DrawCrossSectionInSession();
+void DrawCrossSectionInSession(const SectionPictureInput& form);
 
 // ---------------------------------------------------------------------------
 // Steps of the drawing, shared by its source files: cross_section_picture.cpp
@@ -80,17 +71,17 @@ struct CrossBoardColours {
   PictureColour board;
   PictureColour gap;
 };
-CrossBoardColours CrossBoardColoursOfRow(int row);
+CrossBoardColours CrossBoardColoursOfRow(const SectionPictureInput& form, int row);
 
 // A field text's whole number (within the int range) and decimal number.
 int WholeOf(const std::string& text);
 double DecimalOf(const std::string& text);
-// The form values' cross-layer check of layer 1..8, and the cross-board
-// check of row 0..9.
-bool CrossLayerChecked(int layer);
-bool CrossBoardChecked(int row);
-bool AcousticLayerOne();
-std::string GlulamMaterialName();
+// The form values' cross-layer check of layer 1..8 (0 the top block's),
+// the cross-board check of row 0..9, and whether layer 1 is the acoustic
+// board.
+bool CrossLayerChecked(const SectionPictureInput& form, int layer);
+bool CrossBoardChecked(const SectionPictureInput& form, int row);
+bool AcousticLayerOne(const SectionPictureInput& form);
 
 // Integer form of a loop count: NaN and values <= 0 give 0, large ones
 // kMaxPicturePieces.
@@ -115,8 +106,10 @@ void DrawBoldTextCentred(double x, double y, const std::string& text);
 // The 20 px tick left of the section that marks a layer boundary.
 void DrawBoundaryTick(double y);
 
-// Scale and positions of one detailed picture (local quantities, floats).
+// The form values, scale and positions of one detailed picture (local
+// quantities, floats).
 struct DetailedPictureFrame {
+  const SectionPictureInput& form;
   float scale = 0;        // S, px per mm
   float stripLength = 0;  // W, whole mm
   float height = 0;       // Htot, mm
@@ -128,7 +121,7 @@ struct DetailedPictureFrame {
 // Defined in cross_section_picture_pattern.cpp.
 // Gaps of the cross-board rows (CrossSectionModel.DrawValueA) for the shares
 // in CrossSectionModel.CrossLayerShare, and the strip length W they call for.
-float ComputeCrossBoardGaps();
+float ComputeCrossBoardGaps(const SectionPictureInput& form);
 
 // Defined in cross_section_picture_chains.cpp.
 enum class ChainSide { Upper, Lower };
@@ -156,5 +149,5 @@ void DrawDetailedLayers(DetailedPictureFrame& frame);
 
 // Defined in cross_section_picture_detailed.cpp and
 // cross_section_picture_simplified.cpp.
-void DrawDetailedCrossSection();
-void DrawSimplifiedCrossSection();
+void DrawDetailedCrossSection(const SectionPictureInput& form);
+void DrawSimplifiedCrossSection(const SectionPictureInput& form);

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // The share as typed, followed by " %", or nothing for a share of 0 or less.
 std::string ShareText(const std::string& text) {
   if (WholeOf(text) <= 0) return "";
@@ -23,13 +22,13 @@ std::string BlockName() { return TextTables.Message[1107] + " (X)"; }
 }  // namespace
 
 void DrawTopCrossLayerBlock(DetailedPictureFrame& frame) {
-  const SectionPictureInput& form = CrossSectionPictureForm;
-  if (!CrossLayerChecked(0) || WholeOf(form.TopWidth) <= 0) return;
+  const SectionPictureInput& form = frame.form;
+  if (!CrossLayerChecked(form, 0) || WholeOf(form.TopWidth) <= 0) return;
   const double scale = frame.scale;
   const double thickness = DecimalOf(form.TopThickness);
   const double offset = WholeOf(form.TopOffset);
   const double width = WholeOf(form.TopWidth);
-  const CrossBoardColours colours = CrossBoardColoursOfRow(kTopBlockRow);
+  const CrossBoardColours colours = CrossBoardColoursOfRow(form, kTopBlockRow);
   FillPictureArea(scale * offset + 50, 30, scale * width, scale * thickness, colours.band);
   DrawCrossBoardPattern(frame, kTopBlockRow, 30, scale * thickness, colours,
                         {.upper = CrossSectionDrawing.UpperCrossLayer == 0, .lower = false});
@@ -42,7 +41,7 @@ void DrawTopCrossLayerBlock(DetailedPictureFrame& frame) {
 }
 
 void DrawAcousticBottomBlock(DetailedPictureFrame& frame, float netSum) {
-  const SectionPictureInput& form = CrossSectionPictureForm;
+  const SectionPictureInput& form = frame.form;
   if (form.AcousticBottomCheck == 0) {
     if (netSum > 0) DrawBoundaryTick(frame.y);
     return;
@@ -54,7 +53,7 @@ void DrawAcousticBottomBlock(DetailedPictureFrame& frame, float netSum) {
   const double lower = DecimalOf(form.BottomThicknessLow);
   const double upper = DecimalOf(form.BottomThicknessHigh);
   const double offset = WholeOf(form.BottomOffset);
-  const CrossBoardColours colours = CrossBoardColoursOfRow(kBottomBlockRow);
+  const CrossBoardColours colours = CrossBoardColoursOfRow(form, kBottomBlockRow);
 
   DrawBoundaryTick(y);
   FillPictureArea(scale * offset + 50, y, scale * width, scale * upper, colours.band);

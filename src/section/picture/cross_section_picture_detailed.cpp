@@ -13,13 +13,11 @@
 
 namespace {
 
-
 // Blocks count with their thicknesses whether or not they are wide enough to
 // be drawn, as in the total height the editor shows.
-float DrawnHeight() {
+float DrawnHeight(const SectionPictureInput& form) {
   float height = CrossSectionModel.TotalThickness;
-  const SectionPictureInput& form = CrossSectionPictureForm;
-  if (CrossLayerChecked(0)) height = static_cast<float>(height + DecimalOf(form.TopThickness));
+  if (CrossLayerChecked(form, 0)) height = static_cast<float>(height + DecimalOf(form.TopThickness));
   if (form.AcousticBottomCheck != 0) {
     height = static_cast<float>(height + DecimalOf(form.BottomThicknessLow));
     height = static_cast<float>(height + DecimalOf(form.BottomThicknessHigh));
@@ -47,11 +45,11 @@ void DrawRulerAndTotals(const DetailedPictureFrame& frame) {
 
 }  // namespace
 
-void DrawDetailedCrossSection() {
+void DrawDetailedCrossSection(const SectionPictureInput& form) {
   const float netSum = NetWidthSum();
-  DetailedPictureFrame frame;
-  frame.height = DrawnHeight();
-  frame.stripLength = ComputeCrossBoardGaps();
+  DetailedPictureFrame frame{form};
+  frame.height = DrawnHeight(form);
+  frame.stripLength = ComputeCrossBoardGaps(form);
   const float width = CrossSectionModel.ElementWidth;
   const float scaleX = (CrossSectionDrawing.Width - 80) / (width + frame.stripLength + 50);
   const float scaleY = (CrossSectionDrawing.Height - 60) / frame.height;

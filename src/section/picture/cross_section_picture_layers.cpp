@@ -72,9 +72,9 @@ void DrawLongitudinalBoard(const DetailedPictureFrame& frame, int layer, const B
   if (m.GlulamOption[layer] == 1 && layout.extentRight - layout.extentLeft > 0)
     FillPictureArea(frame.stripLeft + scale * (frame.stripLength / 2.0 - 57.5), y, scale * 115, height,
                     kPictureDarkGreen);
-  if (layer == 1 && AcousticLayerOne()) {
+  if (layer == 1 && AcousticLayerOne(frame.form)) {
     DrawSlots(x - 1, y + height + 2, scale, width / 12 - 1);
-  } else if (layer < m.LayerCount && CrossSectionPictureForm.BlockJointCheck[size_t(layer)] != 0) {
+  } else if (layer < m.LayerCount && frame.form.BlockJointCheck[size_t(layer)] != 0) {
     FillPictureRect(x, y, scale * width, 2, kPictureBlack);
     RoomPen(platform::PenStyle::Solid, 2);
     RoomOutlineBox(x, y, scale * width, 2);
@@ -87,7 +87,7 @@ void DrawCrossLayer(const DetailedPictureFrame& frame, int layer, const BoardLay
   const CrossSectionModelRecord& m = CrossSectionModel;
   const double scale = frame.scale;
   const double height = scale * m.Thickness[layer];
-  const CrossBoardColours colours = CrossBoardColoursOfRow(layer);
+  const CrossBoardColours colours = CrossBoardColoursOfRow(frame.form, layer);
   FillPictureArea(layout.left[1], frame.y, scale * BoardWidth(layer, 1), height, colours.band);
   DrawCrossBoardPattern(
       frame, layer, frame.y, height, colours,
@@ -115,7 +115,7 @@ void DrawJointBackground(const DetailedPictureFrame& frame, int layer, const Boa
 void DrawGlulamName(const DetailedPictureFrame& frame, int layer, const BoardLayout& layout) {
   const double span = layout.extentRight - layout.extentLeft;
   if (CrossSectionModel.GlulamOption[layer] != 1 || !(span > 0)) return;
-  CrossSectionDrawing.GlulamMaterialText = GlulamMaterialName();
+  CrossSectionDrawing.GlulamMaterialText = frame.form.GlulamMaterialText;
   platform::SetDrawFont(UiFonts.DrawingBold);
   const double textWidth = platform::TextWidth(CrossSectionDrawing.GlulamMaterialText);
   // Black on the dark green glulam reads badly: the name stands on a white
@@ -130,7 +130,7 @@ void DrawGlulamName(const DetailedPictureFrame& frame, int layer, const BoardLay
 void DrawDetailedLayers(DetailedPictureFrame& frame) {
   const CrossSectionModelRecord& m = CrossSectionModel;
   for (int layer = std::min<int>(m.LayerCount, 8); layer >= 1; --layer) {
-    const bool crossLayer = CrossLayerChecked(layer);
+    const bool crossLayer = CrossLayerChecked(frame.form, layer);
     const BoardLayout layout = LayOutBoards(layer, frame.scale, crossLayer);
     DrawJointBackground(frame, layer, layout);
     if (m.NetWidth[layer] > 0) {

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 std::int32_t ToInt32(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));
@@ -41,10 +40,10 @@ struct PatternChains {
 }  // namespace
 
 // A share of 5 % or less leaves the row's gap as the last drawing left it.
-float ComputeCrossBoardGaps() {
+float ComputeCrossBoardGaps(const SectionPictureInput& form) {
   CrossSectionModelRecord& m = CrossSectionModel;
-  m.CrossLayerShare[0] = WholeOf(CrossSectionPictureForm.BottomShare);
-  m.CrossLayerShare[kTopBlockRow] = WholeOf(CrossSectionPictureForm.TopShare);
+  m.CrossLayerShare[0] = WholeOf(form.BottomShare);
+  m.CrossLayerShare[kTopBlockRow] = WholeOf(form.TopShare);
   double strip = 300;
   for (int row = 0; row <= kTopBlockRow; ++row) {
     const std::int64_t share = m.CrossLayerShare[row];

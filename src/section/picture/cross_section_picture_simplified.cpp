@@ -37,18 +37,18 @@ void DrawAcousticMarks(double x, double bottom, double scale, double height) {
   for (int k = 1; k <= marks; ++k) RoomFillBox(x + 10 * scale * k - 1, bottom, 3, -height / 2);
 }
 
-void DrawLongitudinalLayer(int layer, double x, double y, double scale) {
+void DrawLongitudinalLayer(const SectionPictureInput& form, int layer, double x, double y, double scale) {
   const CrossSectionModelRecord& m = CrossSectionModel;
   const double width = scale * m.NetWidth[layer];
   const double height = scale * m.Thickness[layer];
-  if (layer == 1 && AcousticLayerOne()) {
+  if (layer == 1 && AcousticLayerOne(form)) {
     FillPictureRect(x, y, width, height, kPictureDarkGreen);
     DrawAcousticMarks(x, y + height - 1, scale, height);
   } else if (m.GlulamOption[layer] != 1) {
     FillPictureRect(x, y, width, height, kPictureDarkGreen);
   } else {
     FillPictureRect(x, y, width, height, kPictureBrown);
-    CrossSectionDrawing.GlulamMaterialText = GlulamMaterialName();
+    CrossSectionDrawing.GlulamMaterialText = form.GlulamMaterialText;
     platform::SetDrawFont(UiFonts.DrawingBold);
     const double textWidth = platform::TextWidth(CrossSectionDrawing.GlulamMaterialText);
     DrawBoldTextOn(30 + scale * m.ElementWidth / 2 - textWidth / 2, y + height / 2 - 8,
@@ -57,11 +57,11 @@ void DrawLongitudinalLayer(int layer, double x, double y, double scale) {
   OutlineLayer(x, y, width, height);
 }
 
-void DrawCrossLayer(int layer, double x, double y, double scale) {
+void DrawCrossLayer(const SectionPictureInput& form, int layer, double x, double y, double scale) {
   const CrossSectionModelRecord& m = CrossSectionModel;
   const double height = scale * m.Thickness[layer];
   FillPictureRect(x, y, scale * m.ElementWidth, height, kPictureLightGreen);
-  const bool overAcousticLayer = layer == 2 && AcousticLayerOne();
+  const bool overAcousticLayer = layer == 2 && AcousticLayerOne(form);
   DrawBoldTextOn(scale * (m.NetWidth[layer] / 2.0 + m.BoardWidth[6][layer] + 20), y + height / 2 - 8,
                  std::to_string(m.CrossLayerShare[layer]) + "%", !overAcousticLayer);
   OutlineLayer(x, y, scale * m.ElementWidth, height);
@@ -82,7 +82,7 @@ void DrawContactJoint(int layer, double y, double scale) {
 
 // Leaves TotalHeight as it was; a cross layer's net width becomes the element
 // width.
-void DrawSimplifiedCrossSection() {
+void DrawSimplifiedCrossSection(const SectionPictureInput& form) {
   CrossSectionModelRecord& m = CrossSectionModel;
   const int n = std::min<int>(m.LayerCount, 8);
   const float elementHeight = m.TotalThickness + static_cast<float>(kJointHeight) * (n - 1);
@@ -91,13 +91,13 @@ void DrawSimplifiedCrossSection() {
   const double scale = std::min(scaleX, scaleY);
   float y = 30;
   for (int layer = n; layer >= 1; --layer) {
-    const bool crossLayer = CrossLayerChecked(layer);
+    const bool crossLayer = CrossLayerChecked(form, layer);
     if (crossLayer) m.NetWidth[layer] = m.ElementWidth;
     const double x = 30 + scale * (m.ElementWidth - m.NetWidth[layer]) / 2.0;
     if (crossLayer)
-      DrawCrossLayer(layer, x, y, scale);
+      DrawCrossLayer(form, layer, x, y, scale);
     else
-      DrawLongitudinalLayer(layer, x, y, scale);
+      DrawLongitudinalLayer(form, layer, x, y, scale);
     DrawBoldText(scale * m.ElementWidth + 40, y + 5.0, std::to_string(layer));
     y = static_cast<float>(y + scale * m.Thickness[layer]);
     if (layer > 1) {
