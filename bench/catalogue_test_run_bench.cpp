@@ -35,12 +35,13 @@ void WholeTestRunInR0(benchmark::State& state) {
     platform::DiscardEvents();
   }
   state.counters["combinations"] = TestRunState.Counter;
-  state.counters["boxes"] = dialogs.messages;
+  state.counters["boxes"] = benchmark::Counter(dialogs.messages, benchmark::Counter::kAvgIterations);
   fs::current_path(previousFolder);
   fs::remove_all(folder);
   TestRunPause = platform::Pause;
   EndMainWindow();
 }
-BENCHMARK(WholeTestRunInR0)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Runs once all the same: a whole run outlasts the library's minimum time.
+BENCHMARK(WholeTestRunInR0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -41,11 +41,14 @@ void LoadEveryR0Element(benchmark::State& state) {
     platform::DiscardEvents();
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(rows.size()));
-  state.counters["failed_loads"] = failed;
-  state.counters["boxes"] = dialogs.messages;
+  state.counters["failed_loads"] = benchmark::Counter(failed, benchmark::Counter::kAvgIterations);
+  state.counters["boxes"] = benchmark::Counter(dialogs.messages, benchmark::Counter::kAvgIterations);
   EndMainWindow();
 }
-BENCHMARK(LoadEveryR0Element)->Unit(benchmark::kMillisecond)->Iterations(1);
+// One pass outlasts the library's minimum time and is all that runs. No
+// count is fixed: it would show in the name and hide the benchmark from a
+// filter anchored at the name's end.
+BENCHMARK(LoadEveryR0Element)->Unit(benchmark::kMillisecond);
 
 void ReloadOneElement(benchmark::State& state) {
   StartMainWindow();

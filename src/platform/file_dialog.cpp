@@ -61,7 +61,12 @@ void KeepFolderOf(const std::string& path) {
 // file (QtProject.conf) when it is made and writes it there when it goes,
 // which no option turns off. For the dialog's life that file is looked for
 // in an empty scratch folder, removed afterwards, so that the dialog's state
-// lives in the program's settings file alone.
+// lives in the program's settings file alone. The path is the process's:
+// any other use of the toolkit's default (native) settings format while the
+// dialog is open would go to the scratch folder too, and be lost with it.
+// The program's own settings are in the INI format and stay where they are;
+// a dialog opened from the dialog moves the path again and puts it back
+// first.
 class ToolkitSettingsAside {
  public:
   ToolkitSettingsAside()

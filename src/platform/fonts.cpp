@@ -1,5 +1,6 @@
 #include <QFont>
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -68,14 +69,21 @@ bool IsTahoma(int id) {
   return id >= 0 && QFontDatabase::applicationFontFamilies(id) == QStringList{QStringLiteral("Tahoma")};
 }
 
-// Asked while the file is the only Tahoma registered: the system's fonts
-// hold none (fontconfig does not read fonts-wine's folder).
-bool IsRegularTahoma(int id) {
-  const QString tahoma = QStringLiteral("Tahoma");
-  const QStringList styles = QFontDatabase::styles(tahoma);
-  return IsTahoma(id) && !styles.isEmpty() && std::all_of(styles.begin(), styles.end(), [&tahoma](const QString& style) {
-           return QFontDatabase::weight(tahoma, style) == QFont::Normal && !QFontDatabase::italic(tahoma, style);
-         });
+// The weight class the face's OS/2 table gives (400 regular, 600 semibold,
+// 700 bold), 0 without the table. The face's bold flag is set for the bold
+// weights only.
+int WeightClass(const QRawFont& face) {
+  const QByteArray os2 = face.fontTable("OS/2");
+  return os2.size() < 6 ? 0 : (std::uint8_t(os2[4]) << 8) | std::uint8_t(os2[5]);
+}
+
+// The file's own face as its tables name it: the system's fonts may hold
+// Tahoma faces of their own (a Tahoma Bold in a folder fontconfig reads),
+// which must not decide what the file is.
+bool IsRegularTahoma(const QByteArray& file) {
+  const QRawFont face(file, 12);
+  return face.isValid() && face.familyName() == QStringLiteral("Tahoma") && face.style() == QFont::StyleNormal &&
+         face.weight() == QFont::Normal && WeightClass(face) == QFont::Normal;
 }
 
 }  // namespace
@@ -87,12 +95,13 @@ bool RegisterTahomaFaces(const std::string& folder) {
   // A pipe or a link to a device under the font's name must not hold up the
   // start.
   const QByteArray regular = ReadRegularFile(folder + "/tahoma.ttf", kLargestFontFile).value_or(QByteArray());
-  int regularId = regular.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(regular);
-  // The file stays registered only as the regular Tahoma it is named after,
+  // The file is registered only as the regular Tahoma it is named after,
   // else it is passed over as a missing one: a face of another family would
   // take that family over for the whole interface, a bold one would serve
-  // plain text and bold alike and leave the made bold face unused.
-  if (regularId >= 0 && !IsRegularTahoma(regularId)) {
+  // plain text and bold alike and leave the made bold face unused. A font
+  // collection could carry faces of other families beside its first.
+  int regularId = IsRegularTahoma(regular) ? QFontDatabase::addApplicationFontFromData(regular) : -1;
+  if (regularId >= 0 && !IsTahoma(regularId)) {
     QFontDatabase::removeApplicationFont(regularId);
     regularId = -1;
   }

@@ -2,14 +2,23 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/fonts.h"
 #include "platform/qt_bridge.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -126,10 +135,35 @@ std::string ApplicationFontFamilies() {
   return platform::FromQt(families.join(", "));
 }
 
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The package's tahoma.ttf with a 16-bit field of its OS/2 table set, found
+// through the file's table directory; FreeType does not check the table sums.
+std::string TahomaWithOs2Field(std::size_t field, std::uint16_t value) {
+  std::string font = FileBytes(std::string(platform::kTahomaFolder) + "/tahoma.ttf");
+  const auto number = [&font](std::size_t at, int bytes) {
+    std::uint32_t n = 0;
+    for (int i = 0; i < bytes; ++i) n = (n << 8) | std::uint8_t(font.at(at + std::size_t(i)));
+    return n;
+  };
+  for (std::size_t table = 0; table < number(4, 2); ++table) {
+    const std::size_t record = 12 + 16 * table;
+    if (font.compare(record, 4, "OS/2") != 0) continue;
+    const std::size_t at = number(record + 8, 4) + field;
+    font.at(at) = char(value >> 8);
+    font.at(at + 1) = char(value & 0xff);
+    return font;
+  }
+  return {};
+}
+
 // A tahoma.ttf that is no regular Tahoma is passed over as a missing one: a
 // face of another family stays unregistered (it would take that family over
-// for the whole interface), a bold Tahoma as well (it would serve plain text
-// too), and "Tahoma" falls back to Liberation Sans.
+// for the whole interface), a bold, semibold or italic Tahoma as well (it
+// would serve plain text too), and "Tahoma" falls back to Liberation Sans.
 TEST(Fonts, TahomaFileOfAnotherFaceIsPassedOver) {
   using namespace platform;
   RegisterTahomaAgain registerAgain;
@@ -139,24 +173,88 @@ TEST(Fonts, TahomaFileOfAnotherFaceIsPassedOver) {
   ASSERT_FALSE(RegisterTahomaFaces(scratch.string()));
   const std::string missing = ApplicationFontFamilies();
   const std::string liberation = "/usr/share/fonts/truetype/liberation/";
+  constexpr std::size_t kWeightClass = 4, kSelection = 62;
   const struct {
     const char* what;
-    std::string file;
+    std::string font;
   } cases[] = {
-      {"Liberation Sans", liberation + "LiberationSans-Regular.ttf"},
-      {"Liberation Sans Bold", liberation + "LiberationSans-Bold.ttf"},
-      {"Tahoma Bold", std::string(kTahomaFolder) + "/tahomabd.ttf"},
+      {"Liberation Sans", FileBytes(liberation + "LiberationSans-Regular.ttf")},
+      {"Liberation Sans Bold", FileBytes(liberation + "LiberationSans-Bold.ttf")},
+      {"Tahoma Bold", FileBytes(std::string(kTahomaFolder) + "/tahomabd.ttf")},
+      // Neither is flagged bold: only the weight class tells the semibold.
+      {"Tahoma Semibold", TahomaWithOs2Field(kWeightClass, 600)},
+      {"Tahoma Italic", TahomaWithOs2Field(kSelection, 0x81)},  // italic and typographic metrics
   };
   for (const auto& c : cases) {
-    std::filesystem::copy_file(c.file, scratch / "tahoma.ttf", std::filesystem::copy_options::overwrite_existing);
+    ASSERT_GT(c.font.size(), 10000u) << c.what;
+    std::ofstream(scratch / "tahoma.ttf", std::ios::binary | std::ios::trunc) << c.font;
     EXPECT_FALSE(RegisterTahomaFaces(scratch.string())) << c.what;
     EXPECT_EQ(ApplicationFontFamilies(), missing) << c.what;
     const QFont plain = QtFontOfHandle(LoadFont(61, "Tahoma", 150));
     EXPECT_EQ(platform::FromQt(plain.family()), "Liberation Sans") << c.what;
     EXPECT_NEAR(QFontMetricsF(plain).horizontalAdvance(QLatin1Char(' ')) / plain.pixelSize(), 0.278, 0.004) << c.what;
   }
+  // Written the same way with its own weight class, the file is taken: the
+  // changed fields alone made the difference.
+  std::ofstream(scratch / "tahoma.ttf", std::ios::binary | std::ios::trunc)
+      << TahomaWithOs2Field(kWeightClass, 400);
+  EXPECT_TRUE(RegisterTahomaFaces(scratch.string()));
   FreeFont(61);
   std::filesystem::remove_all(scratch);
+}
+
+// Set in the test program started by the test below.
+constexpr const char* kSystemBoldRun = "KVT_TEST_SYSTEM_TAHOMA_BOLD";
+
+// A Tahoma Bold among the system's fonts (fonts-wine's tahomabd.ttf in a
+// folder fontconfig reads) does not change what the package's tahoma.ttf
+// is: it is still taken as the regular face and the interface keeps
+// Tahoma's widths. fontconfig is read when the toolkit starts, so the blank
+// test above runs again in a test program started with a configuration that
+// adds such a folder to the system's; there this test checks that the
+// system shows the bold face indeed.
+TEST(Fonts, TahomaIsTakenBesideASystemTahomaBold) {
+  using namespace platform;
+  const std::string bold = std::string(kTahomaFolder) + "/tahomabd.ttf";
+  if (std::getenv(kSystemBoldRun)) {
+    RegisterTahomaAgain registerAgain;
+    QFontDatabase::removeAllApplicationFonts();  // the system's faces alone
+    const QString tahoma = QStringLiteral("Tahoma");
+    const QStringList styles = QFontDatabase::styles(tahoma);
+    EXPECT_TRUE(std::any_of(styles.begin(), styles.end(), [&tahoma](const QString& style) {
+      return QFontDatabase::weight(tahoma, style) == QFont::Bold;
+    })) << FromQt(styles.join(", "));
+    return;
+  }
+  ASSERT_TRUE(std::filesystem::exists(bold)) << "fonts-wine is missing; scripts/install-deps installs it";
+  const std::string scratch = test_support::MakeTemporaryFolder("kvt-system-fonts");
+  ASSERT_FALSE(scratch.empty());
+  std::filesystem::create_directory(scratch + "/fonts");
+  std::filesystem::copy_file(bold, scratch + "/fonts/tahomabd.ttf");
+  // The scratch cache folder comes first, so fontconfig writes the folder's
+  // cache there and nowhere else.
+  std::ofstream(scratch + "/fonts.conf") << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                         << "<fontconfig>\n  <cachedir>" << scratch << "/cache</cachedir>\n"
+                                         << "  <include>/etc/fonts/fonts.conf</include>\n"
+                                         << "  <dir>" << scratch << "/fonts</dir>\n</fontconfig>\n";
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const QString& name : environment.keys())
+    if (name.startsWith(QStringLiteral("GTEST_"))) environment.remove(name);  // no sharding of the two tests
+  environment.insert(QStringLiteral("FONTCONFIG_FILE"), ToQt(scratch + "/fonts.conf"));
+  environment.insert(QString::fromLatin1(kSystemBoldRun), QStringLiteral("1"));
+  QProcess run;
+  run.setProcessEnvironment(environment);
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=Fonts.TahomaHasItsOwnBlankWhenItsFilesAreThere:"
+                            "Fonts.TahomaIsTakenBesideASystemTahomaBold")});
+  const bool finished = run.waitForFinished(120000);
+  const std::string output = FromQt(QString::fromLocal8Bit(run.readAll()));
+  std::filesystem::remove_all(scratch);
+  ASSERT_TRUE(finished) << output;
+  EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output;
+  EXPECT_EQ(run.exitCode(), 0) << output;
+  EXPECT_NE(output.find("[  PASSED  ] 2 tests."), std::string::npos);
 }
 
 }  // namespace
