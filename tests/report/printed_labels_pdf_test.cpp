@@ -60,7 +60,7 @@ struct PrintedPictures {
 };
 
 // The texts `draw` draws, on a recording of the picture's size.
-void RecordTexts(PrintedPicture& picture, int width, int height, void (*draw)()) {
+void RecordTexts(PrintedPicture& picture, int width, int height, const std::function<void()>& draw) {
   EXPECT_TRUE(platform::StartDrawingRecording(width, height));
   draw();
   platform::StopDrawing();
@@ -138,9 +138,9 @@ const PrintedPictures& PrintedLabelsPdf::PrintedOnce() {
   // The section's box: 17 cm wide from x 2 cm, where the headings start.
   printed.section.pointsPerPixel = 17.0 * pointsPerCm / CrossSectionDrawing.Width;
   printed.section.left = LeftOfWord(printed.section.words, "System");
-  WithLoadedSectionRemade([] {
+  WithLoadedSectionRemade([](const SectionPictureInput& picture) {
     RecordTexts(printed.section, int(CrossSectionDrawing.Width), int(CrossSectionDrawing.Height),
-                DrawCrossSectionInSession);
+                [&picture] { DrawCrossSectionInSession(picture); });
   });
   std::filesystem::remove_all(folder);
   return printed;
