@@ -107,8 +107,6 @@ const PrintedPictures& PrintedLabelsPdf::PrintedOnce() {
   const std::string diagramPdf = (folder / "Diagramm.pdf").string();
   const std::string reportPdf = (folder / "Decke.pdf").string();
   test_support::CalculateDesignCaseFile(KVT_SOURCE_DIR "/tests/design_cases/three_spans.case");
-  // The printable area stands for the 21 cm x 29.7 cm sheet.
-  const double pointsPerCm = platform::PrinterPageWidth() / 600.0 * 72 / 21;
 
   ComputeMomentEnvelope();
   void (*drawDiagram)() = [] {
@@ -123,6 +121,9 @@ const PrintedPictures& PrintedLabelsPdf::PrintedOnce() {
   platform::StopDrawing();
   test_support::ScriptedDialogs().Answer(report_test::PdfPrinter(diagramPdf));
   PrintDiagram();
+  // The printable area stands for the 21 cm x 29.7 cm sheet: measured on the
+  // PDF printer just used, not on whatever printer a test before chose.
+  const double pointsPerCm = platform::PrinterPageWidth() / 600.0 * 72 / 21;
   printed.diagram.words = test_support::PdfPageWords(diagramPdf, 1);
   printed.diagram.page = test_support::RasterisePdfPage(diagramPdf, 1, kDpi);
   // The canvas's box: 17.5 cm wide from x 1.8 cm, where the "Datei:" line
