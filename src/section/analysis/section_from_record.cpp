@@ -196,11 +196,10 @@ SectionFormInput FormOf(const CrossSectionModelRecord& m, const std::array<std::
 
 // The model of a new form, before any section was loaded or typed into it:
 // no marks, dimension lines, draw flags or board edges, and cross boards of
-// 62 mm in every row.
+// the start width in every row.
 CrossSectionModelRecord NewFormModel() {
-  constexpr std::int32_t kNewCrossBoardWidth = 62;
   CrossSectionModelRecord m;
-  std::fill(m.CrossBoardWidth.begin(), m.CrossBoardWidth.begin() + kTopBlockRow + 1, kNewCrossBoardWidth);
+  std::fill(m.CrossBoardWidth.begin(), m.CrossBoardWidth.begin() + kTopBlockRow + 1, kStartCrossBoardWidth);
   return m;
 }
 

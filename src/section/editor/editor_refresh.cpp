@@ -224,10 +224,10 @@ void RefreshBoardWidthFields(int layer) {
   CrossSectionModelRecord& m = CrossSectionModel;
   if (EditorOn(kCrossLayerCheck + layer)) {
     if (m.CrossLayerShare[layer] == 0) m.CrossLayerShare[layer] = 100;
-    if (m.CrossBoardWidth[layer] == 0) m.CrossBoardWidth[layer] = 62;
+    if (m.CrossBoardWidth[layer] == 0) m.CrossBoardWidth[layer] = kStartCrossBoardWidth;
   } else {
     m.CrossLayerShare[layer] = 100;
-    m.CrossBoardWidth[layer] = 62;
+    m.CrossBoardWidth[layer] = kStartCrossBoardWidth;
   }
   ShowBoardWidthFields(layer);
 }

@@ -71,6 +71,10 @@ struct CrossSectionModelRecord {
 };
 inline CrossSectionModelRecord CrossSectionModel;
 
+// mm: the cross boards of every row of a new form, and of a cross layer
+// whose width is not given.
+inline constexpr std::int32_t kStartCrossBoardWidth = 62;
+
 inline std::string CrossSectionFileName;
 
 // Forgets the cross layers found and the analysis's bottom settings, as a

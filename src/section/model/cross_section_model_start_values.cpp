@@ -8,7 +8,7 @@ void SetCrossSectionModelStartValues() {
     m.Thickness[i] = i == 1 ? 19.0f : i == 2 ? 20.0f : 26.5f;
     m.ThicknessText[i] = i == 1 ? "19.0" : i == 2 ? "20.0" : "26.5";
   }
-  for (int r = 0; r <= 9; ++r) m.CrossBoardWidth[r] = 62;
+  for (int r = 0; r <= 9; ++r) m.CrossBoardWidth[r] = kStartCrossBoardWidth;
   m.LayerCount = 3;
   m.ElementWidth = 625.0f;
   m.UnitShear = 100.0f;
