@@ -16,6 +16,7 @@
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
+#include "report/result_rows.h"
 #include "section/analysis/cross_section_properties.h"
 #include "section/editor/cross_section_editor_state.h"
 #include "section/model/cross_section_model.h"
@@ -143,22 +144,41 @@ void DrawLayerNotes() {
   LongReportPageBreak();
 }
 
-// The weight the design carries, which in a fire design is that of the
-// element as built, not of the residual section in the table above.
+// A weight line: its label at 4.5 cm, "g = ... kg/m" at 16.0 cm. A fire
+// design names the residual section's weight, and adds the weight the design
+// carries and the extra dead load within it.
+constexpr double kWeightValueX = 16.0;
+constexpr int kResidualWeightRow = 1141;
+constexpr int kCarriedWeightRow = 1142;
+constexpr int kCarriedExtraRow = 1143;
+
+std::string KgPerMetre(float weight) { return "g = " + FormatFixed(weight, 2) + " kg/m"; }
+
+void DrawWeightLine(int row, float weight, float advance) {
+  DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(row));
+  DrawReportText(kWeightValueX, ReportState.CursorY, KgPerMetre(weight));
+  AdvanceLines(advance);
+}
+
+// The weights of the section in the table above: its timber is what the
+// table's rows add up to. In a fire design that section is the residual one,
+// while the design carries the element as built, charred layers and extra
+// dead load included: both are stated, each named, so that the page adds up
+// and the load can be traced.
 void DrawWeights() {
   const ReportFontsRecord& f = ReportState.Fonts;
-  const float selfWeight = ElementSelfWeight();
-  const float extra = ElementExtraDeadLoad();
+  const float selfWeight = CrossSectionProperties.SelfWeight;
+  const float extra = CrossSectionModel.ExtraDeadLoad;
   const double y = ReportState.CursorY;
   DrawFormulaTexts(y, {{f.Normal, 4.5, MessageText(1006), {{f.Index, "3", MessageText(1006).size(), kIndexGap, kExponentOffset}}},
-                       {f.Normal, 16.0, "g = " + FormatFixed(selfWeight - extra, 2) + " kg/m", {}}});
+                       {f.Normal, kWeightValueX, KgPerMetre(selfWeight - extra), {}}});
   AdvanceLines(1.5);
-  DrawReportText(f.Normal, 4.5, ReportState.CursorY, MessageText(1007));
-  DrawReportText(16.0, ReportState.CursorY, "g = " + FormatFixed(extra, 2) + " kg/m");
-  AdvanceLines(1.5);
-  DrawReportText(4.5, ReportState.CursorY, MessageText(1008));
-  DrawReportText(16.0, ReportState.CursorY, "g = " + FormatFixed(selfWeight, 2) + " kg/m");
-  AdvanceLines(2);
+  DrawWeightLine(1007, extra, 1.5);
+  DrawWeightLine(FireDesign() ? kResidualWeightRow : 1008, selfWeight, 2);
+  if (FireDesign()) {
+    DrawWeightLine(kCarriedWeightRow, ElementSelfWeight(), 1.5);
+    DrawWeightLine(kCarriedExtraRow, ElementExtraDeadLoad(), 2);
+  }
   LongReportPageBreak();
 }
 

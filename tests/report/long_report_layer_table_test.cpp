@@ -2,6 +2,7 @@
 // the number of parts and the finger-joint reductions.
 #include <string>
 
+#include "catalogue/current_element.h"
 #include "long_report_fixture.h"
 #include "long_report_sections.h"
 #include "section/editor/cross_section_editor_state.h"
@@ -130,6 +131,32 @@ TEST_F(LayerTable, WeightsSplitTheTimberFromTheExtraLoad) {
   ExpectAt("Gesamtgewicht", 450, 1570, 1);
   ExpectAt("3", IndexX(4.5, ReportState.Fonts.Normal, timber), 1440, 1);
   ExpectAt("Berechnung der Tragfähigkeits- und Steifigkeitskennwerte:", 200, 1650, 1);
+}
+
+// In a fire design the table is the residual section: its weight is named so,
+// and a double step lower follow the weight the design carries, of the
+// element as built, and the extra dead load within it.
+TEST_F(LayerTable, FireDesignAddsTheCarriedWeightUnderTheResidualOne) {
+  SetLayers({{40}, {40}, {40}, {40}});
+  CrossSectionProperties.SelfWeight = 62.5f;
+  CrossSectionModel.ExtraDeadLoad = 0.0f;
+  platform::SetState(kMainWindow, kFireClassCombo, 2);
+  CurrentElement.SectionLoaded = 1;
+  CurrentElement.FullSectionSelfWeight = 131.0f;
+  CurrentElement.FullSectionExtraDeadLoad = 1.0f;
+  ReportState.FireClassIndex = 2;
+  PrintLongReport();
+
+  ExpectAt("g = 62.50 kg/m", 1600, 1450, 1);
+  ExpectAt("g = 0.00 kg/m", 1600, 1510, 1);
+  ExpectAt("Gewicht des Restquerschnitts", 450, 1570, 1);
+  ExpectAt("g = 62.50 kg/m", 1600, 1570, 1);
+  ExpectAt("Im Nachweis angesetztes Gewicht (Element mit Vollquerschnitt)", 450, 1650, 1);
+  ExpectAt("g = 131.00 kg/m", 1600, 1650, 1);
+  ExpectAt("davon zusätzliches Eigengewicht (z.B. Absorber, etc.)", 450, 1710, 1);
+  ExpectAt("g = 1.00 kg/m", 1600, 1710, 1);
+  EXPECT_EQ(Find("Gesamtgewicht").text, nullptr);
+  ExpectAt("Berechnung der Tragfähigkeits- und Steifigkeitskennwerte:", 200, 1790, 1);
 }
 
 TEST_F(LayerTable, TopFingerJointOfATwentyMillimetreLayer) {
