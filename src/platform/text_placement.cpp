@@ -1,17 +1,30 @@
 #include "platform/text_placement.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPaintDevice>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
 #include "platform/drawing_session.h"
+#include "platform/drawing_text.h"
 
 namespace platform {
 namespace {
+
+// Sizes a text shrinks to when its letters come out wider on the target:
+// steps of 2 %, so that few sizes of a font are made.
+constexpr double kShrinkStep = 0.98;
+
+QRectF InkOnDevice(const QFont& font, const QPaintDevice& device, const QString& shown, bool cell) {
+  const QFontMetricsF metrics(font, &device);
+  if (cell) return {0, -metrics.ascent(), metrics.horizontalAdvance(shown), metrics.height()};
+  return metrics.tightBoundingRect(shown);
+}
 
 // A run of blanks between two letters of a host text, its edges from the
 // start of the host's line.
@@ -116,6 +129,43 @@ bool SameScale(const ReplayScale& a, const ReplayScale& b) {
 }
 
 }  // namespace
+
+bool PlaceText(const TextStep& step, const ReplayScale& scale, const QPaintDevice& device, double shrink,
+               PlacedText& placed) {
+  const QString shown = ShownText(step.text, step.symbolFont);
+  const bool cell = IsCellText(step);
+  // Where the picture put its ink, as the drawing measured it.
+  const QFontMetrics picture(step.font);
+  const TextInk ink = InkOf(picture, shown, cell);
+  if (ink.right <= ink.left || ink.bottom <= ink.top) return false;
+  const QPoint corner = step.topLeft;
+  const QRectF room =
+      scale.Of(QRect(corner + QPoint(ink.left, ink.top), QSize(ink.right - ink.left, ink.bottom - ink.top)));
+  const double pixels = step.font.pixelSize() > 0 ? step.font.pixelSize() : QFontInfo(step.font).pixelSize();
+  const double dotsPerInch = device.logicalDpiY();
+  QFont font = step.font;
+  const double unshrunk = pixels * scale.sx;
+  double size = unshrunk * shrink;
+  QRectF box;
+  for (int tries = 0; tries < 4; ++tries) {
+    font.setPointSizeF(std::max(size, 0.5) * 72 / dotsPerInch);
+    box = InkOnDevice(font, device, shown, cell);
+    if (box.isEmpty()) return false;
+    const double fit = std::min(room.width() / box.width(), room.height() / box.height());
+    if (fit >= 1) break;
+    size *= std::pow(kShrinkStep, std::ceil(std::log(fit) / std::log(kShrinkStep)));
+  }
+  // The baseline maps as a position; the letters then keep within the room.
+  double baseline = scale.At(QPointF(0, corner.y() + picture.ascent())).y();
+  baseline += std::max(0.0, room.top() - (baseline + box.top()));
+  baseline -= std::max(0.0, baseline + box.bottom() - room.bottom());
+  placed.font = font;
+  placed.origin = QPointF(room.left() - box.left(), baseline);
+  placed.ink = box;
+  placed.room = room;
+  placed.shrink = font.pointSizeF() * dotsPerInch / 72 / unshrunk;
+  return true;
+}
 
 const TextPlacements& PlacementsFor(const PictureDrawing& drawing, const ReplayScale& scale,
                                     const QPaintDevice& device) {

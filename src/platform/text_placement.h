@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/drawing_replay.h"
+#include "platform/picture_drawing.h"
 
 class QPaintDevice;
 
