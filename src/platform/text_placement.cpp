@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QPaintDevice>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -49,6 +51,69 @@ struct Piece {
   double inkLeft = 0;  // the piece's, from the host's start of line
 };
 
+// The columns a text inks as the picture paints it (Paint), from the left of
+// its cell. At screen sizes a font's boxes are rounded out by a pixel or so
+// on either side, as much as an index stands off its letter: the gaps a
+// piece keeps are those the picture shows, so they are read off the pixels.
+class PaintedColumns {
+ public:
+  PaintedColumns(const QFont& font, const QString& shown) {
+    const QFontMetrics metrics(font);
+    margin_ = metrics.height();  // letters reach past the cell by less
+    QImage image(metrics.horizontalAdvance(shown) + 2 * margin_, metrics.height() + 2 * margin_,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      PreparePainter(painter);
+      painter.setFont(font);
+      painter.setPen(Qt::black);
+      painter.drawText(QPoint(margin_, margin_ + metrics.ascent()), shown);
+    }
+    inked_.assign(size_t(image.width()), false);
+    for (int y = 0; y < image.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < image.width(); ++x)
+        if (qRed(row[x]) != 255) inked_[size_t(x)] = true;
+    }
+  }
+  bool Inked(int x) const {
+    const int at = x + margin_;
+    return at >= 0 && at < int(inked_.size()) && inked_[size_t(at)];
+  }
+  int First() const { return Next(-margin_); }
+  int Last() const { return Previous(int(inked_.size()) - margin_ - 1); }
+  // The nearest inked column at or after x, at or before x; past the
+  // painting when there is none.
+  int Next(int x) const {
+    while (x < int(inked_.size()) - margin_ && !Inked(x)) ++x;
+    return x;
+  }
+  int Previous(int x) const {
+    while (x >= -margin_ && !Inked(x)) --x;
+    return x;
+  }
+
+ private:
+  int margin_ = 0;
+  std::vector<bool> inked_;
+};
+
+// The piece's place as the picture's pixels show it: its first inked column
+// and the host's inked columns next to it on either side.
+void SeenOnThePixels(const TextStep& text, const TextStep& host, Piece& piece) {
+  const PaintedColumns own(text.font, ShownText(text.text, text.symbolFont));
+  const PaintedColumns letters(host.font, ShownText(host.text, host.symbolFont));
+  if (own.First() > own.Last()) return;
+  const int offset = text.topLeft.x() - host.topLeft.x();
+  const int first = offset + own.First(), last = offset + own.Last();
+  const int before = letters.Previous(first), after = letters.Next(last);
+  if (before >= first || after <= last) return;
+  piece.inkLeft = first;
+  piece.blanks.start = before + 1;
+  piece.blanks.end = after;
+}
+
 bool IsCellText(const TextStep& step) { return step.opaque || step.font.underline(); }
 
 // A text step and the rows of its cell in the picture.
@@ -80,8 +145,11 @@ std::optional<Piece> PieceOf(const std::vector<PictureText>& texts, size_t index
       if (blanks.after == shown.size()) break;
       EdgesOf(hostMetrics, shown, blanks);
       const int hostLeft = host.topLeft.x();
-      if (left >= hostLeft + blanks.start && right <= hostLeft + blanks.end)
-        return Piece{h, blanks, double(left - hostLeft)};
+      if (left >= hostLeft + blanks.start && right <= hostLeft + blanks.end) {
+        Piece piece{h, blanks, double(left - hostLeft)};
+        SeenOnThePixels(text, host, piece);
+        return piece;
+      }
     }
   }
   return std::nullopt;
