@@ -77,24 +77,25 @@ class PaintedColumns {
         if (qRed(row[x]) != 255) inked_[size_t(x)] = true;
     }
   }
-  bool Inked(int x) const {
-    const int at = x + margin_;
-    return at >= 0 && at < int(inked_.size()) && inked_[size_t(at)];
+  // The nearest inked column left of x, right of x; none within the
+  // painting.
+  std::optional<int> Before(int x) const {
+    for (x = std::min(x, End()) - 1; x >= -margin_; --x)
+      if (Inked(x)) return x;
+    return std::nullopt;
   }
-  int First() const { return Next(-margin_); }
-  int Last() const { return Previous(int(inked_.size()) - margin_ - 1); }
-  // The nearest inked column at or after x, at or before x; past the
-  // painting when there is none.
-  int Next(int x) const {
-    while (x < int(inked_.size()) - margin_ && !Inked(x)) ++x;
-    return x;
+  std::optional<int> After(int x) const {
+    for (x = std::max(x, -margin_ - 1) + 1; x < End(); ++x)
+      if (Inked(x)) return x;
+    return std::nullopt;
   }
-  int Previous(int x) const {
-    while (x >= -margin_ && !Inked(x)) --x;
-    return x;
-  }
+  std::optional<int> First() const { return After(-margin_ - 1); }
+  std::optional<int> Last() const { return Before(End()); }
 
  private:
+  int End() const { return int(inked_.size()) - margin_; }  // the column past the painting
+  bool Inked(int x) const { return inked_[size_t(x + margin_)]; }
+
   int margin_ = 0;
   std::vector<bool> inked_;
 };
@@ -103,15 +104,15 @@ class PaintedColumns {
 // and the host's inked columns next to it on either side.
 void SeenOnThePixels(const TextStep& text, const TextStep& host, Piece& piece) {
   const PaintedColumns own(text.font, ShownText(text.text, text.symbolFont));
+  const std::optional<int> first = own.First(), last = own.Last();
+  if (!first) return;
   const PaintedColumns letters(host.font, ShownText(host.text, host.symbolFont));
-  if (own.First() > own.Last()) return;
   const int offset = text.topLeft.x() - host.topLeft.x();
-  const int first = offset + own.First(), last = offset + own.Last();
-  const int before = letters.Previous(first), after = letters.Next(last);
-  if (before >= first || after <= last) return;
-  piece.inkLeft = first;
-  piece.blanks.start = before + 1;
-  piece.blanks.end = after;
+  const std::optional<int> before = letters.Before(offset + *first), after = letters.After(offset + *last);
+  if (!before || !after) return;
+  piece.inkLeft = offset + *first;
+  piece.blanks.start = *before + 1;
+  piece.blanks.end = *after;
 }
 
 bool IsCellText(const TextStep& step) { return step.opaque || step.font.underline(); }
