@@ -12,10 +12,10 @@
 
 #include "platform/drawing.h"
 #include "platform/drawing_memo.h"
-#include "platform/painted_operations.h"
 #include "platform/drawing_replay.h"
 #include "platform/fonts.h"
 #include "platform/images.h"
+#include "platform/painted_operations.h"
 #include "platform/pixel_runs.h"
 #include "platform/qt_bridge.h"
 #include "platform/recording.h"

@@ -2,7 +2,6 @@
 
 #include <QLineF>
 #include <QPaintEngine>
-#include <QTextItem>
 
 namespace replay_test {
 
@@ -38,11 +37,7 @@ class PaintedOperations::Engine : public QPaintEngine {
     drawn.points.assign(points, points + count);
   }
   void drawPath(const QPainterPath&) override { Add(PaintedOperation::Kind::Other, brush_.color()); }
-  void drawTextItem(const QPointF& at, const QTextItem& item) override {
-    PaintedOperation& drawn = Add(PaintedOperation::Kind::Text, pen_.color());
-    drawn.points.push_back(at);
-    drawn.text = item.text();
-  }
+  void drawTextItem(const QPointF&, const QTextItem&) override { Add(PaintedOperation::Kind::Other, pen_.color()); }
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { Add(PaintedOperation::Kind::Other, {}); }
   void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
     Add(PaintedOperation::Kind::Other, {});

@@ -1,6 +1,6 @@
 // A paint device that keeps what is painted on it, call by call, as a
-// printer's page takes it: the replay of a picture seen as the lines, fills
-// and texts it paints, not as pixels.
+// printer's page takes it: the replay of a picture seen as the lines and
+// fills it paints, not as pixels.
 #pragma once
 
 #include <QColor>
@@ -8,20 +8,18 @@
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
-#include <QString>
 #include <memory>
 #include <vector>
 
 namespace replay_test {
 
 struct PaintedOperation {
-  enum class Kind { Fill, Lines, Polyline, Text, Other };
+  enum class Kind { Fill, Lines, Polyline, Other };  // Other: texts, paths, images
   Kind kind = Kind::Other;
   QColor colour;  // the brush's for a fill, the pen's otherwise
   QPen pen;
   std::vector<QRectF> boxes;    // a fill's
   std::vector<QPointF> points;  // a polyline's, or each line's two ends
-  QString text;
 };
 
 class PaintedOperations : public QPaintDevice {
