@@ -24,32 +24,15 @@
 // Everything is clipped to the box, as the picture clips to its edges.
 #pragma once
 
-#include <QFont>
-#include <QPointF>
 #include <QRect>
-#include <QRectF>
-#include <QSize>
 #include <vector>
 
-#include "platform/drawing_steps.h"
+#include "platform/picture_drawing.h"
 #include "platform/recording.h"
 
-class QPaintDevice;
 class QPainter;
 
 namespace platform {
-
-struct TextPlacements;  // text_placement.h
-
-struct PictureDrawing {
-  QSize size;
-  std::vector<DrawingStep> steps;  // no PictureStep among them
-  int textCount = 0;
-  // Where the texts went when last painted, for the next painting at the
-  // same scale on the same kind of device (each page turn of the preview,
-  // each print); cleared whenever the steps change.
-  mutable std::shared_ptr<TextPlacements> placements;
-};
 
 // Paints the drawing into `box` of the painter's device. With
 // textsApartFrom >= 0 it paints its texts only, the n-th (from 1) in the
@@ -59,15 +42,5 @@ void ReplayDrawing(QPainter& painter, const PictureDrawing& drawing, const QRect
 // The texts of the drawing as ReplayDrawing places them into `box` of an
 // image target, for a recording.
 std::vector<RecordedText> ReplayedTexts(const PictureDrawing& drawing, const QRect& box);
-
-// Picture coordinates to the device's: the box's corner and its pixels per
-// picture pixel.
-struct ReplayScale {
-  double left = 0, top = 0, sx = 1, sy = 1;
-  QPointF At(QPointF point) const { return {left + point.x() * sx, top + point.y() * sy}; }
-  QRectF Of(const QRect& pixels) const {
-    return {At(pixels.topLeft()), QSizeF(pixels.width() * sx, pixels.height() * sy)};
-  }
-};
 
 }  // namespace platform

@@ -1,27 +1,17 @@
+#include "platform/drawing_text.h"
+
 #include <QByteArray>
-#include <QFontInfo>
-#include <QFontMetricsF>
 #include <QRawFont>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/drawing_coordinates.h"
-#include "platform/drawing_replay.h"
 #include "platform/drawing_session.h"
 #include "platform/qt_bridge.h"
-#include "platform/text_placement.h"
 
 namespace platform {
 namespace {
-
-// As Paint places the text: its baseline an ascent below the top.
-TextInk InkOf(const QFontMetrics& metrics, const QString& shown, bool cell) {
-  if (cell) return {0, 0, metrics.horizontalAdvance(shown), metrics.height()};
-  const QRect ink = metrics.tightBoundingRect(shown);
-  if (ink.isEmpty()) return {};
-  return {ink.left(), metrics.ascent() + ink.top(), ink.right() + 1, metrics.ascent() + ink.bottom() + 1};
-}
 
 TextInk InkBoxOf(const QFont& font, bool symbolFont, bool opaque, const std::string& text) {
   return InkOf(DeviceMetrics(font), ShownText(text, symbolFont), opaque || font.underline());
@@ -71,57 +61,17 @@ bool FontHasEvery(const QRawFont& font, const QString& text) {
                      [&font](uint character) { return font.supportsCharacter(character); });
 }
 
-// Sizes a text shrinks to when its letters come out wider on the target:
-// steps of 2 %, so that few sizes of a font are made.
-constexpr double kShrinkStep = 0.98;
-
-QRectF InkOnDevice(const QFont& font, const QPaintDevice& device, const QString& shown, bool cell) {
-  const QFontMetricsF metrics(font, &device);
-  if (cell) return {0, -metrics.ascent(), metrics.horizontalAdvance(shown), metrics.height()};
-  return metrics.tightBoundingRect(shown);
-}
-
 }  // namespace
+
+TextInk InkOf(const QFontMetrics& metrics, const QString& shown, bool cell) {
+  if (cell) return {0, 0, metrics.horizontalAdvance(shown), metrics.height()};
+  const QRect ink = metrics.tightBoundingRect(shown);
+  if (ink.isEmpty()) return {};
+  return {ink.left(), metrics.ascent() + ink.top(), ink.right() + 1, metrics.ascent() + ink.bottom() + 1};
+}
 
 QString ShownText(const std::string& text, bool symbolFont) {
   return ToQt(symbolFont ? SymbolToGreek(text) : text);
-}
-
-bool PlaceText(const TextStep& step, const ReplayScale& scale, const QPaintDevice& device, double shrink,
-               PlacedText& placed) {
-  const QString shown = ShownText(step.text, step.symbolFont);
-  const bool cell = step.opaque || step.font.underline();
-  // Where the picture put its ink, as the drawing measured it.
-  const QFontMetrics picture(step.font);
-  const TextInk ink = InkOf(picture, shown, cell);
-  if (ink.right <= ink.left || ink.bottom <= ink.top) return false;
-  const QPoint corner = step.topLeft;
-  const QRectF room =
-      scale.Of(QRect(corner + QPoint(ink.left, ink.top), QSize(ink.right - ink.left, ink.bottom - ink.top)));
-  const double pixels = step.font.pixelSize() > 0 ? step.font.pixelSize() : QFontInfo(step.font).pixelSize();
-  const double dotsPerInch = device.logicalDpiY();
-  QFont font = step.font;
-  const double unshrunk = pixels * scale.sx;
-  double size = unshrunk * shrink;
-  QRectF box;
-  for (int tries = 0; tries < 4; ++tries) {
-    font.setPointSizeF(std::max(size, 0.5) * 72 / dotsPerInch);
-    box = InkOnDevice(font, device, shown, cell);
-    if (box.isEmpty()) return false;
-    const double fit = std::min(room.width() / box.width(), room.height() / box.height());
-    if (fit >= 1) break;
-    size *= std::pow(kShrinkStep, std::ceil(std::log(fit) / std::log(kShrinkStep)));
-  }
-  // The baseline maps as a position; the letters then keep within the room.
-  double baseline = scale.At(QPointF(0, corner.y() + picture.ascent())).y();
-  baseline += std::max(0.0, room.top() - (baseline + box.top()));
-  baseline -= std::max(0.0, baseline + box.bottom() - room.bottom());
-  placed.font = font;
-  placed.origin = QPointF(room.left() - box.left(), baseline);
-  placed.ink = box;
-  placed.room = room;
-  placed.shrink = font.pointSizeF() * dotsPerInch / 72 / unshrunk;
-  return true;
 }
 
 // Where a text's pixels can lie, found without laying the text out: that is

@@ -1,17 +1,32 @@
 #include "platform/text_placement.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QPaintDevice>
+#include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
 #include "platform/drawing_session.h"
+#include "platform/drawing_text.h"
 
 namespace platform {
 namespace {
+
+// Sizes a text shrinks to when its letters come out wider on the target:
+// steps of 2 %, so that few sizes of a font are made.
+constexpr double kShrinkStep = 0.98;
+
+QRectF InkOnDevice(const QFont& font, const QPaintDevice& device, const QString& shown, bool cell) {
+  const QFontMetricsF metrics(font, &device);
+  if (cell) return {0, -metrics.ascent(), metrics.horizontalAdvance(shown), metrics.height()};
+  return metrics.tightBoundingRect(shown);
+}
 
 // A run of blanks between two letters of a host text, its edges from the
 // start of the host's line.
@@ -35,6 +50,70 @@ struct Piece {
   Blanks blanks;      // in picture pixels
   double inkLeft = 0;  // the piece's, from the host's start of line
 };
+
+// The columns a text inks as the picture paints it (Paint), from the left of
+// its cell. At screen sizes a font's boxes are rounded out by a pixel or so
+// on either side, as much as an index stands off its letter: the gaps a
+// piece keeps are those the picture shows, so they are read off the pixels.
+class PaintedColumns {
+ public:
+  PaintedColumns(const QFont& font, const QString& shown) {
+    const QFontMetrics metrics(font);
+    margin_ = metrics.height();  // letters reach past the cell by less
+    QImage image(metrics.horizontalAdvance(shown) + 2 * margin_, metrics.height() + 2 * margin_,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      PreparePainter(painter);
+      painter.setFont(font);
+      painter.setPen(Qt::black);
+      painter.drawText(QPoint(margin_, margin_ + metrics.ascent()), shown);
+    }
+    inked_.assign(size_t(image.width()), false);
+    for (int y = 0; y < image.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < image.width(); ++x)
+        if (qRed(row[x]) != 255) inked_[size_t(x)] = true;
+    }
+  }
+  // The nearest inked column left of x, right of x; none within the
+  // painting.
+  std::optional<int> Before(int x) const {
+    for (x = std::min(x, End()) - 1; x >= -margin_; --x)
+      if (Inked(x)) return x;
+    return std::nullopt;
+  }
+  std::optional<int> After(int x) const {
+    for (x = std::max(x, -margin_ - 1) + 1; x < End(); ++x)
+      if (Inked(x)) return x;
+    return std::nullopt;
+  }
+  std::optional<int> First() const { return After(-margin_ - 1); }
+  std::optional<int> Last() const { return Before(End()); }
+
+ private:
+  int End() const { return int(inked_.size()) - margin_; }  // the column past the painting
+  bool Inked(int x) const { return inked_[size_t(x + margin_)]; }
+
+  int margin_ = 0;
+  std::vector<bool> inked_;
+};
+
+// The piece's place as the picture's pixels show it: its first inked column
+// and the host's inked columns next to it on either side.
+void SeenOnThePixels(const TextStep& text, const TextStep& host, Piece& piece) {
+  const PaintedColumns own(text.font, ShownText(text.text, text.symbolFont));
+  const std::optional<int> first = own.First(), last = own.Last();
+  if (!first) return;
+  const PaintedColumns letters(host.font, ShownText(host.text, host.symbolFont));
+  const int offset = text.topLeft.x() - host.topLeft.x();
+  const std::optional<int> before = letters.Before(offset + *first), after = letters.After(offset + *last);
+  if (!before || !after) return;
+  piece.inkLeft = offset + *first;
+  piece.blanks.start = *before + 1;
+  piece.blanks.end = *after;
+}
 
 bool IsCellText(const TextStep& step) { return step.opaque || step.font.underline(); }
 
@@ -67,8 +146,11 @@ std::optional<Piece> PieceOf(const std::vector<PictureText>& texts, size_t index
       if (blanks.after == shown.size()) break;
       EdgesOf(hostMetrics, shown, blanks);
       const int hostLeft = host.topLeft.x();
-      if (left >= hostLeft + blanks.start && right <= hostLeft + blanks.end)
-        return Piece{h, blanks, double(left - hostLeft)};
+      if (left >= hostLeft + blanks.start && right <= hostLeft + blanks.end) {
+        Piece piece{h, blanks, double(left - hostLeft)};
+        SeenOnThePixels(text, host, piece);
+        return piece;
+      }
     }
   }
   return std::nullopt;
@@ -116,6 +198,43 @@ bool SameScale(const ReplayScale& a, const ReplayScale& b) {
 }
 
 }  // namespace
+
+bool PlaceText(const TextStep& step, const ReplayScale& scale, const QPaintDevice& device, double shrink,
+               PlacedText& placed) {
+  const QString shown = ShownText(step.text, step.symbolFont);
+  const bool cell = IsCellText(step);
+  // Where the picture put its ink, as the drawing measured it.
+  const QFontMetrics picture(step.font);
+  const TextInk ink = InkOf(picture, shown, cell);
+  if (ink.right <= ink.left || ink.bottom <= ink.top) return false;
+  const QPoint corner = step.topLeft;
+  const QRectF room =
+      scale.Of(QRect(corner + QPoint(ink.left, ink.top), QSize(ink.right - ink.left, ink.bottom - ink.top)));
+  const double pixels = step.font.pixelSize() > 0 ? step.font.pixelSize() : QFontInfo(step.font).pixelSize();
+  const double dotsPerInch = device.logicalDpiY();
+  QFont font = step.font;
+  const double unshrunk = pixels * scale.sx;
+  double size = unshrunk * shrink;
+  QRectF box;
+  for (int tries = 0; tries < 4; ++tries) {
+    font.setPointSizeF(std::max(size, 0.5) * 72 / dotsPerInch);
+    box = InkOnDevice(font, device, shown, cell);
+    if (box.isEmpty()) return false;
+    const double fit = std::min(room.width() / box.width(), room.height() / box.height());
+    if (fit >= 1) break;
+    size *= std::pow(kShrinkStep, std::ceil(std::log(fit) / std::log(kShrinkStep)));
+  }
+  // The baseline maps as a position; the letters then keep within the room.
+  double baseline = scale.At(QPointF(0, corner.y() + picture.ascent())).y();
+  baseline += std::max(0.0, room.top() - (baseline + box.top()));
+  baseline -= std::max(0.0, baseline + box.bottom() - room.bottom());
+  placed.font = font;
+  placed.origin = QPointF(room.left() - box.left(), baseline);
+  placed.ink = box;
+  placed.room = room;
+  placed.shrink = font.pointSizeF() * dotsPerInch / 72 / unshrunk;
+  return true;
+}
 
 const TextPlacements& PlacementsFor(const PictureDrawing& drawing, const ReplayScale& scale,
                                     const QPaintDevice& device) {

@@ -7,8 +7,8 @@
 // A text drawn into the blanks of another (an index into the run of blanks
 // its line leaves for it, "min M   = ..." and "d") is a piece of that host:
 // its font shrinks with the host's, and its ink keeps its place within the
-// host's run of blanks, so that its gaps to the letters before and after it
-// scale with the host's letters. It stays within the host's letters across
+// host's run of blanks as the picture's pixels show it, so that its gaps to
+// the letters before and after it scale with the host's letters. It stays within the host's letters across
 // and within its own box down.
 #pragma once
 
@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/drawing_replay.h"
+#include "platform/picture_drawing.h"
 
 class QPaintDevice;
 

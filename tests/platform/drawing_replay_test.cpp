@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -14,11 +15,14 @@
 #include "platform/drawing_replay.h"
 #include "platform/fonts.h"
 #include "platform/images.h"
+#include "platform/painted_operations.h"
 #include "platform/pixel_runs.h"
 #include "platform/qt_bridge.h"
 #include "platform/recording.h"
 
 namespace {
+
+using replay_test::PaintedOperation;
 
 constexpr int kPicture = 950;
 constexpr int kTarget = 951;
@@ -40,6 +44,16 @@ InkRange BlackIn(int image, int left, int top, int right, int bottom) {
         ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
       }
   return ink;
+}
+
+// The drawing replayed over a 600 dpi page of the size, as operations.
+std::vector<PaintedOperation> PaintedOnAPage(const platform::PictureDrawing& drawing, int width, int height) {
+  replay_test::PaintedOperations page(width, height, 600);
+  QPainter painter(&page);
+  platform::PreparePainter(painter);
+  platform::ReplayDrawing(painter, drawing, QRect(0, 0, width, height), -1);
+  painter.end();
+  return page.Operations();
 }
 
 class DrawingReplay : public ::testing::Test {
@@ -307,6 +321,59 @@ TEST_F(DrawingReplay, PlottedCurveIsDrawnAsALineThroughItsPixels) {
   EXPECT_EQ(single.right, kScale * alone.x() + kScale - 1);
   EXPECT_EQ(single.top, kScale * alone.y());
   EXPECT_EQ(single.bottom, kScale * alone.y() + kScale - 1);
+
+  // As a page takes it: one line through the middles of the pixels where the
+  // way turns, a pixel wide with round ends and joins; the single pixel one
+  // square. Squares in a row would cover the same ink.
+  const std::vector<PaintedOperation> painted = PaintedOnAPage(*drawing, kScale * kWidth, kScale * kHeight);
+  std::vector<const PaintedOperation*> lines;
+  std::vector<QRectF> squares;
+  for (const PaintedOperation& operation : painted) {
+    if (operation.colour != Qt::black) continue;
+    if (operation.kind == PaintedOperation::Kind::Polyline) lines.push_back(&operation);
+    if (operation.kind == PaintedOperation::Kind::Fill)
+      squares.insert(squares.end(), operation.boxes.begin(), operation.boxes.end());
+  }
+  ASSERT_EQ(lines.size(), 1u);
+  const std::vector<QPointF> turns = {{66, 126}, {90, 126}, {114, 102}, {126, 102}, {126, 90}, {138, 78}};
+  EXPECT_EQ(lines[0]->points, turns);
+  EXPECT_DOUBLE_EQ(lines[0]->pen.widthF(), kScale);
+  EXPECT_EQ(lines[0]->pen.capStyle(), Qt::RoundCap);
+  EXPECT_EQ(lines[0]->pen.joinStyle(), Qt::RoundJoin);
+  ASSERT_EQ(squares.size(), 1u);
+  EXPECT_EQ(squares[0], QRectF(kScale * alone.x(), kScale * alone.y(), kScale, kScale));
+}
+
+// A curve plotted over a line lies over it on the replay as on the picture,
+// also while that line still waits to be drawn with others of its pen: a
+// diagonal and a dashed line, each crossed by a blue run along row 10.
+TEST_F(DrawingReplay, PlottedRunsLieOverTheLinesBeforeThem) {
+  const struct {
+    const char* name;
+    void (*draw)();
+  } lines[] = {
+      {"diagonal", [] { platform::DrawLineTo(2, 1, 47, 18); }},
+      {"dashed", [] {
+         platform::SetPen(platform::PenStyle::Dash, 1);
+         platform::DrawLine(25, 2, 0, 17);
+         platform::SetPen(platform::PenStyle::Solid, 1);
+       }},
+  };
+  for (const auto& line : lines) {
+    SCOPED_TRACE(line.name);
+    ASSERT_NO_FATAL_FAILURE(StartWhitePicture());
+    line.draw();
+    platform::SetDrawColor(0, 0, 255);
+    for (int x = 5; x < 45; ++x) platform::DrawPixel(x, 10);
+    platform::StopDrawing();
+    ASSERT_EQ(BlackIn(kPicture, 5, 10, 44, 10).right, -1);
+    ASSERT_NO_FATAL_FAILURE(DrawScaledOnTarget(4 * kWidth, 4 * kHeight));
+    // Row 10 is rows 40..43 of the target; the line shows above and below.
+    EXPECT_GE(BlackIn(kTarget, 0, 0, 4 * kWidth - 1, 35).right, 0);
+    EXPECT_GE(BlackIn(kTarget, 0, 48, 4 * kWidth - 1, 4 * kHeight - 1).right, 0);
+    const InkRange crossing = BlackIn(kTarget, 20, 41, 4 * 45 - 1, 42);
+    EXPECT_EQ(crossing.right, -1) << "the line over the curve at " << crossing.left << "," << crossing.top;
+  }
 }
 
 // A box outlined with a wide pen over its fill: the outlines' square ends

@@ -187,6 +187,40 @@ TEST_F(ReplayTextPlacement, IndexInItsLinesBlanksKeepsItsGapsToTheLetters) {
   }
 }
 
+// The line must shrink to fit its box: by a few per cent where its letters
+// come out wider on paper, strongly where the box is squashed down. Its
+// index shrinks with it and keeps the screen's size against it, 11 px to
+// 16 px, though alone it would fit at another size: the two sizes come from
+// one shrink.
+TEST_F(ReplayTextPlacement, IndexShrinksWithItsLine) {
+  constexpr int kWidth = 180, kHeight = 36;
+  ASSERT_NO_FATAL_FAILURE(DrawPicture(kWidth, kHeight, DrawExtremesLine, false));
+  const std::shared_ptr<const platform::PictureDrawing> drawing =
+      platform::MadeDrawingOf(platform::GetImageHandle(kPicture));
+  ASSERT_NE(drawing, nullptr);
+  std::vector<const platform::TextStep*> steps;
+  for (const platform::DrawingStep& step : drawing->steps)
+    if (const auto* text = std::get_if<platform::TextStep>(&step)) steps.push_back(text);
+  ASSERT_EQ(steps.size(), 2u);
+  ASSERT_EQ(steps[0]->font.pixelSize(), 16);
+  ASSERT_EQ(steps[1]->font.pixelSize(), 11);
+  constexpr double kScreen = 11.0 / 16;
+  for (const double sy : {4.0, 2.4, 1.2}) {
+    const platform::ReplayScale scale{0, 0, 4.0, sy};
+    double alone[2] = {};
+    for (size_t n = 0; n < 2; ++n) {
+      platform::PlacedText placed;
+      ASSERT_TRUE(platform::PlaceText(*steps[n], scale, *page_, 1.0, placed));
+      alone[n] = placed.shrink;
+    }
+    ASSERT_GT(std::abs(alone[1] / alone[0] - 1), 0.01) << "both fit at one shrink alone: nothing to show at sy " << sy;
+    const platform::TextPlacements& placements = platform::PlacementsFor(*drawing, scale, *page_);
+    ASSERT_EQ(placements.texts.size(), 2u);
+    const double line = placements.texts[0].font.pointSizeF(), index = placements.texts[1].font.pointSizeF();
+    EXPECT_NEAR(index / line, kScreen, 0.002 * kScreen) << "sy " << sy;
+  }
+}
+
 // Stretched down more than across, as the report stretches the system
 // sketch, a text has room to spare in height: its size follows the scale
 // across, so stretching further down leaves it alone.
