@@ -21,7 +21,7 @@ void KeepImageStep(ImageHandle image, DrawingStep step);
 void FinishImageDrawing(ImageHandle image);
 // The picture was released: its steps and its memo go with it.
 void ForgetImageDrawing(ImageHandle image);
-// The steps that made the picture as it stands now (drawing_replay.h), null
+// The steps that made the picture as it stands now (picture_drawing.h), null
 // when it does not keep them: a picture not drawn over all of it by an
 // opaque fill since it was made (a decoded photograph), one that had a
 // picture pasted onto it, and one changed otherwise than by drawing.

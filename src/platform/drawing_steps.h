@@ -51,7 +51,7 @@ struct TextStep {
   bool operator==(const TextStep&) const = default;
 };
 
-struct PictureDrawing;  // drawing_replay.h
+struct PictureDrawing;  // picture_drawing.h
 
 struct PictureStep {
   // The picture as it was at the call (shared, not copied); kept until the

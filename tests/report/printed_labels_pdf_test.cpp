@@ -38,6 +38,7 @@
 namespace {
 
 using platform::RecordedText;
+using test_support::BlankRuns;
 using test_support::PdfWord;
 
 constexpr int kDpi = 600;
@@ -71,24 +72,6 @@ double LeftOfWord(const std::vector<PdfWord>& words, const std::string& text) {
   for (const PdfWord& word : words)
     if (word.text == text) return word.xMin;
   return NAN;
-}
-
-// The runs of blank columns between the inked columns of a band, left to
-// right; `dark` tells an inked pixel.
-std::vector<int> BlankRuns(int left, int right, int top, int bottom, const std::function<bool(int x, int y)>& dark) {
-  std::vector<int> runs;
-  int blank = -1;  // none before the first inked column
-  for (int x = left; x <= right; ++x) {
-    bool inked = false;
-    for (int y = top; y <= bottom && !inked; ++y) inked = dark(x, y);
-    if (!inked) {
-      if (blank >= 0) ++blank;
-    } else {
-      if (blank > 0) runs.push_back(blank);
-      blank = 0;
-    }
-  }
-  return runs;
 }
 
 class PrintedLabelsPdf : public element_test::ElementTabFixture {

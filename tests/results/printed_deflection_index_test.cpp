@@ -28,6 +28,7 @@
 namespace {
 
 using platform::RecordedText;
+using test_support::BlankRuns;
 using test_support::PdfWord;
 
 constexpr int kDpi = 600;
@@ -41,24 +42,6 @@ struct PrintedVariant {
   test_support::GreyPage page;
   double pagePixelsPerPixel = 0;
 };
-
-// The blank columns from the first inked column of a band to its last, in
-// runs, left to right; `dark` tells an inked pixel.
-std::vector<int> BlankRuns(int left, int right, int top, int bottom, const std::function<bool(int x, int y)>& dark) {
-  std::vector<int> runs;
-  int blank = -1;  // none before the first inked column
-  for (int x = left; x <= right; ++x) {
-    bool inked = false;
-    for (int y = top; y <= bottom && !inked; ++y) inked = dark(x, y);
-    if (!inked) {
-      if (blank >= 0) ++blank;
-    } else {
-      if (blank > 0) runs.push_back(blank);
-      blank = 0;
-    }
-  }
-  return runs;
-}
 
 class PrintedDeflectionIndex : public element_test::ElementTabFixture {
  protected:

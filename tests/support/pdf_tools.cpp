@@ -84,4 +84,20 @@ GreyPage RasterisePdfPage(const std::string& pdf, int page, int dpi) {
   return grey;
 }
 
+std::vector<int> BlankRuns(int left, int right, int top, int bottom, const std::function<bool(int x, int y)>& dark) {
+  std::vector<int> runs;
+  int blank = -1;  // none before the first inked column
+  for (int x = left; x <= right; ++x) {
+    bool inked = false;
+    for (int y = top; y <= bottom && !inked; ++y) inked = dark(x, y);
+    if (!inked) {
+      if (blank >= 0) ++blank;
+    } else {
+      if (blank > 0) runs.push_back(blank);
+      blank = 0;
+    }
+  }
+  return runs;
+}
+
 }  // namespace test_support

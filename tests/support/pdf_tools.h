@@ -1,6 +1,7 @@
 // Reading printed PDF files back with poppler's command-line tools.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,9 @@ struct GreyPage {
   int At(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 };
 GreyPage RasterisePdfPage(const std::string& pdf, int page, int dpi);
+
+// The runs of blank columns between the inked columns of a band, left to
+// right, from its first inked column to its last; `dark` tells an inked pixel.
+std::vector<int> BlankRuns(int left, int right, int top, int bottom, const std::function<bool(int x, int y)>& dark);
 
 }  // namespace test_support
