@@ -231,8 +231,15 @@ std::optional<QByteArray> ReadRegularFile(const std::string& path, std::int64_t 
     ::close(descriptor);
     return std::nullopt;
   }
-  // One byte more than the limit tells a file over it, however it grows.
-  QByteArray content = input.read(largest + 1);
+  // A buffer of the file's size, not of the limit: the bytes live as long as
+  // their user (a registered font, the whole run). One byte more tells a file
+  // that grew since its size was taken (or a file of the system's that gives
+  // its size as 0); the rest is then read, never more than one byte over the
+  // limit.
+  const qint64 size = input.size();
+  if (size > largest) return std::nullopt;
+  QByteArray content = input.read(size + 1);
+  if (content.size() > size && content.size() <= largest) content += input.read(largest + 1 - content.size());
   if (input.error() != QFileDevice::NoError || content.size() > largest) return std::nullopt;
   return content;
 }

@@ -378,19 +378,19 @@ TEST_F(CatalogueVerifierTest, EveryRecordMakesItsExpectedSection) {
   ASSERT_FALSE(expected.empty());
   std::size_t k = 0;
   const auto next = [&expected, &k] { return k < expected.size() ? expected[k++] : std::string("(no line)"); };
+  catalogue_test::ExpectedRows rows(kExpectedColumns);
   std::map<CatalogueKey, std::int32_t> cold;
   for (const CatalogueRow& row : ElementCatalogue.Tables[0]) {
     cold[row.Key] = row.RecordStart;
-    const std::string line = ExpectedLine(ComposeTypeCode(row.Key, 0), BuiltLoad(row.RecordStart));
-    EXPECT_EQ(catalogue_test::FirstColumnDifference(next(), line, kExpectedColumns), "");
+    rows.Check(next(), ExpectedLine(ComposeTypeCode(row.Key, 0), BuiltLoad(row.RecordStart)));
   }
   for (int fireClass = 1; fireClass < kFireClassCount; ++fireClass) {
     for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
       BuiltLoad(cold.at(row.Key));
-      const std::string line = ExpectedLine(ComposeTypeCode(row.Key, fireClass), BuiltLoad(row.RecordStart));
-      EXPECT_EQ(catalogue_test::FirstColumnDifference(next(), line, kExpectedColumns), "");
+      rows.Check(next(), ExpectedLine(ComposeTypeCode(row.Key, fireClass), BuiltLoad(row.RecordStart)));
     }
   }
+  EXPECT_TRUE(rows.Agree());
   EXPECT_EQ(k, expected.size()) << "more rows expected than the catalogue holds";
   EXPECT_TRUE(dialogs_->Shown().empty());
 }
@@ -412,6 +412,7 @@ TEST_F(CatalogueVerifierTest, AnElementLoadsAlikeWhateverWasLoadedBefore) {
   }
   ASSERT_EQ(starts.size(), expected.size());
   const CrossSectionModelRecord programStart = CrossSectionModel;
+  catalogue_test::ExpectedRows rows(kExpectedColumns);
   for (std::size_t k = 0; k < starts.size(); ++k) {
     CrossSectionModel = programStart;
     const SectionLoad first = BuiltLoad(starts[k]);
@@ -420,9 +421,9 @@ TEST_F(CatalogueVerifierTest, AnElementLoadsAlikeWhateverWasLoadedBefore) {
     BuiltLoad(starts[before]);
     const SectionLoad after = BuiltLoad(starts[k]);
     EXPECT_EQ(FirstDifference(first, after), "") << codes[k] << " first vs after " << codes[before];
-    EXPECT_EQ(catalogue_test::FirstColumnDifference(expected[k], ExpectedLine(codes[k], after), kExpectedColumns), "")
-        << "after " << codes[before];
+    rows.Check(expected[k], ExpectedLine(codes[k], after), " after " + codes[before]);
   }
+  EXPECT_TRUE(rows.Agree());
 }
 
 // The readable rows under data/catalogue, which the build compiles: in each

@@ -32,4 +32,19 @@ std::string FirstColumnDifference(const std::string& expected, const std::string
   return "";
 }
 
+void ExpectedRows::Check(const std::string& expected, const std::string& made, const std::string& context) {
+  ++checked_;
+  const std::string difference = FirstColumnDifference(expected, made, names_);
+  if (!difference.empty() && ++differing_ <= kReportedRows) reported_.push_back(difference + context);
+}
+
+::testing::AssertionResult ExpectedRows::Agree() const {
+  if (differing_ == 0) return ::testing::AssertionSuccess();
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  for (const std::string& row : reported_) failure << row << "\n";
+  failure << differing_ << " of " << checked_ << " rows differ";
+  if (differing_ > reported_.size()) failure << ", the first " << reported_.size() << " shown";
+  return failure;
+}
+
 }  // namespace catalogue_test

@@ -11,9 +11,11 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/qt_bridge.h"
 #include "support/endless_files.h"
 #include "support/memory_bound.h"
 #include "support/temporary_folder.h"
@@ -83,6 +85,56 @@ TEST_F(FilesTest, OnlyRegularFilesAreOpened) {
   }
   ASSERT_TRUE(platform::OpenFileForReading(kFile, PathOf("link to regular")));
   EXPECT_EQ(platform::ReadByte(kFile), 'a');
+}
+
+// A file is read into a buffer of its own size, whatever the limit: the
+// bytes of a font stay with the font database for the whole run, and a
+// buffer of a limit of megabytes would stay with them. The limit still
+// holds, one byte over it refused.
+TEST_F(FilesTest, AFileIsReadIntoABufferOfItsSize) {
+  constexpr std::int64_t kFontLimit = 16 << 20;
+  struct Case {
+    const char* name;
+    std::size_t size;
+    std::int64_t limit;
+    bool read;
+  };
+  const Case cases[] = {
+      {"empty", 0, kFontLimit, true},
+      {"a record", 325, kFontLimit, true},
+      {"a font's size", 140 * 1024, kFontLimit, true},
+      {"at the limit", 4096, 4096, true},
+      {"one byte over the limit", 4097, 4096, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes(c.size, '\0');
+    for (std::size_t k = 0; k < bytes.size(); ++k) bytes[k] = char(k * 7 + k / 251);
+    PutRaw(PathOf("file"), bytes);
+    const std::optional<QByteArray> content = platform::ReadRegularFile(PathOf("file"), c.limit);
+    ASSERT_EQ(content.has_value(), c.read);
+    if (!c.read) continue;
+    EXPECT_TRUE(content->toStdString() == bytes);
+    EXPECT_LE(std::size_t(content->capacity()), 2 * c.size + 64);
+  }
+}
+
+// A file of the system's gives its size as 0 and holds more: it is read on
+// to its end, and refused when it holds more than the limit, as a file that
+// grows while it is read.
+TEST_F(FilesTest, AFileThatHoldsMoreThanItsSizeIsReadToItsEnd) {
+  const std::string path = "/proc/self/cmdline";
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != 0) {
+    GTEST_SKIP() << "no file of the system that gives its size as 0";
+  }
+  const std::string whole = Raw(path);
+  ASSERT_GT(whole.size(), 1u);
+  const std::optional<QByteArray> content = platform::ReadRegularFile(path, platform::kLargestReadableFile);
+  ASSERT_TRUE(content.has_value());
+  EXPECT_TRUE(content->toStdString() == whole);
+  EXPECT_TRUE(platform::ReadRegularFile(path, std::int64_t(whole.size())).has_value());
+  EXPECT_FALSE(platform::ReadRegularFile(path, std::int64_t(whole.size()) - 1).has_value());
 }
 
 TEST_F(FilesTest, BinaryValuesAreLittleEndianOnDisk) {
