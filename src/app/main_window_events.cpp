@@ -29,7 +29,9 @@
 #include "report/preview_state.h"
 #include "results/result_panel.h"
 #include "results/result_panel_state.h"
-#include "section/picture/cross_section_drawing.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/analysis/section_height.h"
+#include "section/model/cross_section_model.h"
 
 namespace {
 
@@ -217,10 +219,12 @@ void RefuseIncompleteElement() {
 }
 
 // The chosen height must agree with the loaded section within 2 %; a
-// catalogue row whose section is not of its height is refused.
+// catalogue row whose section is not of its height is refused. The height is
+// the section's own, in whole mm, whatever picture was drawn last.
 bool HeightFitsLoadedSection() {
   const long chosen = WholeValue(GetText(kMainWindow, kElementHeightCombo));
-  const double total = CrossSectionDrawing.TotalHeight;
+  const double total = NearestInt(
+      SectionTotalHeight(CrossSectionModel, CrossSectionProperties.TopBlock, CrossSectionProperties.BottomBlock));
   const int low = NearestInt(total * 0.98);
   const int high = NearestInt(total * 1.02);
   return low < chosen && chosen < high;

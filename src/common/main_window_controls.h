@@ -77,6 +77,18 @@ constexpr int kSnowPsiSubscript = 322;
 constexpr int kFillCheck = 21;
 constexpr int kFillDensityCombo = 54;
 constexpr int kFillDensityUnitCaption = 123;
+// The fill check as the window is built with it, and as an element without
+// fill gets it back: place and size on the line-load tab, caption and
+// tooltip (TextTables.Label rows). An element's fill keeps its place.
+struct FillCheckLayout {
+  int x;
+  int y;
+  int width;
+  int height;
+  int captionRow;
+  int tooltipRow;
+};
+inline constexpr FillCheckLayout kStartFillCheck{838, 15, 92, 20, 54, 55};
 constexpr int kDeadLoadField = 55;  // + column
 constexpr int kUseCategoryCheck = 22;
 constexpr int kUseCategoryCombo = 4;

@@ -39,10 +39,6 @@ namespace {
 constexpr int W = kMainWindow;
 constexpr int kLineLoadTab = 2;
 constexpr int kArial12Font = 1;  // UiFonts.Arial12
-constexpr int kFillCheckTooltipRow = 55;
-// The fill check as the main window makes it.
-constexpr int kStartFillCheckCaptionRow = 54;  // "Schüttung"
-constexpr int kStartFillCheckWidth = 92;
 // Point-load fields: loads and positions of G and Q, columns 0..6.
 constexpr int kFirstPointLoadField = 69;
 constexpr int kLastPointLoadField = 96;
@@ -234,18 +230,21 @@ void DisableFillDensity() {
 // The fill check is made anew on the line-load tab with the caption of the
 // element's fill; an element without fill gets the check the window starts
 // with, off and disabled, so that no caption of an element before stays.
-bool MakeFillCheck(int width, const std::string& caption) {
+bool RecreateFillCheck(int width, const std::string& caption) {
   if (!platform::Exists(W, kInputTabPanel)) return false;
+  const FillCheckLayout& start = kStartFillCheck;
   platform::UseContainer(W, kInputTabPanel, kLineLoadTab);
-  platform::CreateCheckBox(W, kFillCheck, 838, 15, width, 20, caption);
+  platform::CreateCheckBox(W, kFillCheck, start.x, start.y, width, start.height, caption);
   platform::EndContainer();
-  platform::SetTooltip(W, kFillCheck, TextTables.Label[kFillCheckTooltipRow]);
+  platform::SetTooltip(W, kFillCheck, TextTables.Label[start.tooltipRow]);
   platform::SetFont(W, kFillCheck, kArial12Font);
   return true;
 }
 
-void CreateFillCheck(int width, int captionRow) {
-  if (!MakeFillCheck(width, TextTables.Message[captionRow])) return;
+// An element with fill: the check of its fill, enabled and as the user left
+// it.
+void OfferElementFill(int width, int captionRow) {
+  if (!RecreateFillCheck(width, TextTables.Message[captionRow])) return;
   platform::SetState(W, kFillCheck, LoadInput.FillChecked);
   platform::Enable(W, kFillCheck, true);
   // While a project is read the density keeps what the file holds.
@@ -285,13 +284,13 @@ void LoadSelectedElement() {
 void ApplyFillKind() {
   switch (CrossSectionModel.FillKind) {
     case 0:
-      MakeFillCheck(kStartFillCheckWidth, TextTables.Label[kStartFillCheckCaptionRow]);
+      RecreateFillCheck(kStartFillCheck.width, TextTables.Label[kStartFillCheck.captionRow]);
       platform::SetState(W, kFillCheck, 0);
       platform::Enable(W, kFillCheck, false);
       DisableFillDensity();
       break;
-    case 1: CreateFillCheck(92, 652); break;
-    case 2: CreateFillCheck(95, 653); break;
+    case 1: OfferElementFill(92, 652); break;
+    case 2: OfferElementFill(95, 653); break;
     default: break;
   }
 }

@@ -131,7 +131,7 @@ void DrawLayerNotes() {
                    "*) " + MessageText(1082) + " " + std::to_string(ReportState.GlulamLayer) + " " +
                        MessageText(1083));
     AdvanceLines(1.5);
-    const std::string& material = CrossSectionDrawing.GlulamMaterialText;
+    const std::string material = GlulamItemName(ReportState.GlulamKind);
     if (ReportState.GlulamKind == 0 || ReportState.GlulamKind == 1)
       DrawReportText(4.5, ReportState.CursorY, material + ": L > 640 mm, B < 0,15*L, B < 125 mm, max. d = 26.5 mm");
     else if (ReportState.GlulamKind == 2)

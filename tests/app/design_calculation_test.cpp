@@ -18,6 +18,8 @@
 #include "platform/controls.h"
 #include "platform/images.h"
 #include "results/result_panel_state.h"
+#include "section/analysis/cross_section_properties.h"
+#include "section/model/cross_section_model.h"
 #include "section/picture/cross_section_drawing.h"
 #include "serviceability/serviceability_results.h"
 #include "support/shown_pictures.h"
@@ -83,6 +85,10 @@ struct RuleCase {
   bool runs;
   int titleRow;  // the refusal's message rows, 0 without one
   int textRow;
+  // Of the total height, the detail blocks in use (mm, 0 for none).
+  float topBlock = 0;
+  float bottomBlockLow = 0;
+  float bottomBlockHigh = 0;
 };
 
 const RuleCase kRuleCases[] = {
@@ -95,6 +101,10 @@ const RuleCase kRuleCases[] = {
     {"OwnSectionNotApplied", 1, 1, 189, "150", 150, false, 896, 897},
     {"FailedLoad", 0, 0, 189, "150", 150, false, 896, 897},
     {"FailedLoadInFireClass", 0, 0, 190, "150", 150, false, 896, 897},
+    // 162.5 mm of layers and a top block of 37.5 mm: 196 < 200 < 204.
+    {"TopBlockCountsInTheHeight", 0, 1, 189, "200", 200, true, 0, 0, 37.5f},
+    // 136 mm of layers and 20 + 44 mm below.
+    {"BottomBlockCountsInTheHeight", 0, 1, 189, "200", 200, true, 0, 0, 0, 20, 44},
 };
 
 class CalculateRule : public DesignCalculation, public ::testing::WithParamInterface<RuleCase> {};
@@ -104,7 +114,15 @@ TEST_P(CalculateRule, RunsOrRefuses) {
   OneSpanReadyToCalculate("4000");
   AppState.SectionMode = c.sectionMode;
   CurrentElement.SectionLoaded = c.sectionLoaded;
-  CrossSectionDrawing.TotalHeight = c.totalHeight;
+  // The loaded section made c.totalHeight high; the last picture drawn, of
+  // another section, is not read.
+  CrossSectionModel.TotalThickness = float(c.totalHeight) - c.topBlock - c.bottomBlockLow - c.bottomBlockHigh;
+  CrossSectionProperties.TopBlock.Check = c.topBlock > 0 ? 1 : 0;
+  CrossSectionProperties.TopBlock.Thickness = c.topBlock;
+  CrossSectionProperties.BottomBlock.Check = c.bottomBlockLow > 0 ? 1 : 0;
+  CrossSectionProperties.BottomBlock.LowerThickness = c.bottomBlockLow;
+  CrossSectionProperties.BottomBlock.UpperThickness = c.bottomBlockHigh;
+  CrossSectionDrawing.TotalHeight = c.totalHeight + 100;
   ShowHeight(c.height);
   ShowFireClass(c.fireClassRow);
 

@@ -132,6 +132,11 @@ class CrossSectionFileTest : public section_test::EditorFixture {
   // written as bytes.
   std::vector<Bytes> ValidFiles();
   ShownEditor OpenOver(const Bytes& before, const Bytes& file, bool din);
+  // Closes the editor and opens it anew in the norm given.
+  void ReopenEditor(bool din);
+  // What opening `files` one after another in a newly opened editor left.
+  struct Opened;
+  Opened OpenInTurn(std::initializer_list<const Bytes*> files);
   // Each file opened over one of `befores`.
   // The valid files, the readable mutants and a sample of the catalogue,
   // each opened over another.
@@ -858,7 +863,7 @@ std::optional<CrossSectionModelRecord> MadeModel(const Bytes& file, bool din) {
 
 // Opens `file` with the Open button in a newly opened editor of the norm
 // given, over the section of `before` opened first.
-ShownEditor CrossSectionFileTest::OpenOver(const Bytes& before, const Bytes& file, bool din) {
+void CrossSectionFileTest::ReopenEditor(bool din) {
   platform::RemoveShortcuts(W);
   platform::CloseWindow(W);
   // The editor builds its first rows from the model.
@@ -867,6 +872,10 @@ ShownEditor CrossSectionFileTest::OpenOver(const Bytes& before, const Bytes& fil
   platform::SetState(W, kDinOption, din ? 1 : 0);
   platform::SetState(W, kEcOption, din ? 0 : 1);
   LoadMaterialTable();
+}
+
+ShownEditor CrossSectionFileTest::OpenOver(const Bytes& before, const Bytes& file, bool din) {
+  ReopenEditor(din);
   const auto open = [&](const Bytes& bytes) {
     Write(PathOf("shown.vdq"), bytes);
     Open("shown.vdq");
@@ -1014,6 +1023,123 @@ TEST_F(CrossSectionFileTest, MutatedAndCatalogueFilesOpenAsExpected) {
   std::vector<OpenCase> cases = AllOpenCases();
   std::erase_if(cases, [](const OpenCase& c) { return c.name.starts_with("valid"); });
   ExpectOpenedAsExpected(cases);
+}
+
+// The form without the hidden rows beyond the section's n layers and the
+// hidden frames (7300 on) of a larger table: they wait unseen until a larger
+// layer count builds them anew.
+std::vector<std::string> RowsInUse(const std::vector<std::string>& form, int n) {
+  // number|text|state|enabled|shown|items...
+  const auto field = [](const std::string& line, int k) {
+    std::size_t from = 0;
+    for (int i = 0; i < k; ++i) from = line.find('|', from) + 1;
+    return line.substr(from, line.find('|', from) - from);
+  };
+  // The layer a control's row belongs to; the joint above layer i counts
+  // with layer i + 1. 0 for the controls beside the rows.
+  const auto layer = [](int control) {
+    if (control / 10 == kBlockJointOption / 10 || control / 10 == kGlulamOption / 10) return control % 10 + 1;
+    const bool row = (control >= kLayerLabel && control < 5300) || control / 10 == kCrossBoardWidthField / 10 ||
+                     control / 10 == kCrossBoardCheck / 10;
+    if (row) return control % 10;
+    return control / 100 == 73 ? 9 : 0;
+  };
+  std::vector<std::string> kept;
+  for (const std::string& line : form) {
+    if (layer(std::stoi(field(line, 0))) > n && field(line, 4) == "0") continue;
+    kept.push_back(line);
+  }
+  return kept;
+}
+
+// The first control that differs between two forms, as both show it.
+std::string FirstDifferentControl(const std::vector<std::string>& form, const std::vector<std::string>& expected) {
+  for (std::size_t k = 0; k < std::max(form.size(), expected.size()); ++k) {
+    const std::string shown = k < form.size() ? form[k] : "(none)";
+    const std::string wanted = k < expected.size() ? expected[k] : "(none)";
+    if (shown != wanted) return shown + " instead of " + wanted;
+  }
+  return "";
+}
+
+// What an open leaves that may not depend on what was open before: every
+// control of the form (the detail blocks' fields and the total height among
+// them), the detail blocks the editor counts as shown, and the model.
+struct CrossSectionFileTest::Opened {
+  std::vector<std::string> form;
+  std::int32_t topBlockShown = 0;
+  std::int32_t bottomBlockShown = 0;
+  CrossSectionModelRecord model;
+  bool refused = false;  // a third cross layer: the form stays as it was
+};
+
+CrossSectionFileTest::Opened CrossSectionFileTest::OpenInTurn(std::initializer_list<const Bytes*> files) {
+  ReopenEditor(false);
+  for (const Bytes* file : files) {
+    Write(PathOf("turn.vdq"), *file);
+    dialogs_->Clear();
+    Open("turn.vdq");
+  }
+  Opened opened{RowsInUse(section_test::EditorFormSnapshot(), CrossSectionModel.LayerCount),
+                CrossSectionEditorLayout.TopBlockShown,
+                CrossSectionEditorLayout.BottomBlockShown, CrossSectionModel};
+  for (const test_support::ShownBox& box : dialogs_->Shown()) opened.refused |= box.text == "Maximal 2 Querlagen möglich!";
+  return opened;
+}
+
+// A record cut short in its third layer, so that the marker reads as 0, of
+// three layers with board detail; byte 9 holds the board-detail mode.
+Bytes UnmarkedRecord(bool boardDetail) {
+  std::ifstream in(std::string(KVT_SOURCE_DIR) + "/tests/section/unmarked_record_board_detail.vdq", std::ios::binary);
+  Bytes file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(file.size(), 296u);
+  if (file.size() > 9) file[9] = boardDetail ? 1 : 0;
+  return file;
+}
+
+// A file opened over another gives what it gives in a new editor: nothing
+// of the section before shows, also where the file sets nothing (after a
+// missing marker) or the picture draws no totals (without board detail).
+// Each of the valid files and the unmarked records is opened over each of
+// them; a sample of the readable mutants and of the catalogue over the
+// unmarked records and one valid file.
+TEST_F(CrossSectionFileTest, FileOpensAsInANewEditorWhateverWasOpenBefore) {
+  const std::vector<Bytes> valid = ValidFiles();
+  std::vector<Bytes> befores = valid;
+  befores.push_back(UnmarkedRecord(true));
+  befores.push_back(UnmarkedRecord(false));
+  std::vector<Bytes> files = befores;
+  const std::vector<Bytes> mutants = ReadableMutants(valid);
+  for (std::size_t k = 0; k < mutants.size(); k += 30) files.push_back(mutants[k]);
+  const std::vector<Bytes> catalogue = CatalogueSample();
+  for (std::size_t k = 0; k < catalogue.size(); k += 25) files.push_back(catalogue[k]);
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    const Opened alone = OpenInTurn({&files[f]});
+    if (alone.refused) continue;
+    for (std::size_t b = 0; b < befores.size(); ++b) {
+      if (f >= befores.size() && b < valid.size() && b != f % valid.size()) continue;
+      SCOPED_TRACE("file " + std::to_string(f) + " over file " + std::to_string(b));
+      const Opened over = OpenInTurn({&befores[b], &files[f]});
+      EXPECT_EQ(FirstDifferentControl(over.form, alone.form), "");
+      EXPECT_EQ(over.topBlockShown, alone.topBlockShown);
+      EXPECT_EQ(over.bottomBlockShown, alone.bottomBlockShown);
+      EXPECT_EQ(project_test::CrossSectionModelFields().FirstDifference(over.model, alone.model), "");
+    }
+  }
+}
+
+// The fill-kind list of a record that ends before its fill follows the
+// editor's rule: enabled with board detail only.
+TEST_F(CrossSectionFileTest, UnmarkedRecordEnablesTheFillListByItsBoardDetail) {
+  for (const bool boardDetail : {true, false}) {
+    SCOPED_TRACE(boardDetail);
+    ReopenEditor(false);
+    Write(PathOf("unmarked.vdq"), UnmarkedRecord(boardDetail));
+    Open("unmarked.vdq");
+    EXPECT_EQ(platform::GetState(W, kBoardDetailCheck), boardDetail ? 1 : 0);
+    EXPECT_EQ(platform::IsEnabled(W, kFillKindCombo), boardDetail);
+    EXPECT_EQ(platform::GetState(W, kFillKindCombo), 0);
+  }
 }
 
 // A file with three cross layers is refused with the editor's message, and

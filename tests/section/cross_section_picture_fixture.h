@@ -113,10 +113,6 @@ class CrossSectionPictureTest : public ::testing::Test {
 
   static int Pixel(int x, int y) { return platform::ImagePixel(1, x, y); }
 
-  // The picture of the model and of the form values the controls hold, as
-  // the editor draws it.
-  static void DrawFormPicture() { DrawCrossSectionWith(CaptureSectionPictureInput()); }
-
   int window_ = kCrossSectionWindow;
 };
 

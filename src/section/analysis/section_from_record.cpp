@@ -326,7 +326,7 @@ bool ValidAbsorberText(const std::string& text, long n) {
 }
 
 std::string MaterialItemText(int layer, int n, bool glulamListed, int item) {
-  if (glulamListed && item >= 0 && item < int(kGlulamItemNames.size())) return kGlulamItemNames[size_t(item)];
+  if (glulamListed && !GlulamItemName(item).empty()) return GlulamItemName(item);
   const int grades = MaterialTable.Count - 1;
   if (item >= 0 && item < grades) return MaterialTable.Text[size_t(item + 1)][kGradeName];
   if (layer == 1 && n > 2 && item == std::max(grades, 0)) return "Akustik WT";
@@ -376,6 +376,7 @@ std::optional<SectionFromRecord> LoadSectionFromRecord(const CrossSectionRecord&
   out.Form = FormOf(m, joints);
   TakeDetailBlocks(out, r, decimals);
   out.Picture = PictureInputOf(m, r, out.Form, decimals);
+  out.Model = m;
   CrossSectionModel = m;
   return out;
 }

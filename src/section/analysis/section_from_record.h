@@ -29,9 +29,10 @@ struct SectionPictureInput {
   std::string BottomThicknessLow, BottomThicknessHigh, BottomOffset, BottomWidth, BottomShare;
 };
 
-// What the loaded section leaves beside the model: the form values and the
+// The loaded section: the model the record made, the form values and the
 // detail blocks in use.
 struct SectionFromRecord {
+  CrossSectionModelRecord Model;
   SectionFormInput Form;
   SectionPictureInput Picture;
   std::int32_t TopBlockInUse = 0;
@@ -40,9 +41,10 @@ struct SectionFromRecord {
 
 // The record's section in the model: the model first takes the values of a
 // new section (what the record does not set stays as a new section has it),
-// then the record's fields pass through the editor's rules. The material
-// table is parsed for the norm (DIN, else EC). Nothing, with the model as it
-// was, when the record has more than two cross layers.
+// then the record's fields pass through the editor's rules. The model made
+// becomes CrossSectionModel and stays in the result as it was made. The
+// material table is parsed for the norm (DIN, else EC). Nothing, with the
+// model as it was, when the record has more than two cross layers.
 std::optional<SectionFromRecord> LoadSectionFromRecord(const CrossSectionRecord& record, RecordSource source,
                                                       bool din, bool ec);
 
@@ -98,7 +100,5 @@ bool ValidAbsorberText(const std::string& text, long n);
 // layers, and the glulam names over the first three while the layer's glulam
 // check is on.
 std::string MaterialItemText(int layer, int n, bool glulamListed, int item);
-// The glulam names that replace the first items of a layer's list.
-inline constexpr std::array<const char*, 3> kGlulamItemNames = {"BSSH 640", "BSSH 640/C30", "BSSH 1320"};
 // The item a layer's combo selects when its glulam check goes on.
 inline constexpr int kGlulamItemOnSwitch = 2;  // "BSSH 1320"

@@ -99,7 +99,7 @@ bool ApplyCrossSection() {
     return false;
   }
   CreateSectionPicture();
-  DrawCrossSectionWith(CaptureSectionPictureInput());
+  DrawFormPicture();
   LeaveEditor();
   return true;
 }

@@ -20,7 +20,6 @@
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/model/material_table.h"
-#include "section/picture/cross_section_picture.h"
 #include "section/picture/form_window.h"
 
 namespace {
@@ -35,7 +34,7 @@ void FormatAndSetUp() {
 
 // The refresh tail of most rows.
 void Tail() {
-  DrawCrossSectionWith(CaptureSectionPictureInput());
+  DrawFormPicture();
   FormatAndSetUp();
   HandleFillAreaInput();
 }
@@ -60,7 +59,7 @@ void OnLayerCount(int) {
   ReadGlulamOptions();
   FillMaterialCombos();
   NormaliseAbsorberFields();
-  DrawCrossSectionWith(CaptureSectionPictureInput());
+  DrawFormPicture();
   FormatAndSetUp();
   BuildEditorFocusLists();
 }
@@ -69,7 +68,7 @@ void OnBoardDetail(int) {
   CrossSectionModel.BoardDetailMode = std::uint8_t(EditorOn(kBoardDetailCheck));
   RefreshAndCheckLayerRows();
   ReadGlulamOptions();
-  DrawCrossSectionWith(CaptureSectionPictureInput());
+  DrawFormPicture();
   FormatAndSetUp();
   BuildEditorFocusLists();
   ShowTopCrossLayerBlock();
@@ -113,7 +112,7 @@ void OnElementWidth(int) {
 
 void OnMaterial(int) {
   ReadMaterialSelections();
-  DrawCrossSectionWith(CaptureSectionPictureInput());
+  DrawFormPicture();
 }
 
 void LockLayerTwoFields() {
@@ -144,7 +143,7 @@ void ReleaseLayerTwo() {
   ApplyCrossLayerRulesToAll();
   ReadGlulamOptions();
   FillMaterialCombos();
-  DrawCrossSectionWith(CaptureSectionPictureInput());
+  DrawFormPicture();
   FormatAndSetUp();
 }
 
@@ -169,7 +168,7 @@ void ApplyAcousticLayerRule(int) {
       UpdateGlulamOptions();
       ReadGlulamOptions();
       FillMaterialCombos();
-      DrawCrossSectionWith(CaptureSectionPictureInput());
+      DrawFormPicture();
       LockLayerTwoFields();
       FormatAndSetUp();
       return;
@@ -197,7 +196,7 @@ void OnCrossBoardWidth(int) {
   Tail();
 }
 
-void Draw(int) { DrawCrossSectionWith(CaptureSectionPictureInput()); }
+void Draw(int) { DrawFormPicture(); }
 
 // A no-choice option ("kein BSSH", "keine Blockfuge") and the per-layer
 // checks base + i, i = first..n-1, exclude each other; with no check left
@@ -229,7 +228,7 @@ void OnGlulam(int control) {
 
 void OnBlockJoint(int control) {
   ApplyExclusiveChoice(control, kBlockJointOption, kBlockJointOption, 1);
-  DrawCrossSectionWith(CaptureSectionPictureInput());
+  DrawFormPicture();
 }
 
 void OnFingerJoints(int) {
@@ -239,7 +238,7 @@ void OnFingerJoints(int) {
 
 void RedrawDetailBlock() {
   NormaliseAbsorberFields();
-  DrawCrossSectionWith(CaptureSectionPictureInput());
+  DrawFormPicture();
   RecomputeLayerThicknesses();
   FormatAndSetUp();
 }
@@ -280,7 +279,7 @@ void OnBottomBlockChecks(int) {
 
 void OnAbsorberFields(int) {
   NormaliseAbsorberFields();
-  DrawCrossSectionWith(CaptureSectionPictureInput());
+  DrawFormPicture();
   FormatAndSetUp();
 }
 
@@ -292,7 +291,7 @@ void Nothing(int) {}
 
 void OnBoardField(int control) {
   CheckBoardAndJointSum(control);
-  DrawCrossSectionWith(CaptureSectionPictureInput());
+  DrawFormPicture();
   ComputeNetAndContactWidths();
   CheckContactJointWidth();
   FormatAndSetUp();

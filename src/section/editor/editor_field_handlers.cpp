@@ -110,7 +110,7 @@ int ShowFillKindCombo() {
   return platform::GetState(window, kFillKindCombo);
 }
 
-void ShowFillAreaInputs(bool fill) {
+void ResetFillAreaInputs(bool fill) {
   const int window = EditorWindow();
   if (!fill) {
     platform::SetState(window, kAutoFillAreaCheck, 0);
@@ -129,10 +129,10 @@ void HandleFillKindCombo() {
   const int item = ShowFillKindCombo();
   if (item >= 0 && item <= 2) m.FillKind = std::uint8_t(item);
   m.FillArea = 0;
-  ShowFillAreaInputs(m.FillKind != 0);
+  ResetFillAreaInputs(m.FillKind != 0);
 }
 
-void ShowFillAreaInput() {
+void FormatFillAreaField() {
   const int window = EditorWindow();
   if (platform::GetState(window, kFillKindCombo) > 0) {
     const bool automatic = EditorOn(kAutoFillAreaCheck);
@@ -149,7 +149,7 @@ void ShowFillAreaInput() {
 void HandleFillAreaInput() {
   CrossSectionModelRecord& m = CrossSectionModel;
   const int window = EditorWindow();
-  ShowFillAreaInput();
+  FormatFillAreaField();
   m.FillKind = std::uint8_t(std::max(platform::GetState(window, kFillKindCombo), 0));
   m.FillArea = FillAreaOfInputs(m.FillKind, EditorOn(kAutoFillAreaCheck),
                                 platform::DecimalValue(platform::GetText(window, kFillAreaField)));

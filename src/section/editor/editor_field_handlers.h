@@ -18,12 +18,12 @@ void HandleFillKindCombo();
 // Fill area in cm² from its field, written with two decimals.
 void HandleFillAreaInput();
 // The form's parts of the two: the fill-kind combo by the board-detail mode,
-// giving its item; the automatic-area check and the area field with or
-// without fill; the area field by the automatic-area check, with two
-// decimals.
+// giving its item; the automatic-area check and the area field as a new fill
+// kind leaves them, with or without fill; the area field enabled by the
+// automatic-area check and written with two decimals.
 int ShowFillKindCombo();
-void ShowFillAreaInputs(bool fill);
-void ShowFillAreaInput();
+void ResetFillAreaInputs(bool fill);
+void FormatFillAreaField();
 // Extra dead load in kg/m from its field, written with two decimals.
 void ReadExtraDeadLoadField();
 // Every number field that exists right-aligned in 14 characters.

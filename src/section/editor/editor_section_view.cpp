@@ -17,7 +17,6 @@
 #include "section/editor/section_form_capture.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
-#include "section/picture/cross_section_picture.h"
 #include "section/picture/form_window.h"
 
 namespace {
@@ -29,12 +28,8 @@ void SetState(int control, int state) { platform::SetState(EditorWindow(), contr
 
 std::string Whole(std::int32_t value) { return std::to_string(value); }
 
-// The form as a new one shows it before the section's values: the rows
-// shown so far hidden, no fill.
-void ClearShownForm() {
-  HideLayerRows(platform::GetState(EditorWindow(), kLayerCountCombo) + 1);
-  ShowNoFillInputs();
-}
+// The rows shown so far hidden, before the section's rows are built.
+void HideShownRows() { HideLayerRows(platform::GetState(EditorWindow(), kLayerCountCombo) + 1); }
 
 // Each layer is written in the order a user would have entered it, so that
 // each refresh procedure meets the form it expects.
@@ -115,11 +110,10 @@ void ShowDetailBlocks(const CrossSectionRecord& r, const SectionPictureInput& p)
 }
 
 void ShowFill(const CrossSectionRecord& r) {
-  ShowNoFillInputs();
   SetState(kFillKindCombo, r.FillKind);
   SetState(kAutoFillAreaCheck, r.AutoFillArea);
   SetText(kFillAreaField, platform::FormatFixed(r.FillArea, 2));
-  ShowFillAreaInput();
+  FormatFillAreaField();
 }
 
 void ShowCrossBoards(const CrossSectionRecord& r, const CrossSectionModelRecord& s) {
@@ -154,12 +148,17 @@ void ShowAbsorberAndDimensionLines(const CrossSectionRecord& r) {
   SetText(kDimensionLineFieldB, Whole(lines[1]));
 }
 
-void ShowRecordFields(const CrossSectionRecord& r, const SectionFromRecord& section,
-                      const CrossSectionModelRecord& s) {
+// The fields are written from the model the record made, which the refresh
+// procedures run in between leave as it is: they work on CrossSectionModel.
+void ShowRecordFields(const CrossSectionRecord& r, const SectionFromRecord& section) {
+  const CrossSectionModelRecord& s = section.Model;
   const int n = s.LayerCount;
   SetState(kLayerCountCombo, n - 1);
   SetText(kElementWidthField, RightAlign(std::to_string(platform::NearestInt(s.ElementWidth)), kNumberWidth));
   SetState(kBoardDetailCheck, s.BoardDetailMode);
+  // No fill yet, its kind list enabled by this section's board-detail mode:
+  // a record without the marker shows no fill of its own.
+  ShowNoFillInputs();
   BuildLayerRows();
   for (int i = 1; i <= n; ++i) ShowLayer(s, r.Layer(i), i);
   ShowSectionValues(s);
@@ -181,8 +180,8 @@ void ShowRecordFields(const CrossSectionRecord& r, const SectionFromRecord& sect
 // made they find the model as it is; a file whose boards or joints do not
 // add up is put right as the editor puts a typed section right.
 void ShowSectionInEditor(const CrossSectionRecord& record, const SectionFromRecord& section) {
-  ClearShownForm();
-  ShowRecordFields(record, section, CrossSectionModel);
+  HideShownRows();
+  ShowRecordFields(record, section);
   CheckBoardAndJointSum();
   if (EditorOn(kBoardDetailCheck)) ComputeNetAndContactWidths();
   CheckContactJointWidth();
@@ -190,7 +189,7 @@ void ShowSectionInEditor(const CrossSectionRecord& record, const SectionFromReco
   ReadGlulamOptions();
   UpdateAbsorberFields();
   NormaliseAbsorberFields();
-  DrawCrossSectionWith(CaptureSectionPictureInput());
+  DrawFormPicture();
   FormatEditorNumberFields();
   SetUpEditorControls();
   BuildEditorFocusLists();

@@ -8,7 +8,9 @@
 
 // Shows the section the model holds, made from `record` as `section` tells,
 // in the built form of the editor window that exists: the controls are
-// written from the model, and showing them leaves the model as it is. The
+// written from the model `section` holds, and showing them leaves
+// CrossSectionModel as it is. The fill inputs start empty whatever the form
+// showed before, the kind list enabled by the section's board detail. The
 // form's own refresh procedures give the fields their enabled and shown
 // states. The editor's checks of the boards and contact joints follow, as
 // after every open: where they add up the model ends as the section made

@@ -133,7 +133,7 @@ void ShowNoFillInputs() {
   platform::SetText(window, kFillAreaField, "");
   platform::SetState(window, kAutoFillAreaCheck, 0);
   ShowFillKindCombo();
-  ShowFillAreaInputs(false);
+  ResetFillAreaInputs(false);
 }
 
 void ClearFillInputs() {
@@ -168,7 +168,7 @@ void RunEditorBuildSequence() {
   CreateFingerJointChecks();
   ReadGlulamOptions();
   HandleFillKindCombo();
-  DrawCrossSectionWith(CaptureSectionPictureInput());
+  DrawFormPicture();
   FormatEditorNumberFields();
   SetUpEditorControls();
   BuildEditorFocusLists();
@@ -177,7 +177,7 @@ void RunEditorBuildSequence() {
 void ResetEditorToNewSection() {
   ResetEditorRows();
   HandleFillKindCombo();
-  DrawCrossSectionWith(CaptureSectionPictureInput());
+  DrawFormPicture();
   FinishNewSection();
 }
 
@@ -189,7 +189,7 @@ void StartNewSection() {
   HandleFillAreaInput();
   UpdateAbsorberFields();
   NormaliseAbsorberFields();
-  DrawCrossSectionWith(CaptureSectionPictureInput());
+  DrawFormPicture();
   FinishNewSection();
 }
 

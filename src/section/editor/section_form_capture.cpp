@@ -7,6 +7,7 @@
 #include "section/analysis/section_arithmetic.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
+#include "section/picture/cross_section_picture.h"
 #include "section/picture/form_window.h"
 
 namespace {
@@ -75,3 +76,5 @@ SectionPictureInput CaptureSectionPictureInput() {
   form.BottomShare = text(kBottomBlockShareField);
   return form;
 }
+
+void DrawFormPicture() { DrawCrossSectionWith(CaptureSectionPictureInput()); }

@@ -13,3 +13,7 @@ SectionFormInput CaptureSectionForm();
 
 // The picture's form values as the controls of the editor window hold them.
 SectionPictureInput CaptureSectionPictureInput();
+
+// The picture of the section the editor's form shows, drawn from those
+// values: every change of the form that alters the section redraws it.
+void DrawFormPicture();

@@ -13,6 +13,13 @@
 // the analysis takes 0.747 of its width and runs a second gamma pass without it.
 constexpr int kAcousticBoardItem = 3;
 
+// The glulam names that replace the first items of a glulam layer's list,
+// and the name of its item `item`: none for an item beyond them.
+inline constexpr std::array<const char*, 3> kGlulamItemNames = {"BSSH 640", "BSSH 640/C30", "BSSH 1320"};
+inline std::string GlulamItemName(int item) {
+  return item >= 0 && item < int(kGlulamItemNames.size()) ? kGlulamItemNames[std::size_t(item)] : "";
+}
+
 // Column j of a material row, as named by the key line of the texts.
 enum MaterialColumn : int {
   kGradeName = 1,              // "sortkl"

@@ -6,6 +6,7 @@
 #include "common/text_room.h"
 #include "platform/drawing.h"
 #include "platform/text.h"
+#include "section/analysis/section_height.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/editor_form_numbers.h"
 #include "section/picture/cross_section_drawing.h"
@@ -16,13 +17,11 @@ namespace {
 // Blocks count with their thicknesses whether or not they are wide enough to
 // be drawn, as in the total height the editor shows.
 float DrawnHeight(const SectionPictureInput& form) {
-  float height = CrossSectionModel.TotalThickness;
-  if (CrossLayerChecked(form, 0)) height = static_cast<float>(height + DecimalOf(form.TopThickness));
-  if (form.AcousticBottomCheck != 0) {
-    height = static_cast<float>(height + DecimalOf(form.BottomThicknessLow));
-    height = static_cast<float>(height + DecimalOf(form.BottomThicknessHigh));
-  }
-  return height;
+  const bool top = CrossLayerChecked(form, 0);
+  const bool bottom = form.AcousticBottomCheck != 0;
+  return TotalHeightOf(CrossSectionModel.TotalThickness, top ? DecimalOf(form.TopThickness) : 0.0,
+                       bottom ? DecimalOf(form.BottomThicknessLow) : 0.0,
+                       bottom ? DecimalOf(form.BottomThicknessHigh) : 0.0);
 }
 
 float NetWidthSum() {
