@@ -98,7 +98,9 @@ TEST_F(LayerTable, BlocksAddTheirRowsAndTheNote) {
 
 TEST_F(LayerTable, GlulamLayerReadsBsshWithItsPropertyLine) {
   SetLayers({{40}, {20, true, 60}, {40, false, 0, 2, true}, {20, true, 60}, {40}});
-  CrossSectionDrawing.GlulamMaterialText = "BSSH 1320";
+  // The picture drawn last showed another section: the note names the
+  // glulam item of the section in the table.
+  CrossSectionDrawing.GlulamMaterialText = "BSSH 640";
   PrintLongReport();
 
   ExpectAt("BSSH *)", 550, 1250, 1);
