@@ -122,8 +122,7 @@ std::string RightAlign(const std::string& text, int width) {
 // `decimals` is then done on that exact digit string. A negative value keeps
 // its minus sign also when it rounds to zero, as the C runtime's "%.*f" does.
 std::string FormatFixed(double value, int decimals) {
-  if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  if (!std::isfinite(value)) return "?";
   if (decimals < 0) decimals = 0;
   const bool negative = std::signbit(value);
   const double magnitude = std::fabs(value);

@@ -18,9 +18,11 @@ double DecimalValue(const std::string& text);
 // its first `width` characters.
 std::string RightAlign(const std::string& text, int width);
 // Fixed number of decimals with a point in every language, rounding the exact
-// binary value half to even; non-finite values give "nan", "inf", "-inf".
-// A negative value keeps its sign when it rounds to zero ("-0.00"), as the C
-// runtime's "%.2f" does; fewer than 0 decimals count as 0.
+// binary value half to even. A value that is not finite gives "?": no text
+// of the program reads "nan" or "inf", and no one takes a question mark for
+// a result that passes. A negative value keeps its sign when it rounds to
+// zero ("-0.00"), as the C runtime's "%.2f" does; fewer than 0 decimals count
+// as 0.
 std::string FormatFixed(double value, int decimals);
 // Nearest integer, halves to even.
 double RoundHalfEven(double value);

@@ -148,9 +148,9 @@ void DrawLayerNotes() {
 // design names the residual section's weight, and adds the weight the design
 // carries and the extra dead load within it.
 constexpr double kWeightValueX = 16.0;
-constexpr int kResidualWeightRow = 1141;
-constexpr int kCarriedWeightRow = 1142;
-constexpr int kCarriedExtraRow = 1143;
+constexpr int kResidualWeightRow = 1133;
+constexpr int kCarriedWeightRow = 1134;
+constexpr int kCarriedExtraRow = 1135;
 
 std::string KgPerMetre(float weight) { return "g = " + FormatFixed(weight, 2) + " kg/m"; }
 

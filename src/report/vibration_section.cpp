@@ -1,5 +1,6 @@
 #include "report/vibration_section.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/main_window_controls.h"
@@ -115,7 +116,8 @@ double DrawEcHeads() {
   return end;
 }
 
-// The longest spans, each equally long one on a line of its own.
+// The longest spans, each equally long one on a line of its own. A span
+// without frequency leaves its frequency empty; the verdict names it.
 void DrawEcRows() {
   const VibrationResultsRecord& r = VibrationResults;
   platform::SetDrawFont(ReportState.Fonts.Normal);
@@ -124,7 +126,7 @@ void DrawEcRows() {
     const float y = ReportState.CursorY;
     DrawReportText(5.0, y, std::to_string(i));
     DrawReportText(6.6, y, platform::FormatFixed(r.UnitLoadW[i], 3));
-    DrawReportText(9.4, y, platform::FormatFixed(r.Frequency[i], 2));
+    if (std::isfinite(r.Frequency[i])) DrawReportText(9.4, y, platform::FormatFixed(r.Frequency[i], 2));
     if (r.Frequency[i] >= kShownVelocityFrequency) {
       DrawReportText(11.9, y, platform::FormatFixed(r.SpanVelocity[i].Velocity, 5));
       DrawReportText(14.8, y, platform::FormatFixed(r.SpanVelocity[i].Limit, 5));
@@ -156,6 +158,10 @@ void DrawEcVerdict() {
       DrawLimitExponent(x, message[821]);
       break;
     case EnVerdictRow::FrequencyTooLow:
+      if (r.SpanWithoutFrequency > 0) {
+        DrawReportText(fonts.Normal, x, ReportState.CursorY, NoFrequencyText(r.SpanWithoutFrequency));
+        break;
+      }
       DrawReportText(fonts.Normal, x, ReportState.CursorY,
                      message[828] + platform::FormatFixed(r.MinFrequency, 2) + " Hz < 8 Hz)");
       DrawFrequencyIndex(x, message[823]);

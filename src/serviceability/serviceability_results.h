@@ -68,7 +68,10 @@ struct VibrationResultsRecord {
   float FrequencyFactor = 0;
   std::array<float, 6> Frequency{};         // Hz
   std::array<VelocityResponse, 6> SpanVelocity{};
-  float MinFrequency = 0;                   // Hz
+  // The first span whose permanent loads leave no mass, so that it has no
+  // frequency (not a number); 0 when every span has one.
+  std::int32_t SpanWithoutFrequency = 0;
+  float MinFrequency = 0;                   // Hz; not a number with a span without frequency
   GoverningSpanValues GoverningSpan;
   VelocityResponse GoverningVelocity;
   // The stiffness criterion w/F <= a is not evaluated: nothing writes this

@@ -30,9 +30,12 @@ float StripMass(int k) {
 }
 
 // Natural frequency of span k as a simply supported span, raised by the
-// frequency factor: L in m, EI in N·m², m in kg/m.
+// frequency factor: L in m, EI in N·m², m in kg/m. A strip whose permanent
+// loads add up to 0 or less has no mass to vibrate and so no frequency: not
+// a number, also where the root would give an infinite one.
 // f = k_f·π/(2·L²)·√(EI/m), Hz.
 float FrequencyOf(int k, float length, float factor, float mass) {
+  if (!(mass > 0.0f)) return std::numeric_limits<float>::quiet_NaN();
   const double pi = std::acos(-1.0);
   const double L = length / 1000.0;
   const double EI = BeamModel.BendingStiffness[k] / 1e6;
@@ -65,16 +68,21 @@ VelocityResponse ImpulseResponse(double f, double L, double m, double b) {
   return response;
 }
 
-// The lowest frequency of the spans. A frequency that is not a number (a
-// mass of 0 or less under the root) is kept, so that such a floor can never
-// pass on the frequencies of its other spans.
+// The first span without a frequency, 0 when every span has one.
+int FirstSpanWithoutFrequency() {
+  for (int k = kFirstSpan; k <= kLastSpan; ++k)
+    if (std::isnan(VibrationResults.Frequency[k])) return k;
+  return 0;
+}
+
+// The lowest frequency of the spans; not a number when a span has none, so
+// that such a floor can never pass on the frequencies of its other spans.
 // f_min = min f_k, Hz.
 float LowestFrequency() {
   const auto& f = VibrationResults.Frequency;
+  if (VibrationResults.SpanWithoutFrequency > 0) return std::numeric_limits<float>::quiet_NaN();
   float lowest = f[1];
   for (int k = kFirstSpan + 1; k <= kLastSpan; ++k) lowest = PickMin(lowest, f[k]);
-  for (int k = kFirstSpan; k <= kLastSpan; ++k)
-    if (std::isnan(f[k])) return f[k];
   return lowest;
 }
 
@@ -114,6 +122,7 @@ void CheckVibrationEn() {
     r.SpanVelocity[k] = ImpulseResponse(r.Frequency[k], L[k], r.Mass[k], r.BLimit[k]);
   }
 
+  r.SpanWithoutFrequency = FirstSpanWithoutFrequency();
   r.MinFrequency = LowestFrequency();
   // The verdict uses the values recomputed from the lowest frequency and the
   // governing span's whole numbers, not the span's own. Without a governing
@@ -132,5 +141,5 @@ void CheckVibrationEn() {
   // this check does not evaluate.
   const EnVerdictRow row = DecideEnVerdict(r.MinFrequency, r.GoverningVelocity.Velocity,
                                            r.GoverningVelocity.Limit, r.UnitLoadCheck);
-  SetVibrationVerdict(row == EnVerdictRow::Met, EnVerdictText(row, r.MinFrequency));
+  SetVibrationVerdict(row == EnVerdictRow::Met, EnVerdictText(row, r.MinFrequency, r.SpanWithoutFrequency));
 }

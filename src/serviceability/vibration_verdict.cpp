@@ -21,7 +21,7 @@ EnVerdictRow DecideEnVerdict(float minFrequency, float velocity, float limit, st
   return stiffnessMet ? EnVerdictRow::VelocityFails : EnVerdictRow::BothFail;
 }
 
-std::string EnVerdictText(EnVerdictRow row, float minFrequency) {
+std::string EnVerdictText(EnVerdictRow row, float minFrequency, int spanWithoutFrequency) {
   const auto& message = TextTables.Message;
   const std::string f = platform::FormatFixed(minFrequency, 2);
   switch (row) {
@@ -31,7 +31,12 @@ std::string EnVerdictText(EnVerdictRow row, float minFrequency) {
     case EnVerdictRow::BothFail: return message[435];
     case EnVerdictRow::FrequencyTooLow: break;
   }
+  if (spanWithoutFrequency > 0) return NoFrequencyText(spanWithoutFrequency);
   return message[436] + f + message[437];
+}
+
+std::string NoFrequencyText(int span) {
+  return TextTables.Message[1131] + std::to_string(span) + TextTables.Message[1132];
 }
 
 bool MidspanDeflectionFails(float w) { return !(w < kMidspanDeflectionLimit); }

@@ -27,7 +27,12 @@ enum class EnVerdictRow {
 // criterion holds while unitLoadCheck is at most 4.
 EnVerdictRow DecideEnVerdict(float minFrequency, float velocity, float limit, std::int32_t unitLoadCheck);
 // The row's text in the current language; the frequency with two decimals.
-std::string EnVerdictText(EnVerdictRow row, float minFrequency);
+// With a span without frequency (spanWithoutFrequency > 0) the row
+// FrequencyTooLow names that span in words instead.
+std::string EnVerdictText(EnVerdictRow row, float minFrequency, int spanWithoutFrequency);
+// That span `span` has no frequency, so that no check is possible, in the
+// current language: the text of the result panel and the printed report.
+std::string NoFrequencyText(int span);
 
 // The 6,0 mm rule fails when a mid-span deflection reaches the limit or is
 // not a number.

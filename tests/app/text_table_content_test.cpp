@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kLastLabelRow = 193;
-constexpr int kLastMessageRow = 1130;
+constexpr int kLastMessageRow = 1135;
 
 class TextTableContent : public ::testing::Test {
  protected:

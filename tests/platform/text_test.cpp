@@ -109,13 +109,13 @@ TEST(FormatFixed, RoundsTheExactBinaryValueHalfToEven) {
   for (const Case& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << ' ' << c.decimals;
 }
 
-TEST(FormatFixed, NonFiniteValuesHaveNames) {
+TEST(FormatFixed, NonFiniteValuesReadAsAQuestionMark) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(FormatFixed(nan, 2), "nan");
-  EXPECT_EQ(FormatFixed(-nan, 2), "nan");
-  EXPECT_EQ(FormatFixed(inf, 2), "inf");
-  EXPECT_EQ(FormatFixed(-inf, 0), "-inf");
+  EXPECT_EQ(FormatFixed(nan, 2), "?");
+  EXPECT_EQ(FormatFixed(-nan, 2), "?");
+  EXPECT_EQ(FormatFixed(inf, 2), "?");
+  EXPECT_EQ(FormatFixed(-inf, 0), "?");
 }
 
 TEST(NearestInt, RoundsHalvesToEvenAndClamps) {

@@ -253,7 +253,7 @@ TEST_F(UltimateLimit, AUtilisationThatIsNotANumberFails) {
 }
 
 // The verdict follows the overall utilisations, not the element quotients.
-TEST_F(UltimateLimit, ResistanceOfZeroPrintsInfAndTheOverallValuesDecide) {
+TEST_F(UltimateLimit, ResistanceOfZeroPrintsNoNumberAndTheOverallValuesDecide) {
   SetBeam(1, true, false);
   SetResistances();
   BeamModel.ShearResistance[1] = 0;
@@ -263,7 +263,7 @@ TEST_F(UltimateLimit, ResistanceOfZeroPrintsInfAndTheOverallValuesDecide) {
   DrawUltimateLimitSection();
   const auto& page = Finish().at(0);
   EXPECT_EQ(TextsOnLine(page, 4.6), (Lines{"Kragarm li.", "a", "0.00", "0.00", "0.00"}));
-  EXPECT_EQ(TextsOnLine(page, 5.0), (Lines{"1", "a, b", "0.00", "0.00", "inf"}));
+  EXPECT_EQ(TextsOnLine(page, 5.0), (Lines{"1", "a, b", "0.00", "0.00", "?"}));
   EXPECT_NE(FindText(page, "Der Nachweis der Tragfähigkeit ist erfüllt."), nullptr);
 }
 

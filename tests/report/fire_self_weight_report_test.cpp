@@ -40,9 +40,9 @@ const element_test::ElementChoice kRippeR25Z80P26230{"SARVO Rippe K5-r25", "Sich
 constexpr int kTimberRow = 1006;
 constexpr int kExtraRow = 1007;
 constexpr int kTotalRow = 1008;
-constexpr int kResidualRow = 1141;
-constexpr int kCarriedRow = 1142;
-constexpr int kCarriedExtraRow = 1143;
+constexpr int kResidualRow = 1133;
+constexpr int kCarriedRow = 1134;
+constexpr int kCarriedExtraRow = 1135;
 constexpr int kWeightRows[] = {kTimberRow, kExtraRow, kTotalRow, kResidualRow, kCarriedRow, kCarriedExtraRow};
 constexpr int kTableHeadingRow = 996;
 constexpr int kLayerHeadRow = 997;

@@ -187,9 +187,9 @@ TEST_F(SpanSlots, ZeroStressesAreUnboundedAndNeverGovern) {
   CrossSectionProperties.WholeStressTopByColumn[1] = 0.0f;
   CrossSectionProperties.PartShearStress[1][1] = 0.0f;
   PrintLongReport();
-  EXPECT_NE(Find("-> +M   = inf kNm").text, nullptr);
-  EXPECT_NE(Find("-> -M   = -inf kNm").text, nullptr);
-  EXPECT_NE(Find("-> V   = inf kN").text, nullptr);
+  EXPECT_NE(Find("-> +M   = ? kNm").text, nullptr);
+  EXPECT_NE(Find("-> -M   = ? kNm").text, nullptr);
+  EXPECT_NE(Find("-> V   = ? kN").text, nullptr);
   EXPECT_FLOAT_EQ(ReportResistances.PosMomentByColumn[1], 12.0f);
   EXPECT_FLOAT_EQ(ReportResistances.NegMomentByColumn[1], -12.0f);
   EXPECT_FLOAT_EQ(ReportResistances.ShearByColumn[1], 4.0f / 0.6f);

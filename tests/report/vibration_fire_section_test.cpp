@@ -188,9 +188,10 @@ TEST_P(EcVerdictBoundary, ReportRowAgreesWithTheResultPanel) {
   } else {
     ExpectAt(page, " - 1)", 4.96 + ReportTextWidth(fonts.Normal, TextTables.Message[821]), 5.25);
   }
-  // The table shows v and its limit from 8 Hz on.
+  // The table shows v and its limit from 8 Hz on, and no frequency that is
+  // not a number.
   const bool shown = c.frequency >= 8.0f;
-  EXPECT_EQ(TextsOnLine(page, 4.6).size(), shown ? 5u : 3u);
+  EXPECT_EQ(TextsOnLine(page, 4.6).size(), shown ? 5u : std::isnan(c.frequency) ? 2u : 3u);
 }
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();

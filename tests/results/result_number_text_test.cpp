@@ -24,7 +24,7 @@ TEST(ShownNumber, AValueThatRoundsToZeroReadsWithoutASign) {
       {-2e-9, 2, "0.00"},      {-0.0, 2, "0.00"},     {-0.004, 2, "0.00"},   {-0.049, 1, "0.0"},
       {-0.4, 0, "0"},          {-0.0004, 3, "0.000"}, {-0.006, 2, "-0.01"},  {-0.05001, 1, "-0.1"},
       {-3.0, 2, "-3.00"},      {-100.0, 0, "-100"},   {0.004, 2, "0.00"},    {12.345, 1, "12.3"},
-      {-std::numeric_limits<double>::infinity(), 2, "-inf"},
+      {-std::numeric_limits<double>::infinity(), 2, "?"},
   });
 }
 

@@ -40,7 +40,7 @@ using ResultPanelUls = ResultPanelTest;
 
 TEST_F(ResultPanelUls, UtilisationTextAndMarkInEveryRow) {
   const UtilisationCase cases[] = {
-      {1.0049f, "1.00", true},  {1.005f, "1.00", false}, {kNaN, "nan", false},  {0.0f, "0.00", true},
+      {1.0049f, "1.00", true},  {1.005f, "1.00", false}, {kNaN, "?", false},  {0.0f, "0.00", true},
       {9.99f, "9.99", false},   {10.0f, "10.0", false},  {99.96f, "100.0", false}, {100.0f, "100", false},
   };
   for (const UlsRow& row : kUlsRows)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "analysis/analysis_fixture.h"
@@ -230,23 +231,47 @@ TEST_F(VibrationEnTest, AbsentSpansAreTinyInTheCheckWhileTheStaticSystemKeepsThe
   EXPECT_EQ(StaticSystem.Length, (std::array<float, 7>{0, 3000, 4000, 0, 0, 0, 0}));
 }
 
-TEST_F(VibrationEnTest, NegativeMassGivesTheFailingRowAndReplacesTheEarlierVerdict) {
-  // Dead loads below the self weight make the mass negative: the frequency
-  // is not a number and no check is possible.
-  Spans({5000}, 4e12f, 1.0f, 0.5f);
-  CheckVibrationEn();
-  ShowVibrationRow();
-  ASSERT_EQ(VibrationResults.Verdict, kVibrationPassed);
-  Spans({5000}, 4e12f, 1.0f, -2.0f);
-  CheckVibrationEn();
-  ShowVibrationRow();
-  EXPECT_TRUE(std::isnan(VibrationResults.MinFrequency));
-  EXPECT_EQ(VibrationResults.GoverningSpan.Length, 0);
-  EXPECT_EQ(VibrationResults.GoverningVelocity.Velocity, 0.0f);
-  EXPECT_EQ(VibrationResults.Verdict, kVibrationFailed);
-  EXPECT_EQ(StatusText(), TextTables.Message[436] + "nan" + TextTables.Message[437]);
-  EXPECT_TRUE(platform::IsShown(kMainWindow, kVibrationFailMark));
-  EXPECT_FALSE(platform::IsShown(kMainWindow, kVibrationPassMark));
+// A span whose permanent loads add up to 0 or less has no mass and so no
+// natural frequency: no check is possible, and the text names the span in
+// words, without a number. Its neighbours' frequencies cannot make the floor
+// pass.
+TEST_F(VibrationEnTest, ASpanWithoutMassFailsNamingTheSpan) {
+  struct Case {
+    const char* name;
+    int spans;
+    int span;          // the span without mass
+    float deadLoad;    // kN/m, beside a self weight of 1.0 kN/m
+  };
+  const Case cases[] = {
+      {"negative mass, one span", 1, 1, -2.0f},
+      {"no mass, one span", 1, 1, -1.0f},
+      // By hand, span 2 alone: f = π/50·√(4e6/150) = 10.26 Hz, which passes
+      // as in OneSpanWorkedByHand.
+      {"no mass beside a passing span", 2, 1, -1.0f},
+      {"negative mass beside a passing span", 2, 2, -2.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Spans(std::vector<float>(static_cast<std::size_t>(c.spans), 5000.0f), 4e12f, 1.0f, 0.5f);
+    CheckVibrationEn();
+    ShowVibrationRow();
+    ASSERT_EQ(VibrationResults.Verdict, kVibrationPassed);
+    LoadInput.DeadLoad[static_cast<std::size_t>(c.span)] = c.deadLoad;
+    CheckVibrationEn();
+    ShowVibrationRow();
+    const auto& r = VibrationResults;
+    EXPECT_LE(r.Mass[static_cast<std::size_t>(c.span)], 0.0f);
+    EXPECT_TRUE(std::isnan(r.Frequency[static_cast<std::size_t>(c.span)]));
+    EXPECT_EQ(r.SpanWithoutFrequency, c.span);
+    EXPECT_TRUE(std::isnan(r.MinFrequency));
+    EXPECT_EQ(r.GoverningSpan.Length, 0);
+    EXPECT_EQ(r.GoverningVelocity.Velocity, 0.0f);
+    EXPECT_EQ(r.Verdict, kVibrationFailed);
+    EXPECT_EQ(StatusText(), "Schwingungsnachweis nicht möglich: Feld " + std::to_string(c.span) +
+                                " hat keine Eigenfrequenz (Masse ≤ 0)");
+    EXPECT_TRUE(platform::IsShown(kMainWindow, kVibrationFailMark));
+    EXPECT_FALSE(platform::IsShown(kMainWindow, kVibrationPassMark));
+  }
 }
 
 TEST_F(VibrationEnTest, TheVerdictReadsTheStiffnessCriterionThatNothingWrites) {

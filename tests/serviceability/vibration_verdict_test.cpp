@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "analysis/analysis_fixture.h"
 #include "analysis/load_case_results.h"
@@ -48,14 +49,27 @@ TEST_F(VibrationVerdictTest, EveryInputGivesARow) {
 
 TEST_F(VibrationVerdictTest, TextsOfTheRows) {
   const auto& m = TextTables.Message;
-  EXPECT_EQ(EnVerdictText(EnVerdictRow::FrequencyTooLow, 8.0f),
-            "Schwingungsnachweis nach EN 1995-1-1 nicht möglich (min f = 8.00 Hz < 8 Hz)");
-  EXPECT_EQ(EnVerdictText(EnVerdictRow::FrequencyTooLow, 7.99f), m[436] + "7.99" + m[437]);
-  EXPECT_EQ(EnVerdictText(EnVerdictRow::FrequencyTooLow, kInf), m[436] + "inf" + m[437]);
-  EXPECT_EQ(EnVerdictText(EnVerdictRow::Met, 10.257f), m[432] + "10.26" + m[1106]);
-  EXPECT_EQ(EnVerdictText(EnVerdictRow::StiffnessFails, 10.0f), m[433]);
-  EXPECT_EQ(EnVerdictText(EnVerdictRow::VelocityFails, 10.0f), m[434]);
-  EXPECT_EQ(EnVerdictText(EnVerdictRow::BothFail, 10.0f), m[435]);
+  const struct {
+    EnVerdictRow row;
+    float f;
+    int spanWithoutFrequency;
+    std::string text;
+  } cases[] = {
+      {EnVerdictRow::FrequencyTooLow, 8.0f, 0,
+       "Schwingungsnachweis nach EN 1995-1-1 nicht möglich (min f = 8.00 Hz < 8 Hz)"},
+      {EnVerdictRow::FrequencyTooLow, 7.99f, 0, m[436] + "7.99" + m[437]},
+      // A span without mass: its number in words, no frequency.
+      {EnVerdictRow::FrequencyTooLow, kNaN, 2,
+       "Schwingungsnachweis nicht möglich: Feld 2 hat keine Eigenfrequenz (Masse ≤ 0)"},
+      {EnVerdictRow::FrequencyTooLow, kNaN, 5, m[1131] + "5" + m[1132]},
+      // Not finite without such a span: a question mark, still failing.
+      {EnVerdictRow::FrequencyTooLow, kInf, 0, m[436] + "?" + m[437]},
+      {EnVerdictRow::Met, 10.257f, 0, m[432] + "10.26" + m[1106]},
+      {EnVerdictRow::StiffnessFails, 10.0f, 0, m[433]},
+      {EnVerdictRow::VelocityFails, 10.0f, 0, m[434]},
+      {EnVerdictRow::BothFail, 10.0f, 0, m[435]},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EnVerdictText(c.row, c.f, c.spanWithoutFrequency), c.text) << c.f;
   EXPECT_EQ(DinVerdictText(false, 4.2f), "Der Träger ist nicht schwingungsanfällig (w = 4.2 mm < 6,0 mm)");
 }
 
