@@ -150,7 +150,7 @@ void DrawWeights() {
   const float selfWeight = ElementSelfWeight();
   const float extra = ElementExtraDeadLoad();
   const double y = ReportState.CursorY;
-  DrawFormulaTexts(y, {{f.Normal, 4.5, MessageText(1006), {{f.Index, "3", MessageText(1006).size(), kIndexGap, kExponentOffset}}},
+  DrawFormulaTexts(y, {{f.Normal, 4.5, MessageText(1006), {Exponent("3", MessageText(1006).size())}},
                        {f.Normal, 16.0, "g = " + FormatFixed(selfWeight - extra, 2) + " kg/m", {}}});
   AdvanceLines(1.5);
   DrawReportText(f.Normal, 4.5, ReportState.CursorY, MessageText(1007));
@@ -217,7 +217,7 @@ void DrawFingerJointNote(int firstRow, float thickness, const std::string& index
   AdvanceLines(steps[1]);
   const std::string symbol = "d = " + FormatFixed(thickness, 1) + "mm -> f";
   DrawIndexedText(f.Normal, 4.5, ReportState.CursorY, symbol + "     = (1-6/d) = " + FormatFixed(1.0 - 6.0 / thickness, 3),
-                  {{f.Index, index, symbol.size(), kIndexGap, kIndexOffset}});
+                  {{f.Index, index, symbol.size()}});
   AdvanceLines(steps[2]);
 }
 
