@@ -1,7 +1,7 @@
 #include "report/deflection_section.h"
 
-#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "analysis/design_combinations.h"
 #include "analysis/design_results.h"
@@ -74,23 +74,23 @@ const DeflectionForm kEcForm = {772,
 void DrawHeading(const DeflectionForm& form) {
   const ReportFontsRecord& fonts = ReportState.Fonts;
   const std::string head = TextTables.Message[form.headingRow] + " k";
-  DrawFormulaLine(ReportState.CursorY,
-                  {PieceAt(fonts.Heading, head, 2.0),
-                   PieceAfter(fonts.Index, "def", 2.0, kIndexGap, {{fonts.Heading, head}}, kIndexOffset),
-                   PieceAfter(fonts.Heading, " = " + platform::FormatFixed(DesignFactors.Kdef, 1) + ":", 2.0,
-                              2 * kIndexGap, {{fonts.Heading, head}, {fonts.Index, "def"}}, 0)});
+  const std::string tail = " = " + platform::FormatFixed(DesignFactors.Kdef, 1) + ":";
+  DrawFormulaTexts(ReportState.CursorY, {{fonts.Heading, 2.0, head, {{fonts.Index, "def", head.size()}}},
+                                         TextAfterLine(fonts.Heading, kIndexGap, tail)});
 }
 
-// The head's right end in cm.
-double DrawHead(const DeflectionHead& h) {
-  const ReportFontsRecord& fonts = ReportState.Fonts;
-  const float y = ReportState.CursorY;
-  const double end = DrawFormulaLine(y, {PieceAt(fonts.Normal, h.text, h.x),
-                                         PieceAfter(fonts.Index, h.firstIndex, h.x, kIndexGap,
-                                                    {{fonts.Normal, h.firstBefore}}, kIndexOffset)});
-  if (h.secondBefore == nullptr) return end;
-  return std::max(end, DrawFormulaLine(y, {PieceAfter(fonts.Index, h.secondIndex, h.x, kIndexGap,
-                                                      {{fonts.Normal, h.secondBefore}}, kIndexOffset)}));
+FormulaText HeadText(const DeflectionHead& h) {
+  const platform::FontHandle index = ReportState.Fonts.Index;
+  FormulaText text{ReportState.Fonts.Normal, h.x, h.text, {{index, h.firstIndex, std::string(h.firstBefore).size()}}};
+  if (h.secondBefore != nullptr) text.indices.push_back({index, h.secondIndex, std::string(h.secondBefore).size()});
+  return text;
+}
+
+// The heads' right end in cm.
+double DrawHeads(const DeflectionForm& form) {
+  std::vector<FormulaText> texts;
+  for (const DeflectionHead& head : form.heads) texts.push_back(HeadText(head));
+  return DrawFormulaTexts(ReportState.CursorY, texts);
 }
 
 // A cell within ±0.1 mm stays empty; the ratio keeps the deflection's sign.
@@ -133,9 +133,7 @@ void DrawForm(const DeflectionForm& form) {
   DrawHeading(form);
   ReportState.CursorY += 2 * step;
   DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, TextTables.Message[form.fieldRow]);
-  double headsEnd = 0;
-  for (const DeflectionHead& head : form.heads) headsEnd = std::max(headsEnd, DrawHead(head));
-  DrawHeadRule(11.6, headsEnd);
+  DrawHeadRule(11.6, DrawHeads(form));
   ReportState.CursorY += 2 * step;
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     if (!ElementIsListed(e)) continue;

@@ -1,6 +1,7 @@
 #include "report/design_forces_section.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "analysis/design_combinations.h"
@@ -60,19 +61,16 @@ double DrawTableHeads(const ForceTable& t) {
   DrawReportText(7.1, y, message[t.supportsRow]);
   if (!ColdDesign() && !FireDesign()) return 0;
   const std::string combinationHead = t.combinationHeadRow == 0 ? "LFK" : message[t.combinationHeadRow];
-  if (ColdDesign()) {
-    return DrawFormulaLine(
-        y, {PieceAt(fonts.Normal, t.coldHead, 9.2), PieceAt(fonts.Normal, combinationHead, 12.8),
-            PieceAt(fonts.Normal, "k", 15.0),
-            PieceAfter(fonts.Index, message[t.coldIndexRow], 9.2, kIndexGap, {{fonts.Normal, t.symbol}}, kIndexOffset),
-            PieceAfter(fonts.Index, "mod", 15.0, kIndexGap, {{fonts.Normal, "k"}}, kIndexOffset)});
-  }
-  return DrawFormulaLine(
-      y, {PieceAt(fonts.Normal, t.fireHead, 9.2), PieceAt(fonts.Normal, combinationHead, 12.8),
-          PieceAt(fonts.Normal, "k  ·k", 14.8),
-          PieceAfter(fonts.Index, message[t.fireIndexRow], 9.2, kIndexGap, {{fonts.Normal, t.symbol}}, kIndexOffset),
-          PieceAfter(fonts.Index, "fi", 14.8, kIndexGap, {{fonts.Normal, "k"}}, kIndexOffset),
-          PieceAfter(fonts.Index, "mod", 14.8, kIndexGap, {{fonts.Normal, "k  ·k"}}, kIndexOffset)});
+  const std::size_t symbol = std::string(t.symbol).size();
+  const std::string fireFactors = "k  ·k";
+  if (ColdDesign())
+    return DrawFormulaTexts(y, {{fonts.Normal, 9.2, t.coldHead, {{fonts.Index, message[t.coldIndexRow], symbol}}},
+                                {fonts.Normal, 12.8, combinationHead, {}},
+                                {fonts.Normal, 15.0, "k", {{fonts.Index, "mod", 1}}}});
+  return DrawFormulaTexts(y, {{fonts.Normal, 9.2, t.fireHead, {{fonts.Index, message[t.fireIndexRow], symbol}}},
+                              {fonts.Normal, 12.8, combinationHead, {}},
+                              {fonts.Normal, 14.8, fireFactors,
+                               {{fonts.Index, "fi", 1}, {fonts.Index, "mod", fireFactors.size()}}}});
 }
 
 // The design force itself: the stored value is scaled by gamma_M / kmod of

@@ -1,44 +1,60 @@
 #include "report/formula_line.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "report/report_drawing.h"
+#include "report/report_state.h"
 
-FormulaPiece PieceAt(platform::FontHandle font, std::string text, double x, double offset) {
-  FormulaPiece piece;
-  piece.font = font;
-  piece.text = std::move(text);
-  piece.x = x;
-  piece.offset = offset;
-  return piece;
+TextIndex Exponent(std::string text, std::size_t after) {
+  return {ReportState.Fonts.Index, std::move(text), after, kExponentOffset};
 }
 
-FormulaPiece PieceAfter(platform::FontHandle font, std::string text, double x, double gap,
-                        std::vector<MeasuredText> before, double offset) {
-  FormulaPiece piece = PieceAt(font, std::move(text), x, offset);
-  piece.gap = gap;
-  piece.after = std::move(before);
-  return piece;
+TextIndex IndexInPieces(std::vector<FormulaText> pieces, std::size_t after, double offset) {
+  return {0, "", after, offset, std::move(pieces)};
 }
 
-double FormulaPieceX(const FormulaPiece& piece) {
-  double x = piece.x + piece.gap;
-  for (const MeasuredText& measured : piece.after) x += ReportTextWidth(measured.font, measured.text);
-  return x;
-}
-
-double DrawFormulaLine(double y, std::initializer_list<FormulaPiece> pieces) {
-  double end = 0;
-  for (const FormulaPiece& piece : pieces) {
-    const double x = FormulaPieceX(piece);
-    DrawReportText(piece.font, x, y + piece.offset, piece.text);
-    end = std::max(end, x + ReportTextWidth(piece.font, piece.text));
-  }
-  return end;
+FormulaText TextAfterLine(platform::FontHandle font, double room, std::string text, std::vector<TextIndex> indices) {
+  return {font, room, std::move(text), std::move(indices), true};
 }
 
 namespace {
+
+constexpr double kNoIndex = -std::numeric_limits<double>::infinity();
+
+// The widths (cm) of a text's leading parts at the character counts a
+// layout asks for, measured once along the text: each part is the one
+// before it and the characters added since, so no character is measured
+// twice however many indices the text has.
+class LeadingWidths {
+ public:
+  LeadingWidths(platform::FontHandle font, const std::string& text, std::vector<std::size_t> counts)
+      : counts_(std::move(counts)) {
+    std::sort(counts_.begin(), counts_.end());
+    counts_.erase(std::unique(counts_.begin(), counts_.end()), counts_.end());
+    widths_.reserve(counts_.size());
+    std::size_t from = 0;
+    double width = 0;
+    for (std::size_t count : counts_) {
+      if (count > from) width += ReportTextWidth(font, text.substr(from, count - from));
+      widths_.push_back(width);
+      from = count;
+    }
+  }
+  // `count` is one of those asked for.
+  double Of(std::size_t count) const {
+    return widths_[std::size_t(std::lower_bound(counts_.begin(), counts_.end(), count) - counts_.begin())];
+  }
+
+ private:
+  std::vector<std::size_t> counts_;
+  std::vector<double> widths_;
+};
+
+std::size_t NextNonBlank(const std::string& text, std::size_t from) {
+  return std::min(text.find_first_not_of(' ', from), text.size());
+}
 
 // From character `at` on, a text stands `shift` cm right of its x.
 struct TextCut {
@@ -53,81 +69,128 @@ double ShiftAt(const std::vector<TextCut>& cuts, std::size_t at) {
   return shift;
 }
 
-// A text laid out: where it breaks, where its indices stand (in the order
-// given) and where it ends.
+// A part of a base text from character `at` to the next part, drawn at x cm.
+struct TextPart {
+  std::size_t at = 0;
+  double x = 0;
+};
+
+// A text laid out: its parts, where its indices stand (in the order given),
+// the right end of its indices and of all of it.
 struct LaidOutText {
-  std::vector<TextCut> cuts;
+  std::vector<TextPart> parts;
   std::vector<double> indexX;
+  double indexEnd = kNoIndex;
   double end = 0;
 };
 
-// `text` at x: each run of blanks after a letter with indices keeps the
-// least room after the widest of them.
-LaidOutText LayOut(const FormulaText& text, double x) {
+std::vector<LaidOutText> LayOutLine(const std::vector<FormulaText>& texts, double origin);
+double LineEnd(const std::vector<LaidOutText>& laid);
+
+double IndexWidth(const TextIndex& index) {
+  return index.pieces.empty() ? ReportTextWidth(index.font, index.text) : LineEnd(LayOutLine(index.pieces, 0));
+}
+
+// What a line holds before the text laid out next.
+struct LineSoFar {
+  bool empty = true;
+  double end = 0;
+  double indexEnd = kNoIndex;
+};
+
+// The text after `line`: at its x, or the room after the line for a text
+// that follows it, and then clear of the indices before it. Each run of
+// blanks after a letter with indices keeps the least room after the widest
+// of them.
+LaidOutText LayOut(const FormulaText& text, double origin, const LineSoFar& line) {
   const std::string& s = text.text;
   std::vector<std::size_t> order(text.indices.size());
   for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  const auto letters = [&text, &s](std::size_t k) { return std::min(text.indices[k].after, s.size()); };
   std::stable_sort(order.begin(), order.end(),
-                   [&text](std::size_t a, std::size_t b) { return text.indices[a].after < text.indices[b].after; });
-  LaidOutText laid{{{0, 0.0}}, std::vector<double>(order.size()), x};
-  for (std::size_t k = 0; k < order.size();) {
-    const std::size_t after = std::min(text.indices[order[k]].after, s.size());
-    const double letterEnd = x + ShiftAt(laid.cuts, after) + ReportTextWidth(text.font, s.substr(0, after));
-    double indexEnd = letterEnd;
-    for (; k < order.size() && std::min(text.indices[order[k]].after, s.size()) == after; ++k) {
-      const TextIndex& index = text.indices[order[k]];
-      laid.indexX[order[k]] = letterEnd + index.gap;
-      indexEnd = std::max(indexEnd, letterEnd + index.gap + ReportTextWidth(index.font, index.text));
-    }
-    laid.end = std::max(laid.end, indexEnd);
-    const std::size_t next = std::min(s.find_first_not_of(' ', after), s.size());
-    if (next == s.size()) continue;
-    const double shift = laid.cuts.back().shift;
-    const double nextX = x + shift + ReportTextWidth(text.font, s.substr(0, next));
-    if (indexEnd + kIndexClearance > nextX) laid.cuts.push_back({next, shift + indexEnd + kIndexClearance - nextX});
+                   [&letters](std::size_t a, std::size_t b) { return letters(a) < letters(b); });
+
+  std::vector<std::size_t> counts = {0, NextNonBlank(s, 0), s.size()};
+  for (std::size_t k : order) {
+    counts.push_back(letters(k));
+    counts.push_back(NextNonBlank(s, letters(k)));
   }
-  laid.end = std::max(laid.end, x + laid.cuts.back().shift + ReportTextWidth(text.font, s));
+  const LeadingWidths widths(text.font, s, std::move(counts));
+
+  double x = text.follows ? line.end + text.x : origin + text.x;
+  if (!line.empty) x = std::max(x, line.indexEnd + kIndexClearance - widths.Of(NextNonBlank(s, 0)));
+
+  std::vector<TextCut> cuts = {{0, 0.0}};
+  LaidOutText laid;
+  laid.indexX.resize(order.size());
+  for (std::size_t k = 0; k < order.size();) {
+    const std::size_t after = letters(order[k]);
+    const double letterEnd = x + ShiftAt(cuts, after) + widths.Of(after);
+    double indexEnd = letterEnd;
+    for (; k < order.size() && letters(order[k]) == after; ++k) {
+      const TextIndex& index = text.indices[order[k]];
+      laid.indexX[order[k]] = letterEnd + kIndexGap;
+      indexEnd = std::max(indexEnd, laid.indexX[order[k]] + IndexWidth(index));
+    }
+    laid.indexEnd = std::max(laid.indexEnd, indexEnd);
+    const std::size_t next = NextNonBlank(s, after);
+    if (next == s.size()) continue;
+    const double shift = cuts.back().shift;
+    const double nextX = x + shift + widths.Of(next);
+    if (indexEnd + kIndexClearance > nextX) cuts.push_back({next, shift + indexEnd + kIndexClearance - nextX});
+  }
+  for (const TextCut& cut : cuts) laid.parts.push_back({cut.at, x + cut.shift + widths.Of(cut.at)});
+  laid.end = std::max(laid.indexEnd, x + cuts.back().shift + widths.Of(s.size()));
   return laid;
 }
 
-// x of `text` that stands at `x` unless its first letter would come closer
-// than kIndexClearance to `formulaEnd`: then just far enough to the right.
-double ClearOf(platform::FontHandle font, double x, const std::string& text, double formulaEnd) {
-  const double first = x + ReportTextWidth(font, text.substr(0, std::min(text.find_first_not_of(' '), text.size())));
-  return x + std::max(0.0, formulaEnd + kIndexClearance - first);
+// The texts at x from `origin`.
+std::vector<LaidOutText> LayOutLine(const std::vector<FormulaText>& texts, double origin) {
+  std::vector<LaidOutText> laid;
+  LineSoFar line;
+  for (const FormulaText& text : texts) {
+    laid.push_back(LayOut(text, origin, line));
+    line.empty = false;
+    line.end = std::max(line.end, laid.back().end);
+    line.indexEnd = std::max(line.indexEnd, laid.back().indexEnd);
+  }
+  return laid;
 }
 
-}  // namespace
-
-double DrawFormulaTexts(double y, const std::vector<FormulaText>& texts) {
-  std::vector<double> xs;
-  std::vector<LaidOutText> laid;
+double LineEnd(const std::vector<LaidOutText>& laid) {
   double end = 0;
-  for (const FormulaText& text : texts) {
-    xs.push_back(laid.empty() ? text.x : ClearOf(text.font, text.x, text.text, end));
-    laid.push_back(LayOut(text, xs.back()));
-    end = std::max(end, laid.back().end);
-  }
+  for (const LaidOutText& text : laid) end = std::max(end, text.end);
+  return end;
+}
+
+double DrawLine(double y, const std::vector<FormulaText>& texts, double origin) {
+  const std::vector<LaidOutText> laid = LayOutLine(texts, origin);
   for (std::size_t t = 0; t < texts.size(); ++t) {
-    const std::vector<TextCut>& cuts = laid[t].cuts;
+    const std::vector<TextPart>& parts = laid[t].parts;
     const std::string& s = texts[t].text;
-    for (std::size_t c = 0; c < cuts.size(); ++c) {
-      const std::size_t from = cuts[c].at;
-      const std::size_t to = c + 1 < cuts.size() ? cuts[c + 1].at : s.size();
-      if (to > from)
-        DrawReportText(texts[t].font, xs[t] + cuts[c].shift + ReportTextWidth(texts[t].font, s.substr(0, from)), y,
-                       s.substr(from, to - from));
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+      const std::size_t to = p + 1 < parts.size() ? parts[p + 1].at : s.size();
+      if (to > parts[p].at) DrawReportText(texts[t].font, parts[p].x, y, s.substr(parts[p].at, to - parts[p].at));
     }
   }
   for (std::size_t t = 0; t < texts.size(); ++t)
     for (std::size_t k = 0; k < texts[t].indices.size(); ++k) {
       const TextIndex& index = texts[t].indices[k];
-      DrawReportText(index.font, laid[t].indexX[k], y + index.offset, index.text);
+      if (index.pieces.empty())
+        DrawReportText(index.font, laid[t].indexX[k], y + index.offset, index.text);
+      else
+        DrawLine(y + index.offset, index.pieces, laid[t].indexX[k]);
     }
-  return end;
+  return LineEnd(laid);
 }
+
+}  // namespace
+
+double DrawFormulaTexts(double y, const std::vector<FormulaText>& texts) { return DrawLine(y, texts, 0); }
 
 double DrawIndexedText(platform::FontHandle font, double x, double y, const std::string& text,
                        const std::vector<TextIndex>& indices) {
   return DrawFormulaTexts(y, {{font, x, text, indices}});
 }
+
+double FormulaTextsEnd(const std::vector<FormulaText>& texts) { return LineEnd(LayOutLine(texts, 0)); }

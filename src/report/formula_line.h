@@ -1,12 +1,13 @@
-// One line of a formula drawn in pieces: base texts in the Normal font,
-// indices and exponents in the Index fonts, Greek letters in the Symbol
-// fonts. A piece stands at its base x + gap + the widths of the texts
-// before it (each measured in its own font, in cm of the page), and at the
-// line's y + its own offset.
+// One line of a formula, the single drawing of every formula line of the
+// short and the long report: base texts in their own fonts (Normal, Heading,
+// Small; Greek letters in the Symbol fonts), with blank runs left in them for
+// their indices and exponents, which are separate texts in the Index fonts.
+// An index stands kIndexGap after its measured letter and at least
+// kIndexClearance clear of what follows it: what follows moves right only
+// as far as that takes, and the rest of the line with it.
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,62 +15,53 @@
 
 constexpr double kIndexOffset = 0.2;      // subscripts, cm below the line
 constexpr double kExponentOffset = -0.1;  // exponents, cm above it
-constexpr double kIndexGap = 0.05;        // after the measured text, as a rule
-// An index whose blank run ends in an operator (a bar, "=", "*") that
-// Tahoma's wider index would touch stands this close to its letter instead.
-constexpr double kCloseIndexGap = 0.01;
+constexpr double kIndexGap = 0.05;        // after the measured letter
 // Least room between an index or exponent and the text after it, cm (about
 // half a point: clear on paper after the pixels are rounded).
 constexpr double kIndexClearance = 0.02;
 
-struct MeasuredText {
-  platform::FontHandle font = 0;
-  std::string text;
-};
+struct FormulaText;
 
-struct FormulaPiece {
-  platform::FontHandle font = 0;
-  std::string text;
-  double x = 0;    // cm: the base text's x, or the piece's own x when nothing is measured
-  double gap = 0;  // cm after the measured texts
-  std::vector<MeasuredText> after;  // the piece stands after these texts
-  double offset = 0;  // cm from the line's y
-};
-
-// A piece at its own x (cm), the line's y + offset.
-FormulaPiece PieceAt(platform::FontHandle font, std::string text, double x, double offset = 0);
-// A piece after the texts `before`, measured from the base x plus a gap.
-FormulaPiece PieceAfter(platform::FontHandle font, std::string text, double x, double gap,
-                        std::vector<MeasuredText> before, double offset);
-// x of a piece in cm.
-double FormulaPieceX(const FormulaPiece& piece);
-// Draws the pieces of the line at y cm, each in its own font; the right end
-// of the rightmost piece in cm.
-double DrawFormulaLine(double y, std::initializer_list<FormulaPiece> pieces);
-
-// An index or exponent of a formula text: it stands `gap` cm after the
-// text's first `after` characters, at the line's y + offset.
+// An index or exponent of a base text: it stands kIndexGap cm after the
+// text's first `after` characters (bytes), at the line's y + offset. An
+// index written in pieces (a smaller index or a Greek letter inside it) is
+// a formula line of its own instead of one text: `pieces`, their x counted
+// from the index's place and their y from its offset.
 struct TextIndex {
   platform::FontHandle font = 0;
   std::string text;
   std::size_t after = 0;
-  double gap = kIndexGap;
   double offset = kIndexOffset;
+  std::vector<FormulaText> pieces = {};
 };
-// A base text of a formula line at x cm, with blank runs left in it for its
-// indices.
+// An exponent in the Index font after the first `after` characters.
+TextIndex Exponent(std::string text, std::size_t after);
+// An index of `pieces` after the first `after` characters.
+TextIndex IndexInPieces(std::vector<FormulaText> pieces, std::size_t after, double offset);
+
+// A base text of a formula line at x cm with its indices. A text that
+// follows the line stands `x` cm after the right end of what is drawn
+// before it instead.
 struct FormulaText {
   platform::FontHandle font = 0;
   double x = 0;
   std::string text;
   std::vector<TextIndex> indices;
+  bool follows = false;
 };
-// Draws the texts of one formula line at y cm, left to right, the base texts
-// first and then the indices in the order given. A text stays whole at its x
-// unless an index before it would come closer than kIndexClearance to what
-// follows the index: then what follows moves right just that far, and the
-// rest of the line with it. The right end of the line, cm.
+// A text `room` cm after the right end of the line before it.
+FormulaText TextAfterLine(platform::FontHandle font, double room, std::string text,
+                          std::vector<TextIndex> indices = {});
+
+// Draws the texts of one formula line at y cm, given left to right: the
+// base texts, then the indices. A text stays whole at its x unless an index
+// before it would come closer than kIndexClearance to what follows the
+// index (the widest of the indices of one letter): then what follows moves
+// right just that far, and the rest of the line with it. The right end of
+// the line, cm.
 double DrawFormulaTexts(double y, const std::vector<FormulaText>& texts);
 // One such text.
 double DrawIndexedText(platform::FontHandle font, double x, double y, const std::string& text,
                        const std::vector<TextIndex>& indices);
+// The right end of the line DrawFormulaTexts would draw, cm; nothing drawn.
+double FormulaTextsEnd(const std::vector<FormulaText>& texts);

@@ -47,9 +47,9 @@ void DrawReferenceStressLine(const std::string& label, const std::string& prefix
   DrawReportText(f.Normal, 4.5, y, label);
   DrawFormulaTexts(y, {{f.Symbol, kSymbolX, "s", {{f.Index, stressIndex, 1}}},
                        {f.Normal, kTextX, text,
-                        {{f.Index, "-6", head.size(), kIndexGap, kExponentOffset},
+                        {Exponent("-6", head.size()),
                          {f.Index, "Rk", (head + "   * M").size()},
-                         {f.Index, "2", text.size(), kIndexGap, kExponentOffset}}}});
+                         Exponent("2", text.size())}}});
   AdvanceLines(advance);
 }
 
@@ -66,7 +66,7 @@ void DrawBendingCheckLine(const BendingCheck& check) {
   DrawReportText(f.Normal, 5.0, y, MessageText(CheckLabelRow(check.place)) + ": ");
   const std::string bars = check.place == CheckPlace::Centroid ? "|s       |" : "|s     |";
   std::vector<TextIndex> inequalityIndices = {{f.Index, check.stressIndex, std::string("   < f").size()},
-                                              {f.Index, "2", inequality.size(), kIndexGap, kExponentOffset}};
+                                              Exponent("2", inequality.size())};
   if (check.reduced && check.place != CheckPlace::Centroid)
     inequalityIndices.push_back(
         {f.Index, check.place == CheckPlace::TopEdge ? "KZ,o" : "KZ,u", std::string("   < f    * f").size()});
@@ -96,9 +96,9 @@ void DrawShearStressLine(const std::string& tauIndex, const std::string& sGap, c
                          {f.Index, "0,mean", withE.size()},
                          {f.Index, "Rk", withV.size()},
                          {f.Index, "ef", withEI.size()},
-                         {f.Index, "-3", head.size(), kIndexGap, kExponentOffset},
+                         Exponent("-3", head.size()),
                          {f.Index, "Rk", (head + "   * V").size()},
-                         {f.Index, "2", text.size(), kIndexGap, kExponentOffset}}}});
+                         Exponent("2", text.size())}}});
   AdvanceLines(2);
 }
 
@@ -111,7 +111,7 @@ void DrawShearCheckLine(const std::string& tauIndex, const std::string& strength
   DrawFormulaTexts(y, {{f.Symbol, 5.0, "t", {{f.Index, tauIndex, 1}}},
                        {f.Normal, 5.6, text,
                         {{f.Index, strengthIndex, strengthPrefix.size()},
-                         {f.Index, "2", text.size(), kIndexGap, kExponentOffset}}},
+                         Exponent("2", text.size())}},
                        {f.Normal, 16.0, result + "   = " + FormatFixed(resistance, 2) + " kN",
                         {{f.Index, "Rk", result.size()}}}});
   AdvanceLines(2);

@@ -3,7 +3,7 @@
 // shear-stress and shear-check lines. Indices and exponents stand after
 // their letters as the formula-line routine places them, a Greek letter's
 // measured in the Symbol font; a text after an index that would touch it
-// moves right just far enough (DrawIndexedText, ClearOf).
+// moves right just far enough (formula_line.h).
 #pragma once
 
 #include <string>

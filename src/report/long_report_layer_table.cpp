@@ -170,7 +170,7 @@ void DrawWeights() {
   const float selfWeight = CrossSectionProperties.SelfWeight;
   const float extra = CrossSectionModel.ExtraDeadLoad;
   const double y = ReportState.CursorY;
-  DrawFormulaTexts(y, {{f.Normal, 4.5, MessageText(1006), {{f.Index, "3", MessageText(1006).size(), kIndexGap, kExponentOffset}}},
+  DrawFormulaTexts(y, {{f.Normal, 4.5, MessageText(1006), {Exponent("3", MessageText(1006).size())}},
                        {f.Normal, kWeightValueX, KgPerMetre(selfWeight - extra), {}}});
   AdvanceLines(1.5);
   DrawWeightLine(1007, extra, 1.5);
@@ -237,7 +237,7 @@ void DrawFingerJointNote(int firstRow, float thickness, const std::string& index
   AdvanceLines(steps[1]);
   const std::string symbol = "d = " + FormatFixed(thickness, 1) + "mm -> f";
   DrawIndexedText(f.Normal, 4.5, ReportState.CursorY, symbol + "     = (1-6/d) = " + FormatFixed(1.0 - 6.0 / thickness, 3),
-                  {{f.Index, index, symbol.size(), kIndexGap, kIndexOffset}});
+                  {{f.Index, index, symbol.size()}});
   AdvanceLines(steps[2]);
 }
 

@@ -47,7 +47,7 @@ void DrawValueLine(double labelX, const std::string& label, double valueX, const
   DrawReportText(f.Normal, labelX, y, label);
   std::vector<TextIndex> indices;
   if (!index.empty()) indices.push_back({f.Index, index, symbolLength});
-  if (!exponent.empty()) indices.push_back({f.Index, exponent, value.size(), kIndexGap, kExponentOffset});
+  if (!exponent.empty()) indices.push_back(Exponent(exponent, value.size()));
   DrawIndexedText(f.Normal, valueX, y, value, indices);
   AdvanceLines(advance);
 }
@@ -65,12 +65,11 @@ void DrawGoverningLine(const std::string& symbol, double value, const std::strin
   // further left where the value would run past the header rule.
   const std::string head = "-> " + symbol;
   const std::string tail = " = " + platform::FormatFixed(value, 2) + unit;
-  const std::vector<MeasuredText> beforeTail = {{f.Heading, head}, {f.Index, "Rk"}};
-  const double x = WithinHeaderRule(16.0, FormulaPieceX(PieceAfter(f.Heading, tail, 0, 2 * kIndexGap, beforeTail, 0)) +
-                                              ReportTextWidth(f.Heading, tail));
-  DrawFormulaLine(y, {PieceAt(f.Heading, head, x),
-                      PieceAfter(f.Index, "Rk", x, kIndexGap, {{f.Heading, head}}, kIndexOffset),
-                      PieceAfter(f.Heading, tail, x, 2 * kIndexGap, beforeTail, 0)});
+  const auto line = [&f, &head, &tail](double x) {
+    return std::vector<FormulaText>{{f.Heading, x, head, {{f.Index, "Rk", head.size()}}},
+                                    TextAfterLine(f.Heading, kIndexGap, tail)};
+  };
+  DrawFormulaTexts(y, line(WithinHeaderRule(16.0, FormulaTextsEnd(line(0)))));
   AdvanceLines(2);
 }
 

@@ -81,7 +81,7 @@ void DrawSlipModulusLine(const PartTables& tables, int column, int part) {
   const std::string text = d + "      = " + ReportState.SlipModulusText;
   DrawFormulaTexts(ReportState.CursorY, {{f.Normal, kSymbolX, "K", {SymbolIndex("K", i)}},
                                          {f.Normal, kMainX, text,
-                                          {{f.Index, "2", text.size(), kIndexGap, kExponentOffset},
+                                          {Exponent("2", text.size()),
                                            {f.Index, "R,mean," + i, g.size()},
                                            {f.Index, "QL," + i, b.size()},
                                            {f.Index, "QL," + i, share.size()},
@@ -100,12 +100,12 @@ void DrawGammaLine(const PartTables& tables, int column, int part) {
   const std::string text = l + "    )) = " + FormatFixed(tables.gamma[column][part], 3);
   DrawFormulaTexts(ReportState.CursorY, {{f.Symbol, kSymbolX, "g", {SymbolIndex("g", i)}},
                                          {f.Normal, kMainX, text,
-                                          {{f.Index, "2", pi.size(), kIndexGap, kExponentOffset},
+                                          {Exponent("2", pi.size()),
                                            {f.Index, "0,mean," + i, e.size()},
                                            {f.Index, "TQ," + i, a.size()},
                                            {f.Index, i, k.size()},
                                            {f.Index, "ef", l.size()},
-                                           {f.Index, "2", l.size(), kIndexGap, kExponentOffset}}}});
+                                           Exponent("2", l.size())}}});
   AdvanceLines(2);
 }
 

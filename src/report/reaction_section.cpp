@@ -1,7 +1,7 @@
 #include "report/reaction_section.h"
 
-#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "analysis/design_results.h"
 #include "catalogue/current_element.h"
@@ -62,12 +62,10 @@ void DrawReactionSection() {
   DrawReportText(fonts.Heading, 2.0, ReportState.CursorY, message[784]);
   ReportState.CursorY += 2 * step;
   DrawReportText(fonts.Normal, 4.5, ReportState.CursorY, message[785]);
-  double headsEnd = 0;
+  std::vector<FormulaText> heads;
   for (const ReactionHead& h : kHeads)
-    headsEnd = std::max(headsEnd, DrawFormulaLine(ReportState.CursorY,
-                                                  {PieceAt(fonts.Normal, message[h.row], h.x),
-                                                   PieceAfter(fonts.Index, h.index, h.x, kIndexGap,
-                                                              {{fonts.Normal, message[h.prefixRow]}}, kIndexOffset)}));
+    heads.push_back({fonts.Normal, h.x, message[h.row], {{fonts.Index, h.index, message[h.prefixRow].size()}}});
+  const double headsEnd = DrawFormulaTexts(ReportState.CursorY, heads);
   DrawHeadRule(12.5, headsEnd);
   ReportState.CursorY += 2 * step;
   platform::SetDrawFont(fonts.Normal);

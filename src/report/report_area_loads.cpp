@@ -40,10 +40,8 @@ constexpr char kValueHead[] = "g          = ";  // blanks for the subscript
 void DrawAreaLoadValue(const std::string& index, double value) {
   const ReportFontsRecord& fonts = ReportState.Fonts;
   const std::string text = kValueHead + ShownNumber(value, 2) + " kN/m";
-  DrawFormulaLine(ReportState.CursorY,
-                  {PieceAt(fonts.Normal, text, kValueX),
-                   PieceAfter(fonts.Index, index, kValueX, kIndexGap, {{fonts.Normal, "g"}}, kIndexOffset),
-                   PieceAfter(fonts.Index, "2", kValueX, kIndexGap, {{fonts.Normal, text}}, kExponentOffset)});
+  DrawIndexedText(fonts.Normal, kValueX, ReportState.CursorY, text,
+                  {{fonts.Index, index, 1}, Exponent("2", text.size())});
 }
 
 void DrawLabelled(int labelRow, int textRow) {
@@ -69,18 +67,13 @@ void DrawFillLine() {
 // "ψ0 = a / ψ2 = b" and its closing text; ψ is "y" in the Symbol font.
 void DrawFactorLine(float psi0, float psi2, int closingRow) {
   const ReportFontsRecord& fonts = ReportState.Fonts;
-  const MeasuredText psi{fonts.Symbol, "y"};
-  const MeasuredText zero{fonts.Index, "0"};
-  const MeasuredText first{fonts.Normal, "= " + ShownNumber(psi0, 2) + " / "};
-  const MeasuredText two{fonts.Index, "2"};
-  DrawFormulaLine(ReportState.CursorY,
-                  {PieceAt(fonts.Symbol, "y ", kValueX),
-                   PieceAfter(fonts.Index, "0", kValueX, 0.05, {psi}, kIndexOffset),
-                   PieceAfter(fonts.Normal, first.text, kValueX, 0.2, {psi, zero}, 0),
-                   PieceAfter(fonts.Symbol, "y ", kValueX, 0.2, {psi, zero, first}, 0),
-                   PieceAfter(fonts.Index, "2", kValueX, 0.25, {psi, zero, first, psi}, kIndexOffset),
-                   PieceAfter(fonts.Normal, "= " + ShownNumber(psi2, 2), kValueX, 0.4, {psi, zero, first, psi, two}, 0),
-                   PieceAt(fonts.Normal, TextTables.Message[closingRow], 14.25)});
+  constexpr double kRoom = 0.15;  // cm between an index and the "=" after it
+  DrawFormulaTexts(ReportState.CursorY,
+                   {{fonts.Symbol, kValueX, "y ", {{fonts.Index, "0", 1}}},
+                    TextAfterLine(fonts.Normal, kRoom, "= " + ShownNumber(psi0, 2) + " / "),
+                    TextAfterLine(fonts.Symbol, 0, "y ", {{fonts.Index, "2", 1}}),
+                    TextAfterLine(fonts.Normal, kRoom, "= " + ShownNumber(psi2, 2)),
+                    {fonts.Normal, 14.25, TextTables.Message[closingRow], {}}});
 }
 
 // Line steps of the section: before and after its heading, after the self

@@ -1,5 +1,6 @@
 #include "report/report_field_loads.h"
 
+#include <cstddef>
 #include <string>
 
 #include "common/main_window_controls.h"
@@ -51,10 +52,9 @@ bool IsOn(int control) { return platform::GetState(kMainWindow, control) == 1; }
 // "s  [kN/m  ]" with "k" after the letter and the exponent of m².
 void DrawLoadHead(double x, const std::string& letter) {
   const ReportFontsRecord& fonts = ReportState.Fonts;
-  DrawFormulaLine(ReportState.CursorY,
-                  {PieceAt(fonts.Normal, letter + "  [kN/m  ]", x),
-                   PieceAfter(fonts.Index, "k", x, kIndexGap, {{fonts.Normal, letter}}, kIndexOffset),
-                   PieceAfter(fonts.Index, "2", x, kIndexGap, {{fonts.Normal, letter + "  [kN/m"}}, kExponentOffset)});
+  const std::string text = letter + "  [kN/m  ]";
+  DrawIndexedText(fonts.Normal, x, ReportState.CursorY, text,
+                  {{fonts.Index, "k", letter.size()}, Exponent("2", (letter + "  [kN/m").size())});
 }
 
 void DrawHeads() {
@@ -98,10 +98,10 @@ void DrawPartitionNote(const PartitionNote& note) {
   const ReportFontsRecord& fonts = ReportState.Fonts;
   const std::string load = ShownNumber(AreaLoadOfLine(LoadInput.PartitionLoad), 2);
   const std::string text = TextTables.Message[note.before] + load + TextTables.Message[note.after];
-  // The exponent stands in the blanks after "kN/m".
-  const MeasuredText beforeExponent{fonts.Small, TextTables.Message[note.measured] + load + " kN/m"};
-  DrawFormulaLine(ReportState.CursorY, {PieceAt(fonts.Small, text, 4.5),
-                                        PieceAfter(fonts.Index, "2", 4.5, 0.03, {beforeExponent}, kExponentOffset)});
+  // The exponent stands in the blanks after "kN/m", after the leading words
+  // of the text measured in every language.
+  const std::size_t beforeExponent = (TextTables.Message[note.measured] + load + " kN/m").size();
+  DrawIndexedText(fonts.Small, 4.5, ReportState.CursorY, text, {Exponent("2", beforeExponent)});
 }
 
 // The typed altitude repeated as it stands, with the side of the limit.

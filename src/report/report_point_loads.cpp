@@ -37,9 +37,7 @@ bool AnyNonZero(const std::array<float, kElementCount>& loads) {
 // Symbol with its subscript in the three blanks before the unit.
 void DrawIndexedHead(double x, const std::string& symbol, const std::string& index, const std::string& unit) {
   const ReportFontsRecord& fonts = ReportState.Fonts;
-  DrawFormulaLine(ReportState.CursorY,
-                  {PieceAt(fonts.Normal, symbol + "   " + unit, x),
-                   PieceAfter(fonts.Index, index, x, kIndexGap, {{fonts.Normal, symbol}}, kIndexOffset)});
+  DrawIndexedText(fonts.Normal, x, ReportState.CursorY, symbol + "   " + unit, {{fonts.Index, index, symbol.size()}});
 }
 
 void DrawHeads() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
 #include "report/formula_line.h"
@@ -27,18 +28,11 @@ double DrawResistanceHeads() {
   // The blanks between symbol and unit keep room for the subscript.
   const std::string blanks = FireDesign() ? "      " : "    ";
   const std::string index = FireDesign() ? "fi,Rk" : "Rk";
-  const platform::FontHandle normal = ReportState.Fonts.Normal;
-  const double y = ReportState.CursorY;
-  double end = 0;
-  for (const ResistanceHead& head : kResistanceHeads) {
-    const std::string text = head.symbol + blanks + head.unit;
-    DrawReportText(normal, head.x, y, text);
-    end = std::max(end, head.x + ReportTextWidth(normal, text));
-  }
+  std::vector<FormulaText> heads;
   for (const ResistanceHead& head : kResistanceHeads)
-    end = std::max(end, DrawFormulaLine(y, {PieceAfter(ReportState.Fonts.Index, index, head.x, kIndexGap,
-                                                       {{normal, head.symbol}}, kIndexOffset)}));
-  return end;
+    heads.push_back({ReportState.Fonts.Normal, head.x, head.symbol + blanks + head.unit,
+                     {{ReportState.Fonts.Index, index, std::string(head.symbol).size()}}});
+  return DrawFormulaTexts(ReportState.CursorY, heads);
 }
 
 void DrawHeadRule(double length, double headsEnd) {

@@ -1,5 +1,7 @@
 #include "report/report_span_table.h"
 
+#include <string>
+
 #include "analysis/beam_model.h"
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
@@ -25,7 +27,6 @@ constexpr int kFooterPrintRow = 673;
 constexpr int kFooterPreviewRow = 674;
 
 constexpr double kStiffnessX = 17.0;
-constexpr char kStiffnessHead[] = "EI       [kNm  ]";
 
 void DrawHeadRow() {
   const ReportFontsRecord& fonts = ReportState.Fonts;
@@ -33,11 +34,12 @@ void DrawHeadRow() {
   DrawReportText(fonts.Normal, 4.5, y, TextTables.Message[kSpanRow]);
   DrawReportText(7.5, y, "l [m]");
   if (ReportState.FireClassIndex < 0) return;
-  DrawReportText(kStiffnessX, y, kStiffnessHead);
+  // "EI_ef,ser [kNm²]": blanks for the index after "EI" and for the exponent.
+  const std::string symbol = "EI";
+  const std::string unit = symbol + "       [kNm";
+  DrawIndexedText(fonts.Normal, kStiffnessX, y, unit + "  ]",
+                  {{fonts.Index, "ef,ser", symbol.size()}, Exponent("2", unit.size())});
   DrawResistanceHeads();
-  DrawFormulaLine(y, {PieceAfter(fonts.Index, "ef,ser", kStiffnessX, kIndexGap, {{fonts.Normal, "EI"}}, kIndexOffset),
-                      PieceAfter(fonts.Index, "2", kStiffnessX, kIndexGap, {{fonts.Normal, "EI       [kNm"}},
-                                 kExponentOffset)});
 }
 
 // Resistances in kNm and kN, the stiffness in kNm².

@@ -25,28 +25,24 @@ struct UtilisationHead {
   std::string secondIndex;  // after the whole head
 };
 
-// The head's right end in cm.
-double DrawHead(const UtilisationHead& h) {
-  const ReportFontsRecord& fonts = ReportState.Fonts;
-  return DrawFormulaLine(ReportState.CursorY,
-                  {PieceAt(fonts.Normal, h.text, h.x),
-                   PieceAfter(fonts.Index, h.firstIndex, h.x, kCloseIndexGap, {{fonts.Normal, h.symbol}}, kIndexOffset),
-                   PieceAfter(fonts.Index, h.secondIndex, h.x, kIndexGap, {{fonts.Normal, h.text}}, kIndexOffset)});
+FormulaText HeadText(const UtilisationHead& h) {
+  const platform::FontHandle index = ReportState.Fonts.Index;
+  return {ReportState.Fonts.Normal, h.x, h.text,
+          {{index, h.firstIndex, h.symbol.size()}, {index, h.secondIndex, h.text.size()}}};
 }
 
-// The heads' right end in cm: the last head's.
+// The heads' right end in cm.
 double DrawHeads() {
   const auto& message = TextTables.Message;
   DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, message[754]);
   DrawReportText(7.1, ReportState.CursorY, message[755]);
-  if (FireDesign()) {
-    DrawHead({8.8, "+M         / +M", "+M", message[1114], "fi,Rd"});
-    DrawHead({12.1, "-M         / -M", "-M", message[1115], "fi,Rd"});
-    return DrawHead({15.0, "|V   | / V", "|V", "fi,d", "fi,Rd"});
-  }
-  DrawHead({9.2, "+M        / +M", "+M", message[957], "Rd"});
-  DrawHead({12.1, "-M        / -M", "-M", message[958], "Rd"});
-  return DrawHead({14.6, "|V  | / V", "|V", "d", "Rd"});
+  if (FireDesign())
+    return DrawFormulaTexts(ReportState.CursorY, {HeadText({8.8, "+M         / +M", "+M", message[1114], "fi,Rd"}),
+                                                  HeadText({12.1, "-M         / -M", "-M", message[1115], "fi,Rd"}),
+                                                  HeadText({15.0, "|V   | / V", "|V", "fi,d", "fi,Rd"})});
+  return DrawFormulaTexts(ReportState.CursorY, {HeadText({9.2, "+M        / +M", "+M", message[957], "Rd"}),
+                                                HeadText({12.1, "-M        / -M", "-M", message[958], "Rd"}),
+                                                HeadText({14.6, "|V  | / V", "|V", "d", "Rd"})});
 }
 
 // The stored values are already scaled so that their quotient with the

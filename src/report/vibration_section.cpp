@@ -1,7 +1,9 @@
 #include "report/vibration_section.h"
 
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
@@ -29,13 +31,11 @@ bool OptionOn(int control) { return platform::GetState(kMainWindow, control) == 
 // w_G,inst + ψ_2,i · w_Q,i,inst [mm]
 void DrawDinColumnTitle() {
   const ReportFontsRecord& f = ReportState.Fonts;
-  DrawFormulaLine(ReportState.CursorY,
-                  {PieceAt(f.Normal, "w       + ", 7.5),
-                   PieceAfter(f.Index, "G,inst", 7.5, kIndexGap, {{f.Normal, "w"}}, kIndexOffset),
-                   PieceAfter(f.Symbol, "y    ", 7.5, 0, {{f.Normal, "w       + "}}, 0),
-                   PieceAfter(f.Index, "2,i", 7.5, 0.1, {{f.Normal, "w       + y"}}, kIndexOffset),
-                   PieceAfter(f.Normal, "·w          [mm]", 7.5, 0, {{f.Normal, "w       + y    "}}, 0),
-                   PieceAfter(f.Index, "Q,i,inst", 7.5, kIndexGap, {{f.Normal, "w       + y    ·w"}}, kIndexOffset)});
+  const std::string w = "·w";
+  DrawFormulaTexts(ReportState.CursorY,
+                   {{f.Normal, 7.5, "w       + ", {{f.Index, "G,inst", 1}}},
+                    TextAfterLine(f.Symbol, 0, "y    ", {{f.Index, "2,i", 1}}),
+                    TextAfterLine(f.Normal, 0, w + "          [mm]", {{f.Index, "Q,i,inst", w.size()}})});
 }
 
 void DrawDinForm() {
@@ -88,32 +88,30 @@ void DrawDinForm() {
   }
 }
 
-// (f1·ζ − 1) raised after the "b" that ends the measured text.
-void DrawLimitExponent(double x, const std::string& before) {
+// (f1·ζ − 1) raised after the letter that ends the text's first `after`
+// characters: an exponent in pieces, a smaller index and a Greek letter
+// inside it.
+TextIndex LimitExponent(std::size_t after) {
   const ReportFontsRecord& f = ReportState.Fonts;
-  const MeasuredText measured{f.Normal, before};
-  DrawFormulaLine(ReportState.CursorY, {PieceAfter(f.Index, "(f  ·", x, 0.0, {measured}, -0.15),
-                                        PieceAfter(f.IndexSmall, "1", x, 0.15, {measured}, -0.005),
-                                        PieceAfter(f.SymbolIndex, "z", x, 0.36, {measured}, -0.15),
-                                        PieceAfter(f.Index, " - 1)", x, 0.46, {measured}, -0.15)});
+  constexpr double kRaised = -0.15;   // cm from the line
+  constexpr double kLowered = 0.145;  // the 1 of f1, cm below the exponent's line
+  return IndexInPieces({{f.Index, 0, "(f  ·", {{f.IndexSmall, "1", 2, kLowered}}},
+                        TextAfterLine(f.SymbolIndex, kIndexClearance, "z"),
+                        TextAfterLine(f.Index, 0, " - 1)")},
+                       after, kRaised);
 }
 
-// A subscript 1 after the "f" that ends the measured text.
-void DrawFrequencyIndex(double x, const std::string& before) {
-  const ReportFontsRecord& f = ReportState.Fonts;
-  DrawFormulaLine(ReportState.CursorY, {PieceAfter(f.Index, "1", x, 0, {{f.Normal, before}}, kIndexOffset)});
-}
+// A subscript 1 after the "f" that ends the text's first `after` characters.
+TextIndex FrequencyIndex(std::size_t after) { return {ReportState.Fonts.Index, "1", after}; }
 
 // The heads' right end in cm.
 double DrawEcHeads() {
   const ReportFontsRecord& f = ReportState.Fonts;
-  const double end = DrawFormulaLine(
-      ReportState.CursorY,
-      {PieceAt(f.Normal, TextTables.Message[819], 4.5), PieceAt(f.Normal, "w/F [mm/kN]", 6.2),
-       PieceAt(f.Normal, "f   [Hz]", 9.4), PieceAfter(f.Index, "1", 9.4, kIndexGap, {{f.Normal, "f"}}, kIndexOffset),
-       PieceAt(f.Normal, "v [m/(Ns²)]", 11.7), PieceAt(f.Normal, "b          [m/(Ns²)]", 14.4)});
-  DrawLimitExponent(14.4, "b");
-  return end;
+  return DrawFormulaTexts(ReportState.CursorY, {{f.Normal, 4.5, TextTables.Message[819], {}},
+                                                {f.Normal, 6.2, "w/F [mm/kN]", {}},
+                                                {f.Normal, 9.4, "f   [Hz]", {FrequencyIndex(1)}},
+                                                {f.Normal, 11.7, "v [m/(Ns²)]", {}},
+                                                {f.Normal, 14.4, "b          [m/(Ns²)]", {LimitExponent(1)}}});
 }
 
 // The longest spans, each equally long one on a line of its own. A span
@@ -145,26 +143,25 @@ void DrawEcVerdict() {
   const double x = 4.5;
   switch (row) {
     case EnVerdictRow::Met:
-      DrawReportText(fonts.Normal, x, ReportState.CursorY, message[824]);
-      DrawFrequencyIndex(x, message[820]);
-      DrawLimitExponent(x, message[822]);
+      DrawIndexedText(fonts.Normal, x, ReportState.CursorY, message[824],
+                      {FrequencyIndex(message[820].size()), LimitExponent(message[822].size())});
       break;
     case EnVerdictRow::StiffnessFails:
       DrawReportText(fonts.Normal, x, ReportState.CursorY, message[825]);
       break;
     case EnVerdictRow::VelocityFails:
     case EnVerdictRow::BothFail:
-      DrawReportText(fonts.Normal, x, ReportState.CursorY, message[row == EnVerdictRow::BothFail ? 827 : 826]);
-      DrawLimitExponent(x, message[821]);
+      DrawIndexedText(fonts.Normal, x, ReportState.CursorY, message[row == EnVerdictRow::BothFail ? 827 : 826],
+                      {LimitExponent(message[821].size())});
       break;
     case EnVerdictRow::FrequencyTooLow:
       if (r.SpanWithoutFrequency > 0) {
         DrawReportText(fonts.Normal, x, ReportState.CursorY, NoFrequencyText(r.SpanWithoutFrequency));
         break;
       }
-      DrawReportText(fonts.Normal, x, ReportState.CursorY,
-                     message[828] + platform::FormatFixed(r.MinFrequency, 2) + " Hz < 8 Hz)");
-      DrawFrequencyIndex(x, message[823]);
+      DrawIndexedText(fonts.Normal, x, ReportState.CursorY,
+                      message[828] + platform::FormatFixed(r.MinFrequency, 2) + " Hz < 8 Hz)",
+                      {FrequencyIndex(message[823].size())});
       break;
   }
 }

@@ -14,6 +14,7 @@
 #include "catalogue/current_element.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
+#include "report/formula_line.h"
 #include "report/ultimate_limit_section.h"
 #include "result_sections_fixture.h"
 
@@ -183,6 +184,32 @@ TEST_F(DesignForces, CombinationArraysAreRebuiltFromTheLastCalculation) {
 
 using UltimateLimit = report_test::ResultSections;
 
+// A utilisation head: its symbol with an index, blanks left for the index,
+// the rest with an index after it.
+struct UtilisationHead {
+  double x;
+  std::string symbol, blanks, rest, index, lastIndex;
+};
+
+// Each index the rule's gap after its letter; the rest of the head stays
+// where it stands in the whole text unless the index would come closer than
+// the least room to it: then it stands that room after the index.
+void ExpectHead(const platform::RecordedPage& page, const UtilisationHead& h) {
+  const platform::FontHandle normal = ReportState.Fonts.Normal;
+  const double indexX = h.x + ReportTextWidth(normal, h.symbol) + kIndexGap;
+  const double restInPlace = h.x + ReportTextWidth(normal, h.symbol + h.blanks);
+  const double restX = indexX + ReportTextWidth(ReportState.Fonts.Index, h.index) + kIndexClearance;
+  ExpectAt(page, h.index, indexX, 4.0);
+  if (restX <= restInPlace) {
+    ExpectAt(page, h.symbol + h.blanks + h.rest, h.x, 3.8);
+    ExpectAt(page, h.lastIndex, h.x + ReportTextWidth(normal, h.symbol + h.blanks + h.rest) + kIndexGap, 4.0);
+    return;
+  }
+  ExpectAt(page, h.symbol + h.blanks, h.x, 3.8);
+  ExpectAt(page, h.rest, restX, 3.8);
+  ExpectAt(page, h.lastIndex, restX + ReportTextWidth(normal, h.rest) + kIndexGap, 4.0);
+}
+
 // Resistances of 10 kNm, -10 kNm and 20 kN on every element.
 void SetResistances() {
   BeamModel.MomentResistancePos.fill(10000000);
@@ -202,19 +229,11 @@ TEST_F(UltimateLimit, OneSpanGivesOneLineAndThePassingSentence) {
   const auto& page = Finish().at(0);
 
   ExpectAt(page, "Nachweis der Tragfähigkeit:", 2.0, 3.0);
-  EXPECT_EQ(TextsOnLine(page, 3.8), (Lines{"Feld Nr.", "Stützen", "+M        / +M", "-M        / -M", "|V  | / V"}));
-  ExpectAt(page, "+M        / +M", 9.2, 3.8);
-  ExpectAt(page, "-M        / -M", 12.1, 3.8);
-  ExpectAt(page, "|V  | / V", 14.6, 3.8);
-  const platform::FontHandle normal = ReportState.Fonts.Normal;
-  // The first index of a head stands close to its letter.
-  ExpectAt(page, "d", 14.61 + ReportTextWidth(normal, "|V"), 4.0);
-  std::vector<int> rdX;
-  for (const auto& t : page.texts)
-    if (t.text == "Rd") rdX.push_back(t.x);
-  EXPECT_EQ(rdX, (std::vector<int>{Px(9.25 + ReportTextWidth(normal, "+M        / +M")),
-                                   Px(12.15 + ReportTextWidth(normal, "-M        / -M")),
-                                   Px(14.65 + ReportTextWidth(normal, "|V  | / V"))}));
+  EXPECT_EQ(TextsOnLine(page, 3.8).front(), "Feld Nr.");
+  EXPECT_EQ(TextsOnLine(page, 3.8).at(1), "Stützen");
+  ExpectHead(page, {9.2, "+M", "        ", "/ +M", "d,maßg", "Rd"});
+  ExpectHead(page, {12.1, "-M", "        ", "/ -M", "d,maßg", "Rd"});
+  ExpectHead(page, {14.6, "|V", "  ", "| / V", "d", "Rd"});
   // One line only; no hogging moment prints 0.00.
   EXPECT_EQ(TextsOnLine(page, 4.6), (Lines{"1", "a, b", "0.50", "0.00", "0.25"}));
   EXPECT_TRUE(TextsOnLine(page, 5.0).empty());
@@ -274,14 +293,11 @@ TEST_F(UltimateLimit, FireHeadsStandAtTheirOwnPlacesWithFiIndices) {
   Begin();
   DrawUltimateLimitSection();
   const auto& page = Finish().at(0);
-  const platform::FontHandle normal = ReportState.Fonts.Normal;
-  ExpectAt(page, "+M         / +M", 8.8, 3.8);
-  ExpectAt(page, "-M         / -M", 12.1, 3.8);
-  ExpectAt(page, "|V   | / V", 15.0, 3.8);
-  ExpectAt(page, "fi,d", 15.01 + ReportTextWidth(normal, "|V"), 4.0);
+  ExpectHead(page, {8.8, "+M", "         ", "/ +M", "fi,d,maßg", "fi,Rd"});
+  ExpectHead(page, {12.1, "-M", "         ", "/ -M", "fi,d,maßg", "fi,Rd"});
+  ExpectHead(page, {15.0, "|V", "   ", "| / V", "fi,d", "fi,Rd"});
   EXPECT_EQ(report_test::CountOf(page, "fi,d,maßg"), 2);
   EXPECT_EQ(report_test::CountOf(page, "fi,Rd"), 3);
-  ExpectAt(page, "fi,Rd", 8.85 + ReportTextWidth(normal, "+M         / +M"), 4.0);
   EXPECT_EQ(TextsOnLine(page, 4.6), (Lines{"1", "a, b", "0.00", "0.00", "0.00"}));
 }
 

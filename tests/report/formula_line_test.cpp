@@ -1,9 +1,13 @@
-// Formula lines: every piece at the x of its base text plus the measured
-// widths of the texts before it, and at the line's y plus its own offset;
-// a text after an index that would touch it moves right just far enough.
+// Formula lines: every index at its measured letter plus the rule's gap, at
+// the line's y plus its own offset; a text after an index that would touch
+// it moves right just far enough, and the rest of the line with it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/drawing.h"
 #include "platform/recording.h"
@@ -16,6 +20,9 @@ namespace {
 
 using report_test::FindText;
 
+// Width of a text in cm at the 100 px per cm of the fixture.
+double Width(platform::FontHandle font, const std::string& text) { return platform::TextWidthIn(font, text) / 100.0; }
+
 class FormulaLine : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -26,83 +33,170 @@ class FormulaLine : public ::testing::Test {
   }
   void TearDown() override { platform::StopDrawing(); }
 
-  // Pixel x of a piece standing after `before` (measured in `font`) at base x
-  // `x` cm with `gap` cm: measured with the metrics TextWidthIn reports.
-  static int ExpectedX(double x, double gap, platform::FontHandle font, const std::string& before) {
-    return int(std::nearbyint((x + gap + platform::TextWidthIn(font, before) / 100.0) * 100));
+  static const platform::RecordedPage& Page() { return platform::LastRecording().pages.at(0); }
+  // x of a drawn text in cm; NaN when it is not drawn.
+  static double XOf(const std::string& text) {
+    const platform::RecordedText* shown = FindText(Page(), text);
+    return shown ? shown->x / 100.0 : std::nan("");
   }
 };
 
-TEST_F(FormulaLine, IndicesExponentsAndGreekLettersStandAfterTheirBaseTexts) {
+TEST_F(FormulaLine, IndicesExponentsAndGreekLettersStandAfterTheirLetters) {
   const ReportFontsRecord& f = ReportState.Fonts;
-  DrawFormulaLine(10.0, {
-      PieceAt(f.Normal, "M    = 12.30 kNm", 2.0),
-      PieceAfter(f.Index, "Rk", 2.0, kIndexGap, {{f.Normal, "M"}}, kIndexOffset),
-      PieceAt(f.Symbol, "g", 8.0),
-      PieceAfter(f.Index, "M", 8.0, 0.0, {{f.Symbol, "g"}}, kIndexOffset),
-      PieceAt(f.Normal, "EI", 12.0),
-      PieceAfter(f.Index, "2", 12.0, kIndexGap, {{f.Normal, "EI"}}, kExponentOffset),
-      PieceAfter(f.IndexSmall, "ef", 12.0, kIndexGap, {{f.Normal, "EI"}, {f.Index, "2"}}, -0.15),
-  });
-  const platform::RecordedPage& page = platform::LastRecording().pages.at(0);
+  DrawFormulaTexts(10.0, {{f.Normal, 2.0, "M    = 12.30 kNm", {{f.Index, "Rk", 1}}},
+                          {f.Symbol, 8.0, "g", {{f.Index, "M", 1}}},
+                          {f.Normal, 12.0, "EI", {Exponent("2", 2)}},
+                          {f.Normal, 14.0, "N/mm", {{f.IndexSmall, "ef", 1, -0.15}}}});
 
   struct Expected {
     const char* text;
-    int x;
+    double x;  // cm
     int y;
     int pixelHeight;
     const char* face;
   };
   const Expected expected[] = {
-      {"M    = 12.30 kNm", 200, 1000, 33, "Tahoma"},
-      {"Rk", ExpectedX(2.0, 0.05, f.Normal, "M"), 1020, 21, "Tahoma"},   // 16 points
-      {"g", 800, 1000, 33, "Symbol"},
-      {"M", ExpectedX(8.0, 0.0, f.Symbol, "g"), 1020, 21, "Tahoma"},
-      {"2", ExpectedX(12.0, 0.05, f.Normal, "EI"), 990, 21, "Tahoma"},
-      {"ef", ExpectedX(12.0, 0.05 + platform::TextWidthIn(f.Index, "2") / 100.0, f.Normal, "EI"),
-       985, 17, "Tahoma"},  // 13 points, at 10 - 0.15 cm
+      {"M    = 12.30 kNm", 2.0, 1000, 33, "Tahoma"},
+      {"Rk", 2.0 + Width(f.Normal, "M") + 0.05, 1020, 21, "Tahoma"},  // 16 points
+      {"g", 8.0, 1000, 33, "Symbol"},
+      {"M", 8.0 + Width(f.Symbol, "g") + 0.05, 1020, 21, "Tahoma"},
+      {"2", 12.0 + Width(f.Normal, "EI") + 0.05, 990, 21, "Tahoma"},
+      {"ef", 14.0 + Width(f.Normal, "N") + 0.05, 985, 17, "Tahoma"},  // 13 points, at 10 - 0.15 cm
   };
   for (const Expected& e : expected) {
-    const platform::RecordedText* shown = FindText(page, e.text);
+    const platform::RecordedText* shown = FindText(Page(), e.text);
     ASSERT_NE(shown, nullptr) << e.text;
-    EXPECT_EQ(shown->x, e.x) << e.text;
+    EXPECT_EQ(shown->x, int(std::nearbyint(e.x * 100))) << e.text;
     EXPECT_EQ(shown->y, e.y) << e.text;
     EXPECT_EQ(shown->pixelHeight, e.pixelHeight) << e.text;
     EXPECT_EQ(shown->face, e.face) << e.text;
   }
-  // The measured texts push the pieces right: wider than nothing.
-  EXPECT_GT(FindText(page, "Rk")->x, 205);
+  // The measured letters push the indices right: wider than nothing.
+  EXPECT_GT(FindText(Page(), "Rk")->x, 205);
 }
+
+// Where the parts of a line stand, cm, worked out from the widths of its
+// texts: `expected` gives each drawn text with its x.
+struct LineCase {
+  const char* name;
+  std::function<std::vector<FormulaText>()> line;
+  std::function<std::vector<std::pair<std::string, double>>()> expected;
+};
+
+class FormulaLineCases : public FormulaLine, public ::testing::WithParamInterface<LineCase> {};
 
 // At 100 px per cm the least room after an index is 2 px; the rounding of
 // each text's x to a pixel may take one of them.
-TEST_F(FormulaLine, TextAfterAnIndexMovesRightOnlyWhenTheIndexWouldTouchIt) {
-  const ReportFontsRecord& f = ReportState.Fonts;
-  const auto width = [](platform::FontHandle font, const std::string& text) {
-    return platform::TextWidthIn(font, text) / 100.0;
-  };
-  // "0,mean" is wider than the run of two blanks left for it, "R" narrower
-  // than the run of eight.
-  const std::string narrow = "E  = 1 N/mm";
-  const std::string wide = "E        = 2 N/mm";
-  const double end = DrawFormulaTexts(10.0, {{f.Normal, 2.0, narrow, {{f.Index, "0,mean", 1}}},
-                                             {f.Normal, 12.0, wide, {{f.Index, "R", 1}}}});
-  const platform::RecordedPage& page = platform::LastRecording().pages.at(0);
-  // The narrow run breaks the text at "=", which stands the least room
-  // after the index; the wide one leaves its text whole.
-  const double indexEnd = 2.0 + width(f.Normal, "E") + kIndexGap + width(f.Index, "0,mean");
-  ASSERT_NE(FindText(page, "E  "), nullptr);
-  ASSERT_NE(FindText(page, "= 1 N/mm"), nullptr);
-  EXPECT_NEAR(FindText(page, "= 1 N/mm")->x, (indexEnd + kIndexClearance) * 100, 1);
-  EXPECT_GT(FindText(page, "= 1 N/mm")->x, 200 + platform::TextWidthIn(f.Normal, "E  "));
-  ASSERT_NE(FindText(page, wide), nullptr);
-  EXPECT_EQ(FindText(page, wide)->x, 1200);
-  EXPECT_NEAR(end, 12.0 + width(f.Normal, wide), 0.01);
-  // A text of its own after the index keeps the same room from it.
-  DrawFormulaTexts(12.0, {{f.Symbol, 2.0, "t", {{f.Index, "F,k", 1}}}, {f.Normal, 2.1, "< f", {}}});
-  const double tauIndexEnd = 2.0 + width(f.Symbol, "t") + kIndexGap + width(f.Index, "F,k");
-  ASSERT_NE(FindText(page, "< f"), nullptr);
-  EXPECT_NEAR(FindText(page, "< f")->x, (tauIndexEnd + kIndexClearance) * 100, 1);
+TEST_P(FormulaLineCases, TextsStandWhereTheRulePutsThem) {
+  const std::vector<FormulaText> line = GetParam().line();
+  const double measured = FormulaTextsEnd(line);
+  EXPECT_TRUE(Page().texts.empty()) << "measuring draws nothing";
+  const double end = DrawFormulaTexts(10.0, line);
+  EXPECT_DOUBLE_EQ(end, measured);
+  for (const auto& [text, x] : GetParam().expected()) EXPECT_NEAR(XOf(text), x, 0.01) << '"' << text << '"';
 }
+
+const ReportFontsRecord& Fonts() { return ReportState.Fonts; }
+
+const LineCase kLineCases[] = {
+    // "0,mean" is wider than the run of two blanks left for it: the text
+    // breaks at "=", which stands the least room after the index.
+    {"WideIndexBreaksTheText",
+     [] { return std::vector<FormulaText>{{Fonts().Normal, 2.0, "E  = 1 N/mm", {{Fonts().Index, "0,mean", 1}}}}; },
+     [] {
+       const double indexEnd = 2.0 + Width(Fonts().Normal, "E") + kIndexGap + Width(Fonts().Index, "0,mean");
+       return std::vector<std::pair<std::string, double>>{
+           {"E  ", 2.0},
+           {"0,mean", indexEnd - Width(Fonts().Index, "0,mean")},
+           {"= 1 N/mm", indexEnd + kIndexClearance}};
+     }},
+    // "R" fits in its run of eight blanks: the text stays whole.
+    {"NarrowIndexLeavesTheTextWhole",
+     [] { return std::vector<FormulaText>{{Fonts().Normal, 2.0, "E        = 2 N/mm", {{Fonts().Index, "R", 1}}}}; },
+     [] {
+       return std::vector<std::pair<std::string, double>>{{"E        = 2 N/mm", 2.0},
+                                                          {"R", 2.0 + Width(Fonts().Normal, "E") + kIndexGap}};
+     }},
+    // The letter of the second index stands behind the break the first one
+    // made: its index keeps the rule's gap after the letter where it is
+    // drawn.
+    {"LaterLetterMovedByABreakCarriesItsIndex",
+     [] {
+       return std::vector<FormulaText>{
+           {Fonts().Normal, 2.0, "E  * S    = 3", {{Fonts().Index, "0,mean", 1}, {Fonts().Index, "k", 6}}}};
+     },
+     [] {
+       const double breakX = 2.0 + Width(Fonts().Normal, "E") + kIndexGap + Width(Fonts().Index, "0,mean") +
+                             kIndexClearance;
+       return std::vector<std::pair<std::string, double>>{
+           {"* S    = 3", breakX}, {"k", breakX + Width(Fonts().Normal, "* S") + kIndexGap}};
+     }},
+    // An index and an exponent on one letter, the wide index first: what
+    // follows keeps its room from the wider of the two.
+    {"RoomAfterTheWidestIndexOfALetter",
+     [] {
+       return std::vector<FormulaText>{
+           {Fonts().Normal, 2.0, "l  )) = 0.50", {{Fonts().Index, "ef", 1}, Exponent("2", 1)}}};
+     },
+     [] {
+       const double letterEnd = 2.0 + Width(Fonts().Normal, "l");
+       return std::vector<std::pair<std::string, double>>{
+           {"ef", letterEnd + kIndexGap},
+           {"2", letterEnd + kIndexGap},
+           {")) = 0.50", letterEnd + kIndexGap + Width(Fonts().Index, "ef") + kIndexClearance}};
+     }},
+    // A text of its own after an index keeps the same room from it.
+    {"TextOfItsOwnClearOfTheIndexBeforeIt",
+     [] {
+       return std::vector<FormulaText>{{Fonts().Symbol, 2.0, "t", {{Fonts().Index, "F,k", 1}}},
+                                       {Fonts().Normal, 2.1, "< f", {}}};
+     },
+     [] {
+       return std::vector<std::pair<std::string, double>>{
+           {"< f", 2.0 + Width(Fonts().Symbol, "t") + kIndexGap + Width(Fonts().Index, "F,k") + kIndexClearance}};
+     }},
+    // A text that follows the line stands its room after the index that
+    // ends it; the next one right after it, and its index by the rule.
+    {"TextsFollowTheLine",
+     [] {
+       return std::vector<FormulaText>{{Fonts().Heading, 2.0, "mit k", {{Fonts().Index, "def", 5}}},
+                                       TextAfterLine(Fonts().Heading, kIndexGap, " = 0.6:"),
+                                       TextAfterLine(Fonts().Symbol, 0, "y ", {{Fonts().Index, "2", 1}})};
+     },
+     [] {
+       const double defEnd = 2.0 + Width(Fonts().Heading, "mit k") + kIndexGap + Width(Fonts().Index, "def");
+       const double equals = defEnd + kIndexGap;
+       const double psi = equals + Width(Fonts().Heading, " = 0.6:");
+       return std::vector<std::pair<std::string, double>>{
+           {" = 0.6:", equals}, {"y ", psi}, {"2", psi + Width(Fonts().Symbol, "y") + kIndexGap}};
+     }},
+    // An exponent in pieces is a line of its own: the smaller index after
+    // its letter by the rule, the Greek letter clear of what stands before
+    // it, and what follows the exponent clear of its end.
+    {"ExponentInPieces",
+     [] {
+       const ReportFontsRecord& f = Fonts();
+       return std::vector<FormulaText>{
+           {f.Normal, 2.0, "b  )",
+            {IndexInPieces({{f.Index, 0, "(f  ·", {{f.IndexSmall, "1", 2, 0.145}}},
+                            TextAfterLine(f.SymbolIndex, kIndexClearance, "z"), TextAfterLine(f.Index, 0, " - 1)")},
+                           1, -0.15)}}};
+     },
+     [] {
+       const ReportFontsRecord& f = Fonts();
+       const double first = 2.0 + Width(f.Normal, "b") + kIndexGap;
+       const double one = first + Width(f.Index, "(f") + kIndexGap;
+       const double dot = std::max(first + Width(f.Index, "(f  "), one + Width(f.IndexSmall, "1") + kIndexClearance);
+       const double zeta = dot + Width(f.Index, "·") + kIndexClearance;
+       const double rest = zeta + Width(f.SymbolIndex, "z");
+       return std::vector<std::pair<std::string, double>>{{"1", one},
+                                                          {"z", zeta},
+                                                          {" - 1)", rest},
+                                                          {")", rest + Width(f.Index, " - 1)") + kIndexClearance}};
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, FormulaLineCases, ::testing::ValuesIn(kLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

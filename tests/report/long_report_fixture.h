@@ -127,6 +127,28 @@ class LongReportTest : public ::testing::Test {
   static int IndexX(double x, platform::FontHandle font, const std::string& before) {
     return int(std::nearbyint((x + 0.05 + platform::TextWidthIn(font, before) / 100.0) * 100));
   }
+  // Pixel x of an index after the first `letters` characters of the formula
+  // text that begins at `order` in AllTexts(), as the rule places it: the
+  // usual gap after its letter, measured (in `font`) where the letter is
+  // drawn, in the piece of the text that holds it. -1 when the text is
+  // shorter.
+  static int IndexAfterLetter(int order, std::size_t letters, platform::FontHandle font) {
+    std::vector<const RecordedText*> all;
+    for (const RecordedPage& page : Pages())
+      for (const RecordedText& shown : page.texts) all.push_back(&shown);
+    if (order < 0 || order >= int(all.size())) return -1;
+    const RecordedText& first = *all[std::size_t(order)];
+    std::size_t before = 0;
+    for (std::size_t i = std::size_t(order);
+         i < all.size() && all[i]->y == first.y && all[i]->pixelHeight == first.pixelHeight; ++i) {
+      const RecordedText& piece = *all[i];
+      if (letters <= before + piece.text.size())
+        return int(std::nearbyint(piece.x + 0.05 * 100 +
+                                  platform::TextWidthIn(font, piece.text.substr(0, letters - before))));
+      before += piece.text.size();
+    }
+    return -1;
+  }
   // The text at `order` in AllTexts() joined with the texts drawn after it
   // on its line in its font: the pieces of a formula text that an index too
   // wide for its blanks breaks.

@@ -2,10 +2,13 @@
 // lines, the reference stresses, the bending resistances of every part and
 // the shear resistances of the parts and joints, with the numbers worked
 // out by hand from the values the section builders set.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "long_report_fixture.h"
 #include "long_report_sections.h"
+#include "report/formula_line.h"
 
 namespace long_report_test {
 namespace {
@@ -96,13 +99,25 @@ TEST_F(SeveralParts, AHeadPastTheBreakLineStartsTheNextPageWithItsGeometry) {
   ASSERT_EQ(LineFrom(gammaOrder), gammaText);
   const Found gamma = Find(AllTexts()[std::size_t(gammaOrder)]);
   ASSERT_NE(gamma.text, nullptr);
-  EXPECT_GE(gamma.text->x, 480);
+  // At 4.8 cm unless γ's index would come closer than the least room to
+  // its "=": then that room after the index.
+  const ReportFontsRecord& f = ReportState.Fonts;
+  const double gammaIndexEnd = 4.5 + platform::TextWidthIn(f.Symbol, "g") / 100.0 + kIndexGap +
+                               platform::TextWidthIn(f.Index, "1") / 100.0;
+  EXPECT_EQ(gamma.text->x, int(std::nearbyint(
+                               100 * std::max(4.8, gammaIndexEnd + kIndexClearance -
+                                                       platform::TextWidthIn(f.Normal, "  ") / 100.0))));
   const int y = gamma.text->y;
   ExpectAt("g", 450, y);
   const Found ef = Find("ef");
   ASSERT_NE(ef.text, nullptr);
   EXPECT_EQ(ef.text->y, y + 20);
-  EXPECT_GE(ef.text->x, IndexX(4.8, ReportState.Fonts.Normal, "  = 1 / (1 + pi  * E         * A     / (K  * l"));
+  // After its letter where the pieces before it put the letter; the pixel
+  // rounding of a piece's x may take one.
+  EXPECT_NEAR(ef.text->x,
+              IndexAfterLetter(gammaOrder, std::string("  = 1 / (1 + pi  * E         * A     / (K  * l").size(),
+                               ReportState.Fonts.Normal),
+              1);
   ExpectAt("2", ef.text->x, y - 10);
   EXPECT_EQ(Count("I    = 3333333 mm"), 3);
   EXPECT_EQ(Find("g").text->face, "Symbol");
@@ -188,7 +203,8 @@ TEST_F(SeveralParts, BendingResistancesPerPartAndTheGoverningValues) {
   EXPECT_EQ(LineOf(line).front(), "Am oberen Rand: ");
   const Found kz = SubscriptOf(line, "KZ,o");
   ASSERT_NE(kz.text, nullptr);
-  EXPECT_GE(kz.text->x, IndexX(9.0, ReportState.Fonts.Normal, "   < f    * f"));
+  EXPECT_NEAR(kz.text->x, IndexAfterLetter(factorLine, std::string("   < f    * f").size(), ReportState.Fonts.Normal),
+              1);
   EXPECT_GE(OrderOf("2", factorLine), 0);
   // The governing line in the Heading font, its index measured in it.
   const Found label = Find("maßgebender Wert");

@@ -167,7 +167,15 @@ TEST_F(SpanSlots, OnePartFingerJointsAndBlockJoint) {
   ASSERT_NE(label.text, nullptr);
   const Found kz = SubscriptOf(label, "KZ,u");
   ASSERT_NE(kz.text, nullptr);
-  EXPECT_GE(kz.text->x, IndexX(9.0, ReportState.Fonts.Normal, "   < f    * f"));
+  // After its letter where the pieces before it put the letter; the pixel
+  // rounding of a piece's x may take one.
+  const std::vector<std::string> texts = AllTexts();
+  int inequality = OrderOf("Am unteren Rand: ");
+  while (inequality >= 0 && inequality < int(texts.size()) &&
+         texts[std::size_t(inequality)].rfind("   < f", 0) != 0)
+    ++inequality;
+  EXPECT_NEAR(kz.text->x, IndexAfterLetter(inequality, std::string("   < f    * f").size(), ReportState.Fonts.Normal),
+              1);
   EXPECT_TRUE(DrawnAlongALine("   < f    * f     = 24.0 * 0.800 = 19.2 N/mm"));
   EXPECT_NE(Find("-> -M   = -7.68 kNm").text, nullptr);
   EXPECT_EQ(LinesWith("   < f    = 24.0 N/mm"), 2);

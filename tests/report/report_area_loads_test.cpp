@@ -2,6 +2,7 @@
 // recording printer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,7 @@ TEST_F(AreaLoads, FactorLinePiecesFollowEachOtherWithTheirGaps) {
   for (const platform::RecordedText& shown : page.texts)
     if (shown.y >= 730 && shown.y <= 770) line.push_back(shown);
   ASSERT_EQ(line.size(), 8u);  // the label and seven pieces
+  std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
   const struct {
     std::string text;
     int x, y;

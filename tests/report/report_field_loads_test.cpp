@@ -8,6 +8,7 @@
 #include "catalogue/current_element.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
+#include "report/formula_line.h"
 #include "report/report_field_loads.h"
 #include "report_section_fixture.h"
 
@@ -111,7 +112,7 @@ TEST_P(PartitionExponent, StandsRightAfterKNPerMetreInEveryLanguage) {
   EXPECT_EQ(TextTables.Message[706], TextTables.Message[704]);
   const double afterUnit = 4.5 + Width(ReportState.Fonts.Small, TextTables.Message[701] + "0.80 kN/m");
   DrawFieldLoads();
-  ExpectText(Page1(), "2", Px(afterUnit + 0.03), 700 - 10, kIndexHeight);
+  ExpectText(Page1(), "2", Px(afterUnit + kIndexGap), 700 - 10, kIndexHeight);
 }
 INSTANTIATE_TEST_SUITE_P(Languages, PartitionExponent, ::testing::Values(1, 2, 3, 4));
 

@@ -90,8 +90,7 @@ TEST_F(ReportPdf, EveryPageHasItsNumberAndFooterAndSymbolDrawsGreek) {
   ReportState.CursorY = 22.5f;
   CheckPageBreak(0, 794, 795);
   const ReportFontsRecord& fonts = ReportState.Fonts;
-  DrawFormulaLine(ReportState.CursorY, {PieceAt(fonts.Symbol, "y", 2.0),
-                                        PieceAfter(fonts.Index, "2", 2.0, 0, {{fonts.Symbol, "y"}}, kIndexOffset)});
+  DrawIndexedText(fonts.Symbol, 2.0, ReportState.CursorY, "y", {{fonts.Index, "2", 1}});
   DrawPageFooter(794, 795);
   FinishReportPrintJob();
 

@@ -3,6 +3,7 @@
 // them, the note without a check, and the end of the short report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "report/fire_design_note.h"
+#include "report/formula_line.h"
 #include "report/report_body.h"
 #include "report/report_output.h"
 #include "report/vibration_section.h"
@@ -47,6 +49,52 @@ void SetSpanLengths(std::vector<float> lengths) {
 
 using Vibration = report_test::ResultSections;
 
+double NormalWidth(const std::string& text) { return ReportTextWidth(ReportState.Fonts.Normal, text); }
+
+// The texts of a line at y cm in the line's font (the largest there), in
+// the order they stand, joined: a text that an index broke reads whole
+// again.
+std::string LineText(const platform::RecordedPage& page, double y) {
+  std::vector<const platform::RecordedText*> line;
+  int height = 0;
+  for (const platform::RecordedText& t : page.texts)
+    if (t.y == Px(y)) {
+      line.push_back(&t);
+      height = std::max(height, t.pixelHeight);
+    }
+  std::sort(line.begin(), line.end(), [](const auto* a, const auto* b) { return a->x < b->x; });
+  std::string joined;
+  for (const platform::RecordedText* t : line)
+    if (t->pixelHeight == height) joined += t->text;
+  return joined;
+}
+
+// (f1·ζ - 1) raised after the letter ending at `letterEnd` on the line at
+// y cm: the exponent the rule's gap after the letter, the 1 of f1 the rule's
+// gap after its "f", the dot and ζ the least room after what stands before
+// them. `y` as the cursor holds it. The right end of the exponent, cm.
+double ExpectLimitExponent(const platform::RecordedPage& page, double letterEnd, float y) {
+  const ReportFontsRecord& f = ReportState.Fonts;
+  const auto index = [&f](const std::string& text) { return ReportTextWidth(f.Index, text); };
+  const double first = letterEnd + kIndexGap;
+  const double one = first + index("(f") + kIndexGap;
+  const double dotInPlace = first + index("(f  ");
+  const double dot = std::max(dotInPlace, one + ReportTextWidth(f.IndexSmall, "1") + kIndexClearance);
+  ExpectAt(page, "1", one, y - 0.15 + 0.145);
+  if (dot > dotInPlace) {
+    ExpectAt(page, "(f  ", first, y - 0.15);
+    ExpectAt(page, "·", dot, y - 0.15);
+  } else {
+    ExpectAt(page, "(f  ·", first, y - 0.15);
+  }
+  const double zeta = dot + index("·") + kIndexClearance;
+  ExpectAt(page, "z", zeta, y - 0.15);
+  EXPECT_EQ(FindText(page, "z")->face, "Symbol");
+  const double rest = zeta + ReportTextWidth(f.SymbolIndex, "z");
+  ExpectAt(page, " - 1)", rest, y - 0.15);
+  return rest + index(" - 1)");
+}
+
 // w = 6.0 mm reaches the limit and fails, as on the result panel.
 TEST_F(Vibration, DinFormWithTwoSpansFailsAtSixMillimetres) {
   SetChoice(1, Norm::Din);
@@ -62,14 +110,20 @@ TEST_F(Vibration, DinFormWithTwoSpansFailsAtSixMillimetres) {
   EXPECT_TRUE(FindText(page, "Schwingungsnachweis:")->underline);
   ExpectAt(page, "Feld Nr.", 5.0, 3.8);
   ExpectAt(page, "w       + ", 7.5, 3.8);
-  ExpectAt(page, "G,inst", 7.55 + ReportTextWidth(fonts.Normal, "w"), 4.0);
+  // Each index the rule's gap after its letter, ψ measured in the Symbol
+  // font; each text after the one before it, clear of its index.
+  const double gInstEnd = 7.5 + NormalWidth("w") + kIndexGap + ReportTextWidth(fonts.Index, "G,inst");
+  ExpectAt(page, "G,inst", gInstEnd - ReportTextWidth(fonts.Index, "G,inst"), 4.0);
   const auto* psi = FindText(page, "y    ");
   ASSERT_NE(psi, nullptr);
   EXPECT_EQ(psi->face, "Symbol");
-  EXPECT_EQ(psi->x, Px(7.5 + ReportTextWidth(fonts.Normal, "w       + ")));
-  ExpectAt(page, "2,i", 7.6 + ReportTextWidth(fonts.Normal, "w       + y"), 4.0);
-  ExpectAt(page, "·w          [mm]", 7.5 + ReportTextWidth(fonts.Normal, "w       + y    "), 3.8);
-  ExpectAt(page, "Q,i,inst", 7.55 + ReportTextWidth(fonts.Normal, "w       + y    ·w"), 4.0);
+  const double psiX = std::max(7.5 + NormalWidth("w       + "), gInstEnd);
+  EXPECT_EQ(psi->x, Px(psiX));
+  const double twoI = psiX + ReportTextWidth(fonts.Symbol, "y") + kIndexGap;
+  ExpectAt(page, "2,i", twoI, 4.0);
+  const double wQ = std::max(psiX + ReportTextWidth(fonts.Symbol, "y    "), twoI + ReportTextWidth(fonts.Index, "2,i"));
+  ExpectAt(page, "·w          [mm]", wQ, 3.8);
+  ExpectAt(page, "Q,i,inst", wQ + NormalWidth("·w") + kIndexGap, 4.0);
   ASSERT_EQ(page.lines.size(), 1u);
   EXPECT_EQ(page.lines[0].x1, 480);
   EXPECT_EQ(page.lines[0].x2, 480 + 1150);
@@ -124,22 +178,22 @@ TEST_F(Vibration, EcFormBelowEightHertzShowsNoVelocityAndTheNotPossibleRow) {
             (Lines{"Feld Nr.", "w/F [mm/kN]", "f   [Hz]", "v [m/(Ns²)]", "b          [m/(Ns²)]"}));
   ExpectAt(page, "Feld Nr.", 4.5, 3.8);
   ExpectAt(page, "b          [m/(Ns²)]", 14.4, 3.8);
-  const double b = 14.4 + ReportTextWidth(fonts.Normal, "b");
-  ExpectAt(page, "(f  ·", b, 3.65);
-  // ζ and " - 1)" a step right, clear of Tahoma's wider "(f  ·".
-  ExpectAt(page, " - 1)", b + 0.46, 3.65);
-  const auto* zeta = FindText(page, "z");
-  ASSERT_NE(zeta, nullptr);
-  EXPECT_EQ(zeta->face, "Symbol");
-  EXPECT_EQ(zeta->x, Px(b + 0.36));
-  EXPECT_EQ(zeta->y, Px(3.65));
+  ExpectLimitExponent(page, 14.4 + NormalWidth("b"), 3.8f);
 
   EXPECT_EQ(TextsOnLine(page, 4.6), (Lines{"1", "0.250", "7.50"}));
   EXPECT_EQ(TextsOnLine(page, 5.0), (Lines{"3", "0.252", "7.46"}));
   ExpectAt(page, "0.250", 6.6, 4.6);
   ExpectAt(page, "7.50", 9.4, 4.6);
+  // The 1 of f1 the rule's gap after its "f", the "=" the least room after
+  // the 1.
   const std::string row = "Schwingungsnachweis nach EN 1995-1-1 nicht möglich (min f = 7.46 Hz < 8 Hz)";
-  ExpectAt(page, row, 4.5, 5.8);
+  EXPECT_EQ(LineText(page, 5.8), row);
+  const double one = 4.5 + NormalWidth(TextTables.Message[823]) + kIndexGap;
+  ExpectAt(page, "1", one, 6.0);
+  ExpectAt(page, "= 7.46 Hz < 8 Hz)",
+           std::max(4.5 + NormalWidth(TextTables.Message[823] + " "),
+                    one + ReportTextWidth(fonts.Index, "1") + kIndexClearance),
+           5.8);
   ExpectAt(page, "Hinweise zur Schwingungsuntersuchung:", 2.0, 6.6);
   ExpectAt(page, "Für Systeme mit einer Eigenfrequenz von mehr als 8,0 Hz wird der Schwingungsnachweis", 2.0, 7.16);
   ExpectAt(page, " - die Massen der Nachbarfelder werden nicht berücksichtigt", 2.0, 7.16 + 0.4 * 6.4);
@@ -167,26 +221,25 @@ TEST_P(EcVerdictBoundary, ReportRowAgreesWithTheResultPanel) {
   Begin();
   DrawVibrationSection();
   const auto& page = Finish().at(0);
-  const ReportFontsRecord& fonts = ReportState.Fonts;
 
-  const std::vector<std::string> verdict = TextsOnLine(page, 5.4);
-  ASSERT_FALSE(verdict.empty());
+  const std::string verdict = LineText(page, 5.4);
   const std::string& text = TextTables.Message[c.reportRow];
-  EXPECT_EQ(verdict[0].substr(0, text.size()), text);
+  EXPECT_EQ(verdict.substr(0, text.size()), text);
   const EnVerdictRow panelRow =
       DecideEnVerdict(VibrationResults.MinFrequency, VibrationResults.GoverningVelocity.Velocity,
                       VibrationResults.GoverningVelocity.Limit, VibrationResults.UnitLoadCheck);
   EXPECT_EQ(panelRow == EnVerdictRow::Met, c.panelPasses);
   EXPECT_EQ(c.reportRow == 824, c.panelPasses);
 
+  // Each index the rule's gap after its letter.
   if (c.reportRow == 828) {
-    EXPECT_EQ(verdict[0], text + platform::FormatFixed(c.frequency, 2) + " Hz < 8 Hz)");
-    ExpectAt(page, "1", 4.5 + ReportTextWidth(fonts.Normal, TextTables.Message[823]), 5.6);
+    EXPECT_EQ(verdict, text + platform::FormatFixed(c.frequency, 2) + " Hz < 8 Hz)");
+    ExpectAt(page, "1", 4.5 + NormalWidth(TextTables.Message[823]) + kIndexGap, 5.6);
   } else if (c.reportRow == 824) {
-    ExpectAt(page, "1", 4.5 + ReportTextWidth(fonts.Normal, TextTables.Message[820]), 5.6);
-    ExpectAt(page, " - 1)", 4.96 + ReportTextWidth(fonts.Normal, TextTables.Message[822]), 5.25);
+    ExpectAt(page, "1", 4.5 + NormalWidth(TextTables.Message[820]) + kIndexGap, 5.6);
+    ExpectLimitExponent(page, 4.5 + NormalWidth(TextTables.Message[822]), 5.4f);
   } else {
-    ExpectAt(page, " - 1)", 4.96 + ReportTextWidth(fonts.Normal, TextTables.Message[821]), 5.25);
+    ExpectLimitExponent(page, 4.5 + NormalWidth(TextTables.Message[821]), 5.4f);
   }
   // The table shows v and its limit from 8 Hz on, and no frequency that is
   // not a number.

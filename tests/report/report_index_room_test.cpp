@@ -1,16 +1,18 @@
-// The long report of a three-part element printed to PDF in every language
-// and read back word by word (pdftotext -bbox): no index or exponent of a
-// formula line comes so close to the word after it that they touch on
-// paper, and each stands next to its letter, the rule's gap after it. One
-// printing per language serves every check of the suite.
+// Reports printed to PDF in every language and read back word by word
+// (pdftotext -bbox): no index or exponent of a formula line comes so close
+// to the word after it that they touch on paper, and each stands next to its
+// letter, the rule's gap after it. Three prints: the long report of a
+// three-part element with the vibration check (its short pages and its long
+// part), and the short reports of a fire design and of a vibration design
+// whose frequency is too low for the check. One print per test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/design_results.h"
@@ -41,6 +43,8 @@ constexpr double kGapTolerance = 0.5;
 // Indices and exponents are set at 0.65 of the body font's size; the small
 // font of the notes at 0.8.
 constexpr double kIndexHeightShare = 0.72;
+// A formula line holds words of the body font's height.
+constexpr double kBodyHeightShare = 0.9;
 
 using PageWords = std::vector<std::vector<PdfWord>>;
 
@@ -79,11 +83,15 @@ std::vector<IndexInLine> IndicesOf(const std::vector<PdfWord>& words) {
   for (const PdfWord& word : words) {
     if (!isIndex(word)) continue;
     IndexInLine in{&word, nullptr, nullptr};
+    bool formulaLine = false;
     for (const PdfWord& other : words) {
       if (&other == &word || !OneLine(word, other)) continue;
+      formulaLine = formulaLine || Height(other) >= kBodyHeightShare * body;
       if (other.xMax <= word.xMin + kTouch && (!in.letter || other.xMax > in.letter->xMax)) in.letter = &other;
       if (other.xMin >= word.xMin + kTouch && (!in.next || other.xMin < in.next->xMin)) in.next = &other;
     }
+    // The words of a picture stand on lines of small words only.
+    if (!formulaLine) continue;
     // A word of a note set in the index font has its own line to itself.
     if (in.letter && isIndex(*in.letter)) in.letter = nullptr;
     found.push_back(in);
@@ -91,27 +99,39 @@ std::vector<IndexInLine> IndicesOf(const std::vector<PdfWord>& words) {
   return found;
 }
 
-class LongReportIndexRoom : public element_test::ElementTabFixture, public ::testing::WithParamInterface<int> {
+// A design as the user enters it from its case file, and the report printed.
+struct PrintedDesign {
+  const char* name;
+  const char* file;       // under tests/design_cases
+  const char* firstSpan;  // typed instead of the file's first span; null keeps it
+  bool longReport;
+  int shownRow;  // a message row the print shows: the lines in question are there
+};
+
+const PrintedDesign kDesigns[] = {
+    {"ThreePartsLong", "three_part_block.case", nullptr, true, 996},
+    {"FireShort", "fire_r30.case", nullptr, false, 1114},
+    // At 5300 mm the span's frequency is below 8 Hz: "min f1 = ... Hz".
+    {"LowFrequencyShort", "vibration.case", "5300", false, 823},
+};
+
+class ReportIndexRoom : public element_test::ElementTabFixture,
+                        public ::testing::WithParamInterface<std::tuple<PrintedDesign, int>> {
  protected:
-  static void TearDownTestSuite() {
+  void TearDown() override {
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    element_test::ElementTabFixture::TearDown();
   }
 
-  // The words of the long part's pages in the language, printed on first use.
-  const PageWords& LongPartWords(int language) {
-    PageWords& pages = printed_[std::size_t(language - 1)];
-    if (pages.empty()) Print(language, pages);
-    return pages;
-  }
-
- private:
-  static void Print(int language, PageWords& pages) {
-    if (folder_.empty()) folder_ = test_support::MakeTemporaryFolder("kvt-index-room");
+  // The words of every page of the design's report in the language.
+  void Print(const PrintedDesign& design, int language, PageWords& pages) {
+    folder_ = test_support::MakeTemporaryFolder("kvt-index-room");
     ASSERT_FALSE(folder_.empty());
     std::string error;
-    const test_support::DesignCase c =
-        test_support::ReadDesignCase(KVT_SOURCE_DIR "/tests/design_cases/three_part_block.case", error);
+    test_support::DesignCase c =
+        test_support::ReadDesignCase(std::string(KVT_SOURCE_DIR "/tests/design_cases/") + design.file, error);
     ASSERT_EQ(error, "");
+    if (design.firstSpan) c.lengths[1] = design.firstSpan;
     UserEnter(kProjectNameField, "Haus am See");
     UserEnter(kPositionField, "Pos. D1");
     test_support::EnterAndCalculate(c);
@@ -123,58 +143,55 @@ class LongReportIndexRoom : public element_test::ElementTabFixture, public ::tes
       UserClick(kCalculateButton);
       ASSERT_EQ(CalculationState.AnalysisDone, 1);
     }
-    const std::string pdf = (folder_ / ("report" + std::to_string(language) + ".pdf")).string();
-    platform::SetState(kMainWindow, kLongReportOption, 1);
+    const std::string pdf = (folder_ / "report.pdf").string();
+    platform::SetState(kMainWindow, kLongReportOption, design.longReport ? 1 : 0);
     test_support::ScriptedDialogs().Answer(report_test::PdfPrinter(pdf));
     PrintReport();
     const int count = std::stoi("0" + test_support::PdfInfo(pdf, "Pages"));
-    // The long part begins with the page of the layer table's heading.
-    bool longPart = false;
+    std::string text;
     for (int page = 1; page <= count; ++page) {
-      longPart = longPart || test_support::PdfPageText(pdf, page).find(TextTables.Message[996]) != std::string::npos;
-      if (longPart) pages.push_back(test_support::PdfPageWords(pdf, page));
+      text += test_support::PdfPageText(pdf, page);
+      pages.push_back(test_support::PdfPageWords(pdf, page));
     }
-    ASSERT_GT(pages.size(), 3u);
+    ASSERT_GT(pages.size(), 1u);
+    ASSERT_NE(text.find(TextTables.Message[design.shownRow]), std::string::npos) << text;
   }
 
-  static inline std::filesystem::path folder_;
-  static inline std::array<PageWords, kLanguageCount> printed_;
+ private:
+  std::filesystem::path folder_;
 };
 
-TEST_P(LongReportIndexRoom, NoIndexTouchesWhatFollowsIt) {
-  const PageWords& pages = LongPartWords(GetParam());
+TEST_P(ReportIndexRoom, EachIndexClearOfWhatFollowsItAndNextToItsLetter) {
+  const auto& [design, language] = GetParam();
+  PageWords pages;
+  Print(design, language, pages);
+  if (HasFatalFailure()) return;
   int indices = 0;
+  int placed = 0;
   for (std::size_t page = 0; page < pages.size(); ++page) {
     for (const IndexInLine& in : IndicesOf(pages[page])) {
       ++indices;
       if (in.next && in.next->xMin - in.index->xMax < kLeastRoom)
-        ADD_FAILURE() << "long part page " << page + 1 << ": " << Shown(*in.index) << " touches " << Shown(*in.next);
-    }
-  }
-  EXPECT_GT(indices, 100);
-}
-
-TEST_P(LongReportIndexRoom, EachIndexStandsNextToItsLetter) {
-  const PageWords& pages = LongPartWords(GetParam());
-  int placed = 0;
-  for (std::size_t page = 0; page < pages.size(); ++page) {
-    for (const IndexInLine& in : IndicesOf(pages[page])) {
+        ADD_FAILURE() << "page " << page + 1 << ": " << Shown(*in.index) << " touches " << Shown(*in.next);
       if (!in.letter) continue;
       ++placed;
       const double gap = in.index->xMin - in.letter->xMax;
       if (std::abs(gap - kRuleGap) > kGapTolerance)
-        ADD_FAILURE() << "long part page " << page + 1 << ": " << Shown(*in.index) << " stands " << gap
-                      << " pt after " << Shown(*in.letter);
+        ADD_FAILURE() << "page " << page + 1 << ": " << Shown(*in.index) << " stands " << gap << " pt after "
+                      << Shown(*in.letter);
     }
   }
-  EXPECT_GT(placed, 100);
+  EXPECT_GT(indices, design.longReport ? 100 : 15);
+  EXPECT_GT(placed, design.longReport ? 100 : 10);
 }
 
-std::string LanguageName(const ::testing::TestParamInfo<int>& info) {
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<PrintedDesign, int>>& info) {
   const char* const kLanguages[] = {"de", "fr", "it", "en"};
-  return kLanguages[info.param - 1];
+  return std::string(std::get<0>(info.param).name) + "_" + kLanguages[std::get<1>(info.param) - 1];
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LongReportIndexRoom, ::testing::Range(1, kLanguageCount + 1), LanguageName);
+INSTANTIATE_TEST_SUITE_P(Reports, ReportIndexRoom,
+                         ::testing::Combine(::testing::ValuesIn(kDesigns), ::testing::Range(1, kLanguageCount + 1)),
+                         CaseName);
 
 }  // namespace
