@@ -2,6 +2,28 @@
 
 namespace project_test {
 
+const test_support::RecordFields<TopBlockInput>& TopBlockFields() {
+  using R = TopBlockInput;
+  static const auto fields = test_support::RecordFields<R>("TopBlock")
+      .Add(&R::Check, "Check")
+      .Add(&R::Thickness, "Thickness")
+      .Add(&R::Share, "Share")
+      .Add(&R::Width, "Width");
+  return fields;
+}
+
+const test_support::RecordFields<BottomBlockInput>& BottomBlockFields() {
+  using R = BottomBlockInput;
+  static const auto fields = test_support::RecordFields<R>("BottomBlock")
+      .Add(&R::Check, "Check")
+      .Add(&R::LowerThickness, "LowerThickness")
+      .Add(&R::UpperThickness, "UpperThickness")
+      .Add(&R::Share, "Share")
+      .Add(&R::Width, "Width")
+      .Add(&R::Slots, "Slots");
+  return fields;
+}
+
 const test_support::RecordFields<CrossSectionPropertiesRecord>& CrossSectionPropertiesFields() {
   using R = CrossSectionPropertiesRecord;
   static const auto fields = test_support::RecordFields<R>("CrossSectionProperties")
@@ -12,8 +34,8 @@ const test_support::RecordFields<CrossSectionPropertiesRecord>& CrossSectionProp
       .Add(&R::FingerJointBottomActive, "FingerJointBottomActive")
       .Add(&R::FingerJointTopActive, "FingerJointTopActive")
       .Add(&R::Layer1Material, "Layer1Material")
-      .Add(&R::TopBlock, "TopBlock")
-      .Add(&R::BottomBlock, "BottomBlock")
+      .Add(&R::TopBlock, "TopBlock", TopBlockFields())
+      .Add(&R::BottomBlock, "BottomBlock", BottomBlockFields())
       .Add(&R::LayerKindCode, "LayerKindCode")
       .Add(&R::LayerMaterialText, "LayerMaterialText")
       .Add(&R::CrossLayerFlag, "CrossLayerFlag")

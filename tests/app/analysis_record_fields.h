@@ -10,6 +10,8 @@
 
 namespace project_test {
 
+const test_support::RecordFields<TopBlockInput>& TopBlockFields();
+const test_support::RecordFields<BottomBlockInput>& BottomBlockFields();
 const test_support::RecordFields<CrossSectionPropertiesRecord>& CrossSectionPropertiesFields();
 const test_support::RecordFields<CrossSectionFirstPassRecord>& CrossSectionFirstPassFields();
 const test_support::RecordFields<CrossSectionModelRecord>& CrossSectionModelFields();

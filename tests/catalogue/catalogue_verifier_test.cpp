@@ -283,66 +283,61 @@ SectionLoad BuiltLoad(std::int32_t start) {
   return load;
 }
 
-// The form values a load leaves, and the picture's of the section's rows
-// with its field texts unpadded: the picture reads them as numbers.
-std::uint64_t FormDigest(const SectionLoad& load) {
-  const SectionFormInput& f = load.form;
-  test_support::record_fields::Digest digest;
-  digest.Add(f.LayerKindCode);
-  digest.Add(f.LayerMaterialText);
-  digest.Add(f.CrossLayerFlag);
-  digest.Add(f.BlockJointFlag);
-  digest.Add(f.FingerJointBottomActive);
-  digest.Add(f.FingerJointTopActive);
-  digest.Add(f.Layer1Material);
-  digest.Add(f.TopBlock);
-  digest.Add(f.BottomBlock);
-  digest.Add(f.FillKind);
-  digest.Add(f.FillArea);
-  digest.Add(load.topBlock);
-  digest.Add(load.bottomBlock);
-  const SectionPictureInput& p = load.picture;
-  const int n = load.model.LayerCount;
-  const auto rows = [](std::array<std::uint8_t, 10> flags, int last) {
-    for (int i = last + 1; i < int(flags.size()); ++i) flags[size_t(i)] = 0;
-    return flags;
-  };
-  std::array<std::uint8_t, 10> boards = p.CrossBoardCheck;
-  for (int i = n + 1; i <= 8; ++i) boards[size_t(i)] = 0;
-  digest.Add(p.BoardDetail);
-  digest.Add(rows(p.CrossLayerCheck, n));
-  digest.Add(boards);
-  digest.Add(rows(p.BlockJointCheck, n - 1));
-  digest.Add(p.Layer1Item);
-  digest.Add(p.GlulamMaterialText);
-  digest.Add(p.AcousticBottomCheck);
-  digest.Add(p.BottomSlotsCheck);
-  for (const std::string* text : {&p.TopThickness, &p.TopOffset, &p.TopWidth, &p.TopShare, &p.BottomThicknessLow,
-                                  &p.BottomThicknessHigh, &p.BottomOffset, &p.BottomWidth, &p.BottomShare}) {
-    digest.Add(text->substr(std::min(text->find_first_not_of(' '), text->size())));
-  }
-  return digest.Value();
+// The detail blocks a load has in use.
+const test_support::RecordFields<SectionLoad>& BlocksInUseFields() {
+  static const auto fields = test_support::RecordFields<SectionLoad>("SectionFromRecord")
+                                 .Add(&SectionLoad::topBlock, "TopBlockInUse")
+                                 .Add(&SectionLoad::bottomBlock, "BottomBlockInUse");
+  return fields;
 }
 
-// One line of the expected sections: the type code; EI_ef in N mm², the
+// The form values a load leaves, the detail blocks in use, and the
+// picture's values of the section's rows with its field texts unpadded: the
+// picture reads them as numbers.
+test_support::record_fields::Listing FormListing(const SectionLoad& load) {
+  test_support::record_fields::Listing listing = catalogue_test::SectionFormFields().Listing(load.form);
+  const auto append = [&listing](test_support::record_fields::Listing more) {
+    listing.insert(listing.end(), more.begin(), more.end());
+  };
+  append(BlocksInUseFields().Listing(load));
+  SectionPictureInput p = load.picture;
+  const int n = load.model.LayerCount;
+  for (int i = n + 1; i < 10; ++i) p.CrossLayerCheck[size_t(i)] = 0;
+  for (int i = n + 1; i <= 8; ++i) p.CrossBoardCheck[size_t(i)] = 0;  // 9 is the top block's row
+  for (int i = n; i < 10; ++i) p.BlockJointCheck[size_t(i)] = 0;
+  for (std::string* text : {&p.TopThickness, &p.TopOffset, &p.TopWidth, &p.TopShare, &p.BottomThicknessLow,
+                            &p.BottomThicknessHigh, &p.BottomOffset, &p.BottomWidth, &p.BottomShare}) {
+    text->erase(0, std::min(text->find_first_not_of(' '), text->size()));
+  }
+  append(catalogue_test::SectionPictureFields().Listing(p));
+  return listing;
+}
+
+// One row of the expected sections: the type code; EI_ef in N mm², the
 // self weight in kg/m, the total thickness in mm and the lamella count as
-// they read; then digests of the whole model, of the section values and of
-// the form values.
-std::string ExpectedLine(const std::string& code, const SectionLoad& load) {
-  test_support::record_fields::Digest model;
-  project_test::CrossSectionModelFields().AddTo(model, load.model);
+// they read; then the whole model member by member, a digest of the section
+// values and the form values member by member.
+catalogue_test::MadeRow ExpectedRow(const std::string& code, const SectionLoad& load) {
   test_support::record_fields::Digest properties;
   project_test::CrossSectionPropertiesFields().AddTo(properties, load.properties);
-  char line[256];
-  std::snprintf(line, sizeof line, "%s\t%.9g\t%.9g\t%.9g\t%d\t%016llx\t%016llx\t%016llx", code.c_str(),
-                double(load.properties.EffectiveStiffness), double(load.properties.SelfWeight),
-                double(load.model.TotalThickness), int(load.model.MaxLamellaCount),
-                static_cast<unsigned long long>(model.Value()), static_cast<unsigned long long>(properties.Value()),
-                static_cast<unsigned long long>(FormDigest(load)));
-  return line;
+  const auto number = [](const char* format, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return std::string(text);
+  };
+  char digest[17];
+  std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(properties.Value()));
+  return {code,
+          number("%.9g", double(load.properties.EffectiveStiffness)),
+          number("%.9g", double(load.properties.SelfWeight)),
+          number("%.9g", double(load.model.TotalThickness)),
+          std::to_string(int(load.model.MaxLamellaCount)),
+          project_test::CrossSectionModelFields().Listing(load.model),
+          std::string(digest),
+          FormListing(load)};
 }
 
-// The columns of an expected line.
+// The columns of an expected row.
 constexpr std::array<const char*, 8> kExpectedColumns = {
     "type code", "EI_ef", "self weight", "total thickness", "lamella count", "model", "section values", "form values"};
 
@@ -355,10 +350,10 @@ std::string FirstDifference(const SectionLoad& a, const SectionLoad& b) {
        {project_test::CrossSectionModelFields().FirstDifference(a.model, b.model),
         catalogue_test::SectionFormFields().FirstDifference(a.form, b.form),
         catalogue_test::SectionPictureFields().FirstDifference(a.picture, b.picture),
-        project_test::CrossSectionPropertiesFields().FirstDifference(a.properties, b.properties)}) {
+        project_test::CrossSectionPropertiesFields().FirstDifference(a.properties, b.properties),
+        BlocksInUseFields().FirstDifference(a, b)}) {
     if (!difference.empty()) return difference;
   }
-  if (a.topBlock != b.topBlock || a.bottomBlock != b.bottomBlock) return "detail blocks in use differ";
   return "";
 }
 
@@ -369,30 +364,49 @@ std::vector<std::string> ExpectedLines() {
   return lines;
 }
 
-// Every row made from its record as the element loader makes it, a fire
-// row right after its R-0 twin, gives the section values, the model and the
-// form values of tests/catalogue/catalogue_sections.tsv: what each record
+// Every row made from its record as the element loader makes it, in the
+// table's order, a fire row right after its R-0 twin: what each record
 // makes from a new section.
-TEST_F(CatalogueVerifierTest, EveryRecordMakesItsExpectedSection) {
-  const std::vector<std::string> expected = ExpectedLines();
-  ASSERT_FALSE(expected.empty());
-  std::size_t k = 0;
-  const auto next = [&expected, &k] { return k < expected.size() ? expected[k++] : std::string("(no line)"); };
-  catalogue_test::ExpectedRows rows(kExpectedColumns);
+template <typename Take>
+void MakeEveryRow(Take take) {
   std::map<CatalogueKey, std::int32_t> cold;
   for (const CatalogueRow& row : ElementCatalogue.Tables[0]) {
     cold[row.Key] = row.RecordStart;
-    rows.Check(next(), ExpectedLine(ComposeTypeCode(row.Key, 0), BuiltLoad(row.RecordStart)));
+    take(ExpectedRow(ComposeTypeCode(row.Key, 0), BuiltLoad(row.RecordStart)));
   }
   for (int fireClass = 1; fireClass < kFireClassCount; ++fireClass) {
     for (const CatalogueRow& row : ElementCatalogue.Tables[size_t(fireClass)]) {
       BuiltLoad(cold.at(row.Key));
-      rows.Check(next(), ExpectedLine(ComposeTypeCode(row.Key, fireClass), BuiltLoad(row.RecordStart)));
+      take(ExpectedRow(ComposeTypeCode(row.Key, fireClass), BuiltLoad(row.RecordStart)));
     }
   }
+}
+
+// Every row gives the section values, the model and the form values of
+// tests/catalogue/catalogue_sections.tsv.
+TEST_F(CatalogueVerifierTest, EveryRecordMakesItsExpectedSection) {
+  const std::vector<std::string> expected = ExpectedLines();
+  ASSERT_FALSE(expected.empty());
+  std::size_t k = 0;
+  catalogue_test::ExpectedRows rows(kExpectedColumns);
+  MakeEveryRow([&](const catalogue_test::MadeRow& made) {
+    rows.Check(k < expected.size() ? expected[k] : std::string("(no line)"), made);
+    ++k;
+  });
   EXPECT_TRUE(rows.Agree());
   EXPECT_EQ(k, expected.size()) << "more rows expected than the catalogue holds";
   EXPECT_TRUE(dialogs_->Shown().empty());
+}
+
+// Writes tests/catalogue/catalogue_sections.tsv anew from the rows made
+// when KVT_WRITE_CATALOGUE_SECTIONS is set, after a change meant to change
+// them; a review reads the members that changed.
+TEST_F(CatalogueVerifierTest, WriteTheExpectedSections) {
+  if (std::getenv("KVT_WRITE_CATALOGUE_SECTIONS") == nullptr) GTEST_SKIP();
+  std::ofstream out(std::string(KVT_SOURCE_DIR) + "/tests/catalogue/catalogue_sections.tsv", std::ios::binary);
+  catalogue_test::ChangedMembersLines lines;
+  MakeEveryRow([&](const catalogue_test::MadeRow& made) { out << lines.Line(made) << "\n"; });
+  EXPECT_TRUE(out.good());
 }
 
 // Nothing of an element hangs on the element loaded before it: each row
@@ -421,7 +435,7 @@ TEST_F(CatalogueVerifierTest, AnElementLoadsAlikeWhateverWasLoadedBefore) {
     BuiltLoad(starts[before]);
     const SectionLoad after = BuiltLoad(starts[k]);
     EXPECT_EQ(FirstDifference(first, after), "") << codes[k] << " first vs after " << codes[before];
-    rows.Check(expected[k], ExpectedLine(codes[k], after), " after " + codes[before]);
+    rows.Check(expected[k], ExpectedRow(codes[k], after), " after " + codes[before]);
   }
   EXPECT_TRUE(rows.Agree());
 }

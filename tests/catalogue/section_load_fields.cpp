@@ -1,5 +1,7 @@
 #include "catalogue/section_load_fields.h"
 
+#include "app/analysis_record_fields.h"
+
 namespace catalogue_test {
 
 const test_support::RecordFields<SectionFormInput>& SectionFormFields() {
@@ -12,8 +14,8 @@ const test_support::RecordFields<SectionFormInput>& SectionFormFields() {
       .Add(&R::FingerJointBottomActive, "FingerJointBottomActive")
       .Add(&R::FingerJointTopActive, "FingerJointTopActive")
       .Add(&R::Layer1Material, "Layer1Material")
-      .Add(&R::TopBlock, "TopBlock")
-      .Add(&R::BottomBlock, "BottomBlock")
+      .Add(&R::TopBlock, "TopBlock", project_test::TopBlockFields())
+      .Add(&R::BottomBlock, "BottomBlock", project_test::BottomBlockFields())
       .Add(&R::FillKind, "FillKind")
       .Add(&R::FillArea, "FillArea");
   return fields;
