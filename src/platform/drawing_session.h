@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/drawing.h"
 #include "platform/drawing_steps.h"
@@ -45,6 +46,10 @@ struct DrawingSession {
   // Texts only, each in a colour of its own (DrawTextsApart); how many so far.
   bool textsApart = false;
   int textsDrawn = 0;
+  // Widths of the texts measured so far, by font handle: a handle's font never
+  // changes, nor the device within a session, and a report measures the same
+  // texts of its formula lines and tables again and again.
+  std::unordered_map<FontHandle, std::unordered_map<std::string, int>> textWidths;
 };
 
 // The running session, null when none.

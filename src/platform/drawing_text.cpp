@@ -147,7 +147,14 @@ TextInk TextInkBox(const std::string& text) {
 
 int TextWidthIn(FontHandle font, const std::string& text) {
   if (!FontHandleValid(font)) return 0;
-  return DeviceMetrics(QtFontOfHandle(font)).horizontalAdvance(ShownText(text, IsSymbolFontHandle(font)));
+  const auto measure = [font, &text] {
+    return DeviceMetrics(QtFontOfHandle(font)).horizontalAdvance(ShownText(text, IsSymbolFontHandle(font)));
+  };
+  DrawingSession* session = CurrentDrawing();
+  if (!session) return measure();
+  const auto [width, added] = session->textWidths[font].try_emplace(text, 0);
+  if (added) width->second = measure();
+  return width->second;
 }
 
 int TextHeightIn(FontHandle font, const std::string&) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "platform/drawing.h"
@@ -382,6 +384,25 @@ TEST_F(DrawingTextTest, SymbolFontDrawsAndMeasuresGreek) {
 
   EXPECT_FALSE(Lit(kImage).empty());
   EXPECT_EQ(Lit(kImage), Lit(kOther));
+}
+
+// A session keeps the widths it measured: each stays its font's and its
+// text's own, and a font freed since measures nothing.
+TEST_F(DrawingTextTest, ASessionsMeasuredWidthsStayTheirFontsAndTexts) {
+  const platform::FontHandle large = platform::LoadFont(kFont, "Arial", 18);
+  const platform::FontHandle small = platform::LoadFont(kOtherFont, "Arial", 9);
+  const std::vector<std::pair<platform::FontHandle, std::string>> cases = {
+      {large, "Hx"}, {small, "Hx"}, {large, "Hxx"}, {large, "Hx"}, {small, "Hx"}};
+  std::vector<int> apart;
+  for (const auto& [font, text] : cases) apart.push_back(platform::TextWidthIn(font, text));
+  ASSERT_NE(apart[0], apart[1]);
+  ASSERT_NE(apart[0], apart[2]);
+  Start(20, 20);
+  for (std::size_t k = 0; k < cases.size(); ++k)
+    EXPECT_EQ(platform::TextWidthIn(cases[k].first, cases[k].second), apart[k]) << k;
+  platform::FreeFont(kFont);
+  EXPECT_EQ(platform::TextWidthIn(large, "Hx"), 0);
+  platform::StopDrawing();
 }
 
 TEST_F(DrawingTextTest, MeasuringWithoutSessionOrFontGivesZero) {
