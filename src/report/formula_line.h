@@ -20,7 +20,18 @@ constexpr double kIndexGap = 0.05;        // after the measured letter
 // half a point: clear on paper after the pixels are rounded).
 constexpr double kIndexClearance = 0.02;
 
-struct FormulaText;
+struct TextIndex;
+
+// A base text of a formula line at x cm with its indices. A text that
+// follows the line stands `x` cm after the right end of what is drawn
+// before it instead.
+struct FormulaText {
+  platform::FontHandle font = 0;
+  double x = 0;
+  std::string text;
+  std::vector<TextIndex> indices;
+  bool follows = false;
+};
 
 // An index or exponent of a base text: it stands kIndexGap cm after the
 // text's first `after` characters (bytes), at the line's y + offset. An
@@ -39,16 +50,6 @@ TextIndex Exponent(std::string text, std::size_t after);
 // An index of `pieces` after the first `after` characters.
 TextIndex IndexInPieces(std::vector<FormulaText> pieces, std::size_t after, double offset);
 
-// A base text of a formula line at x cm with its indices. A text that
-// follows the line stands `x` cm after the right end of what is drawn
-// before it instead.
-struct FormulaText {
-  platform::FontHandle font = 0;
-  double x = 0;
-  std::string text;
-  std::vector<TextIndex> indices;
-  bool follows = false;
-};
 // A text `room` cm after the right end of the line before it.
 FormulaText TextAfterLine(platform::FontHandle font, double room, std::string text,
                           std::vector<TextIndex> indices = {});
