@@ -132,7 +132,7 @@ void HandleFillKindCombo() {
   ResetFillAreaInputs(m.FillKind != 0);
 }
 
-void EnableAndFormatFillAreaField() {
+void EmptyOrEnableAndFormatFillAreaField() {
   const int window = EditorWindow();
   if (platform::GetState(window, kFillKindCombo) > 0) {
     const bool automatic = EditorOn(kAutoFillAreaCheck);
@@ -149,7 +149,7 @@ void EnableAndFormatFillAreaField() {
 void HandleFillAreaInput() {
   CrossSectionModelRecord& m = CrossSectionModel;
   const int window = EditorWindow();
-  EnableAndFormatFillAreaField();
+  EmptyOrEnableAndFormatFillAreaField();
   m.FillKind = std::uint8_t(std::max(platform::GetState(window, kFillKindCombo), 0));
   m.FillArea = FillAreaOfInputs(m.FillKind, EditorOn(kAutoFillAreaCheck),
                                 platform::DecimalValue(platform::GetText(window, kFillAreaField)));
