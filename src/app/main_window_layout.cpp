@@ -260,8 +260,8 @@ TabLayout LineLoadTab() {
   c.push_back(List(kSnowPsiCombo, 474, 166, 70, 60, {Fixed("0,5 / 0,0"), Fixed("0,7 / 0,2")}, 0, 3));
   const FillCheckLayout& fill = kStartFillCheck;
   c.push_back(WithTooltip(Control(kFillCheck, K::CheckBox, fill.x, fill.y, fill.width, fill.height,
-                                  Row(fill.captionRow), 1),
-                          Row(fill.tooltipRow)));
+                                  Row(fill.captionLabelRow), 1),
+                          Row(fill.tooltipLabelRow)));
   c.push_back(Control(kFillDensityUnitCaption, K::Label, 920, 45, 80, 20, Row(56), 1));
   c.push_back(Control(kFillDensityCombo, K::ComboEditable, 838, 43, 70, 25, {}, 1));
   c.push_back(HelpIcon(kFillHelpIcon, 940, 17));

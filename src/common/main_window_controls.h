@@ -85,8 +85,8 @@ struct FillCheckLayout {
   int y;
   int width;
   int height;
-  int captionRow;
-  int tooltipRow;
+  int captionLabelRow;
+  int tooltipLabelRow;
 };
 inline constexpr FillCheckLayout kStartFillCheck{838, 15, 92, 20, 54, 55};
 constexpr int kDeadLoadField = 55;  // + column

@@ -236,15 +236,15 @@ bool RecreateFillCheck(int width, const std::string& caption) {
   platform::UseContainer(W, kInputTabPanel, kLineLoadTab);
   platform::CreateCheckBox(W, kFillCheck, start.x, start.y, width, start.height, caption);
   platform::EndContainer();
-  platform::SetTooltip(W, kFillCheck, TextTables.Label[start.tooltipRow]);
+  platform::SetTooltip(W, kFillCheck, TextTables.Label[start.tooltipLabelRow]);
   platform::SetFont(W, kFillCheck, kArial12Font);
   return true;
 }
 
 // An element with fill: the check of its fill, enabled and as the user left
 // it.
-void OfferElementFill(int width, int captionRow) {
-  if (!RecreateFillCheck(width, TextTables.Message[captionRow])) return;
+void OfferElementFill(int width, int captionMessageRow) {
+  if (!RecreateFillCheck(width, TextTables.Message[captionMessageRow])) return;
   platform::SetState(W, kFillCheck, LoadInput.FillChecked);
   platform::Enable(W, kFillCheck, true);
   // While a project is read the density keeps what the file holds.
@@ -284,7 +284,7 @@ void LoadSelectedElement() {
 void ApplyFillKind() {
   switch (CrossSectionModel.FillKind) {
     case 0:
-      RecreateFillCheck(kStartFillCheck.width, TextTables.Label[kStartFillCheck.captionRow]);
+      RecreateFillCheck(kStartFillCheck.width, TextTables.Label[kStartFillCheck.captionLabelRow]);
       platform::SetState(W, kFillCheck, 0);
       platform::Enable(W, kFillCheck, false);
       DisableFillDensity();

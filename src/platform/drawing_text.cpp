@@ -152,9 +152,9 @@ int TextWidthIn(FontHandle font, const std::string& text) {
   };
   DrawingSession* session = CurrentDrawing();
   if (!session) return measure();
-  const auto [width, added] = session->textWidths[font].try_emplace(text, 0);
-  if (added) width->second = measure();
-  return width->second;
+  const auto [cacheEntry, added] = session->textWidths[font].try_emplace(text, 0);
+  if (added) cacheEntry->second = measure();
+  return cacheEntry->second;
 }
 
 int TextHeightIn(FontHandle font, const std::string&) {

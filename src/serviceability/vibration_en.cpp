@@ -68,19 +68,28 @@ VelocityResponse ImpulseResponse(double f, double L, double m, double b) {
   return response;
 }
 
-// The first span without a frequency, 0 when every span has one.
-int FirstSpanWithoutFrequency() {
+// The first span whose permanent loads leave no mass (m <= 0 or not a
+// number), 0 when every span has mass. Found by the mass, not by a frequency
+// that is not a number, so that no other loss of the frequency is named a
+// mass fault.
+int FirstSpanWithoutMass() {
   for (int k = kFirstSpan; k <= kLastSpan; ++k)
-    if (std::isnan(VibrationResults.Frequency[k])) return k;
+    if (!(VibrationResults.Mass[k] > 0.0f)) return k;
   return 0;
 }
 
-// The lowest frequency of the spans; not a number when a span has none, so
+// The lowest frequency of the spans; not a number when any span has none, so
 // that such a floor can never pass on the frequencies of its other spans.
+// Only a missing mass loses a frequency: a section reaches the calculation
+// only with EI > 0 (a timber modulus, layers thicker than 0 and some net
+// width, or the editor refuses it), and EI = 0 would give f = 0 Hz, which
+// fails as too low. Should a frequency still be lost otherwise, the check
+// fails as not possible without naming a mass.
 // f_min = min f_k, Hz.
 float LowestFrequency() {
   const auto& f = VibrationResults.Frequency;
-  if (VibrationResults.SpanWithoutFrequency > 0) return std::numeric_limits<float>::quiet_NaN();
+  if (std::any_of(f.begin() + kFirstSpan, f.begin() + kLastSpan + 1, [](float fk) { return std::isnan(fk); }))
+    return std::numeric_limits<float>::quiet_NaN();
   float lowest = f[1];
   for (int k = kFirstSpan + 1; k <= kLastSpan; ++k) lowest = PickMin(lowest, f[k]);
   return lowest;
@@ -122,7 +131,7 @@ void CheckVibrationEn() {
     r.SpanVelocity[k] = ImpulseResponse(r.Frequency[k], L[k], r.Mass[k], r.BLimit[k]);
   }
 
-  r.SpanWithoutFrequency = FirstSpanWithoutFrequency();
+  r.SpanWithoutFrequency = FirstSpanWithoutMass();
   r.MinFrequency = LowestFrequency();
   // The verdict uses the values recomputed from the lowest frequency and the
   // governing span's whole numbers, not the span's own. Without a governing

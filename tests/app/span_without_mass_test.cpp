@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "analysis/design_results.h"
-#include "app/screen_layout.h"
+#include "app/whole_design_fixture.h"
 #include "common/analysis_window_controls.h"
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
@@ -25,7 +25,6 @@
 #include "platform/drawing_replay.h"
 #include "platform/images.h"
 #include "platform/windows.h"
-#include "input/element_tab_fixture.h"
 #include "report/report_fixture.h"
 #include "report/report_output.h"
 #include "serviceability/serviceability_results.h"
@@ -54,16 +53,11 @@ void ExpectNoNotANumber(const std::string& where, const std::vector<std::string>
   for (const std::string& text : texts) EXPECT_FALSE(ReadsNotANumber(text)) << where << ": " << text;
 }
 
-class SpanWithoutMass : public element_test::ElementTabFixture {
+class SpanWithoutMass : public whole_design_test::WholeDesignFixture {
  protected:
-  void SetUp() override {
-    ElementTabFixture::SetUp();
-    ReadDesktopSize();  // as start-up does: room for the analysis window
-  }
   void TearDown() override {
-    platform::CloseWindow(kAnalysisWindow);
     UseLanguage(kGerman);
-    ElementTabFixture::TearDown();
+    WholeDesignFixture::TearDown();
   }
 
   // Spans 4.20 / 5.10 / 3.60 m, 1.8 kN/m² on spans 1 and 3 and -2 kN/m² on

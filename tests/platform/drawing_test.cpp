@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <set>
 #include <string>
@@ -10,7 +14,9 @@
 
 #include "platform/drawing.h"
 #include "platform/drawing_coordinates.h"
+#include "platform/drawing_session.h"
 #include "platform/qt_bridge.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -403,6 +409,37 @@ TEST_F(DrawingTextTest, ASessionsMeasuredWidthsStayTheirFontsAndTexts) {
   platform::FreeFont(kFont);
   EXPECT_EQ(platform::TextWidthIn(large, "Hx"), 0);
   platform::StopDrawing();
+}
+
+// The widths a session keeps are its device's and end with it: after a
+// session on a 96 dpi image, a session on a 600 dpi PDF page starts with none
+// and measures each text afresh on the page. The program's fonts are sized
+// in pixels, so on these machines their widths agree across devices to the
+// pixel: only the session's record shows a width carried over.
+TEST_F(DrawingTextTest, ASessionOnAnotherDeviceMeasuresAfresh) {
+  const platform::FontHandle font = platform::LoadFont(kFont, "Arial", 18);
+  const std::vector<std::string> texts = {"Hx", "g = 23.09 kg/m"};
+  Start(20, 20);
+  for (const std::string& text : texts) ASSERT_GT(platform::TextWidthIn(font, text), 0);
+  platform::StopDrawing();
+
+  const std::string folder = test_support::MakeTemporaryFolder("kvt-session-widths");
+  ASSERT_FALSE(folder.empty());
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(folder + "/page.pdf"));
+    printer.setResolution(600);
+    ASSERT_EQ(printer.resolution(), 600);
+    QPainter painter(&printer);
+    ASSERT_TRUE(platform::BeginDrawingWith(painter));
+    EXPECT_TRUE(platform::CurrentDrawing()->textWidths.empty());
+    const QFontMetrics page(platform::QtFontOfHandle(font), &printer);
+    for (const std::string& text : texts)
+      EXPECT_EQ(platform::TextWidthIn(font, text), page.horizontalAdvance(QString::fromStdString(text))) << text;
+    platform::StopDrawing();
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(DrawingTextTest, MeasuringWithoutSessionOrFontGivesZero) {

@@ -35,6 +35,10 @@ const element_test::ElementChoice kBlockAbsorber250{"SARVO Block K5", "Sichtbar 
 // top block, R-90 a bottom block too.
 const element_test::ElementChoice kRippeR25Z80P26230{"SARVO Rippe K5-r25", "Sichtbar (12mm)", "_z80_p26", "geschlossen",
                                                      "230", "R-0"};
+// "AkustikK5klassik z0 ql d 130 625 105 20" carries an extra dead load of
+// 1,85 kg/m as built, its R-30 residual section one of 1 kg/m.
+const element_test::ElementChoice kAcousticK5Classic130{"SARVO Akustik K5 klassik", "", "Querlage gedämmt", "625-105-20",
+                                                        "130", "R-0"};
 
 // The weight lines of the long report, by message row of their label.
 constexpr int kTimberRow = 1006;
@@ -212,6 +216,10 @@ TEST_F(FireSelfWeightReport, LongReportWeighsTheResidualSectionAndTheElementAsBu
 // 45 298 mm² = 23,09 kg/m. No extra dead load in either.
 // "RippeK5 z0 p0 NSI 230" as built: 80 114,5 mm² = 40,83 kg/m.
 // "BlockK5 z80 p26 a50g Akustik 250" carries an absorber of 1 kg/m as built.
+// "AkustikK5klassik z0 ql d 130 625 105 20" in R-30 leaves 26,5 x 375,
+// 20 x 575 cross (50 %), 26,5 x 225, 20 x 575 cross (50 %) and 18 x 463:
+// 35 734 mm² = 18,21 kg/m of timber, with the residual section's extra dead
+// load of 1 kg/m 19,21 kg/m; as built it carries 1,85 kg/m.
 TEST_F(FireSelfWeightReport, LongReportWeightsWorkedByHand) {
   test_support::EnterAndCalculate(OneSpanDesign(kRippeR25Z80P26230, "R-60", "4200"));
   const LayerTablePage page = PrintedLayerTablePage();
@@ -225,6 +233,14 @@ TEST_F(FireSelfWeightReport, LongReportWeightsWorkedByHand) {
   EXPECT_EQ(PrintedLayerTablePage().lines[kCarriedRow], KgPerMetre(kRippeNsi230Weight * 1000.0 / 9.81));
   test_support::EnterAndCalculate(OneSpanDesign(kBlockAbsorber250, "R-90", "4200"));
   EXPECT_EQ(PrintedLayerTablePage().lines[kCarriedExtraRow], KgPerMetre(1.0));
+
+  test_support::EnterAndCalculate(OneSpanDesign(kAcousticK5Classic130, "R-30", "4200"));
+  LayerTablePage acoustic = PrintedLayerTablePage();
+  EXPECT_NEAR(acoustic.tableTimber, 35734 * 5.09684e-4, 0.001);
+  EXPECT_EQ(acoustic.lines[kTimberRow], "g = 18.21 kg/m");
+  EXPECT_EQ(acoustic.lines[kExtraRow], "g = 1.00 kg/m");
+  EXPECT_EQ(acoustic.lines[kResidualRow], "g = 19.21 kg/m");
+  EXPECT_EQ(acoustic.lines[kCarriedExtraRow], "g = 1.85 kg/m");
 }
 
 }  // namespace

@@ -14,12 +14,11 @@
 #include "analysis/beam_model.h"
 #include "analysis/design_results.h"
 #include "catalogue/current_element.h"
-#include "app/screen_layout.h"
+#include "app/whole_design_fixture.h"
 #include "common/analysis_window_controls.h"
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
-#include "input/element_tab_fixture.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/recording.h"
@@ -43,17 +42,8 @@ bool HasNegativeZero(const std::string& text) {
   return std::regex_search(text, negativeZero);
 }
 
-class OneValueEverywhere : public element_test::ElementTabFixture {
+class OneValueEverywhere : public whole_design_test::WholeDesignFixture {
  protected:
-  void SetUp() override {
-    ElementTabFixture::SetUp();
-    ReadDesktopSize();  // as start-up does: room for the analysis window
-  }
-  void TearDown() override {
-    platform::CloseWindow(kAnalysisWindow);
-    ElementTabFixture::TearDown();
-  }
-
   static void CalculateCase(const std::string& name) {
     std::string error;
     const test_support::DesignCase c =

@@ -232,23 +232,25 @@ TEST_F(VibrationEnTest, AbsentSpansAreTinyInTheCheckWhileTheStaticSystemKeepsThe
 }
 
 // A span whose permanent loads add up to 0 or less has no mass and so no
-// natural frequency: no check is possible, and the text names the span in
-// words, without a number. Its neighbours' frequencies cannot make the floor
-// pass.
-TEST_F(VibrationEnTest, ASpanWithoutMassFailsNamingTheSpan) {
+// natural frequency: no check is possible, and the text names the first such
+// span in words, without a number. Its neighbours' frequencies cannot make
+// the floor pass.
+TEST_F(VibrationEnTest, ASpanWithoutMassFailsNamingTheFirstSuchSpan) {
   struct Case {
     const char* name;
     int spans;
-    int span;          // the span without mass
-    float deadLoad;    // kN/m, beside a self weight of 1.0 kN/m
+    std::vector<int> withoutMass;  // spans given the dead load below
+    float deadLoad;                // kN/m, beside a self weight of 1.0 kN/m
   };
   const Case cases[] = {
-      {"negative mass, one span", 1, 1, -2.0f},
-      {"no mass, one span", 1, 1, -1.0f},
+      {"negative mass, one span", 1, {1}, -2.0f},
+      {"no mass, one span", 1, {1}, -1.0f},
       // By hand, span 2 alone: f = π/50·√(4e6/150) = 10.26 Hz, which passes
       // as in OneSpanWorkedByHand.
-      {"no mass beside a passing span", 2, 1, -1.0f},
-      {"negative mass beside a passing span", 2, 2, -2.0f},
+      {"no mass beside a passing span", 2, {1}, -1.0f},
+      {"negative mass beside a passing span", 2, {2}, -2.0f},
+      {"two spans without mass, the first named", 3, {2, 3}, -1.0f},
+      {"two spans without mass apart, the first named", 3, {1, 3}, -2.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -256,21 +258,46 @@ TEST_F(VibrationEnTest, ASpanWithoutMassFailsNamingTheSpan) {
     CheckVibrationEn();
     ShowVibrationRow();
     ASSERT_EQ(VibrationResults.Verdict, kVibrationPassed);
-    LoadInput.DeadLoad[static_cast<std::size_t>(c.span)] = c.deadLoad;
+    for (int span : c.withoutMass) LoadInput.DeadLoad[static_cast<std::size_t>(span)] = c.deadLoad;
     CheckVibrationEn();
     ShowVibrationRow();
     const auto& r = VibrationResults;
-    EXPECT_LE(r.Mass[static_cast<std::size_t>(c.span)], 0.0f);
-    EXPECT_TRUE(std::isnan(r.Frequency[static_cast<std::size_t>(c.span)]));
-    EXPECT_EQ(r.SpanWithoutFrequency, c.span);
+    for (int span : c.withoutMass) {
+      EXPECT_LE(r.Mass[static_cast<std::size_t>(span)], 0.0f);
+      EXPECT_TRUE(std::isnan(r.Frequency[static_cast<std::size_t>(span)]));
+    }
+    const int first = c.withoutMass.front();
+    EXPECT_EQ(r.SpanWithoutFrequency, first);
     EXPECT_TRUE(std::isnan(r.MinFrequency));
     EXPECT_EQ(r.GoverningSpan.Length, 0);
     EXPECT_EQ(r.GoverningVelocity.Velocity, 0.0f);
     EXPECT_EQ(r.Verdict, kVibrationFailed);
-    EXPECT_EQ(StatusText(), "Schwingungsnachweis nicht möglich: Feld " + std::to_string(c.span) +
+    EXPECT_EQ(StatusText(), "Schwingungsnachweis nicht möglich: Feld " + std::to_string(first) +
                                 " hat keine Eigenfrequenz (Masse ≤ 0)");
     EXPECT_TRUE(platform::IsShown(kMainWindow, kVibrationFailMark));
     EXPECT_FALSE(platform::IsShown(kMainWindow, kVibrationPassMark));
+  }
+}
+
+// A frequency lost with the mass in place (a negative stiffness on the
+// records: f = π/50·√(−4e6/150) is not a number) is no mass fault: no span is
+// named, and the floor still cannot pass on its other span's 10.26 Hz,
+// whichever of the two spans lost it.
+TEST_F(VibrationEnTest, AFrequencyLostWithTheMassInPlaceFailsNamingNoMass) {
+  for (int lost : {1, 2}) {
+    SCOPED_TRACE(lost);
+    Spans({5000, 5000}, 4e12f, 1.0f, 0.5f);
+    BeamModel.BendingStiffness[static_cast<std::size_t>(lost)] = -4e12f;
+    CheckVibrationEn();
+    ShowVibrationRow();
+    const auto& r = VibrationResults;
+    EXPECT_EQ(r.Mass[static_cast<std::size_t>(lost)], 150.0f);
+    EXPECT_TRUE(std::isnan(r.Frequency[static_cast<std::size_t>(lost)]));
+    EXPECT_EQ(r.SpanWithoutFrequency, 0);
+    EXPECT_TRUE(std::isnan(r.MinFrequency));
+    EXPECT_EQ(r.Verdict, kVibrationFailed);
+    EXPECT_EQ(StatusText(), "Schwingungsnachweis nach EN 1995-1-1 nicht möglich (min f = ? Hz < 8 Hz)");
+    EXPECT_TRUE(platform::IsShown(kMainWindow, kVibrationFailMark));
   }
 }
 

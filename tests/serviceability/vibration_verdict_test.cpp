@@ -64,6 +64,7 @@ TEST_F(VibrationVerdictTest, TextsOfTheRows) {
       {EnVerdictRow::FrequencyTooLow, kNaN, 5, m[1131] + "5" + m[1132]},
       // Not finite without such a span: a question mark, still failing.
       {EnVerdictRow::FrequencyTooLow, kInf, 0, m[436] + "?" + m[437]},
+      {EnVerdictRow::FrequencyTooLow, kNaN, 0, m[436] + "?" + m[437]},
       {EnVerdictRow::Met, 10.257f, 0, m[432] + "10.26" + m[1106]},
       {EnVerdictRow::StiffnessFails, 10.0f, 0, m[433]},
       {EnVerdictRow::VelocityFails, 10.0f, 0, m[434]},

@@ -99,7 +99,7 @@ void NormaliseAbsorberFields() {
   }
 }
 
-int ShowFillKindCombo() {
+int EnableFillKindComboByDetailMode() {
   const int window = EditorWindow();
   if (EditorOn(kBoardDetailCheck)) {
     platform::Enable(window, kFillKindCombo, true);
@@ -126,13 +126,13 @@ void ResetFillAreaInputs(bool fill) {
 void HandleFillKindCombo() {
   CrossSectionModelRecord& m = CrossSectionModel;
   if (!EditorOn(kBoardDetailCheck)) m.FillKind = 0;
-  const int item = ShowFillKindCombo();
+  const int item = EnableFillKindComboByDetailMode();
   if (item >= 0 && item <= 2) m.FillKind = std::uint8_t(item);
   m.FillArea = 0;
   ResetFillAreaInputs(m.FillKind != 0);
 }
 
-void FormatFillAreaField() {
+void EmptyOrEnableAndFormatFillAreaField() {
   const int window = EditorWindow();
   if (platform::GetState(window, kFillKindCombo) > 0) {
     const bool automatic = EditorOn(kAutoFillAreaCheck);
@@ -149,7 +149,7 @@ void FormatFillAreaField() {
 void HandleFillAreaInput() {
   CrossSectionModelRecord& m = CrossSectionModel;
   const int window = EditorWindow();
-  FormatFillAreaField();
+  EmptyOrEnableAndFormatFillAreaField();
   m.FillKind = std::uint8_t(std::max(platform::GetState(window, kFillKindCombo), 0));
   m.FillArea = FillAreaOfInputs(m.FillKind, EditorOn(kAutoFillAreaCheck),
                                 platform::DecimalValue(platform::GetText(window, kFillAreaField)));

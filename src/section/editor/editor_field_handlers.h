@@ -17,13 +17,14 @@ void NormaliseAbsorberFields();
 void HandleFillKindCombo();
 // Fill area in cm² from its field, written with two decimals.
 void HandleFillAreaInput();
-// The form's parts of the two: the fill-kind combo by the board-detail mode,
-// giving its item; the automatic-area check and the area field as a new fill
-// kind leaves them, with or without fill; the area field enabled by the
-// automatic-area check and written with two decimals.
-int ShowFillKindCombo();
+// The form's parts of the two: the fill-kind combo enabled in board-detail
+// mode (else set to no fill and disabled), giving its item; the
+// automatic-area check and the area field as a new fill kind leaves them,
+// with or without fill; the area field enabled by the automatic-area check
+// (emptied while it is on) and written with two decimals.
+int EnableFillKindComboByDetailMode();
 void ResetFillAreaInputs(bool fill);
-void FormatFillAreaField();
+void EmptyOrEnableAndFormatFillAreaField();
 // Extra dead load in kg/m from its field, written with two decimals.
 void ReadExtraDeadLoadField();
 // Every number field that exists right-aligned in 14 characters.

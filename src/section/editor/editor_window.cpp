@@ -132,7 +132,7 @@ void ShowNoFillInputs() {
   platform::SetState(window, kFillKindCombo, 0);
   platform::SetText(window, kFillAreaField, "");
   platform::SetState(window, kAutoFillAreaCheck, 0);
-  ShowFillKindCombo();
+  EnableFillKindComboByDetailMode();
   ResetFillAreaInputs(false);
 }
 

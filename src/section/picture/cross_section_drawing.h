@@ -13,7 +13,11 @@ struct CrossSectionDrawingRecord {
   float Height = 0;  // px
   platform::ImageHandle SectionImageHandle = platform::kNoImage;
   platform::ImageHandle EditorImageHandle = platform::kNoImage;
-  std::int32_t TotalHeight = 0;  // mm, drawn total height of the loaded section
+  // The picture's own, set and read only while it draws: the total height
+  // written beside it (mm) and the glulam name written on it. They describe
+  // the last picture drawn, which need not be the loaded section's: nothing
+  // outside the picture may read them.
+  std::int32_t TotalHeight = 0;
   std::string GlulamMaterialText;
   // Layers (0 = none) whose cross boards are dimensioned above and below the
   // longitudinal strip.
