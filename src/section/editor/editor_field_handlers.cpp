@@ -132,7 +132,7 @@ void HandleFillKindCombo() {
   ResetFillAreaInputs(m.FillKind != 0);
 }
 
-void EmptyOrEnableAndFormatFillAreaField() {
+void RefreshFillAreaField() {
   const int window = EditorWindow();
   if (platform::GetState(window, kFillKindCombo) > 0) {
     const bool automatic = EditorOn(kAutoFillAreaCheck);
@@ -149,7 +149,7 @@ void EmptyOrEnableAndFormatFillAreaField() {
 void HandleFillAreaInput() {
   CrossSectionModelRecord& m = CrossSectionModel;
   const int window = EditorWindow();
-  EmptyOrEnableAndFormatFillAreaField();
+  RefreshFillAreaField();
   m.FillKind = std::uint8_t(std::max(platform::GetState(window, kFillKindCombo), 0));
   m.FillArea = FillAreaOfInputs(m.FillKind, EditorOn(kAutoFillAreaCheck),
                                 platform::DecimalValue(platform::GetText(window, kFillAreaField)));

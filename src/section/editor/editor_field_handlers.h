@@ -24,7 +24,7 @@ void HandleFillAreaInput();
 // (emptied while it is on) and written with two decimals.
 int EnableFillKindComboByDetailMode();
 void ResetFillAreaInputs(bool fill);
-void EmptyOrEnableAndFormatFillAreaField();
+void RefreshFillAreaField();
 // Extra dead load in kg/m from its field, written with two decimals.
 void ReadExtraDeadLoadField();
 // Every number field that exists right-aligned in 14 characters.

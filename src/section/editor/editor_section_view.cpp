@@ -113,7 +113,7 @@ void ShowFill(const CrossSectionRecord& r) {
   SetState(kFillKindCombo, r.FillKind);
   SetState(kAutoFillAreaCheck, r.AutoFillArea);
   SetText(kFillAreaField, platform::FormatFixed(r.FillArea, 2));
-  EmptyOrEnableAndFormatFillAreaField();
+  RefreshFillAreaField();
 }
 
 void ShowCrossBoards(const CrossSectionRecord& r, const CrossSectionModelRecord& s) {
