@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "report/report_drawing.h"
@@ -75,13 +76,24 @@ struct TextPart {
   double x = 0;
 };
 
+// Where the last letter of a text ends, cm, and where it would end had no
+// index moved anything.
+struct InkEnd {
+  double at = 0;
+  double unmoved = 0;
+};
+
 // A text laid out: its parts, where its indices stand (in the order given),
-// the right end of its indices and of all of it.
+// the right end of its indices and of all of it, where all of it would end
+// had no index moved anything, and the end of its last letter (none for a
+// text of blanks).
 struct LaidOutText {
   std::vector<TextPart> parts;
   std::vector<double> indexX;
   double indexEnd = kNoIndex;
   double end = 0;
+  double unmovedEnd = 0;
+  std::optional<InkEnd> ink;
 };
 
 std::vector<LaidOutText> LayOutLine(const std::vector<FormulaText>& texts, double origin);
@@ -91,15 +103,26 @@ double IndexWidth(const TextIndex& index) {
   return index.pieces.empty() ? ReportTextWidth(index.font, index.text) : LineEnd(LayOutLine(index.pieces, 0));
 }
 
-// What a line holds before the text laid out next.
+// What a line holds before the text laid out next: its right end, that of
+// its indices and the ends of its texts, drawn and unmoved.
 struct LineSoFar {
-  bool empty = true;
   double end = 0;
+  double unmovedEnd = 0;
   double indexEnd = kNoIndex;
+  std::vector<InkEnd> inks;
 };
 
+// The least room a text at its own x keeps after the last letter of a text
+// before it: the room it had before any index moved anything, so that it
+// moves along with a text an index moved; no more than a blank, so that a
+// column further right stays put until a moved text comes that close; and
+// no less than an index keeps, so that no two texts run into each other.
+double RoomAfter(const InkEnd& ink, double firstLetter, double blank) {
+  return std::max(kIndexClearance, std::min(firstLetter - ink.unmoved, blank));
+}
+
 // The text after `line`: at its x, or the room after the line for a text
-// that follows it, and then clear of the indices before it. Each run of
+// that follows it, and then clear of what stands before it. Each run of
 // blanks after a letter with indices keeps the least room after the widest
 // of them.
 LaidOutText LayOut(const FormulaText& text, double origin, const LineSoFar& line) {
@@ -107,30 +130,45 @@ LaidOutText LayOut(const FormulaText& text, double origin, const LineSoFar& line
   std::vector<std::size_t> order(text.indices.size());
   for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
   const auto letters = [&text, &s](std::size_t k) { return std::min(text.indices[k].after, s.size()); };
-  std::stable_sort(order.begin(), order.end(),
-                   [&letters](std::size_t a, std::size_t b) { return letters(a) < letters(b); });
+  // By letter, the indices of one letter in the order given (std::sort with
+  // the tie broken by the order: libstdc++'s stable_sort trips clang's
+  // deprecation warning).
+  std::sort(order.begin(), order.end(), [&letters](std::size_t a, std::size_t b) {
+    return letters(a) != letters(b) ? letters(a) < letters(b) : a < b;
+  });
 
-  std::vector<std::size_t> counts = {0, NextNonBlank(s, 0), s.size()};
+  const std::size_t first = NextNonBlank(s, 0);
+  const std::size_t ink = s.find_last_not_of(' ') + 1;  // 0 for a text of blanks
+  std::vector<std::size_t> counts = {0, first, ink, s.size()};
   for (std::size_t k : order) {
     counts.push_back(letters(k));
     counts.push_back(NextNonBlank(s, letters(k)));
   }
   const LeadingWidths widths(text.font, s, std::move(counts));
 
-  double x = text.follows ? line.end + text.x : origin + text.x;
-  if (!line.empty) x = std::max(x, line.indexEnd + kIndexClearance - widths.Of(NextNonBlank(s, 0)));
+  const double unmovedX = (text.follows ? line.unmovedEnd : origin) + text.x;
+  double x = text.follows ? line.end + text.x : unmovedX;
+  x = std::max(x, line.indexEnd + kIndexClearance - widths.Of(first));
+  if (!text.follows && first < s.size() && !line.inks.empty()) {
+    const double blank = ReportTextWidth(text.font, " ");
+    for (const InkEnd& before : line.inks)
+      x = std::max(x, before.at + RoomAfter(before, unmovedX + widths.Of(first), blank) - widths.Of(first));
+  }
 
   std::vector<TextCut> cuts = {{0, 0.0}};
   LaidOutText laid;
   laid.indexX.resize(order.size());
+  laid.unmovedEnd = unmovedX + widths.Of(s.size());
   for (std::size_t k = 0; k < order.size();) {
     const std::size_t after = letters(order[k]);
     const double letterEnd = x + ShiftAt(cuts, after) + widths.Of(after);
     double indexEnd = letterEnd;
     for (; k < order.size() && letters(order[k]) == after; ++k) {
       const TextIndex& index = text.indices[order[k]];
+      const double width = IndexWidth(index);
       laid.indexX[order[k]] = letterEnd + kIndexGap;
-      indexEnd = std::max(indexEnd, laid.indexX[order[k]] + IndexWidth(index));
+      indexEnd = std::max(indexEnd, laid.indexX[order[k]] + width);
+      laid.unmovedEnd = std::max(laid.unmovedEnd, unmovedX + widths.Of(after) + kIndexGap + width);
     }
     laid.indexEnd = std::max(laid.indexEnd, indexEnd);
     const std::size_t next = NextNonBlank(s, after);
@@ -140,6 +178,7 @@ LaidOutText LayOut(const FormulaText& text, double origin, const LineSoFar& line
     if (indexEnd + kIndexClearance > nextX) cuts.push_back({next, shift + indexEnd + kIndexClearance - nextX});
   }
   for (const TextCut& cut : cuts) laid.parts.push_back({cut.at, x + cut.shift + widths.Of(cut.at)});
+  if (ink > 0) laid.ink = InkEnd{x + ShiftAt(cuts, ink - 1) + widths.Of(ink), unmovedX + widths.Of(ink)};
   laid.end = std::max(laid.indexEnd, x + cuts.back().shift + widths.Of(s.size()));
   return laid;
 }
@@ -148,11 +187,14 @@ LaidOutText LayOut(const FormulaText& text, double origin, const LineSoFar& line
 std::vector<LaidOutText> LayOutLine(const std::vector<FormulaText>& texts, double origin) {
   std::vector<LaidOutText> laid;
   LineSoFar line;
+  line.end = line.unmovedEnd = origin;
   for (const FormulaText& text : texts) {
     laid.push_back(LayOut(text, origin, line));
-    line.empty = false;
-    line.end = std::max(line.end, laid.back().end);
-    line.indexEnd = std::max(line.indexEnd, laid.back().indexEnd);
+    const LaidOutText& last = laid.back();
+    line.end = std::max(line.end, last.end);
+    line.unmovedEnd = std::max(line.unmovedEnd, last.unmovedEnd);
+    line.indexEnd = std::max(line.indexEnd, last.indexEnd);
+    if (last.ink) line.inks.push_back(*last.ink);
   }
   return laid;
 }

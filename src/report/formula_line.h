@@ -2,9 +2,18 @@
 // short and the long report: base texts in their own fonts (Normal, Heading,
 // Small; Greek letters in the Symbol fonts), with blank runs left in them for
 // their indices and exponents, which are separate texts in the Index fonts.
-// An index stands kIndexGap after its measured letter and at least
-// kIndexClearance clear of what follows it: what follows moves right only
-// as far as that takes, and the rest of the line with it.
+// An index stands kIndexGap after its measured letter, and the text after
+// it at least kIndexClearance clear of it: the text breaks at its next
+// letter, which moves right only as far as that takes, and the rest of the
+// text with it. A later text keeps clear of all that stands before it: one
+// that follows the line stands its room after the line's right end (after
+// the line's start when nothing stands before it); one at its own x stays
+// there unless its first letter would come closer than kIndexClearance to
+// an index before it, or closer to the last letter of a text before it
+// than it stood with nothing moved (counting at most a blank's width, at
+// least kIndexClearance): then it moves right just that far. So a text
+// close behind a moved one moves along with it, and a column further right
+// stays put until a moved text comes within a blank of it.
 #pragma once
 
 #include <cstddef>
@@ -24,7 +33,7 @@ struct TextIndex;
 
 // A base text of a formula line at x cm with its indices. A text that
 // follows the line stands `x` cm after the right end of what is drawn
-// before it instead.
+// before it instead (after the line's start when nothing is).
 struct FormulaText {
   platform::FontHandle font = 0;
   double x = 0;
@@ -58,8 +67,9 @@ FormulaText TextAfterLine(platform::FontHandle font, double room, std::string te
 // base texts, then the indices. A text stays whole at its x unless an index
 // before it would come closer than kIndexClearance to what follows the
 // index (the widest of the indices of one letter): then what follows moves
-// right just that far, and the rest of the line with it. The right end of
-// the line, cm.
+// right just that far, and the rest of the text with it; later texts keep
+// clear of it as the comment at the top says. The right end of the line,
+// cm.
 double DrawFormulaTexts(double y, const std::vector<FormulaText>& texts);
 // One such text.
 double DrawIndexedText(platform::FontHandle font, double x, double y, const std::string& text,

@@ -29,14 +29,12 @@ constexpr int kRightCantileverRow = 700;
 constexpr int kFooterPrintRow = 709;
 constexpr int kFooterPreviewRow = 710;
 
-// The note's text before and after the surcharge, and the row measured to
-// place the exponent of kN/m².
+// The note's text before and after the surcharge.
 struct PartitionNote {
   int option;
-  int before, after, measured;
+  int before, after;
 };
-constexpr PartitionNote kPartitionNotes[] = {{kPartitionLightOption, 701, 702, 703},
-                                             {kPartitionHeavyOption, 704, 705, 706}};
+constexpr PartitionNote kPartitionNotes[] = {{kPartitionLightOption, 701, 702}, {kPartitionHeavyOption, 704, 705}};
 
 // Up to this altitude (m) the snow acts for a short time under DIN.
 constexpr long kSnowAltitudeLimit = 1000;
@@ -97,10 +95,11 @@ void DrawPartitionNote(const PartitionNote& note) {
   AdvanceLines(1);
   const ReportFontsRecord& fonts = ReportState.Fonts;
   const std::string load = ShownNumber(AreaLoadOfLine(LoadInput.PartitionLoad), 2);
-  const std::string text = TextTables.Message[note.before] + load + TextTables.Message[note.after];
-  // The exponent stands in the blanks after "kN/m", after the leading words
-  // of the text measured in every language.
-  const std::size_t beforeExponent = (TextTables.Message[note.measured] + load + " kN/m").size();
+  const std::string before = TextTables.Message[note.before] + load;
+  const std::string text = before + TextTables.Message[note.after];
+  // The exponent stands in the blanks after "kN/m", which every language's
+  // text after the surcharge begins with.
+  const std::size_t beforeExponent = (before + " kN/m").size();
   DrawIndexedText(fonts.Small, 4.5, ReportState.CursorY, text, {Exponent("2", beforeExponent)});
 }
 

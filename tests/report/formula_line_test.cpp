@@ -1,6 +1,6 @@
 // Formula lines: every index at its measured letter plus the rule's gap, at
 // the line's y plus its own offset; a text after an index that would touch
-// it moves right just far enough, and the rest of the line with it.
+// it moves right just far enough, and what stands behind it keeps clear.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,6 +155,65 @@ const LineCase kLineCases[] = {
        return std::vector<std::pair<std::string, double>>{
            {"< f", 2.0 + Width(Fonts().Symbol, "t") + kIndexGap + Width(Fonts().Index, "F,k") + kIndexClearance}};
      }},
+    // "B" stood 0.05 cm, less than a blank, after the text; the index's
+    // break moves the text's end right, and "B" with it.
+    {"TextCloseBehindAMovedTextMovesWithIt",
+     [] {
+       return std::vector<FormulaText>{{Fonts().Normal, 2.0, "E  = 1 N/mm", {{Fonts().Index, "0,mean", 1}}},
+                                       {Fonts().Normal, 2.0 + Width(Fonts().Normal, "E  = 1 N/mm") + 0.05, "B", {}}};
+     },
+     [] {
+       const double rest = 2.0 + Width(Fonts().Normal, "E") + kIndexGap + Width(Fonts().Index, "0,mean") +
+                           kIndexClearance;
+       return std::vector<std::pair<std::string, double>>{{"= 1 N/mm", rest},
+                                                          {"B", rest + Width(Fonts().Normal, "= 1 N/mm") + 0.05}};
+     }},
+    // "B" stood 0.3 cm after it: it moves only to keep a blank's room after
+    // the moved end; "C" further right stays at its x.
+    {"TextFurtherBehindKeepsABlankFromTheMovedText",
+     [] {
+       const double end = 2.0 + Width(Fonts().Normal, "E  = 1 N/mm");
+       return std::vector<FormulaText>{{Fonts().Normal, 2.0, "E  = 1 N/mm", {{Fonts().Index, "0,mean", 1}}},
+                                       {Fonts().Normal, end + 0.3, "B", {}},
+                                       {Fonts().Normal, 6.0, "C", {}}};
+     },
+     [] {
+       const double movedEnd = 2.0 + Width(Fonts().Normal, "E") + kIndexGap + Width(Fonts().Index, "0,mean") +
+                               kIndexClearance + Width(Fonts().Normal, "= 1 N/mm");
+       return std::vector<std::pair<std::string, double>>{{"B", movedEnd + Width(Fonts().Normal, " ")},
+                                                          {"C", 6.0}};
+     }},
+    // "< f" moves clear of the index before it; "E" behind it goes along,
+    // and so does the text that follows the line, and "B" behind that.
+    {"TextsBehindAMovedTextOfItsOwnGoAlong",
+     [] {
+       const double e = 2.1 + Width(Fonts().Normal, "< f") + 0.05;
+       const double n = e + Width(Fonts().Normal, "E");
+       return std::vector<FormulaText>{{Fonts().Symbol, 2.0, "t", {{Fonts().Index, "F,k", 1}}},
+                                       {Fonts().Normal, 2.1, "< f", {}},
+                                       {Fonts().Normal, e, "E", {}},
+                                       TextAfterLine(Fonts().Normal, 0, " N"),
+                                       {Fonts().Normal, n + Width(Fonts().Normal, " N") + 0.05, "B", {}}};
+     },
+     [] {
+       const double lessThan =
+           2.0 + Width(Fonts().Symbol, "t") + kIndexGap + Width(Fonts().Index, "F,k") + kIndexClearance;
+       const double e = lessThan + Width(Fonts().Normal, "< f") + 0.05;
+       const double n = e + Width(Fonts().Normal, "E");
+       return std::vector<std::pair<std::string, double>>{
+           {"< f", lessThan}, {"E", e}, {" N", n}, {"B", n + Width(Fonts().Normal, " N") + 0.05}};
+     }},
+    // A text of its own that would run into the text before it stands the
+    // least room after its last letter, as after an index.
+    {"OverlappingTextStandsClearOfTheTextBeforeIt",
+     [] {
+       return std::vector<FormulaText>{{Fonts().Normal, 2.0, "AB  ", {}},
+                                       {Fonts().Normal, 2.0 + Width(Fonts().Normal, "A"), "C", {}}};
+     },
+     [] {
+       return std::vector<std::pair<std::string, double>>{
+           {"C", 2.0 + Width(Fonts().Normal, "AB") + kIndexClearance}};
+     }},
     // A text that follows the line stands its room after the index that
     // ends it; the next one right after it, and its index by the rule.
     {"TextsFollowTheLine",
@@ -193,6 +252,20 @@ const LineCase kLineCases[] = {
                                                           {"z", zeta},
                                                           {" - 1)", rest},
                                                           {")", rest + Width(f.Index, " - 1)") + kIndexClearance}};
+     }},
+    // An index in pieces whose first piece follows the line stands where
+    // the index does, not at the page's edge.
+    {"IndexInPiecesThatStartsFollowingTheLine",
+     [] {
+       const ReportFontsRecord& f = Fonts();
+       return std::vector<FormulaText>{
+           {f.Normal, 2.0, "b  )", {IndexInPieces({TextAfterLine(f.Index, 0.1, "x")}, 1, -0.15)}}};
+     },
+     [] {
+       const double x = 2.0 + Width(Fonts().Normal, "b") + kIndexGap + 0.1;
+       return std::vector<std::pair<std::string, double>>{
+           {"x", x},
+           {")", std::max(2.0 + Width(Fonts().Normal, "b  "), x + Width(Fonts().Index, "x") + kIndexClearance)}};
      }},
 };
 

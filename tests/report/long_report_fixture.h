@@ -122,26 +122,18 @@ class LongReportTest : public ::testing::Test {
       }
     ADD_FAILURE() << '"' << text << "\" not at (" << x << ", " << y << "); drawn at:" << seen;
   }
-  // Pixel x of an index or exponent after `before` (measured in `font`) of a
-  // base text at x cm, with the usual 0.05 cm gap.
-  static int IndexX(double x, platform::FontHandle font, const std::string& before) {
-    return int(std::nearbyint((x + 0.05 + platform::TextWidthIn(font, before) / 100.0) * 100));
-  }
-  // Pixel x of an index after the first `letters` characters of the formula
-  // text that begins at `order` in AllTexts(), as the rule places it: the
-  // usual gap after its letter, measured (in `font`) where the letter is
-  // drawn, in the piece of the text that holds it. -1 when the text is
-  // shorter.
-  static int IndexAfterLetter(int order, std::size_t letters, platform::FontHandle font) {
-    std::vector<const RecordedText*> all;
-    for (const RecordedPage& page : Pages())
-      for (const RecordedText& shown : page.texts) all.push_back(&shown);
-    if (order < 0 || order >= int(all.size())) return -1;
-    const RecordedText& first = *all[std::size_t(order)];
+  // Pixel x of an index or exponent after the first `letters` characters of
+  // the formula text `text` (found where it begins), as the rule places it:
+  // the usual gap after its letter, measured (in `font`) where the letter is
+  // drawn, in the piece of the text that holds it. -1 when the text is not
+  // found or is shorter.
+  static int IndexAfterLetter(const Found& text, std::size_t letters, platform::FontHandle font) {
+    if (text.text == nullptr) return -1;
+    const std::vector<RecordedText>& texts = Pages()[std::size_t(text.page)].texts;
     std::size_t before = 0;
-    for (std::size_t i = std::size_t(order);
-         i < all.size() && all[i]->y == first.y && all[i]->pixelHeight == first.pixelHeight; ++i) {
-      const RecordedText& piece = *all[i];
+    for (std::size_t i = std::size_t(text.text - texts.data());
+         i < texts.size() && texts[i].y == text.text->y && texts[i].pixelHeight == text.text->pixelHeight; ++i) {
+      const RecordedText& piece = texts[i];
       if (letters <= before + piece.text.size())
         return int(std::nearbyint(piece.x + 0.05 * 100 +
                                   platform::TextWidthIn(font, piece.text.substr(0, letters - before))));

@@ -131,7 +131,7 @@ TEST_F(LayerTable, WeightsSplitTheTimberFromTheExtraLoad) {
   ExpectAt("g = 12.25 kg/m", 1600, 1510, 1);
   ExpectAt("g = 62.50 kg/m", 1600, 1570, 1);
   ExpectAt("Gesamtgewicht", 450, 1570, 1);
-  ExpectAt("3", IndexX(4.5, ReportState.Fonts.Normal, timber), 1440, 1);
+  ExpectAt("3", IndexAfterLetter(Find(timber, 1), timber.size(), ReportState.Fonts.Normal), 1440, 1);
   ExpectAt("Berechnung der Tragfähigkeits- und Steifigkeitskennwerte:", 200, 1650, 1);
 }
 
@@ -171,7 +171,9 @@ TEST_F(LayerTable, TopFingerJointOfATwentyMillimetreLayer) {
   // "KZ,o" is wider than the blanks left for it: what follows moves right.
   ExpectAt("d = 20.0mm -> f     ", 450, 1830, 1);
   EXPECT_TRUE(DrawnAlongALine("d = 20.0mm -> f     = (1-6/d) = 0.700"));
-  ExpectAt("KZ,o", IndexX(4.5, ReportState.Fonts.Normal, "d = 20.0mm -> f"), 1850, 1);
+  ExpectAt("KZ,o", IndexAfterLetter(Find("d = 20.0mm -> f     ", 1), std::string("d = 20.0mm -> f").size(),
+                                    ReportState.Fonts.Normal),
+           1850, 1);
   EXPECT_EQ(Find("ANMERKUNG: Universalkeilzinkenverbindung unten.").text, nullptr);
 }
 

@@ -87,11 +87,13 @@ TEST_F(SeveralParts, AHeadPastTheBreakLineStartsTheNextPageWithItsGeometry) {
   ExpectAt("Die Nummerierung der Querschnittsteile erfolgt von UNTEN nach OBEN.", 450, 380, 2);
   ExpectAt("Höhe vom Teilquerschnitt 1:", 450, 600, 2);
   ExpectAt("h      = 40.0 mm", 1500, 600, 2);
-  ExpectAt("TQ,1", IndexX(15.0, ReportState.Fonts.Normal, "h"), 620, 2);
+  ExpectAt("TQ,1", IndexAfterLetter(Find("h      = 40.0 mm", 2), 1, ReportState.Fonts.Normal), 620, 2);
   ExpectAt("A      = 25000 mm", 1500, 660, 2);
   ExpectAt("E          = 11000 N/mm", 1500, 720, 2);
-  ExpectAt("0,mean,1", IndexX(15.0, ReportState.Fonts.Normal, "E"), 740, 2);
-  ExpectAt("2", IndexX(15.0, ReportState.Fonts.Normal, "E          = 11000 N/mm"), 710, 2);
+  const Found modulus = Find("E          = 11000 N/mm", 2);
+  ExpectAt("0,mean,1", IndexAfterLetter(modulus, 1, ReportState.Fonts.Normal), 740, 2);
+  ExpectAt("2", IndexAfterLetter(modulus, std::string("E          = 11000 N/mm").size(), ReportState.Fonts.Normal), 710,
+           2);
   // The γ line of part 1 from x 4.8 cm, its text moved right only where an
   // index needs the room; "ef" and "2" stand over each other after the l.
   const std::string gammaText = "  = 1 / (1 + pi  * E         * A     / (K  * l    )) = 0.125";
@@ -114,10 +116,8 @@ TEST_F(SeveralParts, AHeadPastTheBreakLineStartsTheNextPageWithItsGeometry) {
   EXPECT_EQ(ef.text->y, y + 20);
   // After its letter where the pieces before it put the letter; the pixel
   // rounding of a piece's x may take one.
-  EXPECT_NEAR(ef.text->x,
-              IndexAfterLetter(gammaOrder, std::string("  = 1 / (1 + pi  * E         * A     / (K  * l").size(),
-                               ReportState.Fonts.Normal),
-              1);
+  const std::size_t beforeEf = std::string("  = 1 / (1 + pi  * E         * A     / (K  * l").size();
+  EXPECT_NEAR(ef.text->x, IndexAfterLetter(AtOrder(gammaOrder), beforeEf, ReportState.Fonts.Normal), 1);
   ExpectAt("2", ef.text->x, y - 10);
   EXPECT_EQ(Count("I    = 3333333 mm"), 3);
   EXPECT_EQ(Find("g").text->face, "Symbol");
@@ -138,7 +138,12 @@ TEST_F(SeveralParts, StressesFromTheTopPartDownOrTurnedOver) {
   // Part 2's normal stress of 0 counts as tension; part 3's is compression.
   const Found zero = Find("    = 0.000 * 10   * M     N/mm");
   ASSERT_NE(zero.text, nullptr);
-  ExpectAt("t,0,k", IndexX(13.7, ReportState.Fonts.Symbol, "s"), zero.text->y + 20, zero.page);
+  const Found sigma = AtOrder(OrderOf(zero.text->text) - 1);
+  ASSERT_NE(sigma.text, nullptr);
+  EXPECT_EQ(sigma.text->text, "s");
+  EXPECT_EQ(sigma.text->x, 1370);
+  EXPECT_EQ(sigma.text->y, zero.text->y);
+  ExpectAt("t,0,k", IndexAfterLetter(sigma, 1, ReportState.Fonts.Symbol), zero.text->y + 20, zero.page);
   EXPECT_EQ(After("Normalspannung im Querschnitt 3", 3), "c,0,k");
 
   CrossSectionProperties.FlippedByColumn[1] = 1;
@@ -203,8 +208,7 @@ TEST_F(SeveralParts, BendingResistancesPerPartAndTheGoverningValues) {
   EXPECT_EQ(LineOf(line).front(), "Am oberen Rand: ");
   const Found kz = SubscriptOf(line, "KZ,o");
   ASSERT_NE(kz.text, nullptr);
-  EXPECT_NEAR(kz.text->x, IndexAfterLetter(factorLine, std::string("   < f    * f").size(), ReportState.Fonts.Normal),
-              1);
+  EXPECT_NEAR(kz.text->x, IndexAfterLetter(line, std::string("   < f    * f").size(), ReportState.Fonts.Normal), 1);
   EXPECT_GE(OrderOf("2", factorLine), 0);
   // The governing line in the Heading font, its index measured in it.
   const Found label = Find("maßgebender Wert");
@@ -213,7 +217,11 @@ TEST_F(SeveralParts, BendingResistancesPerPartAndTheGoverningValues) {
   const std::vector<std::string> governingLine = LineOf(label);
   // Underlined before and after its index, not under it.
   EXPECT_EQ(governingLine, (std::vector<std::string>{"maßgebender Wert", "-> +M", " = 7.00 kNm"}));
-  ExpectAt("Rk", IndexX(16.0, ReportState.Fonts.Heading, "-> +M"), label.text->y + 20, label.page);
+  const Found governing = AtOrder(OrderOf("maßgebender Wert") + 1);
+  ASSERT_NE(governing.text, nullptr);
+  EXPECT_EQ(governing.text->text, "-> +M");
+  EXPECT_EQ(governing.text->x, 1600);
+  ExpectAt("Rk", IndexAfterLetter(governing, 5, ReportState.Fonts.Heading), label.text->y + 20, label.page);
   EXPECT_TRUE(Find(" = 7.00 kNm").text->underline);
   EXPECT_FALSE(Find("Rk").text->underline);
   EXPECT_EQ(Count("maßgebender Wert"), 3);

@@ -109,13 +109,14 @@ TEST_F(SpanSlots, OnePartSlotPrintsTheWholeSectionAndItsResistances) {
 
   // The lines from 20.1 cm: h, A, E, then I, a and EI.
   ExpectAt("h    = 160.0 mm", 1500, 2010);
-  ExpectAt("GQ", IndexX(15.0, ReportState.Fonts.Normal, "h"), 2030);
+  ExpectAt("GQ", IndexAfterLetter(Find("h    = 160.0 mm"), 1, ReportState.Fonts.Normal), 2030);
   ExpectAt("A    = 100000 mm", 1500, 2070);
   ExpectAt("E        = 11000 N/mm", 1500, 2130);
   ExpectAt("I  = 200000000 mm", 1500, 2210);
   ExpectAt("a = 80.0 mm", 1500, 2270);
-  ExpectAt("EI     = 2200.00 kNm", 1500, 2350);
-  ExpectAt("2", IndexX(15.0, ReportState.Fonts.Normal, "EI     = 2200.00 kNm"), 2340);
+  const std::string stiffness = "EI     = 2200.00 kNm";
+  ExpectAt(stiffness, 1500, 2350);
+  ExpectAt("2", IndexAfterLetter(Find(stiffness), stiffness.size(), ReportState.Fonts.Normal), 2340);
   // Edge stresses per kNm: -250 / 100 and 200 / 100.
   EXPECT_NE(Find("  = -2.500 * 10   * M     N/mm").text, nullptr);
   EXPECT_NE(Find("  = 2.000 * 10   * M     N/mm").text, nullptr);
@@ -174,8 +175,8 @@ TEST_F(SpanSlots, OnePartFingerJointsAndBlockJoint) {
   while (inequality >= 0 && inequality < int(texts.size()) &&
          texts[std::size_t(inequality)].rfind("   < f", 0) != 0)
     ++inequality;
-  EXPECT_NEAR(kz.text->x, IndexAfterLetter(inequality, std::string("   < f    * f").size(), ReportState.Fonts.Normal),
-              1);
+  EXPECT_NEAR(kz.text->x,
+              IndexAfterLetter(AtOrder(inequality), std::string("   < f    * f").size(), ReportState.Fonts.Normal), 1);
   EXPECT_TRUE(DrawnAlongALine("   < f    * f     = 24.0 * 0.800 = 19.2 N/mm"));
   EXPECT_NE(Find("-> -M   = -7.68 kNm").text, nullptr);
   EXPECT_EQ(LinesWith("   < f    = 24.0 N/mm"), 2);

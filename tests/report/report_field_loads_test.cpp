@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalogue/current_element.h"
@@ -100,21 +101,48 @@ TEST_F(FieldLoads, PartitionSurchargeAloneHasNoDurationWord) {
   ExpectText(page, TextTables.Message[704] + "1.20" + TextTables.Message[705], 450, 700, kSmallHeight);
 }
 
-class PartitionExponent : public FieldLoads, public ::testing::WithParamInterface<int> {};
+// A partition note: its option and the rows before and after the surcharge.
+struct PartitionNoteCase {
+  const char* name;
+  int option;
+  int before, after;
+};
+
+class PartitionExponent : public FieldLoads,
+                          public ::testing::WithParamInterface<std::tuple<int, PartitionNoteCase>> {};
 
 TEST_P(PartitionExponent, StandsRightAfterKNPerMetreInEveryLanguage) {
-  TextTables.Language = GetParam();
-  CopyLanguageColumn(GetParam());
+  const auto& [language, note] = GetParam();
+  TextTables.Language = language;
+  CopyLanguageColumn(language);
+  LoadInput.PartitionLoad = 0.5f;  // 0.80 kN/m²
+  SetOn(note.option, true);
+  const std::string before = TextTables.Message[note.before] + "0.80";
+  ASSERT_EQ(TextTables.Message[note.after].rfind(" kN/m  ", 0), 0u) << "the unit and the blanks for its exponent";
+  DrawFieldLoads();
+  ExpectText(Page1(), before + TextTables.Message[note.after], 450, 700, kSmallHeight);
+  ExpectText(Page1(), "2", Px(4.5 + Width(ReportState.Fonts.Small, before + " kN/m") + kIndexGap), 700 - 10,
+             kIndexHeight);
+}
+INSTANTIATE_TEST_SUITE_P(
+    LanguagesAndNotes, PartitionExponent,
+    ::testing::Combine(::testing::Values(1, 2, 3, 4),
+                       ::testing::Values(PartitionNoteCase{"Light", kPartitionLightOption, 701, 702},
+                                         PartitionNoteCase{"Heavy", kPartitionHeavyOption, 704, 705})),
+    [](const auto& info) {
+      return std::string(std::get<1>(info.param).name) + "InLanguage" + std::to_string(std::get<0>(info.param));
+    });
+
+// The exponent is placed on the note as drawn: a reworded note moves it.
+TEST_F(FieldLoads, PartitionExponentFollowsTheNoteAsWorded) {
+  TextTables.Message[701] = "NOTE: partitions ";
   LoadInput.PartitionLoad = 0.5f;
   SetOn(kPartitionLightOption, true);
-  // The measured rows repeat the drawn ones.
-  EXPECT_EQ(TextTables.Message[703], TextTables.Message[701]);
-  EXPECT_EQ(TextTables.Message[706], TextTables.Message[704]);
-  const double afterUnit = 4.5 + Width(ReportState.Fonts.Small, TextTables.Message[701] + "0.80 kN/m");
   DrawFieldLoads();
-  ExpectText(Page1(), "2", Px(afterUnit + kIndexGap), 700 - 10, kIndexHeight);
+  ExpectText(Page1(), "NOTE: partitions 0.80" + TextTables.Message[702], 450, 700, kSmallHeight);
+  ExpectText(Page1(), "2", Px(4.5 + Width(ReportState.Fonts.Small, "NOTE: partitions 0.80 kN/m") + kIndexGap),
+             700 - 10, kIndexHeight);
 }
-INSTANTIATE_TEST_SUITE_P(Languages, PartitionExponent, ::testing::Values(1, 2, 3, 4));
 
 TEST_F(FieldLoads, SnowValueAndWordOnEveryLineInTheCurrentLanguage) {
   TextTables.Language = 2;
