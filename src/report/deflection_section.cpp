@@ -1,5 +1,7 @@
 #include "report/deflection_section.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -93,16 +95,39 @@ double DrawHeads(const DeflectionForm& form) {
   return DrawFormulaTexts(ReportState.CursorY, texts);
 }
 
+// l / w with 0 decimals. A deflection of more than twice the span would read
+// "L/0", a division by zero to the reader: that ratio gets one decimal, or,
+// below 0.05, the decimals down to its first digit other than 0.
+std::string RatioText(double ratio) {
+  const std::string whole = platform::FormatFixed(ratio, 0);
+  // An endless deflection leaves a ratio of 0 with no digit to show.
+  if (whole.find_first_not_of("-0") != std::string::npos || ratio == 0) return whole;
+  int decimals = 1;
+  if (platform::FormatFixed(ratio, 1).find_first_not_of("-0.") == std::string::npos)
+    while (std::fabs(ratio) * std::pow(10.0, decimals) < 1) ++decimals;
+  return platform::FormatFixed(ratio, decimals);
+}
+
 // A cell within ±0.1 mm stays empty; the ratio keeps the deflection's sign.
+// Each text is drawn on white cells, so nothing may start over a digit: a
+// value wider than the ratio's 0.8 cm moves the ratio to its end, where the
+// ratio's own leading blank parts them, and a cell that reaches the next
+// column's value moves that one a blank further right.
 void DrawElementLine(const DeflectionForm& form, int e) {
+  const platform::FontHandle font = ReportState.Fonts.Normal;
   const float y = ReportState.CursorY;
   DrawElementLabel(e, form.leftCantileverRow, form.rightCantileverRow);
+  double cellsEnd = 0;  // cm, the right end of the row's last cell
   for (int c = kFirstDeflectionCheck; c <= kLastDeflectionCheck; ++c) {
     const float w = ServiceabilityResults.ElementCheckW[c][e];
     if (!(w > kSmallestShownDeflection || w < -kSmallestShownDeflection)) continue;
-    const double ratio = double(StaticSystem.Length[e]) / double(w);
-    DrawReportText(kColumnX[c], y, platform::FormatFixed(w, 1));
-    DrawReportText(kColumnX[c] + kRatioShift, y, " (L/" + platform::FormatFixed(ratio, 0) + ")");
+    const std::string value = platform::FormatFixed(w, 1);
+    const std::string ratio = " (L/" + RatioText(double(StaticSystem.Length[e]) / double(w)) + ")";
+    const double x = std::max(kColumnX[c], cellsEnd + ReportTextWidth(font, " "));
+    const double ratioX = x + std::max(kRatioShift, ReportTextWidth(font, value));
+    DrawReportText(font, x, y, value);
+    DrawReportText(ratioX, y, ratio);
+    cellsEnd = ratioX + ReportTextWidth(font, ratio);
   }
 }
 

@@ -43,7 +43,7 @@ void DrawElementLine() {
   const ReportFontsRecord& fonts = ReportState.Fonts;
   const double y = ReportState.CursorY;
   if (IsOn(kOwnSectionCheck)) {
-    // The leading blanks' white cells cover the heading drawn before.
+    // On the heading's line, which it takes the place of.
     DrawReportText(fonts.Normal, 2.0, y, ServiceClassText());
   } else if (ReportState.FireClassIndex == 0) {
     DrawReportText(fonts.Normal, 4.0, y, ElementText() + "   " + ServiceClassText());
@@ -75,7 +75,12 @@ void DrawNormLine() {
 }  // namespace
 
 void DrawReportOpening() {
-  DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, TextTables.Message[kElementRow]);
+  // A section of one's own has no element to name: its service class stands
+  // alone on the heading's line. The heading is left out rather than covered
+  // by white cells, which neither reach its accents nor hide it from the
+  // page's text.
+  if (!IsOn(kOwnSectionCheck))
+    DrawReportText(ReportState.Fonts.Heading, 2.0, ReportState.CursorY, TextTables.Message[kElementRow]);
   DrawElementLine();
   AdvanceLines(1);
   DrawReportPicture(CrossSectionDrawing.SectionImageHandle, 2.0, ReportState.CursorY, kPictureWidth,

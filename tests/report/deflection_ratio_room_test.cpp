@@ -1,0 +1,226 @@
+// The deflection table's cells: every digit of a deflection stays in sight
+// and its ratio reads true. A value wider than its 0.8 cm pushes the ratio
+// to its end, a cell that would run into the next column pushes that one,
+// and a ratio that rounds to 0 gets the decimals that show it. On the
+// recording printer from the records, and on the PDF of a design entered as
+// a user enters it, whose deflections far beyond use are worked by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/beam_model.h"
+#include "analysis/design_combinations.h"
+#include "analysis/design_results.h"
+#include "catalogue/current_element.h"
+#include "common/main_window_controls.h"
+#include "common/window_numbers.h"
+#include "input/design_input.h"
+#include "input/element_tab_fixture.h"
+#include "platform/controls.h"
+#include "platform/recording.h"
+#include "platform/text.h"
+#include "report/deflection_section.h"
+#include "report/report_output.h"
+#include "result_sections_fixture.h"
+#include "serviceability/serviceability_results.h"
+#include "support/design_case.h"
+#include "support/pdf_tools.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+using report_test::Px;
+using test_support::PdfWord;
+
+// The texts of the row drawn with their top at y cm, left to right.
+std::vector<const platform::RecordedText*> Row(const platform::RecordedPage& page, double y) {
+  std::vector<const platform::RecordedText*> row;
+  for (const platform::RecordedText& t : page.texts)
+    if (t.y == Px(y)) row.push_back(&t);
+  std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x < b->x; });
+  return row;
+}
+
+// One span and the EC form, drawn from 3 cm: the first element row at 4.6 cm.
+class DeflectionCells : public report_test::ResultSections {
+ protected:
+  void SetUp() override {
+    ResultSections::SetUp();
+    platform::SetState(kMainWindow, kNormDinOption, 0);
+    platform::SetState(kMainWindow, kNormEnOption, 1);
+    StaticSystem.SpanCount = 1;
+    StaticSystem.Length = {};
+    StaticSystem.Length[0] = StaticSystem.Length[6] = 1.0f;
+    CurrentElement.WidthCm = 62.5f;
+    DesignFactors.Kdef = 0.6f;
+    UtilisationSummary.Deflection = {0, 0.5f, 0.5f, 0.5f};
+  }
+  static std::vector<const platform::RecordedText*> DrawSpanRow() {
+    Begin();
+    DrawDeflectionSection();
+    return Row(Finish().at(0), 4.6);
+  }
+};
+
+struct CellCase {
+  const char* name;
+  float w;  // mm
+  float l;  // mm
+  const char* value;
+  const char* ratio;
+};
+
+class DeflectionCell : public DeflectionCells, public ::testing::WithParamInterface<CellCase> {};
+
+// The ratio's text begins with its blank: it stands 0.8 cm after the value,
+// or, for a wider value, at the value's end, its blank then apart from the
+// value's last digit as in "15010.5 (L/1)".
+TEST_P(DeflectionCell, ValueInFullAndTheRatioAfterIt) {
+  const CellCase& c = GetParam();
+  StaticSystem.Length[1] = c.l;
+  ServiceabilityResults.ElementCheckW[1][1] = c.w;
+  const auto row = DrawSpanRow();
+  ASSERT_EQ(row.size(), 3u);
+  const platform::RecordedText& value = *row[1];
+  const platform::RecordedText& ratio = *row[2];
+  EXPECT_EQ(value.text, c.value);
+  EXPECT_EQ(ratio.text, c.ratio);
+  EXPECT_EQ(value.x, Px(8.0));
+  EXPECT_EQ(ratio.x, Px(8.0) + std::max(Px(0.8), value.width)) << value.width;
+  EXPECT_EQ(ratio.y, value.y);
+}
+
+// Ratios l / w by hand, 0 decimals unless they read 0: then one decimal,
+// and below 0.05 the decimals down to the first digit other than 0.
+// 1000 / 2000 = 0.5 ("0" by halves to even), 11000 / 25000 = 0.44,
+// 1000 / 16000 = 0.0625, 1000 / 25000 = 0.04, 1000 / 30000 = 0.0333,
+// 900 / 125000 = 0.0072, 960 / 100000 = 0.0096, 1000 / 3000000 = 0.00033.
+const CellCase kCellCases[] = {
+    {"FitsItsRoom", 5.0f, 5000, "5.0", " (L/1000)"},
+    {"ThreeDigits", 123.4f, 5000, "123.4", " (L/41)"},
+    {"FourDigits", 1234.5f, 5000, "1234.5", " (L/4)"},
+    {"FiveDigitsWholeRatio", 15010.5f, 11000, "15010.5", " (L/1)"},
+    {"AboveHalfStaysWhole", 1500.0f, 1000, "1500.0", " (L/1)"},
+    {"ExactlyTwiceTheSpan", 2000.0f, 1000, "2000.0", " (L/0.5)"},
+    {"MoreThanTwiceTheSpan", 25000.0f, 11000, "25000.0", " (L/0.4)"},
+    {"UpwardKeepsItsSign", -25000.0f, 11000, "-25000.0", " (L/-0.4)"},
+    {"OneDecimalRoundsUp", 16000.0f, 1000, "16000.0", " (L/0.1)"},
+    {"OneDecimalStillZero", 25000.0f, 1000, "25000.0", " (L/0.04)"},
+    {"UpwardTwoDecimals", -30000.0f, 1000, "-30000.0", " (L/-0.03)"},
+    {"DownToTheFirstDigit", 125000.0f, 900, "125000.0", " (L/0.007)"},
+    {"FirstDigitRoundsUp", 100000.0f, 960, "100000.0", " (L/0.010)"},
+    {"FourDecimals", 3000000.0f, 1000, "3000000.0", " (L/0.0003)"},
+};
+INSTANTIATE_TEST_SUITE_P(Cells, DeflectionCell, ::testing::ValuesIn(kCellCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Span 18 m, the largest the system takes, w = 25 km in the first column
+// (a section of one's own can be that weak): "25000000.0 (L/0.0007)" runs
+// past 11 cm, where the second column's value stands. That value then starts
+// a blank after the ratio's end; the third column keeps its place.
+TEST_F(DeflectionCells, ACellRunningIntoTheNextColumnPushesIt) {
+  StaticSystem.Length[1] = 18000;
+  ServiceabilityResults.ElementCheckW[1][1] = 25000000.0f;
+  ServiceabilityResults.ElementCheckW[2][1] = 3.0f;
+  ServiceabilityResults.ElementCheckW[3][1] = 2.0f;
+  const auto row = DrawSpanRow();
+  ASSERT_EQ(row.size(), 7u);
+  EXPECT_EQ(row[1]->text, "25000000.0");
+  EXPECT_EQ(row[2]->text, " (L/0.0007)");
+  ASSERT_GT(row[2]->x + row[2]->width, Px(11.0)) << "the case no longer runs into the second column";
+  const int blank = platform::TextWidthIn(ReportState.Fonts.Normal, " ");
+  EXPECT_EQ(row[3]->text, "3.0");
+  EXPECT_EQ(row[3]->x, row[2]->x + row[2]->width + blank);
+  EXPECT_EQ(row[4]->text, " (L/6000)");
+  EXPECT_EQ(row[4]->x, row[3]->x + Px(0.8));
+  EXPECT_EQ(row[5]->text, "2.0");
+  EXPECT_EQ(row[5]->x, Px(14.0));
+  EXPECT_EQ(row[6]->x, Px(14.8));
+}
+
+// 200 kN/m² of dead load on one span of 11 m of the 150 mm Rippe K5, EC,
+// service class 1. By hand, with the span's stiffness EI from the beam
+// model and q = g + 200 x 0.625 N/mm: w,inst = 5 q L⁴ / (384 EI), and
+// with permanent load only w,fin = w,net,fin = (1 + kdef) w,inst, kdef 0.6.
+class DeflectionFarBeyondUse : public element_test::ElementTabFixture {
+ protected:
+  void SetUp() override {
+    ElementTabFixture::SetUp();
+    folder_ = test_support::MakeTemporaryFolder("kvt-ratio-room");
+    ASSERT_FALSE(folder_.empty());
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder_);
+    ElementTabFixture::TearDown();
+  }
+  std::filesystem::path folder_;
+};
+
+// The PDF words of the line whose words include one that begins "(L/".
+std::vector<PdfWord> RatioLine(const std::string& pdf, int pages) {
+  for (int page = 1; page <= pages; ++page) {
+    const std::vector<PdfWord> words = test_support::PdfPageWords(pdf, page);
+    for (const PdfWord& ratio : words) {
+      if (ratio.text.rfind("(L/", 0) != 0) continue;
+      std::vector<PdfWord> line;
+      for (const PdfWord& word : words)
+        if (std::abs(word.yMax - ratio.yMax) < 0.5) line.push_back(word);
+      std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+      return line;
+    }
+  }
+  return {};
+}
+
+TEST_F(DeflectionFarBeyondUse, EveryDigitShowsAndTheRatiosReadTrue) {
+  test_support::DesignCase c = test_support::RippeK5NsiCase("150");
+  c.serviceClass = "1";
+  c.vibration = "nein";
+  c.spanCount = "1";
+  c.lengths[1] = "11000";
+  c.deadLoads = {{1, "200"}};
+  test_support::EnterAndCalculate(c);
+  ASSERT_EQ(CalculationState.AnalysisDone, 1);
+
+  const double L = 11000;
+  const double q = CurrentElement.SelfWeightLine + 200 * CurrentElement.WidthCm / 100;
+  const double inst = 5 * q * L * L * L * L / (384 * BeamModel.BendingStiffness[1]);
+  const double fin = 1.6 * inst;
+  ASSERT_GT(inst, 1000.0) << "four digits at least";
+  ASSERT_GT(fin, 2 * L) << "a ratio below one half";
+  // The ratios by hand: L / inst lies between 0.5 and 1.5, L / fin below
+  // 0.5, with its first digit one place after the point.
+  ASSERT_TRUE(L / inst > 0.5 && L / inst < 1.5) << L / inst;
+  ASSERT_TRUE(L / fin >= 0.05 && L / fin < 0.5) << L / fin;
+  const std::string finRatio = "(L/0." + std::to_string(int(std::lround(10 * L / fin))) + ")";
+
+  for (int option : {kShortReportOption, kLongReportOption}) {
+    SCOPED_TRACE(option == kShortReportOption ? "short report" : "long report");
+    const std::string pdf = (folder_ / "report.pdf").string();
+    platform::SetState(kMainWindow, kShortReportOption, option == kShortReportOption);
+    platform::SetState(kMainWindow, kLongReportOption, option == kLongReportOption);
+    test_support::ScriptedDialogs().Answer(report_test::PdfPrinter(pdf));
+    PrintReport();
+    const std::vector<PdfWord> line = RatioLine(pdf, std::stoi(test_support::PdfInfo(pdf, "Pages")));
+    ASSERT_EQ(line.size(), 7u);
+    EXPECT_EQ(line[0].text, "1");
+    const double expected[] = {inst, fin, fin};
+    for (int k = 0; k < 3; ++k) {
+      const PdfWord& value = line[std::size_t(1 + 2 * k)];
+      EXPECT_EQ(value.text.find_first_not_of("0123456789."), std::string::npos) << value.text;
+      EXPECT_NEAR(platform::DecimalValue(value.text), expected[k], 1e-4 * expected[k]) << value.text;
+    }
+    EXPECT_EQ(line[2].text, "(L/1)");
+    EXPECT_EQ(line[4].text, finRatio);
+    EXPECT_EQ(line[6].text, finRatio);
+    // The words stand apart, by about a blank of the body font (2.5 pt).
+    for (std::size_t i = 1; i + 1 < line.size(); ++i)
+      EXPECT_GT(line[i + 1].xMin - line[i].xMax, 1.8) << line[i].text << " | " << line[i + 1].text;
+  }
+}
+
+}  // namespace
