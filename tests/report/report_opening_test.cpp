@@ -78,7 +78,7 @@ TEST_F(ReportOpening, FireDesignPutsTheUnderlinedNoteTwoCentimetresAfterTheEleme
     EXPECT_EQ(shown.text.find("Nutzungsklasse"), std::string::npos) << shown.text;
 }
 
-TEST_F(ReportOpening, OwnSectionShowsOnlyTheServiceClassOverTheHeading) {
+TEST_F(ReportOpening, OwnSectionShowsOnlyTheServiceClassOnTheHeadingLine) {
   SetOn(kOwnSectionCheck, true);
   ReportState.FireClassIndex = 0;
   DrawReportOpening();
