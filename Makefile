@@ -6,8 +6,8 @@ KVT_WERROR ?= OFF
 JOBS := $(shell nproc)
 BUILD_OPTIONS = -DKVT_WERROR=$(KVT_WERROR)
 # The sanitized build is clang's, so that CI builds the whole tree (the
-# benchmarks too, built but not run there) with both
-# compilers; clang's sanitizer runtime comes with its own package.
+# benchmarks too, built there but not run) with both compilers; clang's
+# sanitizer runtime comes with its own package (scripts/install-deps).
 SANITIZE_OPTIONS = -DCMAKE_CXX_COMPILER=clang++-19 -DKVT_SANITIZE=ON -DKVT_WERROR=$(KVT_WERROR)
 
 .PHONY: run test test-sanitized bench build build-sanitized deps
