@@ -5,7 +5,10 @@ SANITIZE_DIR := build-sanitize
 KVT_WERROR ?= OFF
 JOBS := $(shell nproc)
 BUILD_OPTIONS = -DKVT_WERROR=$(KVT_WERROR)
-SANITIZE_OPTIONS = -DKVT_SANITIZE=ON -DKVT_BENCHMARKS=OFF -DKVT_WERROR=$(KVT_WERROR)
+# The sanitized build is clang's, so that CI builds the whole tree (the
+# benchmarks too, built there but not run) with both compilers; clang's
+# sanitizer runtime comes with its own package (scripts/install-deps).
+SANITIZE_OPTIONS = -DCMAKE_CXX_COMPILER=clang++-19 -DKVT_SANITIZE=ON -DKVT_WERROR=$(KVT_WERROR)
 
 .PHONY: run test test-sanitized bench build build-sanitized deps
 FORCE:
@@ -44,8 +47,10 @@ bench: build
 $(SANITIZE_DIR)/options: FORCE
 	$(call note_options,$(SANITIZE_OPTIONS))
 
+# From a fresh cache: a folder configured by another compiler would keep
+# none of the options given with the new one.
 $(SANITIZE_DIR)/build.ninja: $(SANITIZE_DIR)/options
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja $(SANITIZE_OPTIONS)
+	cmake --fresh -S . -B $(SANITIZE_DIR) -G Ninja $(SANITIZE_OPTIONS)
 	touch $@
 
 build-sanitized: deps $(SANITIZE_DIR)/build.ninja

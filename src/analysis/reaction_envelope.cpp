@@ -31,7 +31,7 @@ void SuperposeSupport(int k, int i) {
   for (int c = kFirstImposedCase; c <= kLastLoadCase; ++c) imposed.AddWhereIncreasing(term[c]);
 
   const DesignFactorsRecord& f = DesignFactors;
-  auto characteristic = [&f](float stored, float factor) {
+  auto characteristic = [&](float stored, float factor) {
     return static_cast<float>(static_cast<double>(stored) * f.Kmod / factor / f.GammaM);
   };
   ReactionResults.Permanent[i] = characteristic(permanent, f.GammaG);

@@ -65,7 +65,7 @@ void DrawGoverningLine(const std::string& symbol, double value, const std::strin
   // further left where the value would run past the header rule.
   const std::string head = "-> " + symbol;
   const std::string tail = " = " + platform::FormatFixed(value, 2) + unit;
-  const auto line = [&f, &head, &tail](double x) {
+  const auto line = [&](double x) {
     return std::vector<FormulaText>{{f.Heading, x, head, {{f.Index, "Rk", head.size()}}},
                                     TextAfterLine(f.Heading, kIndexGap, tail)};
   };

@@ -187,7 +187,7 @@ void FormShearResistances(int column) {
     r.PartShearResistance[column][check.stored] = resistance;
     LowerGoverningShear(column, resistance);
   }
-  ForEachJointFromTheTop([column, &r](int joint) {
+  ForEachJointFromTheTop([&, column](int joint) {
     const JointShearCheck check = JointShearCheckOf(column, joint);
     if (!check.valid) return;
     r.JointShearResistance[column][check.analysed] = check.resistance;

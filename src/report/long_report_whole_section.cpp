@@ -131,7 +131,7 @@ void DrawJointShear(int column) {
   DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(1062));
   AdvanceLines(2);
   const double modulus = p.WholeModulus[column][1];
-  ForEachJointBlock([column, modulus, &p](int joint) {
+  ForEachJointBlock([&, column, modulus](int joint) {
     DrawJointHeading(joint);
     DrawJointValueLines(p.JointStaticMoment[column][joint], modulus, CrossSectionModel.ContactJointWidth[joint + 1]);
     const ShearCheck check = JointShearCheck(column, joint);
@@ -200,7 +200,7 @@ void FormWholeSectionResistances(int column) {
   float governing = kNoLimit;
   r.PartShearResistance[column][1] = Resistance(NeutralAxisShearCheck(column));
   if (r.PartShearResistance[column][1] < governing) governing = r.PartShearResistance[column][1];
-  ForEachJointFromTheTop([column, &r, &governing](int joint) {
+  ForEachJointFromTheTop([&, column](int joint) {
     r.JointShearResistance[column][joint] = Resistance(JointShearCheck(column, joint));
     if (r.JointShearResistance[column][joint] < governing) governing = r.JointShearResistance[column][joint];
   });

@@ -94,7 +94,7 @@ class ElementCatalogueTest : public section_test::EditorFixture {
     ElementCatalogue = {};  // nothing of a catalogue loaded by an earlier test
     std::vector<std::uint8_t>& block = ElementCatalogue.RecordBlock;
     block = RippeK5Z0P0A0150Record();
-    const auto append = [&block](const CrossSectionRecord& record) {
+    const auto append = [&](const CrossSectionRecord& record) {
       const auto start = static_cast<std::int32_t>(block.size());
       const std::vector<std::uint8_t> bytes = EncodeCrossSectionRecord(record);
       block.insert(block.end(), bytes.begin(), bytes.end());

@@ -75,7 +75,7 @@ std::string LineText(const platform::RecordedPage& page, double y) {
 // them. `y` as the cursor holds it. The right end of the exponent, cm.
 double ExpectLimitExponent(const platform::RecordedPage& page, double letterEnd, float y) {
   const ReportFontsRecord& f = ReportState.Fonts;
-  const auto index = [&f](const std::string& text) { return ReportTextWidth(f.Index, text); };
+  const auto index = [&](const std::string& text) { return ReportTextWidth(f.Index, text); };
   const double first = letterEnd + kIndexGap;
   const double one = first + index("(f") + kIndexGap;
   const double dotInPlace = first + index("(f  ");

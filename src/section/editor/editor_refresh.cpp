@@ -307,7 +307,7 @@ void UpdateGlulamOptions() {
   const CrossSectionModelRecord& m = CrossSectionModel;
   const int n = m.LayerCount;
   if (n <= 2) return;
-  const auto thin = [&m](int i) { return m.Thickness[i] < kGlulamThicknessLimit; };
+  const auto thin = [&](int i) { return m.Thickness[i] < kGlulamThicknessLimit; };
   for (int i = 3; i <= n - 2; ++i) {
     SetGlulamCheckUsable(i, !m.IsCrossLayer[i] && !m.IsCrossLayer[i + 1] && !m.IsCrossLayer[i - 1] && thin(i));
   }
