@@ -130,12 +130,8 @@ LaidOutText LayOut(const FormulaText& text, double origin, const LineSoFar& line
   std::vector<std::size_t> order(text.indices.size());
   for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
   const auto letters = [&text, &s](std::size_t k) { return std::min(text.indices[k].after, s.size()); };
-  // By letter, the indices of one letter in the order given (std::sort with
-  // the tie broken by the order: libstdc++'s stable_sort trips clang's
-  // deprecation warning).
-  std::sort(order.begin(), order.end(), [&letters](std::size_t a, std::size_t b) {
-    return letters(a) != letters(b) ? letters(a) < letters(b) : a < b;
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [&letters](std::size_t a, std::size_t b) { return letters(a) < letters(b); });
 
   const std::size_t first = NextNonBlank(s, 0);
   const std::size_t ink = s.find_last_not_of(' ') + 1;  // 0 for a text of blanks
