@@ -16,6 +16,8 @@ using platform::FormatFixed;
 
 namespace {
 
+constexpr int kUnstressedCheckRow = 1136;
+
 int CheckLabelRow(CheckPlace place) {
   switch (place) {
     case CheckPlace::TopEdge: return 1048;
@@ -30,6 +32,20 @@ std::string InequalityText(const BendingCheck& check) {
   if (!check.reduced) return "   < f    = " + FormatFixed(check.strength, 1) + " N/mm";
   return "   < f    * f     = " + FormatFixed(check.strength, 1) + " * " + FormatFixed(check.factor, 3) + " = " +
          FormatFixed(check.strength * check.factor, 1) + " N/mm";
+}
+
+// A place without stress under the moment (the part's centroid on the zero
+// line) limits no moment: no resistance follows, the words say so.
+// "|σ| = 0 N/mm²" at 8.0 and 9.0, "-> " and the words a step left of 16 cm
+// or further left, within the header rule.
+void DrawUnstressedCheck(const std::string& stressIndex, const std::string& bars) {
+  const ReportFontsRecord& f = ReportState.Fonts;
+  const std::string zero = "   = 0 N/mm";
+  const std::string words = "-> " + MessageText(kUnstressedCheckRow);
+  DrawFormulaTexts(ReportState.CursorY,
+                   {{f.Symbol, 8.0, bars, {{f.Index, stressIndex, 2}}},
+                    {f.Normal, 9.0, zero, {Exponent("2", zero.size())}},
+                    {f.Normal, WithinHeaderRule(15.6, ReportTextWidth(f.Normal, words)), words, {}}});
 }
 
 }  // namespace
@@ -65,6 +81,11 @@ void DrawBendingCheckLine(const BendingCheck& check) {
   const std::string result = check.negative ? "-> -M" : "-> +M";
   DrawReportText(f.Normal, 5.0, y, MessageText(CheckLabelRow(check.place)) + ": ");
   const std::string bars = check.place == CheckPlace::Centroid ? "|s       |" : "|s     |";
+  if (!std::isfinite(check.resistance)) {
+    DrawUnstressedCheck(check.stressIndex, bars);
+    AdvanceLines(1.5);
+    return;
+  }
   std::vector<TextIndex> inequalityIndices = {{f.Index, check.stressIndex, std::string("   < f").size()},
                                               Exponent("2", inequality.size())};
   if (check.reduced && check.place != CheckPlace::Centroid)
