@@ -34,18 +34,18 @@ std::string InequalityText(const BendingCheck& check) {
          FormatFixed(check.strength * check.factor, 1) + " N/mm";
 }
 
-// A place without stress under the moment (the part's centroid on the zero
-// line) limits no moment: no resistance follows, the words say so.
-// "|σ| = 0 N/mm²" at 8.0 and 9.0, "-> " and the words a step left of 16 cm
+// A place without stress (a part's centroid on the zero line) limits
+// nothing: no resistance follows it. "-> " and the words that say so, at x
 // or further left, within the header rule.
-void DrawUnstressedCheck(const std::string& stressIndex, const std::string& bars) {
-  const ReportFontsRecord& f = ReportState.Fonts;
-  const std::string zero = "   = 0 N/mm";
+FormulaText UnstressedWords(double x) {
   const std::string words = "-> " + MessageText(kUnstressedCheckRow);
-  DrawFormulaTexts(ReportState.CursorY,
-                   {{f.Symbol, 8.0, bars, {{f.Index, stressIndex, 2}}},
-                    {f.Normal, 9.0, zero, {Exponent("2", zero.size())}},
-                    {f.Normal, WithinHeaderRule(15.6, ReportTextWidth(f.Normal, words)), words, {}}});
+  return {ReportState.Fonts.Normal, WithinHeaderRule(x, ReportTextWidth(ReportState.Fonts.Normal, words)), words, {}};
+}
+
+// "= 0 N/mm²", the stress that such a place has.
+FormulaText NoStress(double x, const std::string& lead) {
+  const std::string zero = lead + "= 0 N/mm";
+  return {ReportState.Fonts.Normal, x, zero, {Exponent("2", zero.size())}};
 }
 
 }  // namespace
@@ -82,7 +82,8 @@ void DrawBendingCheckLine(const BendingCheck& check) {
   DrawReportText(f.Normal, 5.0, y, MessageText(CheckLabelRow(check.place)) + ": ");
   const std::string bars = check.place == CheckPlace::Centroid ? "|s       |" : "|s     |";
   if (!std::isfinite(check.resistance)) {
-    DrawUnstressedCheck(check.stressIndex, bars);
+    DrawFormulaTexts(y, {{f.Symbol, 8.0, bars, {{f.Index, check.stressIndex, 2}}}, NoStress(9.0, "   "),
+                         UnstressedWords(15.6)});
     AdvanceLines(1.5);
     return;
   }
@@ -93,7 +94,7 @@ void DrawBendingCheckLine(const BendingCheck& check) {
         {f.Index, check.place == CheckPlace::TopEdge ? "KZ,o" : "KZ,u", std::string("   < f    * f").size()});
   // A step left of 16 cm, and further left where a resistance of five digits
   // would run past the header rule.
-  const std::string resultText = result + "   = " + FormatFixed(check.resistance, 2) + " kNm";
+  const std::string resultText = result + "   = " + ShownNumber(check.resistance, 2) + " kNm";
   const double resultX = WithinHeaderRule(15.6, ReportTextWidth(f.Normal, resultText));
   DrawFormulaTexts(y, {{f.Symbol, 8.0, bars, {{f.Index, check.stressIndex, 2}}},  // after "|s"
                        {f.Normal, 9.0, inequality, inequalityIndices},
@@ -129,6 +130,11 @@ void DrawShearCheckLine(const std::string& tauIndex, const std::string& strength
   const double y = ReportState.CursorY;
   const std::string text = strengthPrefix + "    = " + FormatFixed(strength, 1) + " N/mm";
   const std::string result = "-> V";
+  if (!std::isfinite(resistance)) {
+    DrawFormulaTexts(y, {{f.Symbol, 5.0, "t", {{f.Index, tauIndex, 1}}}, NoStress(5.6, ""), UnstressedWords(16.0)});
+    AdvanceLines(2);
+    return;
+  }
   DrawFormulaTexts(y, {{f.Symbol, 5.0, "t", {{f.Index, tauIndex, 1}}},
                        {f.Normal, 5.6, text,
                         {{f.Index, strengthIndex, strengthPrefix.size()},

@@ -40,7 +40,8 @@ void DrawShearStressLine(const std::string& tauIndex, const std::string& sGap, c
                          const std::string& denominator, double coefficient);
 // "t" at 5.0 with `tauIndex` after "|t", the strength text at 5.6
 // (strengthPrefix + "    = " + strength + " N/mm²") and "-> V   = " at 16.0;
-// then 2 line steps.
+// then 2 line steps. An unbounded resistance (a stress of 0) reads
+// "τ = 0 N/mm²" and, in words, that it does not govern.
 void DrawShearCheckLine(const std::string& tauIndex, const std::string& strengthPrefix,
                         const std::string& strengthIndex, double strength, double resistance);
 // The static moment (the E-weighted one divided by the modulus), the modulus

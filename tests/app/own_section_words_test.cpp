@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,8 @@ const WithoutResistanceCase kWithoutResistance[] = {
     {"HoggingOverTheMiddleSupport", {{"26.5"}, {"100"}, {"5"}}, {"4000", "4000"}, false, -6.547, nullptr},
 };
 
+void PrintTo(const WithoutResistanceCase& c, std::ostream* out) { *out << c.name; }
+
 class MomentWithoutResistance : public OwnSectionWords,
                                 public ::testing::WithParamInterface<WithoutResistanceCase> {};
 
@@ -322,6 +325,8 @@ TEST_P(MomentWithoutResistance, FailsAndSaysWhyInWords) {
     const std::string longText = PrintedText(kLongReportOption, "long");
     EXPECT_NE(longText.find(failed), std::string::npos);
     EXPECT_EQ(longText.find("-0.200"), std::string::npos);
+    // A resistance of 0 on the hogging side reads 0.00, without a sign.
+    EXPECT_EQ(longText.find("-0.00 kNm"), std::string::npos);
     EXPECT_NE(longText.find("= 0.000"), std::string::npos);
     EXPECT_NE(longText.find("24.0 * 0.000 = 0.0 N/mm"), std::string::npos);
   }
