@@ -7,7 +7,11 @@
 
 // Utilisations are stored design values over characteristic resistances,
 // taken over every combination, element and point; a combination number of
-// 0 means no ratio rose above 0.
+// 0 means no ratio rose above 0. A bending or shear utilisation is never
+// NaN: where an action meets a resistance of 0 it is kUnboundedUtilisation
+// (+infinity, utilisation.h), which fails every check that compares it, and
+// the governing values are then those of the largest such action; a
+// resistance of 0 that no action meets adds nothing.
 struct UtilisationSummaryRecord {
   float BendingPositive = 0;
   float BendingNegative = 0;

@@ -12,6 +12,7 @@
 #include "analysis/design_results.h"
 #include "analysis/load_case_results.h"
 #include "analysis/sparse_envelope.h"
+#include "analysis/utilisation.h"
 #include "input/design_input.h"
 
 namespace {
@@ -182,22 +183,26 @@ float WithoutResidue(float moment) { return std::fabs(moment) < kResidueMoment ?
 // the support at its right end: every support moment meets the resistances
 // of both elements there. Strict comparisons keep the earlier combination,
 // element and point on ties.
-// η+ = M_max/M_R+, η− = M_min/M_R−.
+// η+ = M_max/M_R+, η− = M_min/M_R−; on a resistance of 0 unbounded where a
+// sagging (hogging) moment meets it, 0 where none does.
 void EvaluatePoint(int k, int e, float Mx, float Mn) {
   Mx = WithoutResidue(Mx);
   Mn = WithoutResidue(Mn);
   auto& u = UtilisationSummary;
   const auto combination = static_cast<std::uint8_t>(k);
-  // Both ratios in one division; each lane is the scalar quotient.
-  const FloatPair ratio = FloatPair{Mx, Mn} / FloatPair{BeamModel.MomentResistancePos[e], BeamModel.MomentResistanceNeg[e]};
-  const float sagging = ratio[0];
-  if (sagging > u.BendingPositive) {
+  const float positive = BeamModel.MomentResistancePos[e];
+  const float negative = BeamModel.MomentResistanceNeg[e];
+  // Both ratios in one division; each lane is the scalar quotient. A lane
+  // over a resistance of 0 is not read.
+  const FloatPair ratio = FloatPair{Mx, Mn} / FloatPair{positive, negative};
+  const float sagging = positive == 0.0f ? UtilisationWithoutResistance(Mx > 0.0f) : ratio[0];
+  if (TakesGoverningPlace(sagging, Mx, u.BendingPositive, u.GoverningMomentPos)) {
     u.BendingPositive = sagging;
     u.GoverningMomentPos = Mx;
     u.GoverningCombinationMomentPos = combination;
   }
-  const float hogging = ratio[1];
-  if (hogging > u.BendingNegative) {
+  const float hogging = negative == 0.0f ? UtilisationWithoutResistance(Mn < 0.0f) : ratio[1];
+  if (TakesGoverningPlace(hogging, -Mn, u.BendingNegative, -u.GoverningMomentNeg)) {
     u.BendingNegative = hogging;
     u.GoverningMomentNeg = Mn;
     u.GoverningCombinationMomentNeg = combination;

@@ -11,6 +11,7 @@
 #include "analysis/design_results.h"
 #include "analysis/load_case_results.h"
 #include "analysis/sparse_envelope.h"
+#include "analysis/utilisation.h"
 #include "input/design_input.h"
 
 namespace {
@@ -119,20 +120,25 @@ void ResetResults() {
 // Each point is judged once, against its own element's resistance; strict
 // comparisons keep the earlier combination, element and point, and the
 // maximum before the minimum, on ties.
-// η = max(V_max, −V_min)/V_R.
+// η = max(V_max, −V_min)/V_R; on a resistance of 0 unbounded where a shear
+// force meets it, 0 where none does.
 void EvaluatePoint(int k, int e, float vmax, float vmin) {
   auto& u = UtilisationSummary;
   const auto combination = static_cast<std::uint8_t>(k);
   const float resistance = BeamModel.ShearResistance[e];
-  // Both ratios in one division; each lane is the scalar quotient.
+  // Both ratios in one division; each lane is the scalar quotient. Lanes
+  // over a resistance of 0 are not read.
   const FloatPair ratio = FloatPair{vmax, -vmin} / FloatPair{resistance, resistance};
-  if (ratio[0] > u.Shear) {
-    u.Shear = ratio[0];
+  const bool withoutResistance = resistance == 0.0f;
+  const float up = withoutResistance ? UtilisationWithoutResistance(vmax > 0.0f) : ratio[0];
+  const float down = withoutResistance ? UtilisationWithoutResistance(vmin < 0.0f) : ratio[1];
+  if (TakesGoverningPlace(up, vmax, u.Shear, std::fabs(u.GoverningShear))) {
+    u.Shear = up;
     u.GoverningShear = vmax;
     u.GoverningCombinationShear = combination;
   }
-  if (ratio[1] > u.Shear) {
-    u.Shear = ratio[1];
+  if (TakesGoverningPlace(down, -vmin, u.Shear, std::fabs(u.GoverningShear))) {
+    u.Shear = down;
     u.GoverningShear = vmin;
     u.GoverningCombinationShear = combination;
   }

@@ -9,6 +9,7 @@
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "section/analysis/cross_section_properties.h"
+#include "section/analysis/section_resistances.h"
 #include "section/model/cross_section_model.h"
 
 namespace {
@@ -88,7 +89,7 @@ BendingCheck EdgeCheck(const BendingRules& rules, CheckPlace place, double stren
   check.strength = strength;
   check.negative = rules.negative;
   check.reduced = reduced;
-  if (reduced) check.factor = 1.0 - 6.0 / CrossSectionModel.Thickness[layer];
+  if (reduced) check.factor = FingerJointFactor(CrossSectionModel.Thickness[layer]);
   return check;
 }
 

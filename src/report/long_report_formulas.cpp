@@ -16,6 +16,8 @@ using platform::FormatFixed;
 
 namespace {
 
+constexpr int kUnstressedCheckRow = 1136;
+
 int CheckLabelRow(CheckPlace place) {
   switch (place) {
     case CheckPlace::TopEdge: return 1048;
@@ -30,6 +32,20 @@ std::string InequalityText(const BendingCheck& check) {
   if (!check.reduced) return "   < f    = " + FormatFixed(check.strength, 1) + " N/mm";
   return "   < f    * f     = " + FormatFixed(check.strength, 1) + " * " + FormatFixed(check.factor, 3) + " = " +
          FormatFixed(check.strength * check.factor, 1) + " N/mm";
+}
+
+// A place without stress (a part's centroid on the zero line) limits
+// nothing: no resistance follows it. "-> " and the words that say so, at x
+// or further left, within the header rule.
+FormulaText UnstressedWords(double x) {
+  const std::string words = "-> " + MessageText(kUnstressedCheckRow);
+  return {ReportState.Fonts.Normal, WithinHeaderRule(x, ReportTextWidth(ReportState.Fonts.Normal, words)), words, {}};
+}
+
+// "= 0 N/mm²", the stress that such a place has.
+FormulaText NoStress(double x, const std::string& lead) {
+  const std::string zero = lead + "= 0 N/mm";
+  return {ReportState.Fonts.Normal, x, zero, {Exponent("2", zero.size())}};
 }
 
 }  // namespace
@@ -65,6 +81,12 @@ void DrawBendingCheckLine(const BendingCheck& check) {
   const std::string result = check.negative ? "-> -M" : "-> +M";
   DrawReportText(f.Normal, 5.0, y, MessageText(CheckLabelRow(check.place)) + ": ");
   const std::string bars = check.place == CheckPlace::Centroid ? "|s       |" : "|s     |";
+  if (!std::isfinite(check.resistance)) {
+    DrawFormulaTexts(y, {{f.Symbol, 8.0, bars, {{f.Index, check.stressIndex, 2}}}, NoStress(9.0, "   "),
+                         UnstressedWords(15.6)});
+    AdvanceLines(1.5);
+    return;
+  }
   std::vector<TextIndex> inequalityIndices = {{f.Index, check.stressIndex, std::string("   < f").size()},
                                               Exponent("2", inequality.size())};
   if (check.reduced && check.place != CheckPlace::Centroid)
@@ -72,7 +94,7 @@ void DrawBendingCheckLine(const BendingCheck& check) {
         {f.Index, check.place == CheckPlace::TopEdge ? "KZ,o" : "KZ,u", std::string("   < f    * f").size()});
   // A step left of 16 cm, and further left where a resistance of five digits
   // would run past the header rule.
-  const std::string resultText = result + "   = " + FormatFixed(check.resistance, 2) + " kNm";
+  const std::string resultText = result + "   = " + ShownNumber(check.resistance, 2) + " kNm";
   const double resultX = WithinHeaderRule(15.6, ReportTextWidth(f.Normal, resultText));
   DrawFormulaTexts(y, {{f.Symbol, 8.0, bars, {{f.Index, check.stressIndex, 2}}},  // after "|s"
                        {f.Normal, 9.0, inequality, inequalityIndices},
@@ -108,6 +130,11 @@ void DrawShearCheckLine(const std::string& tauIndex, const std::string& strength
   const double y = ReportState.CursorY;
   const std::string text = strengthPrefix + "    = " + FormatFixed(strength, 1) + " N/mm";
   const std::string result = "-> V";
+  if (!std::isfinite(resistance)) {
+    DrawFormulaTexts(y, {{f.Symbol, 5.0, "t", {{f.Index, tauIndex, 1}}}, NoStress(5.6, ""), UnstressedWords(16.0)});
+    AdvanceLines(2);
+    return;
+  }
   DrawFormulaTexts(y, {{f.Symbol, 5.0, "t", {{f.Index, tauIndex, 1}}},
                        {f.Normal, 5.6, text,
                         {{f.Index, strengthIndex, strengthPrefix.size()},

@@ -27,10 +27,11 @@ struct BendingCheck {
   double resistance = 0;    // kNm
 };
 // Label at 5.0, |σ| at 8.0, the inequality at 9.0 and the result at 16.0;
-// then 1.5 line steps.
+// then 1.5 line steps. An unbounded resistance (a stress of 0) has no number:
+// the line says "|σ| = 0 N/mm²" and, in words, that it does not govern.
 void DrawBendingCheckLine(const BendingCheck& check);
 // Resistance of a check: the (reduced) strength over |σ per kNm|, negative
-// for -M; unbounded for a stress of 0.
+// for -M; unbounded (infinite) for a stress of 0, so that it never governs.
 double BendingResistance(double strength, double stressPerUnit, bool negative);
 
 // "t" with `tauIndex` at 5.0 and at 5.6 "= S" + sGap + "* E       * V   / (EI     * " + denominator
@@ -39,7 +40,8 @@ void DrawShearStressLine(const std::string& tauIndex, const std::string& sGap, c
                          const std::string& denominator, double coefficient);
 // "t" at 5.0 with `tauIndex` after "|t", the strength text at 5.6
 // (strengthPrefix + "    = " + strength + " N/mm²") and "-> V   = " at 16.0;
-// then 2 line steps.
+// then 2 line steps. An unbounded resistance (a stress of 0) reads
+// "τ = 0 N/mm²" and, in words, that it does not govern.
 void DrawShearCheckLine(const std::string& tauIndex, const std::string& strengthPrefix,
                         const std::string& strengthIndex, double strength, double resistance);
 // The static moment (the E-weighted one divided by the modulus), the modulus

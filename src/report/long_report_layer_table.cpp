@@ -18,6 +18,7 @@
 #include "report/report_state.h"
 #include "report/result_rows.h"
 #include "section/analysis/cross_section_properties.h"
+#include "section/analysis/section_resistances.h"
 #include "section/editor/cross_section_editor_state.h"
 #include "section/model/cross_section_model.h"
 #include "section/model/material_table.h"
@@ -236,7 +237,11 @@ void DrawFingerJointNote(int firstRow, float thickness, const std::string& index
   DrawReportText(4.5, ReportState.CursorY, MessageText(firstRow + 1));
   AdvanceLines(steps[1]);
   const std::string symbol = "d = " + FormatFixed(thickness, 1) + "mm -> f";
-  DrawIndexedText(f.Normal, 4.5, ReportState.CursorY, symbol + "     = (1-6/d) = " + FormatFixed(1.0 - 6.0 / thickness, 3),
+  // A lamella of 6 mm or less keeps nothing, as the analysis takes it: its
+  // factor is 0, not 1-6/d.
+  const double factor = FingerJointFactor(thickness);
+  const std::string rule = factor > 0 ? "     = (1-6/d) = " : "     = ";
+  DrawIndexedText(f.Normal, 4.5, ReportState.CursorY, symbol + rule + FormatFixed(factor, 3),
                   {{f.Index, index, symbol.size()}});
   AdvanceLines(steps[2]);
 }

@@ -13,6 +13,7 @@
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
+#include "results/result_number_text.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void DrawGoverningLine(const std::string& symbol, double value, const std::strin
   // Underlined before and after the index, not under it; at 16 cm, or
   // further left where the value would run past the header rule.
   const std::string head = "-> " + symbol;
-  const std::string tail = " = " + platform::FormatFixed(value, 2) + unit;
+  const std::string tail = " = " + ShownNumber(value, 2) + unit;
   const auto line = [&](double x) {
     return std::vector<FormulaText>{{f.Heading, x, head, {{f.Index, "Rk", head.size()}}},
                                     TextAfterLine(f.Heading, kIndexGap, tail)};

@@ -12,6 +12,7 @@
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "section/analysis/cross_section_properties.h"
+#include "section/analysis/section_resistances.h"
 #include "section/model/cross_section_model.h"
 
 using platform::FormatFixed;
@@ -42,7 +43,7 @@ BendingCheck EdgeCheck(int column, CheckPlace place, bool reduced, bool negative
   check.strength = CrossSectionProperties.PartBendingStrengthByColumn[column][1];
   check.negative = negative;
   check.reduced = reduced;
-  if (reduced) check.factor = 1.0 - 6.0 / CrossSectionModel.Thickness[layer];
+  if (reduced) check.factor = FingerJointFactor(CrossSectionModel.Thickness[layer]);
   return check;
 }
 

@@ -1,9 +1,12 @@
 #include "report/ultimate_limit_section.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "analysis/beam_model.h"
 #include "analysis/design_results.h"
+#include "analysis/utilisation.h"
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "report/formula_line.h"
@@ -45,23 +48,40 @@ double DrawHeads() {
                                                 HeadText({14.6, "|V  | / V", "|V", "d", "Rd"})});
 }
 
-// The stored values are already scaled so that their quotient with the
-// characteristic resistance is the design utilisation. No hogging moment
-// over the negative resistance is -0, which reads 0.00 like the others.
-std::string Utilisation(float stored, float resistance) { return ShownNumber(stored / resistance, 2); }
-
-void DrawElementLine(int e) {
+// The element's three utilisations: the stored values are already scaled
+// so that their quotient with the characteristic resistance is the design
+// utilisation.
+std::array<float, 3> UtilisationsOf(int e) {
   const UtilisationSummaryRecord& u = UtilisationSummary;
+  return {UtilisationOf(u.ElementMomentPos[e], BeamModel.MomentResistancePos[e]),
+          UtilisationOf(u.ElementMomentNeg[e], BeamModel.MomentResistanceNeg[e]),
+          UtilisationOf(u.ElementShear[e], BeamModel.ShearResistance[e])};
+}
+
+// No hogging moment over the negative resistance is -0, which reads 0.00
+// like the others; an unbounded utilisation has no number but its sign.
+std::string UtilisationText(float utilisation) {
+  return IsUnbounded(utilisation) ? kUnboundedSign : ShownNumber(utilisation, 2);
+}
+
+// True when a listed element has an unbounded utilisation.
+bool DrawElementLine(int e) {
   const float y = ReportState.CursorY;
   DrawElementLabel(e, 756, 757);
   DrawReportText(7.5, y, SupportsOfElement(e));
-  DrawReportText(10.0, y, Utilisation(u.ElementMomentPos[e], BeamModel.MomentResistancePos[e]));
-  DrawReportText(12.8, y, Utilisation(u.ElementMomentNeg[e], BeamModel.MomentResistanceNeg[e]));
-  DrawReportText(15.0, y, Utilisation(u.ElementShear[e], BeamModel.ShearResistance[e]));
+  const std::array<float, 3> utilisations = UtilisationsOf(e);
+  constexpr std::array<double, 3> kColumnX = {10.0, 12.8, 15.0};
+  bool unbounded = false;
+  for (std::size_t i = 0; i < utilisations.size(); ++i) {
+    DrawReportText(kColumnX[i], y, UtilisationText(utilisations[i]));
+    unbounded = unbounded || IsUnbounded(utilisations[i]);
+  }
+  return unbounded;
 }
 
-// The overall utilisations decide, unrounded and without tolerance; one that
-// is not a number fails, as on the panel and the calculate button.
+// The overall utilisations decide, unrounded and without tolerance; an
+// unbounded one fails, and one that is not a number too, as on the panel and
+// the calculate button.
 bool UltimateLimitStateMet() {
   const UtilisationSummaryRecord& u = UtilisationSummary;
   return WithinUtilisationLimit(u.BendingPositive) && WithinUtilisationLimit(u.BendingNegative) &&
@@ -76,11 +96,16 @@ void DrawUltimateLimitSection() {
   ReportState.CursorY += 2 * step;
   DrawHeadRule(11.6, DrawHeads());
   ReportState.CursorY += 2 * step;
+  bool unbounded = false;
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     if (!ElementIsListed(e)) continue;
-    DrawElementLine(e);
+    unbounded = DrawElementLine(e) || unbounded;
     ReportState.CursorY += step;
   }
+  // The words for the unbounded sign stand in the empty line under the
+  // table, so that the section keeps its height.
+  if (unbounded)
+    DrawReportText(ReportState.Fonts.Small, 4.5, ReportState.CursorY, NoResistanceText());
   ReportState.CursorY += step;
   if (UltimateLimitStateMet())
     DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, TextTables.Message[758]);

@@ -3,8 +3,9 @@
 // deflection is due.
 #pragma once
 
-// A utilisation passes at most exactly 1.0; one that is not a number fails,
-// as in the result panel.
+// A utilisation passes at most exactly 1.0; an unbounded one (an action on
+// a resistance of 0) fails, and one that is not a number too, as in the
+// result panel.
 bool WithinUtilisationLimit(float utilisation);
 // The calculate button's picture: the tick (CalculateDoneIcon) when the six
 // utilisations are all at most exactly 1.0 and the vibration verdict is at

@@ -1,6 +1,13 @@
 #include "results/result_number_text.h"
 
+#include "common/text_tables.h"
 #include "platform/text.h"
+
+namespace {
+
+constexpr int kNoResistanceRow = 1137;
+
+}  // namespace
 
 std::string ShownNumber(double value, int decimals) {
   std::string text = platform::FormatFixed(value, decimals);
@@ -22,3 +29,5 @@ std::string DeflectionText(float w) {
   if (w < 999.0f) return ShownNumber(w, w < 10.0f ? 1 : 0) + " mm";
   return ShownNumber(w / 1000.0f, 1) + " m";
 }
+
+std::string NoResistanceText() { return TextTables.Message[kNoResistanceRow]; }

@@ -19,6 +19,13 @@ enum class ResultNumberSide { Positive, Negative };
 // signed value on the positive side (the shear force) gets 2 decimals when
 // negative.
 std::string ResultNumberText(float value, ResultNumberSide side = ResultNumberSide::Positive);
+// The sign of an unbounded utilisation (an action on a resistance of 0,
+// analysis/utilisation.h), written where its number would stand in the
+// panel and the report: no finite number exists.
+inline constexpr char kUnboundedSign[] = "\u221E";
+// Why that utilisation has no number, in the current language's words.
+std::string NoResistanceText();
+
 // A governing deflection in mm: below 999 mm as " mm" (1 decimal below
 // 10 mm, none above), from 999 mm as " m" with 1 decimal.
 std::string DeflectionText(float w);

@@ -5,6 +5,7 @@
 
 #include "analysis/design_combinations.h"
 #include "analysis/design_results.h"
+#include "analysis/utilisation.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
 #include "input/main_window_fields.h"
@@ -21,8 +22,8 @@ constexpr int W = kMainWindow;
 
 // Bending and shear pass up to the utilisation that the panel still writes
 // as 1.00; the deflection checks allow no such tolerance. A check passes
-// only while its utilisation is at most the limit, so one that is not a
-// number fails.
+// only while its utilisation is at most the limit, so an unbounded one (an
+// action on a resistance of 0) fails, and one that is not a number too.
 constexpr float kUlsPassLimit = 1.0049f;
 constexpr float kDeflectionPassLimit = 1.0f;
 // Below this deflection (mm) or above this ratio l/w a deflection row shows
@@ -65,6 +66,15 @@ void SetGoverningKmod() {
   kmod[3] = KmodOfCombination(UtilisationSummary.GoverningCombinationShear);
 }
 
+// A utilisation field holds its number, or, where an action meets no
+// resistance, the unbounded sign with the words why in its tooltip; the
+// field is too narrow for them.
+void WriteUtilisation(int field, float utilisation) {
+  const bool unbounded = IsUnbounded(utilisation);
+  platform::SetText(W, field, unbounded ? kUnboundedSign : ResultNumberText(utilisation));
+  platform::SetTooltip(W, field, unbounded ? NoResistanceText() : "");
+}
+
 // The stored governing values carry GammaM / kmod; the panel shows the
 // design values, kNm and kN.
 void FillUlsRows() {
@@ -79,10 +89,10 @@ void FillUlsRows() {
   const float shear = u.GoverningShear / 1000.0f / gammaM * kmod[3];
   platform::SetText(W, kPositiveMomentField, ResultNumberText(momentPos) + " kNm");
   platform::SetText(W, kNegativeMomentField, ResultNumberText(momentNeg, ResultNumberSide::Negative) + " kNm");
-  platform::SetText(W, kPositiveMomentUtilisationField, ResultNumberText(u.BendingPositive));
-  platform::SetText(W, kNegativeMomentUtilisationField, ResultNumberText(u.BendingNegative));
+  WriteUtilisation(kPositiveMomentUtilisationField, u.BendingPositive);
+  WriteUtilisation(kNegativeMomentUtilisationField, u.BendingNegative);
   platform::SetText(W, kShearForceField, ResultNumberText(shear) + " kN");
-  platform::SetText(W, kShearUtilisationField, ResultNumberText(u.Shear));
+  WriteUtilisation(kShearUtilisationField, u.Shear);
 }
 
 // Deflection check c = 1..3: w the governing deflection and l the length of

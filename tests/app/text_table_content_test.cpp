@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kLastLabelRow = 193;
-constexpr int kLastMessageRow = 1135;
+constexpr int kLastMessageRow = 1137;
 
 class TextTableContent : public ::testing::Test {
  protected:

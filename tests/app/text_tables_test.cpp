@@ -45,7 +45,7 @@ TEST(TextTables, BuiltInTablesStartInGerman) {
   for (int language = 1; language <= kLanguageCount; ++language) {
     EXPECT_EQ(TextTables.LabelTable[language][0], "");
     for (int row = 194; row <= 200; ++row) EXPECT_EQ(TextTables.LabelTable[language][row], "") << row;
-    for (int row = 1136; row <= 1200; ++row) EXPECT_EQ(TextTables.MessageTable[language][row], "") << row;
+    for (int row = 1138; row <= 1200; ++row) EXPECT_EQ(TextTables.MessageTable[language][row], "") << row;
   }
 }
 

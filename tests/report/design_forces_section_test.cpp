@@ -282,7 +282,8 @@ TEST_F(UltimateLimit, ResistanceOfZeroPrintsNoNumberAndTheOverallValuesDecide) {
   DrawUltimateLimitSection();
   const auto& page = Finish().at(0);
   EXPECT_EQ(TextsOnLine(page, 4.6), (Lines{"Kragarm li.", "a", "0.00", "0.00", "0.00"}));
-  EXPECT_EQ(TextsOnLine(page, 5.0), (Lines{"1", "a, b", "0.00", "0.00", "?"}));
+  EXPECT_EQ(TextsOnLine(page, 5.0), (Lines{"1", "a, b", "0.00", "0.00", "∞"}));
+  EXPECT_NE(FindText(page, "∞: kein Widerstand (R = 0), die Einwirkung kann nicht aufgenommen werden"), nullptr);
   EXPECT_NE(FindText(page, "Der Nachweis der Tragfähigkeit ist erfüllt."), nullptr);
 }
 

@@ -181,7 +181,11 @@ TEST_F(SeveralParts, BendingResistancesPerPartAndTheGoverningValues) {
   EXPECT_FLOAT_EQ(r.PosMomentByColumn[1], 7.0f);
   EXPECT_EQ(Count("-> +M   = 7.00 kNm"), 1);
   EXPECT_EQ(Count(" = 7.00 kNm"), 1);  // the governing line
-  EXPECT_EQ(Count("-> +M   = ? kNm"), 1);
+  // Part 2's centroid has no stress under +M nor under -M, and the joints
+  // of these values no shear stress: their lines say so in words.
+  EXPECT_EQ(Count("   = 0 N/mm"), 2);
+  EXPECT_EQ(Count("= 0 N/mm"), 4);
+  EXPECT_EQ(Count("-> spannungsfrei, nicht maßgebend"), 6);
   // -M, part 3: the top edge in tension carries the factor: 28 x 0.85 / 3;
   // its centroid in tension 16 / 2; part 1's centroid in compression 21 / 2.
   const std::string factorText = "   < f    * f     = 28.0 * 0.850 = 23.8 N/mm";

@@ -196,9 +196,10 @@ TEST_F(SpanSlots, ZeroStressesAreUnboundedAndNeverGovern) {
   CrossSectionProperties.WholeStressTopByColumn[1] = 0.0f;
   CrossSectionProperties.PartShearStress[1][1] = 0.0f;
   PrintLongReport();
-  EXPECT_NE(Find("-> +M   = ? kNm").text, nullptr);
-  EXPECT_NE(Find("-> -M   = ? kNm").text, nullptr);
-  EXPECT_NE(Find("-> V   = ? kN").text, nullptr);
+  // No number for them: the lines say in words that they do not govern.
+  EXPECT_EQ(Count("-> spannungsfrei, nicht maßgebend"), 3);
+  EXPECT_EQ(Count("   = 0 N/mm"), 2);
+  EXPECT_EQ(Count("= 0 N/mm"), 1);
   EXPECT_FLOAT_EQ(ReportResistances.PosMomentByColumn[1], 12.0f);
   EXPECT_FLOAT_EQ(ReportResistances.NegMomentByColumn[1], -12.0f);
   EXPECT_FLOAT_EQ(ReportResistances.ShearByColumn[1], 4.0f / 0.6f);

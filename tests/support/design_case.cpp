@@ -181,6 +181,10 @@ DesignCase ReadDesignCase(const std::string& path, std::string& error) {
 
 void EnterAndCalculate(const DesignCase& c) {
   UserSteps::UserChooseElement({c.model, c.surface, c.variant, c.profile, c.height, c.fireClass});
+  EnterInputAndCalculate(c);
+}
+
+void EnterInputAndCalculate(const DesignCase& c) {
   if (!c.serviceClass.empty()) UserSteps::UserChoose(kServiceClassCombo, c.serviceClass);
   if (!c.vibration.empty()) UserSteps::UserChoose(kVibrationCombo, c.vibration);
   // The cases check the results, not the analysis window.

@@ -95,6 +95,10 @@ void TypeDeadLoadInEveryColumn(DesignCase& c, const std::string& load);
 // Enters the case into the started main window as a user does, tab by tab,
 // brings the last load tab to the front and clicks calculate.
 void EnterAndCalculate(const DesignCase& c);
+// The same without the element's choices, which an own cross-section hides:
+// the options of the element tab, the static system and the loads, then
+// calculate.
+void EnterInputAndCalculate(const DesignCase& c);
 // Reads the case file and enters and calculates it; the test fails when the
 // file cannot be read or the calculation did not run (call it inside
 // ASSERT_NO_FATAL_FAILURE). `read`, when given, receives the case.

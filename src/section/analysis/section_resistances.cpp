@@ -12,8 +12,9 @@ using section_arithmetic::QuotientOrZero;
 
 // Resistance when nothing is stressed.
 constexpr double kUnboundedResistance = 1e10;
-// Factor of a stress that meets no strength at all: the resistance becomes
-// negligible instead of infinite.
+// Factor of a stress that meets no strength at all, a finite mark in the
+// factor tables: nothing resists that stress, so the resistance it limits is
+// 0.
 constexpr double kNoStrengthFactor = 1e10;
 
 // The strength a check uses: the characteristic value with the strength
@@ -28,10 +29,6 @@ double Factor(double stress, double strength) {
   if (stress == 0) return 0.0;
   return strength > 0 ? std::fabs(stress) / strength : kNoStrengthFactor;
 }
-
-// Finger joints weaken a lamella of thickness d to 1 - 6/d of its bending
-// strength; a lamella of 6 mm or less keeps nothing.
-double FingerJointFactor(double d) { return d > 6.0 ? 1.0 - 6.0 / d : 0.0; }
 
 bool Turned() { return CrossSectionModel.Flipped == 1; }
 
@@ -125,12 +122,17 @@ void ComputeJointFactors() {
 
 double Largest(double current, double candidate) { return candidate > current ? candidate : current; }
 
-// R_k = |reference load| / max η, kNm or kN like the load.
+// R_k = |reference load| / max η, kNm or kN like the load; 0 when a stress
+// meets no strength.
 double Resistance(double load, double largestFactor) {
-  return largestFactor == 0 ? kUnboundedResistance : std::fabs(load) / largestFactor;
+  if (largestFactor == 0) return kUnboundedResistance;
+  if (largestFactor >= kNoStrengthFactor) return 0.0;
+  return std::fabs(load) / largestFactor;
 }
 
 }  // namespace
+
+double FingerJointFactor(double d) { return d > 6.0 ? 1.0 - 6.0 / d : 0.0; }
 
 void ComputeStressFactors() {
   CrossSectionPropertiesRecord& p = CrossSectionProperties;

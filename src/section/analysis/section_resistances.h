@@ -9,5 +9,10 @@
 void ComputeStressFactors();
 
 // +MRk, -MRk (kNm, negative) and QRk (kN) from the factors. A zero largest
-// factor gives the sentinel resistance 1e10.
+// factor gives the sentinel resistance 1e10; a stress that meets no strength
+// (a finger-jointed lamella of 6 mm or less) a resistance of 0.
 void ComputeSectionResistances();
+
+// Finger joints weaken a lamella of thickness d (mm) to f_KZ = 1 - 6/d of its
+// bending strength; a lamella of 6 mm or less keeps nothing (0).
+double FingerJointFactor(double d);
