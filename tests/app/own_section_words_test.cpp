@@ -37,6 +37,7 @@
 #include "report/report_output.h"
 #include "section/model/editor_form_numbers.h"
 #include "support/design_case.h"
+#include "support/not_a_number_text.h"
 #include "support/pdf_tools.h"
 #include "support/shown_pictures.h"
 #include "support/temporary_folder.h"
@@ -65,38 +66,6 @@ struct Layer {
   const char* thickness;
   bool crossLayer = false;
 };
-
-// A letter of a word: ASCII or a byte of a UTF-8 letter ("inférieure").
-bool InWord(char c) { return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }
-
-// "nan", "inf" or "-inf" as a word of its own, in any case ("Info" and
-// "inférieure" are words of the texts), or the question mark of a number
-// that could not be written.
-bool ReadsNotANumber(const std::string& text) {
-  if (text.find('?') != std::string::npos) return true;
-  std::string lower = text;
-  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-  for (const std::string word : {"nan", "inf"}) {
-    for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
-      const bool before = at > 0 && InWord(lower[at - 1]);
-      const bool after = at + word.size() < lower.size() && InWord(lower[at + word.size()]);
-      if (!before && !after) return true;
-    }
-  }
-  return false;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
 
 std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t count = 0;
@@ -176,7 +145,7 @@ class OwnSectionWords : public element_test::ElementTabFixture {
 
   static void ExpectPanelReadsNumbersOrWords() {
     for (int control = 0; control < 1000; ++control)
-      EXPECT_FALSE(ReadsNotANumber(platform::GetText(W, control))) << control << ": " << platform::GetText(W, control);
+      EXPECT_FALSE(test_support::ReadsNotANumber(platform::GetText(W, control))) << control << ": " << platform::GetText(W, control);
   }
 
   // The report printed to a PDF; every page's text as pdftotext reads it.
@@ -189,7 +158,7 @@ class OwnSectionWords : public element_test::ElementTabFixture {
     std::string text;
     for (int page = 1; page <= pages; ++page) text += test_support::PdfPageText(pdf, page);
     EXPECT_FALSE(text.empty()) << name;
-    for (const std::string& line : Lines(text)) EXPECT_FALSE(ReadsNotANumber(line)) << name << ": " << line;
+    test_support::ExpectNoNotANumber(name, test_support::TextLines(text));
     return text;
   }
 

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -29,6 +28,7 @@
 #include "report/report_output.h"
 #include "serviceability/serviceability_results.h"
 #include "support/design_case.h"
+#include "support/not_a_number_text.h"
 #include "support/pdf_tools.h"
 #include "support/scripted_dialogs.h"
 #include "support/shown_pictures.h"
@@ -37,21 +37,11 @@
 
 namespace {
 
+using test_support::ExpectNoNotANumber;
+
 constexpr int W = kMainWindow;
 constexpr int kGerman = 1;
 constexpr int kLanguageButton[] = {277, 278, 279, 280};  // German, French, Italian, English
-
-// "nan", "inf" or "-inf" as a word of its own, in any case ("Info" and
-// "infolge" are words of the texts), or the question mark of a number that
-// could not be written.
-bool ReadsNotANumber(const std::string& text) {
-  static const std::regex word("(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)", std::regex::icase);
-  return std::regex_search(text, word) || text.find('?') != std::string::npos;
-}
-
-void ExpectNoNotANumber(const std::string& where, const std::vector<std::string>& texts) {
-  for (const std::string& text : texts) EXPECT_FALSE(ReadsNotANumber(text)) << where << ": " << text;
-}
 
 class SpanWithoutMass : public whole_design_test::WholeDesignFixture {
  protected:
@@ -198,15 +188,7 @@ TEST_F(SpanWithoutMass, BothReportsSayItInWords) {
     const std::string text = PdfText(pdf);
     ASSERT_FALSE(text.empty());
     EXPECT_NE(text.find(verdict), std::string::npos);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-      const std::size_t end = text.find('\n', start);
-      lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
-    ExpectNoNotANumber(std::string(report.name) + " report", lines);
+    ExpectNoNotANumber(std::string(report.name) + " report", test_support::TextLines(text));
   }
   std::filesystem::remove_all(folder);
 }
