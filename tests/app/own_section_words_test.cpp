@@ -24,11 +24,11 @@
 
 #include "analysis/design_results.h"
 #include "analysis/utilisation.h"
+#include "app/whole_design_fixture.h"
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
 #include "common/text_tables.h"
 #include "common/window_numbers.h"
-#include "input/element_tab_fixture.h"
 #include "platform/controls.h"
 #include "platform/images.h"
 #include "platform/recording.h"
@@ -47,7 +47,6 @@ namespace {
 
 constexpr int W = kMainWindow;
 constexpr int kGerman = 1;
-constexpr int kLanguageButton[] = {277, 278, 279, 280};  // German, French, Italian, English
 const char* const kLanguageNames[] = {"German", "French", "Italian", "English"};
 
 // What each language says, as the user reads it.
@@ -73,10 +72,10 @@ std::size_t Count(const std::string& text, const std::string& part) {
   return count;
 }
 
-class OwnSectionWords : public element_test::ElementTabFixture {
+class OwnSectionWords : public whole_design_test::WholeDesignFixture {
  protected:
   void SetUp() override {
-    ElementTabFixture::SetUp();
+    WholeDesignFixture::SetUp();
     folder_ = test_support::MakeTemporaryFolder("kvt-own-section-words");
     ASSERT_FALSE(folder_.empty());
   }
@@ -84,16 +83,7 @@ class OwnSectionWords : public element_test::ElementTabFixture {
     std::filesystem::remove_all(folder_);
     platform::CloseWindow(kCrossSectionWindow);
     UseLanguage(kGerman);
-    ElementTabFixture::TearDown();
-  }
-
-  static void EditorEnter(int field, const std::string& text) {
-    test_support::Focus(kCrossSectionWindow, field);
-    Pump();
-    platform::SelectAllText(kCrossSectionWindow, field);
-    test_support::Type(kCrossSectionWindow, field, text);
-    test_support::Focus(kCrossSectionWindow, kElementWidthField);
-    Pump();
+    WholeDesignFixture::TearDown();
   }
 
   // The editor reached through the access box, the layers typed from the
@@ -113,14 +103,14 @@ class OwnSectionWords : public element_test::ElementTabFixture {
     ASSERT_EQ(platform::GetState(kCrossSectionWindow, kFingerJointBottomCheck), 1);
     ASSERT_EQ(platform::GetState(kCrossSectionWindow, kFingerJointTopCheck), 1);
     for (int i = 1; i <= n; ++i) {
-      EditorEnter(kThicknessField + i, layers[std::size_t(i - 1)].thickness);
+      EnterInEditor(kThicknessField + i, layers[std::size_t(i - 1)].thickness, kElementWidthField);
       if (!layers[std::size_t(i - 1)].crossLayer) continue;
       test_support::Click(kCrossSectionWindow, kCrossLayerCheck + i);
       Pump();
     }
     for (int i = 1; i <= n; ++i)
-      if (!layers[std::size_t(i - 1)].crossLayer) EditorEnter(kNetWidthField + i, "625");
-    for (int i = 2; i <= n; ++i) EditorEnter(kContactJointField + i, "600");
+      if (!layers[std::size_t(i - 1)].crossLayer) EnterInEditor(kNetWidthField + i, "625", kElementWidthField);
+    for (int i = 2; i <= n; ++i) EnterInEditor(kContactJointField + i, "600", kElementWidthField);
     test_support::Click(kCrossSectionWindow, kApplyButton);
     Pump();
     ASSERT_FALSE(platform::WindowExists(kCrossSectionWindow));
@@ -133,13 +123,6 @@ class OwnSectionWords : public element_test::ElementTabFixture {
     }
     c.useCategory = "A   - Wohnflächen (Decken)                 (2,0 kN/m²)";
     test_support::EnterInputAndCalculate(c);
-    ASSERT_EQ(CalculationState.AnalysisDone, 1);
-  }
-
-  static void SwitchLanguage(int language) {
-    test_support::ClickToolBarButton(W, kMainToolBar, kLanguageButton[language - 1]);
-    Pump();
-    UserClick(kCalculateButton);
     ASSERT_EQ(CalculationState.AnalysisDone, 1);
   }
 
@@ -211,7 +194,7 @@ TEST_F(OwnSectionWords, CentroidOnTheZeroLineSaysItDoesNotGovern) {
   for (int language = 1; language <= 4; ++language) {
     SCOPED_TRACE(kLanguageNames[language - 1]);
     if (language != kGerman) {
-      ASSERT_NO_FATAL_FAILURE(SwitchLanguage(language));
+      ASSERT_NO_FATAL_FAILURE(SwitchLanguageAndCalculate(language));
     }
     ExpectPanelReadsNumbersOrWords();
     const std::string words = std::string("-> ") + kWords[language - 1].unstressed;
@@ -278,7 +261,7 @@ TEST_P(MomentWithoutResistance, FailsAndSaysWhyInWords) {
   for (int language = 1; language <= 4; ++language) {
     SCOPED_TRACE(kLanguageNames[language - 1]);
     if (language != kGerman) {
-      ASSERT_NO_FATAL_FAILURE(SwitchLanguage(language));
+      ASSERT_NO_FATAL_FAILURE(SwitchLanguageAndCalculate(language));
     }
     EXPECT_EQ(platform::GetText(W, field), "∞");
     EXPECT_EQ(platform::GetTooltip(W, field), kWords[language - 1].noResistance);

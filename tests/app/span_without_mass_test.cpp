@@ -41,7 +41,6 @@ using test_support::ExpectNoNotANumber;
 
 constexpr int W = kMainWindow;
 constexpr int kGerman = 1;
-constexpr int kLanguageButton[] = {277, 278, 279, 280};  // German, French, Italian, English
 
 class SpanWithoutMass : public whole_design_test::WholeDesignFixture {
  protected:
@@ -157,10 +156,7 @@ TEST_F(SpanWithoutMass, PanelAndDiagramsSayItInWordsInTheInterfacesLanguage) {
   UserClick(kGraphicsCheck);
   for (const Language& language : languages) {
     SCOPED_TRACE(language.number);
-    test_support::ClickToolBarButton(W, kMainToolBar, kLanguageButton[language.number - 1]);
-    Pump();
-    UserClick(kCalculateButton);
-    ASSERT_EQ(CalculationState.AnalysisDone, 1);
+    ASSERT_NO_FATAL_FAILURE(SwitchLanguageAndCalculate(language.number));
     EXPECT_EQ(platform::GetText(W, kVibrationStatusLabel), language.verdict);
     EXPECT_TRUE(platform::IsShown(W, kVibrationFailMark));
     EXPECT_FALSE(platform::IsShown(W, kVibrationPassMark));

@@ -4,10 +4,15 @@
 // has its room, and that window closed after each test.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include "analysis/design_results.h"
 #include "app/screen_layout.h"
+#include "common/main_window_controls.h"
 #include "common/window_numbers.h"
 #include "input/element_tab_fixture.h"
 #include "platform/windows.h"
+#include "support/user_actions.h"
 
 namespace whole_design_test {
 
@@ -20,6 +25,14 @@ class WholeDesignFixture : public element_test::ElementTabFixture {
   void TearDown() override {
     platform::CloseWindow(kAnalysisWindow);
     ElementTabFixture::TearDown();
+  }
+  // The interface language switched with its toolbar button and the design
+  // calculated again, as a user does to read the results in that language.
+  static void SwitchLanguageAndCalculate(int language) {
+    test_support::ClickToolBarButton(kMainWindow, kMainToolBar, kLanguageButton[language - 1]);
+    Pump();
+    UserClick(kCalculateButton);
+    ASSERT_EQ(CalculationState.AnalysisDone, 1);
   }
 };
 

@@ -10,6 +10,7 @@
 #include "catalogue/element_catalogue.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
+#include "common/window_numbers.h"
 #include "input/design_input.h"
 #include "input/element_loading.h"
 #include "input/element_lookup.h"
@@ -116,6 +117,15 @@ void ElementTabFixture::WithLoadedSectionRemade(const std::function<void(const S
       LoadSectionFromRecord(decoded->Record, RecordSource::Catalogue, false, true);
   ASSERT_TRUE(section.has_value());
   use(section->Picture);
+}
+
+void ElementTabFixture::EnterInEditor(int field, const std::string& text, int next) {
+  test_support::Focus(kCrossSectionWindow, field);
+  Pump();
+  platform::SelectAllText(kCrossSectionWindow, field);
+  test_support::Type(kCrossSectionWindow, field, text);
+  test_support::Focus(kCrossSectionWindow, next);
+  Pump();
 }
 
 bool ElementTabFixture::SwitchLanguageAsTheUserDoes(int language) {

@@ -63,6 +63,9 @@ class ElementTabFixture : public test_support::MainWindowTest {
   // Switches the interface language as the user switches it, the element
   // chosen staying; false when it was that language already.
   static bool SwitchLanguageAsTheUserDoes(int language);
+  // A field of the open cross-section editor typed over, the focus then
+  // moved on to `next`.
+  static void EnterInEditor(int field, const std::string& text, int next);
 };
 
 }  // namespace element_test

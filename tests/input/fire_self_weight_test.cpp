@@ -64,16 +64,6 @@ class FireSelfWeight : public ElementTabFixture {
     return shown;
   }
 
-  // A field of the open editor typed over, the focus then moved on.
-  static void EditorEnter(int field, const std::string& text, int next) {
-    test_support::Focus(kCrossSectionWindow, field);
-    Pump();
-    platform::SelectAllText(kCrossSectionWindow, field);
-    test_support::Type(kCrossSectionWindow, field, text);
-    test_support::Focus(kCrossSectionWindow, next);
-    Pump();
-  }
-
   // The number before the unit of a result-panel field.
   static double PanelNumber(int field) { return std::stod(platform::GetText(W, field)); }
 };
@@ -147,9 +137,9 @@ TEST_F(FireSelfWeight, OwnSectionKeepsTheWeightOfTheSectionTyped) {
   // The new section's three solid layers, 625 mm wide, 600 mm in contact.
   test_support::Click(kCrossSectionWindow, kBoardDetailCheck);
   Pump();
-  for (int i = 1; i <= 3; ++i) EditorEnter(kNetWidthField + i, "625", kElementWidthField);
-  EditorEnter(kContactJointField + 2, "600", kContactJointField + 3);
-  EditorEnter(kContactJointField + 3, "600", kElementWidthField);
+  for (int i = 1; i <= 3; ++i) EnterInEditor(kNetWidthField + i, "625", kElementWidthField);
+  EnterInEditor(kContactJointField + 2, "600", kContactJointField + 3);
+  EnterInEditor(kContactJointField + 3, "600", kElementWidthField);
   test_support::Click(kCrossSectionWindow, kApplyButton);
   Pump();
   ASSERT_FALSE(platform::WindowExists(kCrossSectionWindow));
