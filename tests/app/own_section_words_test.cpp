@@ -137,9 +137,7 @@ class OwnSectionWords : public whole_design_test::WholeDesignFixture {
     const std::string pdf = (folder_ / (name + ".pdf")).string();
     dialogs_->Answer(report_test::PdfPrinter(pdf));
     PrintReport();
-    const int pages = std::stoi("0" + test_support::PdfInfo(pdf, "Pages"));
-    std::string text;
-    for (int page = 1; page <= pages; ++page) text += test_support::PdfPageText(pdf, page);
+    const std::string text = test_support::PdfText(pdf);
     EXPECT_FALSE(text.empty()) << name;
     test_support::ExpectNoNotANumber(name, test_support::TextLines(text));
     return text;

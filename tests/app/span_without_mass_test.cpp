@@ -87,14 +87,6 @@ class SpanWithoutMass : public whole_design_test::WholeDesignFixture {
       if (const auto* text = std::get_if<platform::TextStep>(&step)) texts.push_back(text->text);
     return texts;
   }
-
-  // Every page of a printed PDF as pdftotext reads it.
-  static std::string PdfText(const std::string& pdf) {
-    const int pages = std::stoi("0" + test_support::PdfInfo(pdf, "Pages"));
-    std::string text;
-    for (int page = 1; page <= pages; ++page) text += test_support::PdfPageText(pdf, page);
-    return text;
-  }
 };
 
 TEST_F(SpanWithoutMass, PanelAndDiagramsSayItInWordsInTheInterfacesLanguage) {
@@ -181,7 +173,7 @@ TEST_F(SpanWithoutMass, BothReportsSayItInWords) {
     const std::string pdf = (folder / (std::string(report.name) + ".pdf")).string();
     test_support::ScriptedDialogs().Answer(report_test::PdfPrinter(pdf));
     PrintReport();
-    const std::string text = PdfText(pdf);
+    const std::string text = test_support::PdfText(pdf);
     ASSERT_FALSE(text.empty());
     EXPECT_NE(text.find(verdict), std::string::npos);
     ExpectNoNotANumber(std::string(report.name) + " report", test_support::TextLines(text));

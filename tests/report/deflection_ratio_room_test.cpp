@@ -24,7 +24,6 @@
 #include "platform/recording.h"
 #include "platform/text.h"
 #include "report/deflection_section.h"
-#include "report/report_output.h"
 #include "result_sections_fixture.h"
 #include "serviceability/serviceability_results.h"
 #include "support/design_case.h"
@@ -201,10 +200,7 @@ TEST_F(DeflectionFarBeyondUse, EveryDigitShowsAndTheRatiosReadTrue) {
   for (int option : {kShortReportOption, kLongReportOption}) {
     SCOPED_TRACE(option == kShortReportOption ? "short report" : "long report");
     const std::string pdf = (folder_ / "report.pdf").string();
-    platform::SetState(kMainWindow, kShortReportOption, option == kShortReportOption);
-    platform::SetState(kMainWindow, kLongReportOption, option == kLongReportOption);
-    test_support::ScriptedDialogs().Answer(report_test::PdfPrinter(pdf));
-    PrintReport();
+    report_test::PrintReportOn(option, report_test::PdfPrinter(pdf));
     const std::vector<PdfWord> line = RatioLine(pdf, std::stoi(test_support::PdfInfo(pdf, "Pages")));
     ASSERT_EQ(line.size(), 7u);
     EXPECT_EQ(line[0].text, "1");

@@ -19,7 +19,6 @@
 #include "platform/drawing.h"
 #include "platform/recording.h"
 #include "platform/text.h"
-#include "report/report_output.h"
 #include "report/report_state.h"
 #include "report_fixture.h"
 #include "support/pdf_tools.h"
@@ -125,13 +124,6 @@ class OwnSectionHeadingPdf : public element_test::ElementTabFixture, public ::te
     std::filesystem::remove_all(folder_);
     ElementTabFixture::TearDown();
   }
-  // The short or the long report, on the printer chosen.
-  static void Print(int reportOption, const platform::PrinterChoice& printer) {
-    platform::SetState(kMainWindow, kShortReportOption, reportOption == kShortReportOption);
-    platform::SetState(kMainWindow, kLongReportOption, reportOption == kLongReportOption);
-    test_support::ScriptedDialogs().Answer(printer);
-    PrintReport();
-  }
   std::filesystem::path folder_;
   std::string pdf_;
 };
@@ -141,7 +133,7 @@ TEST_P(OwnSectionHeadingPdf, ServiceClassAloneOnTheHeadingsLine) {
   const std::string heading = platform::Trimmed(TextTables.Message[kHeadingRow]);
   const std::string headingWord = WordsOf(heading).front();  // "Element:", "Élément", ...
 
-  Print(kShortReportOption, report_test::PdfPrinter(pdf_));
+  report_test::PrintReportOn(kShortReportOption, report_test::PdfPrinter(pdf_));
   const std::vector<std::string> catalogueLine = TextsOf(FirstLineWords(test_support::PdfPageWords(pdf_, 1)));
   ASSERT_FALSE(catalogueLine.empty());
   EXPECT_EQ(catalogueLine.front(), headingWord) << "a catalogue element keeps its heading";
@@ -157,7 +149,7 @@ TEST_P(OwnSectionHeadingPdf, ServiceClassAloneOnTheHeadingsLine) {
   for (int option : {kShortReportOption, kLongReportOption}) {
     SCOPED_TRACE(option == kShortReportOption ? "short report" : "long report");
     // On the recording printer: the text as a whole, where it always stood.
-    Print(option, report_test::RecordingPrinter(kRecordedWidth, kRecordedHeight));
+    report_test::PrintReportOn(option, report_test::RecordingPrinter(kRecordedWidth, kRecordedHeight));
     const platform::RecordedPage& recorded = platform::LastRecording().pages.at(0);
     const platform::RecordedText* drawn = report_test::FindText(recorded, serviceClass);
     ASSERT_NE(drawn, nullptr);
@@ -165,7 +157,7 @@ TEST_P(OwnSectionHeadingPdf, ServiceClassAloneOnTheHeadingsLine) {
     EXPECT_EQ(drawn->y, platform::NearestInt(kLineTop * kRecordedHeight / 29.7));
     EXPECT_EQ(report_test::FindText(recorded, TextTables.Message[kHeadingRow]), nullptr);
 
-    Print(option, report_test::PdfPrinter(pdf_));
+    report_test::PrintReportOn(option, report_test::PdfPrinter(pdf_));
     const std::vector<PdfWord> words = test_support::PdfPageWords(pdf_, 1);
     const std::vector<PdfWord> line = FirstLineWords(words);
     EXPECT_EQ(TextsOf(line), WordsOf(serviceClass));

@@ -7,11 +7,15 @@
 #include <string>
 
 #include "common/app_state.h"
+#include "common/main_window_controls.h"
+#include "common/window_numbers.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 #include "platform/printing.h"
 #include "platform/recording.h"
 #include "report/report_fonts.h"
+#include "report/report_output.h"
 #include "report/report_print_job.h"
 #include "report/report_state.h"
 #include "support/scripted_dialogs.h"
@@ -31,6 +35,15 @@ inline platform::PrinterChoice PdfPrinter(const std::string& path) {
   choice.chosen = true;
   choice.pdfPath = path;
   return choice;
+}
+
+// The short or the long report, as its option chooses it, printed on the
+// printer chosen.
+inline void PrintReportOn(int reportOption, const platform::PrinterChoice& printer) {
+  platform::SetState(kMainWindow, kShortReportOption, reportOption == kShortReportOption);
+  platform::SetState(kMainWindow, kLongReportOption, reportOption == kLongReportOption);
+  test_support::ScriptedDialogs().Answer(printer);
+  PrintReport();
 }
 
 // The first text of the page that reads `text`; null when there is none.

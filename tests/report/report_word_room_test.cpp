@@ -21,10 +21,8 @@
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
 #include "input/element_tab_fixture.h"
-#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/recording.h"
-#include "report/report_output.h"
 #include "report/report_state.h"
 #include "report_fixture.h"
 #include "support/design_case.h"
@@ -225,12 +223,8 @@ class ReportWordRoom : public element_test::ElementTabFixture, public ::testing:
   // printer, and returns the faults the PDF and the recording show.
   std::vector<std::string> PrintAndMeasure(int reportOption) {
     const std::string pdf = (folder_ / "report.pdf").string();
-    platform::SetState(kMainWindow, kShortReportOption, reportOption == kShortReportOption);
-    platform::SetState(kMainWindow, kLongReportOption, reportOption == kLongReportOption);
-    test_support::ScriptedDialogs().Answer(report_test::PdfPrinter(pdf));
-    PrintReport();
-    test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(kRecordedWidth, kRecordedHeight));
-    PrintReport();
+    report_test::PrintReportOn(reportOption, report_test::PdfPrinter(pdf));
+    report_test::PrintReportOn(reportOption, report_test::RecordingPrinter(kRecordedWidth, kRecordedHeight));
     std::vector<std::string> faults = WordFaults(pdf, platform::LastRecording());
     for (const std::string& fault : FrameFaults(platform::LastRecording())) faults.push_back("drawn " + fault);
     return faults;

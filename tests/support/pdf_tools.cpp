@@ -53,6 +53,13 @@ std::string PdfPageText(const std::string& pdf, int page) {
   return CommandOutput("pdftotext" + PageRange(page) + Quoted(pdf) + " -");
 }
 
+std::string PdfText(const std::string& pdf) {
+  const int pages = std::stoi("0" + PdfInfo(pdf, "Pages"));
+  std::string text;
+  for (int page = 1; page <= pages; ++page) text += PdfPageText(pdf, page);
+  return text;
+}
+
 std::vector<PdfWord> PdfPageWords(const std::string& pdf, int page) {
   std::vector<PdfWord> words;
   std::istringstream lines(CommandOutput("pdftotext -bbox" + PageRange(page) + Quoted(pdf) + " -"));

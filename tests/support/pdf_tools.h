@@ -13,6 +13,8 @@ std::string CommandOutput(const std::string& command);
 std::string PdfInfo(const std::string& pdf, const std::string& field);
 // The text of one page (from 1), as pdftotext reads it.
 std::string PdfPageText(const std::string& pdf, int page);
+// The text of every page, one after the other; "" when pdfinfo reads no page.
+std::string PdfText(const std::string& pdf);
 
 // A word of a page with its box in points, from pdftotext -bbox.
 struct PdfWord {
