@@ -1,7 +1,6 @@
 #include "report/deflection_section.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "report/report_state.h"
 #include "report/result_rows.h"
 #include "results/calculation_verdict.h"
+#include "results/result_number_text.h"
 #include "serviceability/serviceability_results.h"
 
 namespace {
@@ -95,19 +95,6 @@ double DrawHeads(const DeflectionForm& form) {
   return DrawFormulaTexts(ReportState.CursorY, texts);
 }
 
-// l / w with 0 decimals. A deflection of more than twice the span would read
-// "L/0", a division by zero to the reader: that ratio gets one decimal, or,
-// below 0.05, the decimals down to its first digit other than 0.
-std::string RatioText(double ratio) {
-  const std::string whole = platform::FormatFixed(ratio, 0);
-  // An endless deflection leaves a ratio of 0 with no digit to show.
-  if (whole.find_first_not_of("-0") != std::string::npos || ratio == 0) return whole;
-  int decimals = 1;
-  if (platform::FormatFixed(ratio, 1).find_first_not_of("-0.") == std::string::npos)
-    while (std::fabs(ratio) * std::pow(10.0, decimals) < 1) ++decimals;
-  return platform::FormatFixed(ratio, decimals);
-}
-
 // A cell within ±0.1 mm stays empty; the ratio keeps the deflection's sign.
 // Each text is drawn on white cells, so nothing may start over a digit: a
 // value wider than the ratio's 0.8 cm moves the ratio to its end, where the
@@ -122,7 +109,7 @@ void DrawElementLine(const DeflectionForm& form, int e) {
     const float w = ServiceabilityResults.ElementCheckW[c][e];
     if (!(w > kSmallestShownDeflection || w < -kSmallestShownDeflection)) continue;
     const std::string value = platform::FormatFixed(w, 1);
-    const std::string ratio = " (L/" + RatioText(double(StaticSystem.Length[e]) / double(w)) + ")";
+    const std::string ratio = " (L/" + DeflectionRatioText(StaticSystem.Length[e], w) + ")";
     const double x = std::max(kColumnX[c], cellsEnd + ReportTextWidth(font, " "));
     const double ratioX = x + std::max(kRatioShift, ReportTextWidth(font, value));
     DrawReportText(font, x, y, value);

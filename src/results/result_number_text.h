@@ -26,6 +26,14 @@ inline constexpr char kUnboundedSign[] = "\u221E";
 // Why that utilisation has no number, in the current language's words.
 std::string NoResistanceText();
 
+// The ratio l / w of a span (or cantilever) l to its deflection w, as the
+// panel and both reports write it: no decimals, the deflection's sign. A
+// ratio that would read 0 (w beyond twice l) gets one significant digit
+// ("0.4", "0.06", "0.0007"): "0" would read as a division by zero, and a
+// fixed count of decimals would make a slightly smaller deflection read a
+// ratio twice as large (0.0495 "0.05" beside 0.05 "0.1").
+std::string DeflectionRatioText(float length, float w);
+
 // A governing deflection in mm: below 999 mm as " mm" (1 decimal below
 // 10 mm, none above), from 999 mm as " m" with 1 decimal.
 std::string DeflectionText(float w);

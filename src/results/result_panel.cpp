@@ -118,7 +118,7 @@ void FillDeflectionRow(int c) {
   const bool ratioShown = w >= kSmallestJudgedDeflection && ratio <= kLargestShownRatio;
   if (!ratioShown) ShowMarks(row, false);
   ShowAll(row.Ratio, ratioShown);
-  platform::SetText(W, fields.RatioField, platform::FormatFixed(ratio, 0));
+  platform::SetText(W, fields.RatioField, DeflectionRatioText(l, w));
 }
 
 void WriteDeflectionSubscripts() {

@@ -93,8 +93,8 @@ TEST_P(DeflectionCell, ValueInFullAndTheRatioAfterIt) {
   EXPECT_EQ(ratio.y, value.y);
 }
 
-// Ratios l / w by hand, 0 decimals unless they read 0: then one decimal,
-// and below 0.05 the decimals down to the first digit other than 0.
+// Ratios l / w by hand, 0 decimals unless they read 0: then one
+// significant digit.
 // 1000 / 2000 = 0.5 ("0" by halves to even), 11000 / 25000 = 0.44,
 // 1000 / 16000 = 0.0625, 1000 / 25000 = 0.04, 1000 / 30000 = 0.0333,
 // 900 / 125000 = 0.0072, 960 / 100000 = 0.0096, 1000 / 3000000 = 0.00033.
@@ -107,11 +107,11 @@ const CellCase kCellCases[] = {
     {"ExactlyTwiceTheSpan", 2000.0f, 1000, "2000.0", " (L/0.5)"},
     {"MoreThanTwiceTheSpan", 25000.0f, 11000, "25000.0", " (L/0.4)"},
     {"UpwardKeepsItsSign", -25000.0f, 11000, "-25000.0", " (L/-0.4)"},
-    {"OneDecimalRoundsUp", 16000.0f, 1000, "16000.0", " (L/0.1)"},
+    {"OneDigitNotOneDecimal", 16000.0f, 1000, "16000.0", " (L/0.06)"},
     {"OneDecimalStillZero", 25000.0f, 1000, "25000.0", " (L/0.04)"},
     {"UpwardTwoDecimals", -30000.0f, 1000, "-30000.0", " (L/-0.03)"},
     {"DownToTheFirstDigit", 125000.0f, 900, "125000.0", " (L/0.007)"},
-    {"FirstDigitRoundsUp", 100000.0f, 960, "100000.0", " (L/0.010)"},
+    {"FirstDigitRoundsUp", 100000.0f, 960, "100000.0", " (L/0.01)"},
     {"FourDecimals", 3000000.0f, 1000, "3000000.0", " (L/0.0003)"},
 };
 INSTANTIATE_TEST_SUITE_P(Cells, DeflectionCell, ::testing::ValuesIn(kCellCases),
@@ -195,7 +195,13 @@ TEST_F(DeflectionFarBeyondUse, EveryDigitShowsAndTheRatiosReadTrue) {
   // 0.5, with its first digit one place after the point.
   ASSERT_TRUE(L / inst > 0.5 && L / inst < 1.5) << L / inst;
   ASSERT_TRUE(L / fin >= 0.05 && L / fin < 0.5) << L / fin;
-  const std::string finRatio = "(L/0." + std::to_string(int(std::lround(10 * L / fin))) + ")";
+  const std::string finDigits = "0." + std::to_string(int(std::lround(10 * L / fin)));
+  const std::string finRatio = "(L/" + finDigits + ")";
+
+  // The panel writes the same ratios as the reports below.
+  EXPECT_EQ(platform::GetText(kMainWindow, kInstantDeflectionRatioField), "1");
+  EXPECT_EQ(platform::GetText(kMainWindow, kCreepDeflectionRatioField), finDigits);
+  EXPECT_EQ(platform::GetText(kMainWindow, kFinalDeflectionRatioField), finDigits);
 
   for (int option : {kShortReportOption, kLongReportOption}) {
     SCOPED_TRACE(option == kShortReportOption ? "short report" : "long report");

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -34,6 +35,45 @@ TEST(ShownNumber, AnExactHalfGoesToTheEvenNeighbour) {
   ExpectShown({
       {0.125, 2, "0.12"}, {0.375, 2, "0.38"}, {-0.625, 2, "-0.62"}, {-0.5, 0, "0"}, {-2.5, 0, "-2"}, {0.005, 2, "0.01"},
   });
+}
+
+struct RatioCase {
+  float length;  // mm
+  float w;       // mm
+  const char* text;
+};
+
+// l / w by hand: 5000 / 5 = 1000; 11000 / 15010.5 = 0.73 and 1000 / 1050 =
+// 0.95 round to 1; 1000 / 2000 = 0.5 rounds to 0 (halves to even), as do
+// 11000 / 25000 = 0.44, 1000 / 16000 = 0.0625, 1000 / 20000 = 0.05,
+// 1000 / 20202 = 0.0495, 1000 / 10500 = 0.0952, 960 / 100000 = 0.0096,
+// 700 / 1000000 = 0.0007 and 1000 / 3000000 = 0.00033: each keeps its first
+// significant digit, rounded.
+TEST(DeflectionRatioText, NoDecimalsUnlessItWouldReadZeroThenOneSignificantDigit) {
+  const RatioCase cases[] = {
+      {5000, 5, "1000"},        {11000, 15010.5f, "1"},  {1000, 1050, "1"},       {1000, 2000, "0.5"},
+      {11000, 25000, "0.4"},    {11000, -25000, "-0.4"}, {1000, 16000, "0.06"},   {1000, 20000, "0.05"},
+      {1000, 20202, "0.05"},    {1000, 10500, "0.1"},    {960, 100000, "0.01"},   {700, 1000000, "0.0007"},
+      {1000, 3000000, "0.0003"}, {4500, -900, "-5"},
+  };
+  for (const RatioCase& c : cases) EXPECT_EQ(DeflectionRatioText(c.length, c.w), c.text) << c.length << " / " << c.w;
+}
+
+// A larger deflection never reads a larger ratio, nor one far from the true
+// one (a fixed decimal wrote 0.0625 as 0.1): the written ratios of a
+// span of 1 m fall, or stay, as w grows from 1.9 m to 100 km.
+TEST(DeflectionRatioText, FallsWithTheDeflectionAndStaysNearTheTrueRatio) {
+  double previous = std::numeric_limits<double>::infinity();
+  for (double w = 1900; w < 1e8; w *= 1.001) {
+    const std::string text = DeflectionRatioText(1000, float(w));
+    const double shown = std::stod(text);
+    EXPECT_LE(shown, previous) << "w = " << w << ": " << text;
+    // One significant digit is within half a unit of that digit: never off
+    // by more than a third of the ratio itself (0.15 written 0.1 or 0.2).
+    if (text.find('.') != std::string::npos)
+      EXPECT_NEAR(shown, 1000 / double(float(w)), 0.34 * 1000 / double(float(w))) << text;
+    previous = shown;
+  }
 }
 
 }  // namespace
