@@ -1,6 +1,7 @@
 #include "report/deflection_section.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,30 @@ double DrawHeads(const DeflectionForm& form) {
   return DrawFormulaTexts(ReportState.CursorY, texts);
 }
 
+// One deflection cell: its value, and its ratio `ratioShift` cm after the
+// value's start; `width` cm in all.
+struct DeflectionCell {
+  double x;
+  std::string value;
+  std::string ratio;
+  double ratioShift;
+  double width;
+};
+
+// A row whose last cell would run past the header rule moves in from the
+// right, cell by cell: each ends at the rule or a blank before the next
+// cell, whichever lies further left, and only where it would end further
+// right. Only the cells that must move do, each by the least, and the cells
+// keep their order and their blank apart; the row's free room before the
+// first column, from the label to 8 cm, takes any shift.
+void KeepCellsWithinRule(std::vector<DeflectionCell>& cells, double blank) {
+  double nextX = std::numeric_limits<double>::infinity();
+  for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
+    cell->x = std::min(WithinHeaderRule(cell->x, cell->width), nextX - blank - cell->width);
+    nextX = cell->x;
+  }
+}
+
 // A cell within ±0.1 mm stays empty; the ratio keeps the deflection's sign.
 // Each text is drawn on white cells, so nothing may start over a digit: a
 // value wider than the ratio's 0.8 cm moves the ratio to its end, where the
@@ -102,19 +127,25 @@ double DrawHeads(const DeflectionForm& form) {
 // column's value moves that one a blank further right.
 void DrawElementLine(const DeflectionForm& form, int e) {
   const platform::FontHandle font = ReportState.Fonts.Normal;
+  const double blank = ReportTextWidth(font, " ");
   const float y = ReportState.CursorY;
   DrawElementLabel(e, form.leftCantileverRow, form.rightCantileverRow);
+  std::vector<DeflectionCell> cells;
   double cellsEnd = 0;  // cm, the right end of the row's last cell
   for (int c = kFirstDeflectionCheck; c <= kLastDeflectionCheck; ++c) {
     const float w = ServiceabilityResults.ElementCheckW[c][e];
     if (!(w > kSmallestShownDeflection || w < -kSmallestShownDeflection)) continue;
-    const std::string value = platform::FormatFixed(w, 1);
-    const std::string ratio = " (L/" + DeflectionRatioText(StaticSystem.Length[e], w) + ")";
-    const double x = std::max(kColumnX[c], cellsEnd + ReportTextWidth(font, " "));
-    const double ratioX = x + std::max(kRatioShift, ReportTextWidth(font, value));
-    DrawReportText(font, x, y, value);
-    DrawReportText(ratioX, y, ratio);
-    cellsEnd = ratioX + ReportTextWidth(font, ratio);
+    DeflectionCell cell{std::max(kColumnX[c], cellsEnd + blank), platform::FormatFixed(w, 1),
+                        " (L/" + DeflectionRatioText(StaticSystem.Length[e], w) + ")", 0, 0};
+    cell.ratioShift = std::max(kRatioShift, ReportTextWidth(font, cell.value));
+    cell.width = cell.ratioShift + ReportTextWidth(font, cell.ratio);
+    cellsEnd = cell.x + cell.width;
+    cells.push_back(cell);
+  }
+  KeepCellsWithinRule(cells, blank);
+  for (const DeflectionCell& cell : cells) {
+    DrawReportText(font, cell.x, y, cell.value);
+    DrawReportText(cell.x + cell.ratioShift, y, cell.ratio);
   }
 }
 

@@ -23,6 +23,9 @@ constexpr int kEnNormRow = 668;
 constexpr int kFooterPrintRow = 664;
 constexpr int kFooterPreviewRow = 665;
 
+constexpr double kElementX = 4.0;
+constexpr double kFireNoteGap = 2.0;
+
 // The section picture keeps the proportions of its 976 x 336 px drawing.
 constexpr double kPictureWidth = 17.0;
 constexpr double kPictureHeight = 5.852;
@@ -39,6 +42,26 @@ std::string ElementText() {
 
 std::string ServiceClassText() { return TextTables.Message[kServiceClassRow] + MainText(kServiceClassCombo); }
 
+// No service class in fire design: the element, and 2 cm after it the note
+// that the design holds for the fire class only. A note that would run past
+// the header rule comes nearer the element, as far as two blanks of its face
+// from it; where even that does not fit, it goes on the next line, ending at
+// the rule, and the lines after it move down by one.
+void DrawFireDesignLine(double y) {
+  const ReportFontsRecord& fonts = ReportState.Fonts;
+  const std::string element = ElementText();
+  const std::string note = TextTables.Message[kFireDesignOnlyRow] + " " + MainText(kFireClassCombo);
+  DrawReportText(fonts.Normal, kElementX, y, element);
+  const double elementEnd = kElementX + ReportTextWidth(fonts.Normal, element);
+  const double noteX = WithinHeaderRule(elementEnd + kFireNoteGap, ReportTextWidth(fonts.Heading, note));
+  if (noteX >= elementEnd + ReportTextWidth(fonts.Heading, "  ")) {
+    DrawReportText(fonts.Heading, noteX, y, note);
+    return;
+  }
+  AdvanceLines(1);
+  DrawReportText(fonts.Heading, noteX, ReportState.CursorY, note);
+}
+
 void DrawElementLine() {
   const ReportFontsRecord& fonts = ReportState.Fonts;
   const double y = ReportState.CursorY;
@@ -46,13 +69,9 @@ void DrawElementLine() {
     // On the heading's line, which it takes the place of.
     DrawReportText(fonts.Normal, 2.0, y, ServiceClassText());
   } else if (ReportState.FireClassIndex == 0) {
-    DrawReportText(fonts.Normal, 4.0, y, ElementText() + "   " + ServiceClassText());
+    DrawReportText(fonts.Normal, kElementX, y, ElementText() + "   " + ServiceClassText());
   } else if (ReportState.FireClassIndex > 0) {
-    // No service class in fire design; the note starts 2 cm after the element.
-    const std::string element = ElementText();
-    DrawReportText(fonts.Normal, 4.0, y, element);
-    DrawReportText(fonts.Heading, 4.0 + ReportTextWidth(fonts.Normal, element) + 2.0, y,
-                   TextTables.Message[kFireDesignOnlyRow] + " " + MainText(kFireClassCombo));
+    DrawFireDesignLine(y);
   } else {
     return;
   }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,57 @@ TEST_F(DeflectionCells, ACellRunningIntoTheNextColumnPushesIt) {
   EXPECT_EQ(row[5]->x, Px(14.0));
   EXPECT_EQ(row[6]->x, Px(14.8));
 }
+
+// A row whose last cell would run past the header rule's end (19.3 cm)
+// moves in from the right: the last cell ends at the rule, each cell before
+// it ends a blank before the next one begins where it would end later, and
+// the cells with room to spare keep their columns (8, 11 cm).
+struct CrowdedRow {
+  const char* name;
+  float w[3];        // mm, columns 1..3, on the span of 18 m
+  int keptColumns;   // the first cells, which keep their columns
+};
+
+void PrintTo(const CrowdedRow& c, std::ostream* out) { *out << c.name; }
+
+class CrowdedDeflectionRow : public DeflectionCells, public ::testing::WithParamInterface<CrowdedRow> {};
+
+TEST_P(CrowdedDeflectionRow, MovesInFromTheRightToEndAtTheRule) {
+  const CrowdedRow& c = GetParam();
+  StaticSystem.Length[1] = 18000;
+  for (int k = 0; k < 3; ++k) ServiceabilityResults.ElementCheckW[k + 1][1] = c.w[k];
+  const auto row = DrawSpanRow();
+  ASSERT_EQ(row.size(), 7u);  // the label, then value and ratio of each cell
+  const int blank = platform::TextWidthIn(ReportState.Fonts.Normal, " ");
+  const platform::RecordedText& lastRatio = *row[6];
+  EXPECT_LE(lastRatio.x + lastRatio.width, Px(19.3));
+  EXPECT_GE(lastRatio.x + lastRatio.width, Px(19.3) - 1) << "the last cell ends at the rule";
+  const double columns[] = {8.0, 11.0};
+  for (int cell = 0; cell < c.keptColumns; ++cell) EXPECT_EQ(row[std::size_t(2 * cell + 1)]->x, Px(columns[cell]));
+  // Each value a blank or more after the ratio before it; exactly one among
+  // the cells that moved.
+  for (int cell = 1; cell < 3; ++cell) {
+    const platform::RecordedText& ratio = *row[std::size_t(2 * cell)];
+    const platform::RecordedText& value = *row[std::size_t(2 * cell + 1)];
+    const int gap = value.x - (ratio.x + ratio.width);
+    EXPECT_GE(gap, blank - 1) << value.text << " after " << ratio.text;
+    if (cell > c.keptColumns) {
+      EXPECT_LE(gap, blank + 1) << value.text << " after " << ratio.text;
+    }
+  }
+  EXPECT_GT(row[1]->x, row[0]->x + row[0]->width) << "clear of the span's label";
+}
+
+// Value and ratio of 10^15 mm run past the rule from 14 cm alone; 10^12 mm
+// from 11 cm pushes the third cell past it; 6 x 10^8 mm in every column,
+// the largest inputs' deflection, packs the row from the first cell on.
+const CrowdedRow kCrowdedRows[] = {
+    {"OnlyTheLastCellMoves", {3.0f, 2.0f, 1e15f}, 2},
+    {"TheLastTwoCellsMove", {3.0f, 1e12f, 6e8f}, 1},
+    {"PackedCellsMoveTogether", {6e8f, 6e8f, 6e8f}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, CrowdedDeflectionRow, ::testing::ValuesIn(kCrowdedRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // 200 kN/m² of dead load on one span of 11 m of the 150 mm Rippe K5, EC,
 // service class 1. By hand, with the span's stiffness EI from the beam

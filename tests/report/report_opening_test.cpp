@@ -2,6 +2,7 @@
 // the recording printer from records and controls set by the tests.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +78,79 @@ TEST_F(ReportOpening, FireDesignPutsTheUnderlinedNoteTwoCentimetresAfterTheEleme
   for (const platform::RecordedText& shown : page.texts)
     EXPECT_EQ(shown.text.find("Nutzungsklasse"), std::string::npos) << shown.text;
 }
+
+// The fire note after an element that ends `room` cm before the place where
+// the note would end at the header rule (19.3 cm); a negative room, after
+// that place.
+struct FireNoteCase {
+  const char* name;
+  double room;
+  int noteY;  // px; 300 on the element's line
+  bool twoCentimetresAfter;  // the note keeps its place 2 cm after the element
+};
+
+void PrintTo(const FireNoteCase& c, std::ostream* out) { *out << c.name; }
+
+class FireNoteRoom : public ReportOpening, public ::testing::WithParamInterface<FireNoteCase> {
+ protected:
+  static constexpr double kRuleEnd = 19.3;  // cm
+  // Widens the element's layer part by narrow letters until the element
+  // ends at `end` cm or within a letter after it.
+  static void WidenElementTo(double end) {
+    ElementSelection.LayerPart = " z";
+    while (4.0 + Width(ReportState.Fonts.Normal, ElementText()) < end) ElementSelection.LayerPart += "l";
+  }
+  static std::string ElementText() {
+    return "RippeK5" + ElementSelection.LayerPart + ElementSelection.ProfilePart + ElementSelection.SurfacePart +
+           " - 230";
+  }
+};
+
+TEST_P(FireNoteRoom, TheNoteMovesTheLeastToEndWithinTheRule) {
+  const FireNoteCase& c = GetParam();
+  ShowInCombo(kFireClassCombo, "R-60");
+  ReportState.FireClassIndex = 2;
+  const platform::FontHandle heading = ReportState.Fonts.Heading;
+  const std::string note = TextTables.Message[1110] + " R-60";
+  WidenElementTo(kRuleEnd - Width(heading, note) - c.room);
+  DrawReportOpening();
+  const platform::RecordedPage& page = Page1();
+  const platform::RecordedText* element = FindText(page, ElementText());
+  const platform::RecordedText* shown = FindText(page, note);
+  ASSERT_NE(element, nullptr);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(element->y, 300);
+  EXPECT_EQ(shown->y, c.noteY);
+  EXPECT_TRUE(shown->underline);
+  const int elementEnd = element->x + element->width;
+  EXPECT_LE(shown->x + shown->width, Px(kRuleEnd));
+  if (c.twoCentimetresAfter) {
+    EXPECT_NEAR(shown->x, elementEnd + 200, 1);
+  } else {
+    EXPECT_GE(shown->x + shown->width, Px(kRuleEnd) - 1) << "the note ends at the rule";
+  }
+  if (c.noteY == 300) {
+    EXPECT_GE(shown->x - elementEnd, Px(Width(heading, "  ")) - 1) << "two blanks at least";
+  }
+  // The lines below move down with the note: the picture 0.8 cm, the norm
+  // line 6.7 cm below it, and nothing of the opening overlaps.
+  const int moved = c.noteY - 300;
+  ASSERT_EQ(page.pictures.size(), 1u);
+  EXPECT_EQ(page.pictures[0].y, 380 + moved);
+  ExpectText(page, TextTables.Message[668] + " R-60", 200, 970 + moved, kNormalHeight, true);
+  EXPECT_FLOAT_EQ(ReportState.CursorY, 10.5f + float(moved) / 100);
+  EXPECT_GE(page.pictures[0].y, shown->y + shown->height);
+}
+
+const FireNoteCase kFireNoteCases[] = {
+    {"RoomForTwoCentimetres", 2.5, 300, true},
+    {"RoomForLessThanTwoCentimetres", 1.0, 300, false},
+    {"RoomForTwoBlanks", 0.35, 300, false},
+    {"LessRoomThanTwoBlanks", 0.1, 340, false},
+    {"ElementPastThatPlace", -3.0, 340, false},
+};
+INSTANTIATE_TEST_SUITE_P(Elements, FireNoteRoom, ::testing::ValuesIn(kFireNoteCases),
+                         [](const ::testing::TestParamInfo<FireNoteCase>& info) { return info.param.name; });
 
 TEST_F(ReportOpening, OwnSectionShowsOnlyTheServiceClassOnTheHeadingLine) {
   SetOn(kOwnSectionCheck, true);

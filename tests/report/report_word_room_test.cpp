@@ -23,6 +23,7 @@
 #include "input/element_tab_fixture.h"
 #include "platform/fonts.h"
 #include "platform/recording.h"
+#include "header_rule_reach.h"
 #include "report/report_state.h"
 #include "report_fixture.h"
 #include "support/design_case.h"
@@ -117,15 +118,6 @@ double PdfX(const std::vector<PdfWord>& words, double cm) {
   return project + (cm - 2.0) * (position - project) / 12.0;
 }
 
-// The page header's rule: the topmost horizontal line of a recorded page;
-// null when the page has none.
-const platform::RecordedLine* HeaderRule(const platform::RecordedPage& page) {
-  const platform::RecordedLine* top = nullptr;
-  for (const platform::RecordedLine& line : page.lines)
-    if (line.y1 == line.y2 && (!top || line.y1 < top->y1)) top = &line;
-  return top;
-}
-
 // The faults of one printed report, one line each: words that overlap or
 // nearly touch, a word read as one from two texts that run together, and
 // words past the rules' end.
@@ -137,7 +129,7 @@ std::vector<std::string> WordFaults(const std::string& pdf, const platform::Reco
     const std::set<std::string> drawnWords = DrawnWords(drawn.pages[std::size_t(page - 1)]);
     const std::set<std::string> pictureWords = PictureWords(drawn.pages[std::size_t(page - 1)]);
     const std::string where = "page " + std::to_string(page) + ": ";
-    const platform::RecordedLine* header = HeaderRule(drawn.pages[std::size_t(page - 1)]);
+    const platform::RecordedLine* header = report_test::HeaderRule(drawn.pages[std::size_t(page - 1)]);
     const double rightEnd = header ? PdfX(words, std::max(header->x1, header->x2) / kRecordedPerCm) : 0;
     if (rightEnd == 0) faults.push_back(where + "no page header");
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -165,20 +157,12 @@ std::string Shown(const platform::RecordedText& text) {
 // rule's end, a head that runs out of its table rule or is crossed by it,
 // and a text drawn through an underlined one.
 std::vector<std::string> FrameFaults(const platform::Recording& drawn) {
-  std::vector<std::string> faults;
+  std::vector<std::string> faults = report_test::TextsPastHeaderRule(drawn);
   for (std::size_t p = 0; p < drawn.pages.size(); ++p) {
     const platform::RecordedPage& page = drawn.pages[p];
     const std::string where = "page " + std::to_string(p + 1) + ": ";
-    const platform::RecordedLine* header = HeaderRule(page);
-    if (!header) {
-      faults.push_back(where + "no header rule");
-      continue;
-    }
-    const int rightEnd = std::max(header->x1, header->x2);
-    for (const platform::RecordedText& text : page.texts)
-      if (text.x + text.width > rightEnd)
-        faults.push_back(where + Shown(text) + " runs " + std::to_string(text.x + text.width - rightEnd) +
-                         " px past the header rule's end at " + std::to_string(rightEnd) + " px");
+    const platform::RecordedLine* header = report_test::HeaderRule(page);
+    if (!header) continue;
     for (const platform::RecordedLine& rule : page.lines) {
       if (&rule == header || rule.y1 != rule.y2) continue;
       const int left = std::min(rule.x1, rule.x2);
