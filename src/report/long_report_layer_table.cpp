@@ -237,11 +237,10 @@ void DrawFingerJointNote(int firstRow, float thickness, const std::string& index
   DrawReportText(4.5, ReportState.CursorY, MessageText(firstRow + 1));
   AdvanceLines(steps[1]);
   const std::string symbol = "d = " + FormatFixed(thickness, 1) + "mm -> f";
-  // A lamella of 6 mm or less keeps nothing, as the analysis takes it: its
-  // factor is 0, not 1-6/d.
-  const double factor = FingerJointFactor(thickness);
-  const std::string rule = factor > 0 ? "     = (1-6/d) = " : "     = ";
-  DrawIndexedText(f.Normal, 4.5, ReportState.CursorY, symbol + rule + FormatFixed(factor, 3),
+  // The factor the analysis takes: a lamella of 6 mm or less keeps nothing,
+  // 0.000 rather than a negative 1-6/d.
+  DrawIndexedText(f.Normal, 4.5, ReportState.CursorY,
+                  symbol + "     = (1-6/d) = " + FormatFixed(FingerJointFactor(thickness), 3),
                   {{f.Index, index, symbol.size()}});
   AdvanceLines(steps[2]);
 }
