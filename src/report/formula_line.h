@@ -69,7 +69,9 @@ FormulaText TextAfterLine(platform::FontHandle font, double room, std::string te
 // index (the widest of the indices of one letter): then what follows moves
 // right just that far, and the rest of the text with it; later texts keep
 // clear of it as the comment at the top says. The right end of the line,
-// cm.
+// cm. Precondition: the texts at their own x come in the order of that x. A
+// text given after one that stands right of it keeps clear of that one's
+// letters as of any text before it, and so jumps past it.
 double DrawFormulaTexts(double y, const std::vector<FormulaText>& texts);
 // One such text.
 double DrawIndexedText(platform::FontHandle font, double x, double y, const std::string& text,

@@ -56,7 +56,7 @@ struct PartRow {
   int number = 0;    // in the heading
   int analysed = 0;  // in the column's own order, as its stresses and strengths are kept
   double top = 0, normal = 0, bottom = 0;  // N/mm² under the reference moment
-  bool centroidInTension = false;
+  double centroidTension = 0;  // the centroid's stress under the moment checked, tension positive
 };
 
 PartRow RowValues(const BendingRules& rules, int column, int k) {
@@ -68,7 +68,7 @@ PartRow RowValues(const BendingRules& rules, int column, int k) {
     row.top = p.PartStressTop[column][k];
     row.normal = p.PartStressNormal[column][k];
     row.bottom = p.PartStressBottom[column][k];
-    row.centroidInTension = rules.tensionSign * p.PartStressNormal[column][k] > 0;
+    row.centroidTension = rules.tensionSign * p.PartStressNormal[column][k];
   } else {
     const int m = p.PartCount - k + 1;
     row.number = m;
@@ -76,7 +76,7 @@ PartRow RowValues(const BendingRules& rules, int column, int k) {
     row.top = rules.turnedSign * p.PartStressBottom[column][m];
     row.normal = rules.turnedSign * p.PartStressNormal[column][m];
     row.bottom = rules.turnedSign * p.PartStressTop[column][m];
-    row.centroidInTension = rules.tensionSign * p.PartStressNormal[column][m] < 0;
+    row.centroidTension = -rules.tensionSign * p.PartStressNormal[column][m];
   }
   return row;
 }
@@ -113,9 +113,11 @@ RowChecks ChecksOfRow(const BendingRules& rules, int column, int k) {
   checks.top = EdgeCheck(rules, CheckPlace::TopEdge, bending, topReduced, CrossSectionModel.LayerCount);
   checks.centroid.place = CheckPlace::Centroid;
   checks.centroid.negative = rules.negative;
-  checks.centroid.stressIndex = row.centroidInTension ? "t,0,k" : "c,0,k";
-  checks.centroid.strength = row.centroidInTension ? p.PartTensionStrengthByColumn[column][row.analysed]
-                                                   : p.PartCompressionStrengthByColumn[column][row.analysed];
+  // A centroid without stress is checked against f_c,0,k, which it never
+  // reaches; its stress keeps the name the stress list gives it.
+  checks.centroid.stressIndex = NormalStressIndex(row.centroidTension);
+  checks.centroid.strength = row.centroidTension > 0 ? p.PartTensionStrengthByColumn[column][row.analysed]
+                                                     : p.PartCompressionStrengthByColumn[column][row.analysed];
   checks.bottom = EdgeCheck(rules, CheckPlace::BottomEdge, bending, bottomReduced,
                             CrossSectionModel.BottomSkipLayers + 1);
   return checks;

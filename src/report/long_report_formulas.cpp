@@ -69,6 +69,8 @@ void DrawReferenceStressLine(const std::string& label, const std::string& prefix
   AdvanceLines(advance);
 }
 
+std::string NormalStressIndex(double stress) { return stress < 0 ? "c,0,k" : "t,0,k"; }
+
 double BendingResistance(double strength, double stressPerUnit, bool negative) {
   const double resistance = Quotient(strength, std::fabs(stressPerUnit));
   return negative ? -resistance : resistance;

@@ -15,6 +15,11 @@ void DrawReferenceStressLine(const std::string& label, const std::string& prefix
 
 enum class CheckPlace { TopEdge, Centroid, BottomEdge };
 
+// The index of a normal stress σ (N/mm², tension positive): "c,0,k" below
+// 0, else "t,0,k". A stress of 0, as at a part's centroid on the zero line,
+// is named alike in the stress list and in its check line.
+std::string NormalStressIndex(double stress);
+
 // One bending check: |σ| against the strength, reduced by the finger-joint
 // factor when one is given, and the resistance it yields.
 struct BendingCheck {

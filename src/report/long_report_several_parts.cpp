@@ -29,7 +29,7 @@ void DrawPartStressLines(int column) {
     const double normal = (turned ? 0.0 - p.PartStressNormal[column][m] : p.PartStressNormal[column][k]) / unit;
     const double bottom = (turned ? 0.0 - p.PartStressTop[column][m] : p.PartStressBottom[column][k]) / unit;
     DrawReferenceStressLine(Numbered(1038, number), "  = ", top, "m,k", 1.5);
-    DrawReferenceStressLine(Numbered(1039, number), "    = ", normal, normal < 0 ? "c,0,k" : "t,0,k", 1.5);
+    DrawReferenceStressLine(Numbered(1039, number), "    = ", normal, NormalStressIndex(normal), 1.5);
     DrawReferenceStressLine(Numbered(1040, number), "  = ", bottom, "m,k", 2);
   }
 }

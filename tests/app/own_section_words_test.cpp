@@ -55,10 +55,10 @@ struct Words {
   const char* noResistance;  // the unbounded sign's reason
 };
 const Words kWords[] = {
-    {"spannungsfrei, nicht maßgebend", "∞: kein Widerstand (R = 0), die Einwirkung kann nicht aufgenommen werden"},
-    {"sans contrainte, non déterminant", "∞ : aucune résistance (R = 0), l'action ne peut pas être reprise"},
-    {"senza tensione, non determinante", "∞: nessuna resistenza (R = 0), l'azione non può essere assorbita"},
-    {"no stress, does not govern", "∞: no resistance (R = 0), the action cannot be carried"},
+    {"nicht maßgebend", "∞: kein Widerstand (R = 0), die Einwirkung kann nicht aufgenommen werden"},
+    {"non déterminant", "∞ : aucune résistance (R = 0), l'action ne peut pas être reprise"},
+    {"non determinante", "∞: nessuna resistenza (R = 0), l'azione non può essere assorbita"},
+    {"does not govern", "∞: no resistance (R = 0), the action cannot be carried"},
 };
 
 struct Layer {

@@ -183,6 +183,21 @@ const LineCase kLineCases[] = {
        return std::vector<std::pair<std::string, double>>{{"B", movedEnd + Width(Fonts().Normal, " ")},
                                                           {"C", 6.0}};
      }},
+    // "B" stood 0.05 cm after the text's end with two blanks before it: its
+    // room is counted from its letter, so the letter moves along with the
+    // moved text and keeps those 0.05 cm.
+    {"TextWithLeadingBlanksKeepsTheRoomOfItsFirstLetter",
+     [] {
+       const double end = 2.0 + Width(Fonts().Normal, "E  = 1 N/mm");
+       return std::vector<FormulaText>{{Fonts().Normal, 2.0, "E  = 1 N/mm", {{Fonts().Index, "0,mean", 1}}},
+                                       {Fonts().Normal, end + 0.05 - Width(Fonts().Normal, "  "), "  B", {}}};
+     },
+     [] {
+       const double movedEnd = 2.0 + Width(Fonts().Normal, "E") + kIndexGap + Width(Fonts().Index, "0,mean") +
+                               kIndexClearance + Width(Fonts().Normal, "= 1 N/mm");
+       return std::vector<std::pair<std::string, double>>{
+           {"  B", movedEnd + 0.05 - Width(Fonts().Normal, "  ")}};
+     }},
     // "< f" moves clear of the index before it; "E" behind it goes along,
     // and so does the text that follows the line, and "B" behind that.
     {"TextsBehindAMovedTextOfItsOwnGoAlong",
@@ -228,6 +243,22 @@ const LineCase kLineCases[] = {
        const double psi = equals + Width(Fonts().Heading, " = 0.6:");
        return std::vector<std::pair<std::string, double>>{
            {" = 0.6:", equals}, {"y ", psi}, {"2", psi + Width(Fonts().Symbol, "y") + kIndexGap}};
+     }},
+    // "Rk" reaches past "M", and "= 5" follows the line after it: nothing
+    // has moved, so "kNm", 0.05 cm after "= 5", stays at its x.
+    {"TextAfterAnIndexThatEndsTheLineHasNotMoved",
+     [] {
+       const double equals =
+           2.0 + Width(Fonts().Normal, "M") + kIndexGap + Width(Fonts().Index, "Rk") + kIndexGap;
+       return std::vector<FormulaText>{{Fonts().Normal, 2.0, "M", {{Fonts().Index, "Rk", 1}}},
+                                       TextAfterLine(Fonts().Normal, kIndexGap, "= 5"),
+                                       {Fonts().Normal, equals + Width(Fonts().Normal, "= 5") + 0.05, "kNm", {}}};
+     },
+     [] {
+       const double equals =
+           2.0 + Width(Fonts().Normal, "M") + kIndexGap + Width(Fonts().Index, "Rk") + kIndexGap;
+       return std::vector<std::pair<std::string, double>>{
+           {"= 5", equals}, {"kNm", equals + Width(Fonts().Normal, "= 5") + 0.05}};
      }},
     // An exponent in pieces is a line of its own: the smaller index after
     // its letter by the rule, the Greek letter clear of what stands before

@@ -177,6 +177,29 @@ TEST_F(LayerTable, TopFingerJointOfATwentyMillimetreLayer) {
   EXPECT_EQ(Find("ANMERKUNG: Universalkeilzinkenverbindung unten.").text, nullptr);
 }
 
+// The bottom lamella's finger joint reduces its bending strength by
+// f_KZ,u = 1 - 6/d; one of 6 mm or less keeps nothing: its factor is 0,
+// without the rule 1 - 6/d, which would give 0 or less there.
+// By hand: 1 - 6/7 = 0.1429, 1 - 6/26.5 = 0.7736.
+TEST_F(LayerTable, BottomFingerJointNoteStatesTheFactorTheAnalysisTakes) {
+  struct Case {
+    float thickness;  // mm
+    const char* note;
+  };
+  const Case cases[] = {{5.0f, "d = 5.0mm -> f     = 0.000"},
+                        {6.0f, "d = 6.0mm -> f     = 0.000"},
+                        {7.0f, "d = 7.0mm -> f     = (1-6/d) = 0.143"},
+                        {26.5f, "d = 26.5mm -> f     = (1-6/d) = 0.774"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    SetLayers({{c.thickness}, {40}, {40}});
+    CrossSectionProperties.FingerJointBottomActive = 1;
+    PrintLongReport();
+    EXPECT_NE(Find("ANMERKUNG: Universalkeilzinkenverbindung unten.").text, nullptr);
+    EXPECT_EQ(LinesWith(c.note), 1);
+  }
+}
+
 TEST_F(LayerTable, AcousticFirstLayerKeepsSixSlotsAndNotesTheTwoLayers) {
   SetLayers({{30, false, 0, 3}, {20, true, 50}, {40}});
   platform::SetState(kMainWindow, kVibrationCombo, 1);

@@ -4,8 +4,11 @@
 // out by hand from the values the section builders set.
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "common/text_tables.h"
 #include "long_report_fixture.h"
 #include "long_report_sections.h"
 #include "report/formula_line.h"
@@ -28,6 +31,13 @@ class SeveralParts : public LongReportTest {
     if (at < 0) return {};
     const std::vector<std::string> texts = AllTexts();
     return at + skip < int(texts.size()) ? texts[at + skip] : std::string();
+  }
+  // The subscripts on the line of `anchor`, in drawing order.
+  static std::vector<std::string> SubscriptsOf(const Found& anchor) {
+    std::vector<std::string> indices;
+    for (const RecordedText& shown : Pages()[std::size_t(anchor.page)].texts)
+      if (shown.y == anchor.text->y + 20) indices.push_back(shown.text);
+    return indices;
   }
 };
 
@@ -185,7 +195,7 @@ TEST_F(SeveralParts, BendingResistancesPerPartAndTheGoverningValues) {
   // of these values no shear stress: their lines say so in words.
   EXPECT_EQ(Count("   = 0 N/mm"), 2);
   EXPECT_EQ(Count("= 0 N/mm"), 4);
-  EXPECT_EQ(Count("-> spannungsfrei, nicht maßgebend"), 6);
+  EXPECT_EQ(Count("-> nicht maßgebend"), 6);
   // -M, part 3: the top edge in tension carries the factor: 28 x 0.85 / 3;
   // its centroid in tension 16 / 2; part 1's centroid in compression 21 / 2.
   const std::string factorText = "   < f    * f     = 28.0 * 0.850 = 23.8 N/mm";
@@ -229,6 +239,90 @@ TEST_F(SeveralParts, BendingResistancesPerPartAndTheGoverningValues) {
   EXPECT_TRUE(Find(" = 7.00 kNm").text->underline);
   EXPECT_FALSE(Find("Rk").text->underline);
   EXPECT_EQ(Count("maßgebender Wert"), 3);
+}
+
+constexpr int kUnstressedRow = 1136;
+
+// The right end of the page header's rule, the page's topmost level line, px.
+int HeaderRuleEnd(const RecordedPage& page) {
+  const platform::RecordedLine* rule = nullptr;
+  for (const platform::RecordedLine& line : page.lines)
+    if (line.y1 == line.y2 && (rule == nullptr || line.y1 < rule->y1)) rule = &line;
+  return rule ? std::max(rule->x1, rule->x2) : 0;
+}
+
+// Part 2's centroid lies on the zero line. Its stress of 0 is neither
+// tension nor compression; the stress list names it as it names every
+// stress that is not below 0, and its check lines under +M and -M say that
+// it does not govern with the same name, upright or turned.
+TEST_F(SeveralParts, AStressOfZeroHasOneNameInTheListAndInItsChecks) {
+  for (int flipped : {0, 1}) {
+    SCOPED_TRACE(flipped);
+    CrossSectionProperties.FlippedByColumn[1] = std::uint8_t(flipped);
+    PrintLongReport();
+    const Found listed = Find("    = 0.000 * 10   * M     N/mm");
+    ASSERT_NE(listed.text, nullptr);
+    const std::vector<std::string> listIndices = SubscriptsOf(listed);
+    ASSERT_FALSE(listIndices.empty());
+    EXPECT_EQ(listIndices.front(), "t,0,k");  // σ's, before the "Rk" of M
+    int checks = 0;  // "|σ| = 0 N/mm²", σ's index its only subscript
+    for (int p = 0; p < int(Pages().size()); ++p)
+      for (const RecordedText& shown : Pages()[std::size_t(p)].texts) {
+        if (shown.text != "   = 0 N/mm") continue;
+        ++checks;
+        EXPECT_EQ(SubscriptsOf({&shown, p}), std::vector<std::string>{listIndices.front()});
+      }
+    EXPECT_EQ(checks, 2);
+  }
+}
+
+// Where a check place has no stress its line ends in words instead of a
+// resistance. Their arrow stands in the column of the arrows of the other
+// check lines where the words fit before the end of the header's rule, as
+// the words of every language do, and else as far left as they need, never
+// past it, as long made-up ones show.
+TEST_F(SeveralParts, WordsWithoutStressKeepTheArrowsColumnWhereTheyFit) {
+  for (int language = 1; language <= kLanguageCount + 1; ++language) {
+    SCOPED_TRACE(language);
+    CopyLanguageColumn(std::min(language, kLanguageCount));
+    const bool longWords = language > kLanguageCount;
+    if (longWords) TextTables.Message[kUnstressedRow] = "this place has no stress and so it limits nothing at all";
+    PrintLongReport();
+    const std::string words = "-> " + TextTables.Message[kUnstressedRow];
+    // The arrows of the check lines with a resistance, not underlined as
+    // the governing values are.
+    std::set<int> bendingArrows, shearArrows;
+    for (const RecordedPage& page : Pages())
+      for (const RecordedText& shown : page.texts) {
+        if (shown.underline) continue;
+        if (shown.text.rfind("-> +M", 0) == 0 || shown.text.rfind("-> -M", 0) == 0) bendingArrows.insert(shown.x);
+        if (shown.text.rfind("-> V", 0) == 0) shearArrows.insert(shown.x);
+      }
+    ASSERT_EQ(bendingArrows.size(), 1u);
+    ASSERT_EQ(shearArrows.size(), 1u);
+    int bendingLines = 0, shearLines = 0, fitting = 0;
+    for (int p = 0; p < int(Pages().size()); ++p) {
+      const RecordedPage& page = Pages()[std::size_t(p)];
+      const int ruleEnd = HeaderRuleEnd(page);
+      for (const RecordedText& shown : page.texts) {
+        if (shown.text != words) continue;
+        const std::vector<std::string> line = LineOf({&shown, p});
+        const bool bending = std::find(line.begin(), line.end(), "   = 0 N/mm") != line.end();
+        ++(bending ? bendingLines : shearLines);
+        const int column = *(bending ? bendingArrows : shearArrows).begin();
+        EXPECT_LE(shown.x + shown.width, ruleEnd) << words;
+        if (column + shown.width <= ruleEnd) {
+          ++fitting;
+          EXPECT_EQ(shown.x, column) << words;
+        } else {
+          EXPECT_GE(shown.x + shown.width, ruleEnd - 1) << words;
+        }
+      }
+    }
+    EXPECT_EQ(bendingLines, 2);
+    EXPECT_EQ(shearLines, 4);
+    EXPECT_EQ(fitting, longWords ? 0 : 6);
+  }
 }
 
 TEST_F(SeveralParts, TurnedOverTheFirstRowIsPartOneUpsideDown) {

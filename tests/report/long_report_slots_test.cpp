@@ -197,7 +197,7 @@ TEST_F(SpanSlots, ZeroStressesAreUnboundedAndNeverGovern) {
   CrossSectionProperties.PartShearStress[1][1] = 0.0f;
   PrintLongReport();
   // No number for them: the lines say in words that they do not govern.
-  EXPECT_EQ(Count("-> spannungsfrei, nicht maßgebend"), 3);
+  EXPECT_EQ(Count("-> nicht maßgebend"), 3);
   EXPECT_EQ(Count("   = 0 N/mm"), 2);
   EXPECT_EQ(Count("= 0 N/mm"), 1);
   EXPECT_FLOAT_EQ(ReportResistances.PosMomentByColumn[1], 12.0f);

@@ -152,14 +152,29 @@ const FireNoteCase kFireNoteCases[] = {
 INSTANTIATE_TEST_SUITE_P(Elements, FireNoteRoom, ::testing::ValuesIn(kFireNoteCases),
                          [](const ::testing::TestParamInfo<FireNoteCase>& info) { return info.param.name; });
 
+// The heading "Element:" is left out in every language, not drawn under the
+// service class that takes its place.
 TEST_F(ReportOpening, OwnSectionShowsOnlyTheServiceClassOnTheHeadingLine) {
   SetOn(kOwnSectionCheck, true);
   ReportState.FireClassIndex = 0;
-  DrawReportOpening();
-  const platform::RecordedPage& page = Page1();
-  ExpectText(page, kServiceClass, 200, 300, kNormalHeight);
-  EXPECT_EQ(FindText(page, kElement), nullptr);
-  EXPECT_EQ(FindText(page, kElement + "   " + kServiceClass), nullptr);
+  for (int language = 1; language <= kLanguageCount; ++language) {
+    SCOPED_TRACE(language);
+    CopyLanguageColumn(language);
+    const std::string serviceClass = TextTables.Message[954] + "1";
+    if (language > 1) BeginRecordedReport();
+    DrawReportOpening();
+    const platform::RecordedPage& page = Page1();
+    ExpectText(page, serviceClass, 200, 300, kNormalHeight);
+    EXPECT_EQ(FindText(page, TextTables.Message[663]), nullptr) << TextTables.Message[663];
+    EXPECT_EQ(FindText(page, kElement), nullptr);
+    EXPECT_EQ(FindText(page, kElement + "   " + serviceClass), nullptr);
+    // Above the picture, at 3.8 cm, nothing else.
+    for (const platform::RecordedText& shown : page.texts) {
+      if (shown.y < 380) {
+        EXPECT_EQ(shown.text, serviceClass);
+      }
+    }
+  }
 }
 
 TEST_F(ReportOpening, WithoutNormOptionNoNormLineAndTheSystemHeadingStaysUnderlined) {
