@@ -50,11 +50,11 @@ double DrawHeads() {
 
 // The element's three utilisations: the stored values are already scaled
 // so that their quotient with the characteristic resistance is the design
-// utilisation.
+// utilisation. The hogging moment and its resistance enter negated, as sizes.
 std::array<float, 3> UtilisationsOf(int e) {
   const UtilisationSummaryRecord& u = UtilisationSummary;
   return {UtilisationOf(u.ElementMomentPos[e], BeamModel.MomentResistancePos[e]),
-          UtilisationOf(u.ElementMomentNeg[e], BeamModel.MomentResistanceNeg[e]),
+          UtilisationOf(-u.ElementMomentNeg[e], -BeamModel.MomentResistanceNeg[e]),
           UtilisationOf(u.ElementShear[e], BeamModel.ShearResistance[e])};
 }
 
