@@ -267,7 +267,7 @@ TEST_F(VibrationEnTest, ASpanWithoutMassFailsNamingTheFirstSuchSpan) {
       EXPECT_TRUE(std::isnan(r.Frequency[static_cast<std::size_t>(span)]));
     }
     const int first = c.withoutMass.front();
-    EXPECT_EQ(r.SpanWithoutFrequency, first);
+    EXPECT_EQ(r.FirstSpanWithoutMass, first);
     EXPECT_TRUE(std::isnan(r.MinFrequency));
     EXPECT_EQ(r.GoverningSpan.Length, 0);
     EXPECT_EQ(r.GoverningVelocity.Velocity, 0.0f);
@@ -293,7 +293,7 @@ TEST_F(VibrationEnTest, AFrequencyLostWithTheMassInPlaceFailsNamingNoMass) {
     const auto& r = VibrationResults;
     EXPECT_EQ(r.Mass[static_cast<std::size_t>(lost)], 150.0f);
     EXPECT_TRUE(std::isnan(r.Frequency[static_cast<std::size_t>(lost)]));
-    EXPECT_EQ(r.SpanWithoutFrequency, 0);
+    EXPECT_EQ(r.FirstSpanWithoutMass, 0);
     EXPECT_TRUE(std::isnan(r.MinFrequency));
     EXPECT_EQ(r.Verdict, kVibrationFailed);
     EXPECT_EQ(StatusText(), "Schwingungsnachweis nach EN 1995-1-1 nicht möglich (min f = ? Hz < 8 Hz)");
