@@ -195,13 +195,13 @@ void EvaluatePoint(int k, int e, float Mx, float Mn) {
   // Both ratios in one division; each lane is the scalar quotient. A lane
   // over a resistance of 0 is not read.
   const FloatPair ratio = FloatPair{Mx, Mn} / FloatPair{positive, negative};
-  const float sagging = positive == 0.0f ? UtilisationWithoutResistance(Mx > 0.0f) : ratio[0];
+  const float sagging = UtilisationOf(Mx, positive, ratio[0]);
   if (TakesGoverningPlace(sagging, Mx, u.BendingPositive, u.GoverningMomentPos)) {
     u.BendingPositive = sagging;
     u.GoverningMomentPos = Mx;
     u.GoverningCombinationMomentPos = combination;
   }
-  const float hogging = negative == 0.0f ? UtilisationWithoutResistance(Mn < 0.0f) : ratio[1];
+  const float hogging = UtilisationOf(-Mn, -negative, ratio[1]);
   if (TakesGoverningPlace(hogging, -Mn, u.BendingNegative, -u.GoverningMomentNeg)) {
     u.BendingNegative = hogging;
     u.GoverningMomentNeg = Mn;

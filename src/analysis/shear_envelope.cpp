@@ -129,9 +129,8 @@ void EvaluatePoint(int k, int e, float vmax, float vmin) {
   // Both ratios in one division; each lane is the scalar quotient. Lanes
   // over a resistance of 0 are not read.
   const FloatPair ratio = FloatPair{vmax, -vmin} / FloatPair{resistance, resistance};
-  const bool withoutResistance = resistance == 0.0f;
-  const float up = withoutResistance ? UtilisationWithoutResistance(vmax > 0.0f) : ratio[0];
-  const float down = withoutResistance ? UtilisationWithoutResistance(vmin < 0.0f) : ratio[1];
+  const float up = UtilisationOf(vmax, resistance, ratio[0]);
+  const float down = UtilisationOf(-vmin, resistance, ratio[1]);
   if (TakesGoverningPlace(up, vmax, u.Shear, std::fabs(u.GoverningShear))) {
     u.Shear = up;
     u.GoverningShear = vmax;

@@ -14,17 +14,24 @@ inline constexpr float kUnboundedUtilisation = std::numeric_limits<float>::infin
 
 inline bool IsUnbounded(float utilisation) { return utilisation == kUnboundedUtilisation; }
 
-// The utilisation on a resistance of 0: unbounded when an action meets it;
-// 0 when nothing acts, as there is nothing to carry and the check holds
-// (0 <= 0).
-inline float UtilisationWithoutResistance(bool acting) { return acting ? kUnboundedUtilisation : 0.0f; }
+// Every action and resistance below is stated on the resistance's side, as
+// a size: the sagging moment over the sagging resistance, the hogging moment
+// and its resistance both negated, a shear's magnitude in its direction over
+// the shear resistance. Negating both operands leaves a quotient as it is.
 
-// action / resistance for an action on the resistance's side or 0 (both
-// sagging, both hogging or both shear magnitudes); on a resistance of 0 as
-// UtilisationWithoutResistance, an action other than 0 acting.
+// The utilisation on a resistance of 0: unbounded when an action acts on the
+// resistance's side (a size above 0); 0 when nothing does, as there is
+// nothing to carry and the check holds (0 <= 0).
+inline float UtilisationWithoutResistance(float action) { return action > 0.0f ? kUnboundedUtilisation : 0.0f; }
+
+// action / resistance, the quotient formed by the caller (the envelopes form
+// two at a time); on a resistance of 0 as UtilisationWithoutResistance.
+inline float UtilisationOf(float action, float resistance, float quotient) {
+  return resistance == 0.0f ? UtilisationWithoutResistance(action) : quotient;
+}
+
 inline float UtilisationOf(float action, float resistance) {
-  if (resistance == 0.0f) return UtilisationWithoutResistance(action != 0.0f);
-  return action / resistance;
+  return UtilisationOf(action, resistance, action / resistance);
 }
 
 // Whether a point's utilisation takes the place of the governing one: a

@@ -1,5 +1,6 @@
 #include "report/ultimate_limit_section.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -50,11 +51,11 @@ double DrawHeads() {
 
 // The element's three utilisations: the stored values are already scaled
 // so that their quotient with the characteristic resistance is the design
-// utilisation.
+// utilisation. The hogging moment and its resistance enter negated, as sizes.
 std::array<float, 3> UtilisationsOf(int e) {
   const UtilisationSummaryRecord& u = UtilisationSummary;
   return {UtilisationOf(u.ElementMomentPos[e], BeamModel.MomentResistancePos[e]),
-          UtilisationOf(u.ElementMomentNeg[e], BeamModel.MomentResistanceNeg[e]),
+          UtilisationOf(-u.ElementMomentNeg[e], -BeamModel.MomentResistanceNeg[e]),
           UtilisationOf(u.ElementShear[e], BeamModel.ShearResistance[e])};
 }
 
@@ -64,19 +65,21 @@ std::string UtilisationText(float utilisation) {
   return IsUnbounded(utilisation) ? kUnboundedSign : ShownNumber(utilisation, 2);
 }
 
-// True when a listed element has an unbounded utilisation.
-bool DrawElementLine(int e) {
+void DrawElementLine(int e) {
   const float y = ReportState.CursorY;
   DrawElementLabel(e, 756, 757);
   DrawReportText(7.5, y, SupportsOfElement(e));
   const std::array<float, 3> utilisations = UtilisationsOf(e);
   constexpr std::array<double, 3> kColumnX = {10.0, 12.8, 15.0};
-  bool unbounded = false;
-  for (std::size_t i = 0; i < utilisations.size(); ++i) {
+  for (std::size_t i = 0; i < utilisations.size(); ++i)
     DrawReportText(kColumnX[i], y, UtilisationText(utilisations[i]));
-    unbounded = unbounded || IsUnbounded(utilisations[i]);
-  }
-  return unbounded;
+}
+
+// Whether element e's line shows the unbounded sign, which the words under
+// the table explain.
+bool HasUnboundedUtilisation(int e) {
+  const std::array<float, 3> utilisations = UtilisationsOf(e);
+  return std::any_of(utilisations.begin(), utilisations.end(), IsUnbounded);
 }
 
 // The overall utilisations decide, unrounded and without tolerance; an
@@ -99,7 +102,8 @@ void DrawUltimateLimitSection() {
   bool unbounded = false;
   for (int e = kLeftCantilever; e <= kRightCantilever; ++e) {
     if (!ElementIsListed(e)) continue;
-    unbounded = DrawElementLine(e) || unbounded;
+    DrawElementLine(e);
+    unbounded = unbounded || HasUnboundedUtilisation(e);
     ReportState.CursorY += step;
   }
   // The words for the unbounded sign stand in the empty line under the

@@ -155,8 +155,8 @@ void DrawEcVerdict() {
                       {LimitExponent(message[821].size())});
       break;
     case EnVerdictRow::FrequencyTooLow:
-      if (r.SpanWithoutFrequency > 0) {
-        DrawReportText(fonts.Normal, x, ReportState.CursorY, NoFrequencyText(r.SpanWithoutFrequency));
+      if (r.FirstSpanWithoutMass > 0) {
+        DrawReportText(fonts.Normal, x, ReportState.CursorY, NoFrequencyText(r.FirstSpanWithoutMass));
         break;
       }
       DrawIndexedText(fonts.Normal, x, ReportState.CursorY,

@@ -70,7 +70,7 @@ struct VibrationResultsRecord {
   std::array<VelocityResponse, 6> SpanVelocity{};
   // The first span whose permanent loads leave no mass, so that it has no
   // frequency (not a number); 0 when every span has one.
-  std::int32_t SpanWithoutFrequency = 0;
+  std::int32_t FirstSpanWithoutMass = 0;
   float MinFrequency = 0;                   // Hz; not a number with a span without frequency
   GoverningSpanValues GoverningSpan;
   VelocityResponse GoverningVelocity;

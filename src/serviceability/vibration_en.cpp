@@ -131,7 +131,7 @@ void CheckVibrationEn() {
     r.SpanVelocity[k] = ImpulseResponse(r.Frequency[k], L[k], r.Mass[k], r.BLimit[k]);
   }
 
-  r.SpanWithoutFrequency = FirstSpanWithoutMass();
+  r.FirstSpanWithoutMass = FirstSpanWithoutMass();
   r.MinFrequency = LowestFrequency();
   // The verdict uses the values recomputed from the lowest frequency and the
   // governing span's whole numbers, not the span's own. Without a governing
@@ -150,5 +150,5 @@ void CheckVibrationEn() {
   // this check does not evaluate.
   const EnVerdictRow row = DecideEnVerdict(r.MinFrequency, r.GoverningVelocity.Velocity,
                                            r.GoverningVelocity.Limit, r.UnitLoadCheck);
-  SetVibrationVerdict(row == EnVerdictRow::Met, EnVerdictText(row, r.MinFrequency, r.SpanWithoutFrequency));
+  SetVibrationVerdict(row == EnVerdictRow::Met, EnVerdictText(row, r.MinFrequency, r.FirstSpanWithoutMass));
 }

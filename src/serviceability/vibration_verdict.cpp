@@ -21,7 +21,7 @@ EnVerdictRow DecideEnVerdict(float minFrequency, float velocity, float limit, st
   return stiffnessMet ? EnVerdictRow::VelocityFails : EnVerdictRow::BothFail;
 }
 
-std::string EnVerdictText(EnVerdictRow row, float minFrequency, int spanWithoutFrequency) {
+std::string EnVerdictText(EnVerdictRow row, float minFrequency, int spanWithoutMass) {
   const auto& message = TextTables.Message;
   const std::string f = platform::FormatFixed(minFrequency, 2);
   switch (row) {
@@ -31,7 +31,7 @@ std::string EnVerdictText(EnVerdictRow row, float minFrequency, int spanWithoutF
     case EnVerdictRow::BothFail: return message[435];
     case EnVerdictRow::FrequencyTooLow: break;
   }
-  if (spanWithoutFrequency > 0) return NoFrequencyText(spanWithoutFrequency);
+  if (spanWithoutMass > 0) return NoFrequencyText(spanWithoutMass);
   return message[436] + f + message[437];
 }
 

@@ -27,9 +27,9 @@ enum class EnVerdictRow {
 // criterion holds while unitLoadCheck is at most 4.
 EnVerdictRow DecideEnVerdict(float minFrequency, float velocity, float limit, std::int32_t unitLoadCheck);
 // The row's text in the current language; the frequency with two decimals.
-// With a span without frequency (spanWithoutFrequency > 0) the row
-// FrequencyTooLow names that span in words instead.
-std::string EnVerdictText(EnVerdictRow row, float minFrequency, int spanWithoutFrequency);
+// With a span without mass, which has no frequency (spanWithoutMass > 0),
+// the row FrequencyTooLow names that span in words instead.
+std::string EnVerdictText(EnVerdictRow row, float minFrequency, int spanWithoutMass);
 // That span `span` has no frequency, so that no check is possible, in the
 // current language: the text of the result panel and the printed report.
 std::string NoFrequencyText(int span);

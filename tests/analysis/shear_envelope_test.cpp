@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+#include <string>
+
 #include "analysis/analysis_fixture.h"
 #include "analysis/beam_solver.h"
 #include "analysis/design_combinations.h"
 #include "analysis/design_envelope.h"
 #include "analysis/design_results.h"
 #include "input/design_input_reading.h"
+#include "results/calculation_verdict.h"
 #include "support/static_system.h"
 
 namespace {
@@ -103,6 +108,60 @@ TEST_F(ShearEnvelopeTest, AMinimumCanGovernWithItsSign) {
   EXPECT_NEAR(UtilisationSummary.ElementShear[1], -governing, 0.5);
   EXPECT_FLOAT_EQ(DesignEnvelope.ShearScale[1], 150.0f / -DesignEnvelope.ShearExtremes[1].Min);
 }
+
+// An element whose shear resistance is 0: a shear force on it of either
+// sign cannot be carried, one of exactly 0 asks nothing of it. Combination 1
+// governs every case (permanent loads only).
+struct WithoutShearResistanceCase {
+  const char* name;
+  std::array<float, 7> lengths;
+  int element;      // whose resistance is 0
+  double deadLoad;   // kN/m², typed on that element only
+  double pointLoad;  // kN on span 1, at pointPosition mm
+  double pointPosition;
+  bool unbounded;
+  double governing;  // characteristic governing shear by hand, N
+};
+
+const WithoutShearResistanceCase kWithoutShearResistance[] = {
+    // Left cantilever of 1000 mm under 1 N/mm: V(x) = -x, downward at every
+    // point; the last point before the support, x = 999 mm, is the largest.
+    {"DownwardShearOnACantileverActs", {1000, 5000, 0, 0, 0, 0, 0}, 0, 1.0, 0, 0, true, -999.0},
+    // The same cantilever unloaded carries V = 0 throughout: the span under
+    // 5 kN at 1000 mm governs with its finite ratio, R_A = P·(1 - 1000/5000).
+    {"ShearOfZeroDoesNotAct", {1000, 5000, 0, 0, 0, 0, 0}, 0, 0.0, 5.0, 1000.0, false, 4000.0},
+    // 10 kN at 5000 mm of 6000 mm: +P/6 before the load, -5P/6 beyond it;
+    // both meet no resistance and the larger size governs, with its sign.
+    {"LargerDownwardShearGoverns", {0, 6000, 0, 0, 0, 0, 0}, 1, 0.0, 10.0, 5000.0, true, -10000.0 * 5 / 6},
+    // At 1000 mm: +5P/6 before the load, -P/6 beyond it.
+    {"LargerUpwardShearGoverns", {0, 6000, 0, 0, 0, 0, 0}, 1, 0.0, 10.0, 1000.0, true, 10000.0 * 5 / 6},
+};
+
+class WithoutShearResistance : public ShearEnvelopeTest,
+                               public ::testing::WithParamInterface<WithoutShearResistanceCase> {};
+
+TEST_P(WithoutShearResistance, ActionsOfEitherSignAreUnboundedAndTheLargestGoverns) {
+  const WithoutShearResistanceCase& c = GetParam();
+  SetStaticSystem(1, c.lengths);
+  Field(kDeadLoadField + c.element, c.deadLoad);
+  Field(kPointDeadLoadField + 1, c.pointLoad);
+  Field(kPointDeadPosField + 1, c.pointPosition);
+  BeamModel.ShearResistance[static_cast<std::size_t>(c.element)] = 0.0f;
+  Run();
+  const UtilisationSummaryRecord& u = UtilisationSummary;
+  const double governing = c.governing * kCombination1;
+  EXPECT_NEAR(u.GoverningShear, governing, 0.05);
+  EXPECT_EQ(u.GoverningCombinationShear, 1);
+  if (c.unbounded) {
+    EXPECT_EQ(u.Shear, std::numeric_limits<float>::infinity());
+  } else {
+    EXPECT_NEAR(u.Shear, governing / 20e3, 1e-5);
+  }
+  EXPECT_EQ(WithinUtilisationLimit(u.Shear), !c.unbounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WithoutShearResistance, ::testing::ValuesIn(kWithoutShearResistance),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShearEnvelopeTest, CantileverSnowEntersBothSides) {
   // Snow 0.5 N/mm on a 1000 mm left cantilever: V(x) = -0.5·x by hand,

@@ -287,6 +287,50 @@ TEST_F(UltimateLimit, ResistanceOfZeroPrintsNoNumberAndTheOverallValuesDecide) {
   EXPECT_NE(FindText(page, "Der Nachweis der Tragfähigkeit ist erfüllt."), nullptr);
 }
 
+// Two spans, span 1 with no resistance on one side: the lines show ∞ only
+// where an action meets it, and the words under the table follow the
+// lines, also when a bounded line comes after the unbounded one.
+struct ZeroResistanceLines {
+  const char* name;
+  float hoggingOfSpan1;  // stored, N·mm, on a hogging resistance of 0
+  float shearOfSpan1;    // stored, N, on a shear resistance of 0
+  Lines span1;
+  bool words;
+};
+
+const ZeroResistanceLines kZeroResistanceLines[] = {
+    {"HoggingMomentMeetsIt", -100.0f, 0.0f, {"1", "a, b", "0.00", "∞", "0.00"}, true},
+    {"ShearMeetsIt", 0.0f, 100.0f, {"1", "a, b", "0.00", "0.00", "∞"}, true},
+    {"NothingMeetsIt", 0.0f, 0.0f, {"1", "a, b", "0.00", "0.00", "0.00"}, false},
+};
+
+class UltimateLimitZeroResistance : public UltimateLimit, public ::testing::WithParamInterface<ZeroResistanceLines> {};
+
+TEST_P(UltimateLimitZeroResistance, InfinityOnlyWhereAnActionMeetsIt) {
+  const ZeroResistanceLines& c = GetParam();
+  SetBeam(2, false, false);
+  SetResistances();
+  BeamModel.MomentResistancePos[1] = 0;
+  BeamModel.MomentResistanceNeg[1] = 0;
+  BeamModel.ShearResistance[1] = 0;
+  UtilisationSummary.ElementMomentNeg[1] = c.hoggingOfSpan1;
+  UtilisationSummary.ElementShear[1] = c.shearOfSpan1;
+  UtilisationSummary.ElementMomentNeg[2] = -5000000;  // 0.50
+  Begin();
+  DrawUltimateLimitSection();
+  const auto& page = Finish().at(0);
+  EXPECT_EQ(TextsOnLine(page, 4.6), c.span1);
+  EXPECT_EQ(TextsOnLine(page, 5.0), (Lines{"2", "b, c", "0.00", "0.50", "0.00"}));
+  const auto* words = FindText(page, "∞: kein Widerstand (R = 0), die Einwirkung kann nicht aufgenommen werden");
+  EXPECT_EQ(words != nullptr, c.words);
+  if (words != nullptr) {
+    EXPECT_EQ(words->y, Px(5.4));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UltimateLimitZeroResistance, ::testing::ValuesIn(kZeroResistanceLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(UltimateLimit, FireHeadsStandAtTheirOwnPlacesWithFiIndices) {
   SetBeam(1, false, false);
   SetResistances();

@@ -25,7 +25,7 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 struct Case {
   const char* name;
-  int spanWithoutFrequency;
+  int spanWithoutMass;
   float longestSpanFrequency;  // span 2's
   Lines row;                   // the table's line of span 2
   std::string verdict;
@@ -44,9 +44,9 @@ TEST_P(VibrationWithoutFrequency, TheTableLeavesItEmptyAndTheVerdictNamesTheSpan
   VibrationResults.LongestSpan = 5100;
   VibrationResults.UnitLoadW = {0, 0.2f, 0.375f, 0.1f, 0, 0};
   VibrationResults.Frequency = {0, 14.0f, c.longestSpanFrequency, 20.0f, 0, 0};
-  VibrationResults.Frequency[static_cast<std::size_t>(c.spanWithoutFrequency)] = kNaN;
+  VibrationResults.Frequency[static_cast<std::size_t>(c.spanWithoutMass)] = kNaN;
   VibrationResults.SpanVelocity[2] = {1.0f, 0.01f, 0.02f};
-  VibrationResults.SpanWithoutFrequency = c.spanWithoutFrequency;
+  VibrationResults.FirstSpanWithoutMass = c.spanWithoutMass;
   VibrationResults.MinFrequency = kNaN;
   VibrationResults.GoverningVelocity = {};
   Begin();

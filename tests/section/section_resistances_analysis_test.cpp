@@ -63,6 +63,17 @@ TEST_F(SectionResistancesTest, FingerJointFactorFollowsTheBottomLamellaThickness
   }
 }
 
+// f_KZ = 1 - 6/d by hand; a lamella of 6 mm or less keeps nothing, never a
+// negative share (5 mm would give -0.2).
+TEST(FingerJointFactor, KeepsOneLessSixOverTheThicknessAndNothingUpToSixMillimetres) {
+  const struct {
+    double d;  // mm
+    double factor;
+  } cases[] = {{0.0, 0.0},       {5.0, 0.0},  {6.0, 0.0},  {6.4, 0.0625}, {6.5, 1.0 / 13.0},
+               {7.0, 1.0 / 7.0}, {12.0, 0.5}, {20.0, 0.7}, {40.0, 0.85}};
+  for (const auto& c : cases) EXPECT_NEAR(FingerJointFactor(c.d), c.factor, 1e-12) << c.d << " mm";
+}
+
 TEST_F(SectionResistancesTest, BlockJointCountsWithFourFifthsOfTheShearStrength) {
   // 50 + 50 mm: the joint lies on the neutral axis with tau = 1.5 Q / A = 2.4.
   const struct {

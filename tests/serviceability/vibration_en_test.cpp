@@ -137,6 +137,27 @@ TEST_F(VibrationEnTest, OfEqualFrequenciesTheLastSpanGoverns) {
   EXPECT_NE(platform::NearestInt(r.BLimit[1]), platform::NearestInt(r.BLimit[2]));
 }
 
+TEST_F(VibrationEnTest, TheFifthSpanIsSearchedLikeTheOthers) {
+  // Spans of 4, 4, 4, 4 and 5 m: span 5 is the longest, an end span whose
+  // neighbour has 0.8 of its length, so k_f = 1.15 for every span. By hand
+  // spans 1 to 4 with EI 4e6 N·m² and m 150 kg/m have
+  // f = 1.15·π/(2·4²)·√(4e6/150) = 18.4367 Hz; span 5 with EI 1.5e6 N·m²
+  // has f = 1.15·π/(2·5²)·√(1.5e6/150) = 1.15·2π = 7.2257 Hz, the lowest and
+  // the only one below 8 Hz.
+  Spans({4000, 4000, 4000, 4000, 5000}, 4e12f, 1.0f, 0.5f);
+  BeamModel.BendingStiffness[5] = 1.5e12f;
+  CheckVibrationEn();
+  ShowVibrationRow();
+  const auto& r = VibrationResults;
+  EXPECT_EQ(r.LongestSpan, 5000);
+  EXPECT_EQ(r.FrequencyFactor, 1.15f);
+  EXPECT_NEAR(r.Frequency[4], 18.436654, 1e-4);
+  EXPECT_NEAR(r.MinFrequency, 7.225663, 1e-5);
+  EXPECT_EQ(r.GoverningSpan.Length, 5000);
+  EXPECT_EQ(r.Verdict, kVibrationFailed);
+  EXPECT_EQ(StatusText(), "Schwingungsnachweis nach EN 1995-1-1 nicht möglich (min f = 7.23 Hz < 8 Hz)");
+}
+
 TEST_F(VibrationEnTest, FrequencyFactorOfTheLongestSpan) {
   const struct {
     std::vector<float> spans;
@@ -251,6 +272,7 @@ TEST_F(VibrationEnTest, ASpanWithoutMassFailsNamingTheFirstSuchSpan) {
       {"negative mass beside a passing span", 2, {2}, -2.0f},
       {"two spans without mass, the first named", 3, {2, 3}, -1.0f},
       {"two spans without mass apart, the first named", 3, {1, 3}, -2.0f},
+      {"the last of five spans without mass", 5, {5}, -1.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -267,7 +289,7 @@ TEST_F(VibrationEnTest, ASpanWithoutMassFailsNamingTheFirstSuchSpan) {
       EXPECT_TRUE(std::isnan(r.Frequency[static_cast<std::size_t>(span)]));
     }
     const int first = c.withoutMass.front();
-    EXPECT_EQ(r.SpanWithoutFrequency, first);
+    EXPECT_EQ(r.FirstSpanWithoutMass, first);
     EXPECT_TRUE(std::isnan(r.MinFrequency));
     EXPECT_EQ(r.GoverningSpan.Length, 0);
     EXPECT_EQ(r.GoverningVelocity.Velocity, 0.0f);
@@ -293,7 +315,7 @@ TEST_F(VibrationEnTest, AFrequencyLostWithTheMassInPlaceFailsNamingNoMass) {
     const auto& r = VibrationResults;
     EXPECT_EQ(r.Mass[static_cast<std::size_t>(lost)], 150.0f);
     EXPECT_TRUE(std::isnan(r.Frequency[static_cast<std::size_t>(lost)]));
-    EXPECT_EQ(r.SpanWithoutFrequency, 0);
+    EXPECT_EQ(r.FirstSpanWithoutMass, 0);
     EXPECT_TRUE(std::isnan(r.MinFrequency));
     EXPECT_EQ(r.Verdict, kVibrationFailed);
     EXPECT_EQ(StatusText(), "Schwingungsnachweis nach EN 1995-1-1 nicht möglich (min f = ? Hz < 8 Hz)");

@@ -52,7 +52,7 @@ TEST_F(VibrationVerdictTest, TextsOfTheRows) {
   const struct {
     EnVerdictRow row;
     float f;
-    int spanWithoutFrequency;
+    int spanWithoutMass;
     std::string text;
   } cases[] = {
       {EnVerdictRow::FrequencyTooLow, 8.0f, 0,
@@ -70,7 +70,7 @@ TEST_F(VibrationVerdictTest, TextsOfTheRows) {
       {EnVerdictRow::VelocityFails, 10.0f, 0, m[434]},
       {EnVerdictRow::BothFail, 10.0f, 0, m[435]},
   };
-  for (const auto& c : cases) EXPECT_EQ(EnVerdictText(c.row, c.f, c.spanWithoutFrequency), c.text) << c.f;
+  for (const auto& c : cases) EXPECT_EQ(EnVerdictText(c.row, c.f, c.spanWithoutMass), c.text) << c.f;
   EXPECT_EQ(DinVerdictText(false, 4.2f), "Der Träger ist nicht schwingungsanfällig (w = 4.2 mm < 6,0 mm)");
 }
 
