@@ -70,8 +70,9 @@ TEST(DeflectionRatioText, FallsWithTheDeflectionAndStaysNearTheTrueRatio) {
     EXPECT_LE(shown, previous) << "w = " << w << ": " << text;
     // One significant digit is within half a unit of that digit: never off
     // by more than a third of the ratio itself (0.15 written 0.1 or 0.2).
-    if (text.find('.') != std::string::npos)
+    if (text.find('.') != std::string::npos) {
       EXPECT_NEAR(shown, 1000 / double(float(w)), 0.34 * 1000 / double(float(w))) << text;
+    }
     previous = shown;
   }
 }
