@@ -94,13 +94,36 @@ bool Overlap(const platform::Rect& a, const platform::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// The pixels a field's text inks, as the field draws itself: its rows and
+// its rightmost column.
+struct Ink {
+  int top = -1, bottom = -1, right = -1;
+  int Height() const { return bottom - top + 1; }
+};
+Ink InkOf(int field) {
+  const QImage shot = platform::FindControl(W, field)->widget->grab().toImage();
+  const QRgb background = shot.pixel(shot.width() - 1, 0);
+  Ink ink;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (shot.pixel(x, y) != background) {
+        if (ink.top < 0) ink.top = y;
+        ink.bottom = y;
+        ink.right = std::max(ink.right, x);
+      }
+  return ink;
+}
+
 // The field's text shows whole, and what it shows stands clear of every
 // shown neighbour whose middle lies on the field's line.
 void ExpectWholeAndClear(int field, const std::string& where) {
   const platform::CaptionRoom room = platform::TextRoomOf(W, field);
   const std::string text = platform::GetText(W, field);
   EXPECT_LE(room.neededWidth, room.width) << where << " \"" << text << "\"";
+  // A field cuts a text too wide at its own right edge: a whole one keeps
+  // the field's margin clear.
   const platform::Rect rect = platform::ControlRect(W, field);
+  EXPECT_LT(InkOf(field).right, rect.width - 2) << where << " \"" << text << "\"";
   const int left = rect.x + (rect.width - room.width) / 2;
   const platform::Rect shown{left, rect.y, std::min(room.neededWidth, room.width), rect.height};
   for (const int other : PanelNeighbours()) {
@@ -238,24 +261,6 @@ TEST_F(ResultPanelRoom, FieldsGiveUpOnlyWhatTheirTextsNeed) {
   for (const ValueField& f : kValueFields) EXPECT_EQ(FaceOf(f.control), "Liberation Sans") << f.control;
 }
 
-// The pixel rows a field's text inks, as the field draws itself.
-struct InkRows {
-  int top = -1, bottom = -1;
-  int Height() const { return bottom - top + 1; }
-};
-InkRows InkOf(int field) {
-  const QImage shot = platform::FindControl(W, field)->widget->grab().toImage();
-  const QRgb background = shot.pixel(shot.width() - 1, 0);
-  InkRows ink;
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x)
-      if (shot.pixel(x, y) != background) {
-        if (ink.top < 0) ink.top = y;
-        ink.bottom = y;
-      }
-  return ink;
-}
-
 // The unbounded sign is a small glyph in every face at hand: drawn at the
 // digits' size it is half their height. Beside a field of digits it stands
 // as high as they do, about on their middle, and whole within its field.
@@ -265,8 +270,8 @@ TEST_F(ResultPanelRoom, UnboundedSignIsAsHighAsTheDigitsBesideIt) {
   ShowResults();
   ASSERT_EQ(Text(kPositiveMomentUtilisationField), "∞");
   ASSERT_EQ(Text(kNegativeMomentUtilisationField), "0.50");
-  const InkRows sign = InkOf(kPositiveMomentUtilisationField);
-  const InkRows digits = InkOf(kNegativeMomentUtilisationField);
+  const Ink sign = InkOf(kPositiveMomentUtilisationField);
+  const Ink digits = InkOf(kNegativeMomentUtilisationField);
   ASSERT_GT(digits.Height(), 10);
   EXPECT_GE(sign.Height() * 10, digits.Height() * 8) << sign.Height() << " of " << digits.Height() << " px";
   EXPECT_LE(sign.Height() * 10, digits.Height() * 12) << sign.Height() << " of " << digits.Height() << " px";
