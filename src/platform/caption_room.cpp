@@ -1,12 +1,15 @@
-// The room of a control's caption against the room the caption needs, both
-// in the control's own font, as the style lays the control out.
+// The room of a control's caption, or of an edit field's text, against the
+// room it needs, both in the control's own font, as the style lays the
+// control out.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "platform/fonts.h"
@@ -41,6 +44,20 @@ QRect ComboTextArea(QComboBox* combo) {
   constexpr int kLabelMargin = 1;     // the style's, beside a list's chosen item
   const int margin = combo->isEditable() ? kLineEditMargin : kLabelMargin;
   area.adjust(margin, 0, -margin, 0);
+  return area;
+}
+
+// The text area of a one-line field as the field paints its text: the
+// style's contents area (all of a field without a frame), less the text
+// margins and the two pixels the field keeps on either side.
+QRect LineEditTextArea(QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+  QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  area = area.marginsRemoved(edit->textMargins());
+  constexpr int kHorizontalMargin = 2;  // QLineEdit's own, beside its text
+  area.adjust(kHorizontalMargin, 0, -kHorizontalMargin, 0);
   return area;
 }
 
@@ -87,6 +104,20 @@ CaptionRoom WidestItemRoomOf(int window, int control) {
     room.neededWidth = std::max(room.neededWidth, metrics.horizontalAdvance(combo->itemText(item)));
     room.neededHeight = metrics.height();
   }
+  return room;
+}
+
+CaptionRoom TextRoomOf(int window, int control) {
+  const ControlRecord* record = FindControl(window, control);
+  auto* edit = record ? qobject_cast<QLineEdit*>(record->widget.data()) : nullptr;
+  if (!edit) return {};
+  const QFontMetrics metrics(edit->font());
+  const QRect area = LineEditTextArea(edit);
+  CaptionRoom room;
+  room.width = area.width();
+  room.height = area.height();
+  room.neededWidth = metrics.horizontalAdvance(edit->text());
+  room.neededHeight = edit->text().isEmpty() ? 0 : metrics.height();
   return room;
 }
 

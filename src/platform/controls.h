@@ -122,6 +122,11 @@ CaptionRoom CaptionRoomOf(int window, int control);
 // The same for a combo's widest item in the combo's text area (left of the
 // arrow); all 0 for a control that is no combo or a combo without items.
 CaptionRoom WidestItemRoomOf(int window, int control);
+// The same for an edit field's text: the width between the margins the
+// field keeps beside its text, its height, and the text's width and line
+// height in the field's font; all 0 for a control that is no edit field.
+// A field shows a text that needs more width cut at its right end.
+CaptionRoom TextRoomOf(int window, int control);
 void MoveControl(int window, int control, int x, int y, int w, int h);
 
 // Combo items.

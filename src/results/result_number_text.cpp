@@ -1,6 +1,10 @@
 #include "results/result_number_text.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "common/text_tables.h"
 #include "platform/text.h"
@@ -17,19 +21,44 @@ std::string ShownNumber(double value, int decimals) {
   return text;
 }
 
-std::string ResultNumberText(float value, ResultNumberSide side) {
+int ResultNumberDecimals(float value, ResultNumberSide side) {
   const float distance = side == ResultNumberSide::Positive ? value : -value;
-  int decimals = 0;
-  if (distance < 10.0f)
-    decimals = 2;
-  else if (distance < 100.0f)
-    decimals = 1;
-  return ShownNumber(value, decimals);
+  if (distance < 10.0f) return 2;
+  if (distance < 100.0f) return 1;
+  return 0;
+}
+
+std::string ResultNumberText(float value, ResultNumberSide side) {
+  return ShownNumber(value, ResultNumberDecimals(value, side));
+}
+
+NumberWriting DeflectionWriting(float w) {
+  if (w < 999.0f) return {w, w < 10.0f ? 1 : 0, " mm"};
+  return {w / 1000.0f, 1, " m"};
 }
 
 std::string DeflectionText(float w) {
-  if (w < 999.0f) return ShownNumber(w, w < 10.0f ? 1 : 0) + " mm";
-  return ShownNumber(w / 1000.0f, 1) + " m";
+  const NumberWriting writing = DeflectionWriting(w);
+  return ShownNumber(writing.value, writing.decimals) + writing.unit;
+}
+
+std::string PowerOfTenText(double value, int digits) {
+  std::array<char, 32> buffer{};
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific,
+                                 std::clamp(digits, 1, 17) - 1)
+                       .ptr;
+  const std::string text(buffer.data(), end);
+  const std::size_t e = text.find('e');
+  return text.substr(0, e) + "E" + std::to_string(std::atoi(text.c_str() + e + 1));
+}
+
+std::vector<std::string> ShorterTexts(const NumberWriting& writing) {
+  std::vector<std::string> texts;
+  for (int decimals = writing.decimals - 1; decimals >= 0; --decimals)
+    texts.push_back(ShownNumber(writing.value, decimals) + writing.unit);
+  if (!std::isfinite(writing.value)) return texts;
+  for (int digits = 3; digits >= 1; --digits) texts.push_back(PowerOfTenText(writing.value, digits) + writing.unit);
+  return texts;
 }
 
 std::string DeflectionRatioText(float length, float w) {

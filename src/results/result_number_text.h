@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A value with `decimals` decimals and a point. A value that rounds to 0
 // reads without a sign: "-0.00" would show a negative result that is not
@@ -19,6 +20,8 @@ enum class ResultNumberSide { Positive, Negative };
 // signed value on the positive side (the shear force) gets 2 decimals when
 // negative.
 std::string ResultNumberText(float value, ResultNumberSide side = ResultNumberSide::Positive);
+// The decimals ResultNumberText gives the value.
+int ResultNumberDecimals(float value, ResultNumberSide side = ResultNumberSide::Positive);
 // The sign of an unbounded utilisation (an action on a resistance of 0,
 // analysis/utilisation.h), written where its number would stand in the
 // panel and the report: no finite number exists.
@@ -37,3 +40,23 @@ std::string DeflectionRatioText(float length, float w);
 // A governing deflection in mm: below 999 mm as " mm" (1 decimal below
 // 10 mm, none above), from 999 mm as " m" with 1 decimal.
 std::string DeflectionText(float w);
+
+// A number as a text writes it: the value in the unit written, its
+// decimals, and the unit's text after it.
+struct NumberWriting {
+  double value = 0;
+  int decimals = 0;
+  const char* unit = "";
+};
+// What DeflectionText writes of w (mm).
+NumberWriting DeflectionWriting(float w);
+
+// The value in powers of ten with `digits` significant digits (1 to 17),
+// the exponent without sign or leading zeros where it can go without them:
+// "7.22E4", "4E-5". Never written where its plain text fits.
+std::string PowerOfTenText(double value, int digits);
+// The texts of a writing for a place narrower than its own text, longest
+// first: fewer decimals down to none, then powers of ten with 3, 2 and 1
+// significant digits, each with the unit. A shorter text drops digits only:
+// what it shows is the value rounded, never another one.
+std::vector<std::string> ShorterTexts(const NumberWriting& writing);

@@ -1,7 +1,9 @@
 #include "results/result_panel.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "analysis/design_combinations.h"
 #include "analysis/design_results.h"
@@ -10,6 +12,8 @@
 #include "common/text_tables.h"
 #include "input/main_window_fields.h"
 #include "platform/controls.h"
+#include "platform/drawing.h"
+#include "platform/fonts.h"
 #include "platform/text.h"
 #include "results/result_number_text.h"
 #include "results/result_panel_rows.h"
@@ -66,12 +70,72 @@ void SetGoverningKmod() {
   kmod[3] = KmodOfCombination(UtilisationSummary.GoverningCombinationShear);
 }
 
+// The narrow faces and the unbounded sign's font, loaded at the first
+// results; the plain fonts are the interface's.
+void LoadPanelFonts() {
+  struct PanelFont {
+    int number;
+    const char* face;
+    double points;
+    unsigned style;
+  };
+  const PanelFont fonts[] = {
+      {kValueFont.narrow, "Arial Narrow", 12, platform::kPlain},
+      {kUtilisationFont.narrow, "Arial Narrow", 16, platform::kPlain},
+      {kBoldValueFont.narrow, "Arial Narrow", 12, platform::kBold},
+      {kUnboundedSignFont, "Arial", 26, platform::kPlain},
+  };
+  for (const PanelFont& f : fonts)
+    if (platform::GetFontHandle(f.number) == platform::kNoFont) platform::LoadFont(f.number, f.face, f.points, f.style);
+}
+
+bool FitsIn(int font, const std::string& text, int room) {
+  return platform::TextWidthIn(platform::GetFontHandle(font), text) <= room;
+}
+
+// A field shows its text cut at its right end when the text is too wide:
+// "72157 kNm" would read "72157 kN", a force. The field's own text in its
+// own font where it fits (every value of a usual design), else the first of
+// its texts, longest first, that fits in the narrow face of the field's
+// size; the shortest where none does.
+void WriteWhole(int field, const ValueFieldFont& font, const std::vector<std::string>& texts) {
+  const int room = platform::TextRoomOf(W, field).width;
+  int chosenFont = font.plain;
+  std::string chosen = texts.front();
+  if (!FitsIn(font.plain, chosen, room)) {
+    chosenFont = font.narrow;
+    const auto fitting =
+        std::find_if(texts.begin(), texts.end(), [&](const std::string& t) { return FitsIn(font.narrow, t, room); });
+    chosen = fitting != texts.end() ? *fitting : texts.back();
+  }
+  platform::SetFont(W, field, chosenFont);
+  platform::SetText(W, field, chosen);
+}
+
+// A number with its unit, and its shorter texts after it.
+std::vector<std::string> TextsOf(const NumberWriting& writing) {
+  std::vector<std::string> texts = ShorterTexts(writing);
+  texts.insert(texts.begin(), ShownNumber(writing.value, writing.decimals) + writing.unit);
+  return texts;
+}
+
+// Design values and utilisations as ResultNumberText writes them.
+std::vector<std::string> ResultTexts(float value, const char* unit,
+                                     ResultNumberSide side = ResultNumberSide::Positive) {
+  return TextsOf({value, ResultNumberDecimals(value, side), unit});
+}
+
 // A utilisation field holds its number, or, where an action meets no
 // resistance, the unbounded sign with the words why in its tooltip; the
 // field is too narrow for them.
 void WriteUtilisation(int field, float utilisation) {
   const bool unbounded = IsUnbounded(utilisation);
-  platform::SetText(W, field, unbounded ? kUnboundedSign : ResultNumberText(utilisation));
+  if (unbounded) {
+    platform::SetFont(W, field, kUnboundedSignFont);
+    platform::SetText(W, field, kUnboundedSign);
+  } else {
+    WriteWhole(field, kUtilisationFont, ResultTexts(utilisation, ""));
+  }
   platform::SetTooltip(W, field, unbounded ? NoResistanceText() : "");
 }
 
@@ -87,11 +151,11 @@ void FillUlsRows() {
   const float momentPos = u.GoverningMomentPos / 1000000.0f / gammaM * kmod[1];
   const float momentNeg = u.GoverningMomentNeg / 1000000.0f / gammaM * kmod[2];
   const float shear = u.GoverningShear / 1000.0f / gammaM * kmod[3];
-  platform::SetText(W, kPositiveMomentField, ResultNumberText(momentPos) + " kNm");
-  platform::SetText(W, kNegativeMomentField, ResultNumberText(momentNeg, ResultNumberSide::Negative) + " kNm");
+  WriteWhole(kPositiveMomentField, kValueFont, ResultTexts(momentPos, " kNm"));
+  WriteWhole(kNegativeMomentField, kValueFont, ResultTexts(momentNeg, " kNm", ResultNumberSide::Negative));
   WriteUtilisation(kPositiveMomentUtilisationField, u.BendingPositive);
   WriteUtilisation(kNegativeMomentUtilisationField, u.BendingNegative);
-  platform::SetText(W, kShearForceField, ResultNumberText(shear) + " kN");
+  WriteWhole(kShearForceField, kValueFont, ResultTexts(shear, " kN"));
   WriteUtilisation(kShearUtilisationField, u.Shear);
 }
 
@@ -109,7 +173,7 @@ void FillDeflectionRow(int c) {
                     TextTables.Message[static_cast<std::size_t>(kSpanTextPrefixRow + c)] +
                         ServiceabilityResults.GoverningElementText[i] + " (l = " + platform::FormatFixed(l / 1000.0f, 1) +
                         " m)");
-  platform::SetText(W, fields.ValueField, DeflectionText(w));
+  WriteWhole(fields.ValueField, kValueFont, TextsOf(DeflectionWriting(w)));
   if (w >= kSmallestJudgedDeflection || ratio <= kLargestShownRatio) {
     const bool passed = u <= kDeflectionPassLimit;
     ShowVerdict(row, passed);
@@ -118,7 +182,8 @@ void FillDeflectionRow(int c) {
   const bool ratioShown = w >= kSmallestJudgedDeflection && ratio <= kLargestShownRatio;
   if (!ratioShown) ShowMarks(row, false);
   ShowAll(row.Ratio, ratioShown);
-  platform::SetText(W, fields.RatioField, DeflectionRatioText(l, w));
+  // A ratio keeps its one significant digit in powers of ten: "4E-5".
+  WriteWhole(fields.RatioField, fields.RatioFont, {DeflectionRatioText(l, w), PowerOfTenText(double(l) / double(w), 1)});
 }
 
 void WriteDeflectionSubscripts() {
@@ -131,6 +196,7 @@ void WriteDeflectionSubscripts() {
 }  // namespace
 
 void ShowResults() {
+  LoadPanelFonts();
   platform::Show(W, kElementPictureImage, false);
   for (const ResultRowControls& row : kResultRows) {
     platform::Show(W, row.Frame, true);

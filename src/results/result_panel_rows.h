@@ -31,17 +31,34 @@ inline constexpr std::array<ResultRowControls, 7> kResultRows{{
     {kVibrationPanel, kVibrationRowLine, {}, kVibrationPassMark, kVibrationFailMark},
 }};
 
+// The fonts of the panel's value fields: the font the main window lays a
+// field out in, and the narrow face of its size and weight, which the panel
+// takes for a text too wide for the field. Numbers under which fonts are
+// loaded.
+struct ValueFieldFont {
+  int plain;   // Arial 12, Arial 16, Arial 12 bold: UiFonts
+  int narrow;  // "Arial Narrow" of the same size and weight
+};
+inline constexpr ValueFieldFont kValueFont{1, 21};
+inline constexpr ValueFieldFont kUtilisationFont{2, 22};
+inline constexpr ValueFieldFont kBoldValueFont{11, 23};
+// The unbounded sign in a utilisation field: the sign is about half as high
+// as a digit in every face at hand, so it is set at about twice the field's
+// size, where its ink is as high as the digits' and still within the field.
+inline constexpr int kUnboundedSignFont = 24;
+
 // The fields that the filling writes in deflection rows 1 to 3.
 struct DeflectionRowFields {
   int ValueField;
   int SpanLabel;
   int RatioField;
+  ValueFieldFont RatioFont;  // the last row's ratio line is bold
 };
 inline constexpr std::array<DeflectionRowFields, 4> kDeflectionRowFields{{
-    {},  // checks count from 1
-    {kInstantDeflectionField, kInstantDeflectionSpanLabel, kInstantDeflectionRatioField},
-    {kCreepDeflectionField, kCreepDeflectionSpanLabel, kCreepDeflectionRatioField},
-    {kFinalDeflectionField, kFinalDeflectionSpanLabel, kFinalDeflectionRatioField},
+    {0, 0, 0, kValueFont},  // checks count from 1
+    {kInstantDeflectionField, kInstantDeflectionSpanLabel, kInstantDeflectionRatioField, kValueFont},
+    {kCreepDeflectionField, kCreepDeflectionSpanLabel, kCreepDeflectionRatioField, kValueFont},
+    {kFinalDeflectionField, kFinalDeflectionSpanLabel, kFinalDeflectionRatioField, kBoldValueFont},
 }};
 
 // The deflection subscripts name the deflection each check limits, by the

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -20,6 +21,7 @@
 #include "common/text_tables.h"
 #include "platform/controls.h"
 #include "platform/windows.h"
+#include "results/result_panel_rows.h"
 
 namespace {
 
@@ -134,6 +136,34 @@ TEST(MainWindowLayoutTables, EveryCaptionRowHasTextInAllFourLanguages) {
       EXPECT_FALSE(text.empty()) << what << " row " << row << ", language " << language;
     }
   }
+}
+
+// The result panel writes its value fields in the font the layout gives
+// each, or in the narrow face of that font's size and weight: the two must
+// name the same font.
+TEST(MainWindowLayoutTables, ResultFieldsAreLaidOutInThePanelsFonts) {
+  const std::map<int, int> panelFonts = {
+      {kPositiveMomentField, kValueFont.plain},
+      {kNegativeMomentField, kValueFont.plain},
+      {kShearForceField, kValueFont.plain},
+      {kPositiveMomentUtilisationField, kUtilisationFont.plain},
+      {kNegativeMomentUtilisationField, kUtilisationFont.plain},
+      {kShearUtilisationField, kUtilisationFont.plain},
+      {kInstantDeflectionField, kValueFont.plain},
+      {kCreepDeflectionField, kValueFont.plain},
+      {kFinalDeflectionField, kValueFont.plain},
+      {kInstantDeflectionRatioField, kDeflectionRowFields[1].RatioFont.plain},
+      {kCreepDeflectionRatioField, kDeflectionRowFields[2].RatioFont.plain},
+      {kFinalDeflectionRatioField, kDeflectionRowFields[3].RatioFont.plain},
+  };
+  int fields = 0;
+  for (const ControlLayout& c : ResultBarLayout()) {
+    if (c.kind != K::ResultField) continue;
+    ++fields;
+    ASSERT_TRUE(panelFonts.contains(c.number)) << "control " << c.number;
+    EXPECT_EQ(c.font, panelFonts.at(c.number)) << "control " << c.number;
+  }
+  EXPECT_EQ(fields, int(panelFonts.size()));
 }
 
 // Places the window's design fixes, as (x, y, width, height) in the

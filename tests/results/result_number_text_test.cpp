@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +76,30 @@ TEST(DeflectionRatioText, FallsWithTheDeflectionAndStaysNearTheTrueRatio) {
     }
     previous = shown;
   }
+}
+
+// Powers of ten, rounded to the digits asked for, as a field too narrow for
+// the plain number writes them: a carry moves the exponent.
+TEST(PowerOfTenText, RoundsToItsSignificantDigits) {
+  struct Case {
+    double value;
+    int digits;
+    const char* text;
+  };
+  const Case cases[] = {
+      {72157.0, 3, "7.22E4"},  {72157.0, 1, "7E4"},      {-97807.0, 2, "-9.8E4"},  {996000.0, 2, "1.0E6"},
+      {0.00004, 1, "4E-5"},     {0.000449, 1, "4E-4"},    {3.4e38, 3, "3.40E38"},   {5.3e-35, 1, "5E-35"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PowerOfTenText(c.value, c.digits), c.text) << c.value << " " << c.digits;
+}
+
+// The shorter texts of a number drop decimals first, then go to powers of
+// ten, each with its unit; a value that is no number has no power of ten.
+TEST(ShorterTexts, DropDecimalsThenDigits) {
+  EXPECT_EQ(ShorterTexts({5092.6, 1, " m"}), (std::vector<std::string>{"5093 m", "5.09E3 m", "5.1E3 m", "5E3 m"}));
+  EXPECT_EQ(ShorterTexts({-18884.9, 2, " kN"}),
+            (std::vector<std::string>{"-18884.9 kN", "-18885 kN", "-1.89E4 kN", "-1.9E4 kN", "-2E4 kN"}));
+  EXPECT_EQ(ShorterTexts({std::numeric_limits<double>::quiet_NaN(), 1, " m"}), (std::vector<std::string>{"? m"}));
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include "analysis/design_combinations.h"
 #include "analysis/design_results.h"
+#include "analysis/utilisation.h"
+#include "platform/controls.h"
+#include "results/result_number_text.h"
 #include "results/result_panel.h"
 #include "results/result_panel_fixture.h"
 #include "results/result_panel_state.h"
@@ -53,6 +56,26 @@ TEST_F(ResultPanelUls, UtilisationTextAndMarkInEveryRow) {
       EXPECT_EQ(Shown(row.failMark), !c.passed);
       HideResults();
     }
+}
+
+// The unbounded sign's tooltip says why no number stands in the field; the
+// next calculation that gives the field a number takes the words away.
+TEST_F(ResultPanelUls, NoResistanceWordsLeaveWithTheUnboundedSign) {
+  ASSERT_FALSE(NoResistanceText().empty());
+  for (const UlsRow& row : kUlsRows) {
+    SCOPED_TRACE(row.name);
+    UtilisationSummary.*row.utilisation = kUnboundedUtilisation;
+    ShowResults();
+    EXPECT_EQ(Text(row.utilisationField), "∞");
+    EXPECT_EQ(platform::GetTooltip(W, row.utilisationField), NoResistanceText());
+    EXPECT_TRUE(Shown(row.failMark));
+    HideResults();
+    UtilisationSummary.*row.utilisation = 0.5f;
+    ShowResults();
+    EXPECT_EQ(Text(row.utilisationField), "0.50");
+    EXPECT_EQ(platform::GetTooltip(W, row.utilisationField), "");
+    HideResults();
+  }
 }
 
 // Stored values in N·mm and N, with GammaM 1 and kmod 1 unless said.
