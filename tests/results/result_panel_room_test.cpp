@@ -152,20 +152,30 @@ ShownValue ReadShown(const std::string& text) {
   return {value, 0.5 * std::pow(10.0, exponent - decimals)};
 }
 
-using ResultPanelRoom = ResultPanelTest;
+// Design values as stored equal the panel's: gamma_M and kmod 1.
+class ResultPanelRoom : public ResultPanelTest {
+ protected:
+  void SetUp() override {
+    ResultPanelTest::SetUp();
+    DesignFactors.GammaM = 1.0f;
+    DesignFactors.KmodOfCombination = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+  }
+  // The case's design values and utilisations, every utilisation alike.
+  static void SetUltimateValues(const WideCase& c) {
+    UtilisationSummary.GoverningMomentPos = c.momentPos;
+    UtilisationSummary.GoverningMomentNeg = c.momentNeg;
+    UtilisationSummary.GoverningShear = c.shear;
+    UtilisationSummary.BendingPositive = c.utilisation;
+    UtilisationSummary.BendingNegative = c.utilisation;
+    UtilisationSummary.Shear = c.utilisation;
+  }
+};
 
 TEST_F(ResultPanelRoom, WidestValuesShowWholeAndClearInEveryLanguage) {
-  DesignFactors.GammaM = 1.0f;
-  DesignFactors.KmodOfCombination = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
   for (int language = 1; language <= kLanguageCount; ++language) {
     UseLanguage(language);
     for (const WideCase& c : kWideCases) {
-      UtilisationSummary.GoverningMomentPos = c.momentPos;
-      UtilisationSummary.GoverningMomentNeg = c.momentNeg;
-      UtilisationSummary.GoverningShear = c.shear;
-      UtilisationSummary.BendingPositive = c.utilisation;
-      UtilisationSummary.BendingNegative = c.utilisation;
-      UtilisationSummary.Shear = c.utilisation;
+      SetUltimateValues(c);
       // The widest phrase for every row: each row tries each element.
       for (int e = 0; e <= 6; ++e) {
         for (int check = 1; check <= 3; ++check) {
@@ -191,16 +201,9 @@ TEST_F(ResultPanelRoom, WidestValuesShowWholeAndClearInEveryLanguage) {
 // What a field shows for a value too wide for it is that value, rounded to
 // the digits shown, in its unit: never a number cut short.
 TEST_F(ResultPanelRoom, ShortenedTextsReadTheValue) {
-  DesignFactors.GammaM = 1.0f;
-  DesignFactors.KmodOfCombination = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
   for (const WideCase& c : kWideCases) {
     SCOPED_TRACE(c.name);
-    UtilisationSummary.GoverningMomentPos = c.momentPos;
-    UtilisationSummary.GoverningMomentNeg = c.momentNeg;
-    UtilisationSummary.GoverningShear = c.shear;
-    UtilisationSummary.BendingPositive = c.utilisation;
-    UtilisationSummary.BendingNegative = c.utilisation;
-    UtilisationSummary.Shear = c.utilisation;
+    SetUltimateValues(c);
     for (int check = 1; check <= 3; ++check) SetDeflection(check, c.w, 18000.0f, 2.0f);
     ShowResults();
     const double ratio = 18000.0 / double(c.w);
@@ -241,8 +244,6 @@ TEST_F(ResultPanelRoom, FieldsGiveUpOnlyWhatTheirTextsNeed) {
       {"largest span", 72157e6f, 2151.8e3f, "72157 kNm", "2151.8 m", "Liberation Sans Narrow"},
       {"beyond any element", 7.2157e13f, 5.11e8f, "7.22E7 kNm", "511000 m", "Liberation Sans Narrow"},
   };
-  DesignFactors.GammaM = 1.0f;
-  DesignFactors.KmodOfCombination = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UtilisationSummary.GoverningMomentPos = c.momentPos;
