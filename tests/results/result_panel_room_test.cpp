@@ -35,7 +35,10 @@
 #include "platform/controls.h"
 #include "platform/window_registry.h"
 #include "results/result_panel.h"
+#include "results/vibration_row.h"
+#include "serviceability/vibration_verdict.h"
 #include "results/result_panel_fixture.h"
+#include "common/main_window_controls.h"
 #include "serviceability/deflection_factors.h"
 #include "serviceability/serviceability_results.h"
 
@@ -280,6 +283,57 @@ TEST_F(ResultPanelRoom, UnboundedSignIsAsHighAsTheDigitsBesideIt) {
   const int height = platform::ControlRect(W, kPositiveMomentUtilisationField).height;
   EXPECT_GT(sign.top, 0);
   EXPECT_LT(sign.bottom, height - 1);
+}
+
+// The vibration row's verdict holds on its one line in every language. A
+// verdict whose number is too long for it (the midspan deflection of a
+// thin section of one's own runs to 25 km; a frequency or deflection at a
+// float's reach) writes that number shorter, and it still reads the value.
+TEST_F(ResultPanelRoom, VibrationVerdictsStayOnTheirLine) {
+  struct Case {
+    bool din;
+    EnVerdictRow row;  // EN only
+    float value;       // w (mm) under DIN, f (Hz) under EN
+    const char* numberAfter;  // what the number follows; nullptr: the verdict has none
+  };
+  const Case cases[] = {
+      {true, EnVerdictRow::Met, 5.99f, "w = "},
+      {true, EnVerdictRow::Met, 1.0e6f, "w = "},
+      {true, EnVerdictRow::Met, 2.5e7f, "w = "},
+      {true, EnVerdictRow::Met, kFloatMost, "w = "},
+      {false, EnVerdictRow::Met, 99999.99f, "f = "},
+      {false, EnVerdictRow::Met, kFloatMost, "f = "},
+      {false, EnVerdictRow::StiffnessFails, 9.0f, nullptr},
+      {false, EnVerdictRow::VelocityFails, 9.0f, nullptr},
+      {false, EnVerdictRow::BothFail, 9.0f, nullptr},
+      {false, EnVerdictRow::FrequencyTooLow, 7.99f, nullptr},
+  };
+  for (int language = 1; language <= kLanguageCount; ++language) {
+    UseLanguage(language);
+    for (const Case& c : cases) {
+      platform::SetState(W, kNormDinOption, c.din ? 1 : 0);
+      platform::SetState(W, kNormEnOption, c.din ? 0 : 1);
+      VibrationResults.GoverningMidspanW = c.value;
+      VibrationResults.MinFrequency = c.value;
+      const std::string verdict =
+          c.din ? DinVerdictText(c.value > 6.0f, c.value) : EnVerdictText(c.row, c.value, 0);
+      SetVibrationVerdict(false, verdict);
+      ShowVibrationRow();
+      const std::string shown = Text(kVibrationStatusLabel);
+      const platform::CaptionRoom room = platform::CaptionRoomOf(W, kVibrationStatusLabel);
+      EXPECT_LE(room.neededWidth, room.width) << language << " \"" << shown << "\"";
+      EXPECT_LE(room.neededHeight, room.height) << language << " \"" << shown << "\"";
+      if (c.numberAfter == nullptr) {
+        EXPECT_EQ(shown, verdict);
+        continue;
+      }
+      // The number is the first after the last "w = " or "f = ".
+      const std::size_t digit = shown.find_first_of("0123456789", shown.rfind(c.numberAfter));
+      ASSERT_NE(digit, std::string::npos) << shown;
+      const ShownValue read = ReadShown(shown.substr(digit));
+      EXPECT_NEAR(read.value, c.value, read.halfStep * 1.0001) << language << " \"" << shown << "\"";
+    }
+  }
 }
 
 }  // namespace
