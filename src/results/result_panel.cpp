@@ -1,6 +1,7 @@
 #include "results/result_panel.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -95,34 +96,33 @@ bool FitsIn(int font, const std::string& text, int room) {
 
 // A field shows its text cut at its right end when the text is too wide:
 // "72157 kNm" would read "72157 kN", a force. The field's own text in its
-// own font where it fits (every value of a usual design), else the first of
-// its texts, longest first, that fits in the narrow face of the field's
-// size; the shortest where none does.
-void WriteWhole(int field, const ValueFieldFont& font, const std::vector<std::string>& texts) {
-  const int room = platform::TextRoomOf(W, field).width;
-  int chosenFont = font.plain;
-  std::string chosen = texts.front();
-  if (!FitsIn(font.plain, chosen, room)) {
-    chosenFont = font.narrow;
-    const auto fitting =
-        std::find_if(texts.begin(), texts.end(), [&](const std::string& t) { return FitsIn(font.narrow, t, room); });
-    chosen = fitting != texts.end() ? *fitting : texts.back();
-  }
-  platform::SetFont(W, field, chosenFont);
-  platform::SetText(W, field, chosen);
+// own font where it fits (every value of a usual design: the field measures
+// it, with the font it draws in), else the first of it and its shorter
+// texts, longest first, that fits in the narrow face of the field's size;
+// the shortest where none does.
+void WriteWhole(int field, const ValueFieldFont& font, const std::string& text,
+                const std::function<std::vector<std::string>()>& shorterTexts) {
+  platform::SetFont(W, field, font.plain);
+  platform::SetText(W, field, text);
+  const platform::CaptionRoom room = platform::TextRoomOf(W, field);
+  if (room.neededWidth <= room.width) return;
+  std::vector<std::string> texts = shorterTexts();
+  texts.insert(texts.begin(), text);
+  const auto fitting =
+      std::find_if(texts.begin(), texts.end(), [&](const std::string& t) { return FitsIn(font.narrow, t, room.width); });
+  platform::SetFont(W, field, font.narrow);
+  platform::SetText(W, field, fitting != texts.end() ? *fitting : texts.back());
 }
 
-// A number with its unit, and its shorter texts after it.
-std::vector<std::string> TextsOf(const NumberWriting& writing) {
-  std::vector<std::string> texts = ShorterTexts(writing);
-  texts.insert(texts.begin(), ShownNumber(writing.value, writing.decimals) + writing.unit);
-  return texts;
+// A number with its unit, whole.
+void WriteNumber(int field, const ValueFieldFont& font, const NumberWriting& writing) {
+  WriteWhole(field, font, ShownNumber(writing.value, writing.decimals) + writing.unit,
+             [&] { return ShorterTexts(writing); });
 }
 
 // Design values and utilisations as ResultNumberText writes them.
-std::vector<std::string> ResultTexts(float value, const char* unit,
-                                     ResultNumberSide side = ResultNumberSide::Positive) {
-  return TextsOf({value, ResultNumberDecimals(value, side), unit});
+NumberWriting ResultWriting(float value, const char* unit, ResultNumberSide side = ResultNumberSide::Positive) {
+  return {value, ResultNumberDecimals(value, side), unit};
 }
 
 // A utilisation field holds its number, or, where an action meets no
@@ -134,7 +134,7 @@ void WriteUtilisation(int field, float utilisation) {
     platform::SetFont(W, field, kUnboundedSignFont);
     platform::SetText(W, field, kUnboundedSign);
   } else {
-    WriteWhole(field, kUtilisationFont, ResultTexts(utilisation, ""));
+    WriteNumber(field, kUtilisationFont, ResultWriting(utilisation, ""));
   }
   platform::SetTooltip(W, field, unbounded ? NoResistanceText() : "");
 }
@@ -151,11 +151,11 @@ void FillUlsRows() {
   const float momentPos = u.GoverningMomentPos / 1000000.0f / gammaM * kmod[1];
   const float momentNeg = u.GoverningMomentNeg / 1000000.0f / gammaM * kmod[2];
   const float shear = u.GoverningShear / 1000.0f / gammaM * kmod[3];
-  WriteWhole(kPositiveMomentField, kValueFont, ResultTexts(momentPos, " kNm"));
-  WriteWhole(kNegativeMomentField, kValueFont, ResultTexts(momentNeg, " kNm", ResultNumberSide::Negative));
+  WriteNumber(kPositiveMomentField, kValueFont, ResultWriting(momentPos, " kNm"));
+  WriteNumber(kNegativeMomentField, kValueFont, ResultWriting(momentNeg, " kNm", ResultNumberSide::Negative));
   WriteUtilisation(kPositiveMomentUtilisationField, u.BendingPositive);
   WriteUtilisation(kNegativeMomentUtilisationField, u.BendingNegative);
-  WriteWhole(kShearForceField, kValueFont, ResultTexts(shear, " kN"));
+  WriteNumber(kShearForceField, kValueFont, ResultWriting(shear, " kN"));
   WriteUtilisation(kShearUtilisationField, u.Shear);
 }
 
@@ -173,7 +173,7 @@ void FillDeflectionRow(int c) {
                     TextTables.Message[static_cast<std::size_t>(kSpanTextPrefixRow + c)] +
                         ServiceabilityResults.GoverningElementText[i] + " (l = " + platform::FormatFixed(l / 1000.0f, 1) +
                         " m)");
-  WriteWhole(fields.ValueField, kValueFont, TextsOf(DeflectionWriting(w)));
+  WriteNumber(fields.ValueField, kValueFont, DeflectionWriting(w));
   if (w >= kSmallestJudgedDeflection || ratio <= kLargestShownRatio) {
     const bool passed = u <= kDeflectionPassLimit;
     ShowVerdict(row, passed);
@@ -183,7 +183,8 @@ void FillDeflectionRow(int c) {
   if (!ratioShown) ShowMarks(row, false);
   ShowAll(row.Ratio, ratioShown);
   // A ratio keeps its one significant digit in powers of ten: "4E-5".
-  WriteWhole(fields.RatioField, fields.RatioFont, {DeflectionRatioText(l, w), PowerOfTenText(double(l) / double(w), 1)});
+  WriteWhole(fields.RatioField, fields.RatioFont, DeflectionRatioText(l, w),
+             [&] { return std::vector<std::string>{PowerOfTenText(double(l) / double(w), 1)}; });
 }
 
 void WriteDeflectionSubscripts() {

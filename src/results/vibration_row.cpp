@@ -31,12 +31,15 @@ NumberWriting VerdictNumber() {
 // The verdict on its one line. A label too narrow for it would wrap it out
 // of sight: its number (a deflection of a section of one's own can run to
 // kilometres) is then written shorter, the value rounded, as the panel's
-// fields do.
+// fields do. Every verdict holds a number of up to 8 characters in every
+// language ("999999.0" mm, "99999.99" Hz): only a longer one has the label
+// measure it, which costs as much as all the panel's fields.
 void WriteVerdict(const std::string& verdict) {
+  constexpr std::size_t kNumberThatFits = 8;
   platform::SetText(W, kVibrationStatusLabel, verdict);
-  if (verdict.empty() || VerdictFits()) return;
   const NumberWriting number = VerdictNumber();
   const std::string written = platform::FormatFixed(number.value, number.decimals);
+  if (written.size() <= kNumberThatFits || VerdictFits()) return;
   const std::size_t at = verdict.find(written);
   if (at == std::string::npos) return;
   for (const std::string& shorter : ShorterTexts(number)) {

@@ -285,9 +285,10 @@ TEST_F(ResultPanelRoom, UnboundedSignIsAsHighAsTheDigitsBesideIt) {
   EXPECT_LT(sign.bottom, height - 1);
 }
 
-// The vibration row's verdict holds on its one line in every language. A
-// verdict whose number is too long for it (the midspan deflection of a
-// thin section of one's own runs to 25 km; a frequency or deflection at a
+// The vibration row's verdict holds on its one line in every language, its
+// number written as the verdict writes it up to 8 characters. A verdict
+// whose number is too long for it (the midspan deflection of a thin
+// section of one's own runs to 25 km; a frequency or deflection at a
 // float's reach) writes that number shorter, and it still reads the value.
 TEST_F(ResultPanelRoom, VibrationVerdictsStayOnTheirLine) {
   struct Case {
@@ -295,18 +296,20 @@ TEST_F(ResultPanelRoom, VibrationVerdictsStayOnTheirLine) {
     EnVerdictRow row;  // EN only
     float value;       // w (mm) under DIN, f (Hz) under EN
     const char* numberAfter;  // what the number follows; nullptr: the verdict has none
+    bool asWritten;           // the number keeps the verdict's own text in every language
   };
   const Case cases[] = {
-      {true, EnVerdictRow::Met, 5.99f, "w = "},
-      {true, EnVerdictRow::Met, 1.0e6f, "w = "},
-      {true, EnVerdictRow::Met, 2.5e7f, "w = "},
-      {true, EnVerdictRow::Met, kFloatMost, "w = "},
-      {false, EnVerdictRow::Met, 99999.99f, "f = "},
-      {false, EnVerdictRow::Met, kFloatMost, "f = "},
-      {false, EnVerdictRow::StiffnessFails, 9.0f, nullptr},
-      {false, EnVerdictRow::VelocityFails, 9.0f, nullptr},
-      {false, EnVerdictRow::BothFail, 9.0f, nullptr},
-      {false, EnVerdictRow::FrequencyTooLow, 7.99f, nullptr},
+      {true, EnVerdictRow::Met, 5.99f, "w = ", true},
+      {true, EnVerdictRow::Met, 999999.0f, "w = ", true},
+      {true, EnVerdictRow::Met, 2.5e7f, "w = ", false},
+      {true, EnVerdictRow::Met, kFloatMost, "w = ", false},
+      {false, EnVerdictRow::Met, 99999.99f, "f = ", true},
+      {false, EnVerdictRow::Met, 999999.875f, "f = ", false},
+      {false, EnVerdictRow::Met, kFloatMost, "f = ", false},
+      {false, EnVerdictRow::StiffnessFails, 9.0f, nullptr, true},
+      {false, EnVerdictRow::VelocityFails, 9.0f, nullptr, true},
+      {false, EnVerdictRow::BothFail, 9.0f, nullptr, true},
+      {false, EnVerdictRow::FrequencyTooLow, 7.99f, nullptr, true},
   };
   for (int language = 1; language <= kLanguageCount; ++language) {
     UseLanguage(language);
@@ -323,10 +326,10 @@ TEST_F(ResultPanelRoom, VibrationVerdictsStayOnTheirLine) {
       const platform::CaptionRoom room = platform::CaptionRoomOf(W, kVibrationStatusLabel);
       EXPECT_LE(room.neededWidth, room.width) << language << " \"" << shown << "\"";
       EXPECT_LE(room.neededHeight, room.height) << language << " \"" << shown << "\"";
-      if (c.numberAfter == nullptr) {
+      if (c.asWritten) {
         EXPECT_EQ(shown, verdict);
-        continue;
       }
+      if (c.numberAfter == nullptr) continue;
       // The number is the first after the last "w = " or "f = ".
       const std::size_t digit = shown.find_first_of("0123456789", shown.rfind(c.numberAfter));
       ASSERT_NE(digit, std::string::npos) << shown;
