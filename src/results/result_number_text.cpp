@@ -37,11 +37,6 @@ NumberWriting DeflectionWriting(float w) {
   return {w / 1000.0f, 1, " m"};
 }
 
-std::string DeflectionText(float w) {
-  const NumberWriting writing = DeflectionWriting(w);
-  return ShownNumber(writing.value, writing.decimals) + writing.unit;
-}
-
 std::string PowerOfTenText(double value, int digits) {
   std::array<char, 32> buffer{};
   const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific,

@@ -37,9 +37,6 @@ std::string NoResistanceText();
 // ratio twice as large (0.0495 "0.05" beside 0.05 "0.1").
 std::string DeflectionRatioText(float length, float w);
 
-// A governing deflection in mm: below 999 mm as " mm" (1 decimal below
-// 10 mm, none above), from 999 mm as " m" with 1 decimal.
-std::string DeflectionText(float w);
 
 // A number as a text writes it: the value in the unit written, its
 // decimals, and the unit's text after it.
@@ -48,7 +45,8 @@ struct NumberWriting {
   int decimals = 0;
   const char* unit = "";
 };
-// What DeflectionText writes of w (mm).
+// A governing deflection w in mm: below 999 mm in " mm" (1 decimal below
+// 10 mm, none above), from 999 mm in " m" with 1 decimal.
 NumberWriting DeflectionWriting(float w);
 
 // The value in powers of ten with `digits` significant digits (1 to 17),
