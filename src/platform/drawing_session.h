@@ -67,6 +67,8 @@ bool BeginRecordingSession();
 void StartRecording(int width, int height);
 void AddRecordedPage();
 RecordedPage& CurrentRecordedPage();
+// Holds the recording of a print job that has ended to the check set for it.
+void CheckRecordedJob();
 
 // The text as drawn: a Symbol font shows Latin letters as Greek ones, so it
 // draws and measures the mapped text.

@@ -139,7 +139,10 @@ bool EndPrintJob() {
   if (const DrawingSession* session = CurrentDrawing();
       session && (job.painter ? session->painter == job.painter.get() : session->recording))
     StopDrawing();
-  if (!job.printer) return true;
+  if (!job.printer) {
+    CheckRecordedJob();
+    return true;
+  }
   const bool ended = job.painter->end();
   return ended && job.printer->printerState() != QPrinter::Error;
 }

@@ -1,5 +1,7 @@
 #include "platform/recording.h"
 
+#include <utility>
+
 #include "platform/drawing_session.h"
 
 namespace platform {
@@ -8,6 +10,11 @@ namespace {
 Recording& TheRecording() {
   static Recording recording;
   return recording;
+}
+
+std::function<void(const Recording&)>& JobCheck() {
+  static std::function<void(const Recording&)> check;
+  return check;
 }
 
 }  // namespace
@@ -29,6 +36,12 @@ RecordedPage& CurrentRecordedPage() {
 }
 
 const Recording& LastRecording() { return TheRecording(); }
+
+void SetRecordedJobCheck(std::function<void(const Recording&)> check) { JobCheck() = std::move(check); }
+
+void CheckRecordedJob() {
+  if (JobCheck()) JobCheck()(TheRecording());
+}
 
 bool StartDrawingRecording(int width, int height) {
   if (DrawingActive()) return BeginRecordingSession();  // refused, and ends the running session

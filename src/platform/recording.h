@@ -5,6 +5,7 @@
 // Text is measured as TextWidthIn measures it without a session.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,5 +75,9 @@ const Recording& LastRecording();
 // A drawing session that records one page of the given size; same start
 // rules as StartDrawingImage.
 bool StartDrawingRecording(int width, int height);
+// What every print job on a recording printer is held to: `check` is called
+// with the job's pages as it ends (a test suite checks each page it prints).
+// An empty function checks nothing.
+void SetRecordedJobCheck(std::function<void(const Recording&)> check);
 
 }  // namespace platform

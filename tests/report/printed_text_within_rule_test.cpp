@@ -19,7 +19,7 @@
 #include "catalogue/element_catalogue.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
-#include "header_rule_reach.h"
+#include "support/page_audit.h"
 #include "platform/controls.h"
 #include "platform/recording.h"
 #include "report/report_drawing.h"
@@ -117,7 +117,7 @@ TEST_P(CatalogueFireNote, TheNoteStandsAfterTheNameWithinTheRule) {
 
   PrintOnTheRecordingPrinter(kShortReportOption);
   const platform::Recording& drawn = platform::LastRecording();
-  for (const std::string& fault : report_test::TextsPastHeaderRule(drawn)) ADD_FAILURE() << fault;
+  for (const std::string& fault : test_support::TextsPastHeaderRule(drawn)) ADD_FAILURE() << fault;
   const platform::RecordedPage& page = drawn.pages.at(0);
   const platform::RecordedText* element = report_test::FindText(page, name);
   const platform::RecordedText* note =
@@ -136,7 +136,7 @@ TEST_P(CatalogueFireNote, TheNoteStandsAfterTheNameWithinTheRule) {
     EXPECT_GE(note->x - elementEnd, twoBlanks - 1.0) << "less than two blanks between the name and the note";
   } else {
     EXPECT_GE(note->y, element->y + element->height);
-    const platform::RecordedLine* rule = report_test::HeaderRule(page);
+    const platform::RecordedLine* rule = test_support::HeaderRule(page);
     ASSERT_NE(rule, nullptr);
     EXPECT_GT(elementEnd + twoBlanks + note->width, std::max(rule->x1, rule->x2) + 1.0)
         << "the note leaves the name's line, where it had room";
@@ -190,7 +190,7 @@ TEST_P(LargestInputs, EveryTextOfBothReportsEndsWithinTheRule) {
   for (int option : {kShortReportOption, kLongReportOption}) {
     PrintOnTheRecordingPrinter(option);
     const char* report = option == kLongReportOption ? "long report " : "short report ";
-    for (const std::string& fault : report_test::TextsPastHeaderRule(platform::LastRecording()))
+    for (const std::string& fault : test_support::TextsPastHeaderRule(platform::LastRecording()))
       ADD_FAILURE() << report << fault;
   }
 }

@@ -23,7 +23,7 @@
 #include "input/element_tab_fixture.h"
 #include "platform/fonts.h"
 #include "platform/recording.h"
-#include "header_rule_reach.h"
+#include "support/page_audit.h"
 #include "report/report_state.h"
 #include "report_fixture.h"
 #include "support/design_case.h"
@@ -129,7 +129,7 @@ std::vector<std::string> WordFaults(const std::string& pdf, const platform::Reco
     const std::set<std::string> drawnWords = DrawnWords(drawn.pages[std::size_t(page - 1)]);
     const std::set<std::string> pictureWords = PictureWords(drawn.pages[std::size_t(page - 1)]);
     const std::string where = "page " + std::to_string(page) + ": ";
-    const platform::RecordedLine* header = report_test::HeaderRule(drawn.pages[std::size_t(page - 1)]);
+    const platform::RecordedLine* header = test_support::HeaderRule(drawn.pages[std::size_t(page - 1)]);
     const double rightEnd = header ? PdfX(words, std::max(header->x1, header->x2) / kRecordedPerCm) : 0;
     if (rightEnd == 0) faults.push_back(where + "no page header");
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -157,11 +157,11 @@ std::string Shown(const platform::RecordedText& text) {
 // rule's end, a head that runs out of its table rule or is crossed by it,
 // and a text drawn through an underlined one.
 std::vector<std::string> FrameFaults(const platform::Recording& drawn) {
-  std::vector<std::string> faults = report_test::TextsPastHeaderRule(drawn);
+  std::vector<std::string> faults = test_support::TextsPastHeaderRule(drawn);
   for (std::size_t p = 0; p < drawn.pages.size(); ++p) {
     const platform::RecordedPage& page = drawn.pages[p];
     const std::string where = "page " + std::to_string(p + 1) + ": ";
-    const platform::RecordedLine* header = report_test::HeaderRule(page);
+    const platform::RecordedLine* header = test_support::HeaderRule(page);
     if (!header) continue;
     for (const platform::RecordedLine& rule : page.lines) {
       if (&rule == header || rule.y1 != rule.y2) continue;

@@ -1,6 +1,7 @@
 // One process runs every test: the toolkit application is created once,
 // offscreen, with private runtime and settings folders and a fixed desktop,
-// and every test starts from the program's start values.
+// every test starts from the program's start values, and every page a test
+// prints on the recording printer is held to the page's frame.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "app/program_state.h"
 #include "platform/system.h"
 #include "platform/windows.h"
+#include "support/page_audit.h"
 #include "support/scripted_dialogs.h"
 #include "support/temporary_folder.h"
 
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
   platform::StartPlatform(argc, argv);
   platform::SetDesktopSizeOverride(1280, 1024);
   test_support::InstallScriptedDialogs();
+  test_support::AuditEveryRecordedJob();
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramState);
   const int result = RUN_ALL_TESTS();
   std::error_code ignored;
