@@ -244,8 +244,8 @@ TEST_F(ResultPanelRoom, FieldsGiveUpOnlyWhatTheirTextsNeed) {
   };
   const Case cases[] = {
       {"usual", 8.0e6f, 5.0f, "8.00 kNm", "5.0 mm", "Liberation Sans"},
-      {"largest span", 72157e6f, 2151.8e3f, "72157 kNm", "2151.8 m", "Liberation Sans Narrow"},
-      {"beyond any element", 7.2157e13f, 5.11e8f, "7.22E7 kNm", "511000 m", "Liberation Sans Narrow"},
+      {"largest span", 72157e6f, 2151.8e3f, "72157 kNm", "2151.8 m", "KVT Narrow"},
+      {"beyond any element", 7.2157e13f, 5.11e8f, "7.22E7 kNm", "511000 m", "KVT Narrow"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
