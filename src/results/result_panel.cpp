@@ -112,7 +112,7 @@ void WriteNumber(int field, const ValueFieldFont& font, const NumberWriting& wri
              [&] { return ShorterTexts(writing); });
 }
 
-// Design values and utilisations as ResultNumberText writes them.
+// Design values and utilisations, with their decimals.
 NumberWriting ResultWriting(float value, const char* unit, ResultNumberSide side = ResultNumberSide::Positive) {
   return {value, ResultNumberDecimals(value, side), unit};
 }
