@@ -66,12 +66,13 @@ std::string Lower(std::string text) {
 // Tahoma and Arial Narrow to the registered faces, else to Liberation Sans
 // like Arial; Symbol draws Greek letters of a serif face.
 QString ResolveFace(const std::string& face, bool* symbol) {
+  // The narrow faces are registered with the first font, before any text is
+  // laid out: a face registered later empties the toolkit's font caches,
+  // and the next texts pay for filling them again.
+  if (!Narrow().tried) RegisterNarrowFaces(kBuiltFaceFolder);
   const std::string name = Lower(face);
   *symbol = name == "symbol";
   if (name == "tahoma" && Tahoma().registered) return QStringLiteral("Tahoma");
-  // The narrow faces are registered when first asked for, not at every
-  // start: only results use them.
-  if (name == "arial narrow" && !Narrow().tried) RegisterNarrowFaces(kBuiltFaceFolder);
   if (name == "arial narrow" && Narrow().registered) return QString::fromLatin1(kNarrowFamily);
   if (name == "arial" || name == "tahoma" || name == "arial narrow") return QStringLiteral("Liberation Sans");
   if (*symbol) return QStringLiteral("Liberation Serif");

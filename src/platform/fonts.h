@@ -32,8 +32,8 @@ bool RegisterTahomaFaces(const std::string& folder);
 inline constexpr const char* kBuiltFaceFolder = ":/fonts";
 // Registers narrow.ttf and narrow-bold.ttf of `folder`, the narrow faces
 // the build made under a family of the program's own, in place of the
-// faces registered before, for fonts loaded from now on; the first font of
-// "Arial Narrow" registers those of kBuiltFaceFolder. False when either is
+// faces registered before, for fonts loaded from now on; the first font
+// loaded registers those of kBuiltFaceFolder. False when either is
 // missing, empty (the build could not make it) or of another family:
 // "Arial Narrow" then falls back to Liberation Sans, the plain face, never
 // to a face wider than it.
