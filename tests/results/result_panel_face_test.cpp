@@ -3,9 +3,10 @@
 // wide for it in the narrow face the build made, at that font's character
 // height and weight, whatever narrow faces the system holds.
 //
-// CTest runs these tests once more with the system's Liberation Sans Narrow
-// hidden from fontconfig (the test `panel_face_without_system_narrow`); the
-// family it hides is then named in KVT_TEST_HIDDEN_FAMILY.
+// CTest runs these tests once more with the system's narrow faces hidden
+// from fontconfig (the test `panel_face_without_system_narrow`); the
+// families it hides are then named in KVT_TEST_HIDDEN_FAMILIES, separated
+// by commas.
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -60,10 +61,11 @@ class ResultPanelFace : public ResultPanelTest {
  protected:
   void SetUp() override {
     ResultPanelTest::SetUp();
-    // The run that hides a system face checks that the system lacks it
+    // The run that hides system faces checks that the system lacks them
     // indeed: else it would prove nothing.
-    if (const char* hidden = std::getenv("KVT_TEST_HIDDEN_FAMILY")) {
-      ASSERT_FALSE(QFontDatabase::families().contains(QString::fromUtf8(hidden))) << hidden;
+    if (const char* hidden = std::getenv("KVT_TEST_HIDDEN_FAMILIES")) {
+      for (const QString& family : QString::fromUtf8(hidden).split(QLatin1Char(',')))
+        ASSERT_FALSE(QFontDatabase::families().contains(family)) << platform::FromQt(family);
     }
   }
 };
