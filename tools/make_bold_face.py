@@ -21,108 +21,21 @@ the build goes on, with a message.
 """
 import io
 import math
-import multiprocessing
-import os
-import resource
-import stat
 import sys
 
 from fontTools.misc.roundTools import otRound
 from fontTools.pens.areaPen import AreaPen
-from fontTools.pens.recordingPen import RecordingPen
 from fontTools.ttLib import TTFont
 from fontTools.ttLib.tables._g_l_y_f import GlyphCoordinates
+
+from font_work import check_face, make_face, probe_outlines, read_font_file
 
 # Of the em: on either side, and up and down.
 STRENGTH_X = 0.035
 STRENGTH_Y = 0.018
-# A Tahoma file is about 140 KiB; anything this large is no face of it.
-LARGEST_FONT_FILE = 1024 * 1024
-# Tahoma's composites are at most three deep and three simple glyphs in all;
-# the work on a composite grows with its parts, taken as often as they are
-# used.
-MOST_COMPOSITE_DEPTH = 8
-MOST_COMPOSITE_PARTS = 64
-# Bytes of address space the work may take: making Tahoma Bold fits in a
-# third of it.
-MOST_MEMORY = 1024 * 1024 * 1024
 # Pixels, on average over a strike's glyphs, that its advances may stray
 # from the outlines' before the strike counts as another face's.
 MOST_STRAY = 0.8
-# Letters whose outlines tell the regular face from a bold one.
-PROBE_LETTERS = "Hoe"
-
-
-def read_font_file(path):
-    """The bytes of a regular file of at most LARGEST_FONT_FILE bytes; a pipe
-    is never opened, a device never read."""
-    if not stat.S_ISREG(os.stat(path).st_mode):
-        raise ValueError(f"{path} is no regular file")
-    with open(path, "rb") as file:
-        data = file.read(LARGEST_FONT_FILE + 1)
-    if len(data) > LARGEST_FONT_FILE:
-        raise ValueError(f"{path} is larger than {LARGEST_FONT_FILE} bytes")
-    return data
-
-
-def check_composites(font):
-    """Raises unless every composite glyph is at most MOST_COMPOSITE_DEPTH
-    deep and made of at most MOST_COMPOSITE_PARTS simple glyphs, counted as
-    often as they are used: nested composites would otherwise multiply the
-    work of drawing them."""
-    if "glyf" not in font:
-        return
-    glyf = font["glyf"]
-    parts = {}  # by glyph: its simple glyphs in all; None while it is walked
-
-    def walk(name, depth):
-        if name in parts:
-            if parts[name] is None:
-                raise ValueError(f"the composite glyph {name} contains itself")
-            return parts[name]
-        if depth > MOST_COMPOSITE_DEPTH:
-            raise ValueError(f"composite glyphs nest deeper than {MOST_COMPOSITE_DEPTH}")
-        glyph = glyf[name]
-        if not glyph.isComposite():
-            parts[name] = 1
-            return 1
-        parts[name] = None
-        count = 0
-        for component in glyph.components:
-            count += walk(component.glyphName, depth + 1)
-            if count > MOST_COMPOSITE_PARTS:
-                raise ValueError(f"the composite glyph {name} has more than {MOST_COMPOSITE_PARTS} parts")
-        parts[name] = count
-        return count
-
-    for name in font.getGlyphOrder():
-        walk(name, 0)
-
-
-def probe_outlines(face):
-    """The outlines of the probe letters, which must map to glyphs."""
-    cmap = face.getBestCmap() or {}
-    glyphs = face.getGlyphSet()
-    outlines = []
-    for letter in PROBE_LETTERS:
-        name = cmap.get(ord(letter))
-        if name is None or name not in glyphs:
-            raise ValueError(f'"{letter}" maps to no glyph')
-        pen = RecordingPen()
-        glyphs[name].draw(pen)
-        outlines.append(pen.value)
-    return outlines
-
-
-def check_face(face, path):
-    """Raises unless the face reads whole, its composites stay small and it
-    draws the probe letters: what the program lays out in it."""
-    try:
-        check_composites(face)
-        face.ensureDecompiled()
-        probe_outlines(face)
-    except Exception as error:
-        raise ValueError(f"{path}: {error}") from error
 
 
 def carries_outlines_of(font, other):
@@ -271,57 +184,17 @@ def make_bold_face(regular_path, bold_path, output_path):
     return said
 
 
-def work(regular_path, bold_path, output_path, report):
-    """make_bold_face within MOST_MEMORY; sends whether it made the face and
-    what it said."""
-    _, hard = resource.getrlimit(resource.RLIMIT_AS)
-    limit = MOST_MEMORY if hard == resource.RLIM_INFINITY else min(MOST_MEMORY, hard)
-    resource.setrlimit(resource.RLIMIT_AS, (limit, hard))
-    try:
-        report.send((True, make_bold_face(regular_path, bold_path, output_path)))
-    except Exception as error:  # a damaged or missing file
-        report.send((False, f"{type(error).__name__}: {error}"))
-
-
-def make_in_time(regular_path, bold_path, output_path, seconds):
-    """make_bold_face in a process of its own, ended after `seconds`: a
-    damaged file must not hold up the build."""
-    receiving, sending = multiprocessing.Pipe(duplex=False)
-    worker = multiprocessing.get_context("fork").Process(
-        target=work, args=(regular_path, bold_path, output_path, sending))
-    worker.start()
-    sending.close()
-    try:
-        if not receiving.poll(seconds):
-            raise TimeoutError(f"took longer than {seconds:g} s")
-        made, said = receiving.recv()
-    except EOFError:
-        made, said = False, "the work ended without a word"
-    finally:
-        worker.kill()
-        worker.join()
-    if not made:
-        raise RuntimeError(said)
-    return said
-
-
 def main(argv):
     if len(argv) != 5:
         print(__doc__, file=sys.stderr)
         return 2
     regular_path, bold_path, output_path = argv[1:4]
-    seconds = float(argv[4])
-    made = output_path + ".part"
-    try:
-        said = make_in_time(regular_path, bold_path, made, seconds)
-        os.replace(made, output_path)
+    made, said = make_face(make_bold_face, (regular_path, bold_path), output_path, float(argv[4]))
+    if made:
         print(f"make_bold_face: {said}")
-    except Exception as error:  # the build goes on without the face
-        print(f"make_bold_face: no Tahoma Bold made ({error}); "
+    else:
+        print(f"make_bold_face: no Tahoma Bold made ({said}); "
               "the program's Tahoma falls back to Liberation Sans and Liberation Sans Bold")
-        if os.path.exists(made):
-            os.remove(made)
-        open(output_path, "wb").close()
     return 0
 
 

@@ -28,16 +28,32 @@ FontRegistry& Registry() {
   return registry;
 }
 
-// The Tahoma faces registered with the application, and whether both are.
-struct TahomaFaces {
+// Faces registered with the application, whether all of them are, and
+// whether their registration was tried.
+struct RegisteredFaces {
   std::vector<int> ids;
   bool registered = false;
+  bool tried = false;
 };
 
-TahomaFaces& Tahoma() {
-  static TahomaFaces faces;
+RegisteredFaces& Tahoma() {
+  static RegisteredFaces faces;
   return faces;
 }
+
+RegisteredFaces& Narrow() {
+  static RegisteredFaces faces;
+  return faces;
+}
+
+void Unregister(RegisteredFaces& faces) {
+  for (int id : faces.ids) QFontDatabase::removeApplicationFont(id);
+  faces = {};
+}
+
+// The family the build gives its narrow faces: no system font carries it, so
+// fontconfig cannot give another face for it.
+constexpr const char* kNarrowFamily = "KVT Narrow";
 
 std::string Lower(std::string text) {
   for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -45,14 +61,20 @@ std::string Lower(std::string text) {
 }
 
 // The faces the program asks for, mapped to fonts the build installs.
-// fontconfig would give Tahoma the much wider DejaVu Sans, so Arial and Tahoma
-// are mapped here explicitly: Tahoma to the registered faces, else to
-// Liberation Sans like Arial; Symbol draws Greek letters of a serif face.
+// fontconfig would give Tahoma and a narrow face it lacks the much wider
+// DejaVu Sans, so Arial, Tahoma and Arial Narrow are mapped here explicitly:
+// Tahoma and Arial Narrow to the registered faces, else to Liberation Sans
+// like Arial; Symbol draws Greek letters of a serif face.
 QString ResolveFace(const std::string& face, bool* symbol) {
+  // The narrow faces are registered with the first font, before any text is
+  // laid out: a face registered later empties the toolkit's font caches,
+  // and the next texts pay for filling them again.
+  if (!Narrow().tried) RegisterNarrowFaces(kBuiltFaceFolder);
   const std::string name = Lower(face);
   *symbol = name == "symbol";
   if (name == "tahoma" && Tahoma().registered) return QStringLiteral("Tahoma");
-  if (name == "arial" || name == "tahoma") return QStringLiteral("Liberation Sans");
+  if (name == "arial narrow" && Narrow().registered) return QString::fromLatin1(kNarrowFamily);
+  if (name == "arial" || name == "tahoma" || name == "arial narrow") return QStringLiteral("Liberation Sans");
   if (*symbol) return QStringLiteral("Liberation Serif");
   return ToQt(face);
 }
@@ -65,9 +87,11 @@ constexpr const char* kTahomaBold = ":/fonts/tahoma-bold.ttf";
 constexpr std::int64_t kLargestFontFile = 16 * 1024 * 1024;
 
 // A file of another family would not answer to the name.
-bool IsTahoma(int id) {
-  return id >= 0 && QFontDatabase::applicationFontFamilies(id) == QStringList{QStringLiteral("Tahoma")};
+bool IsOfFamily(int id, const QString& family) {
+  return id >= 0 && QFontDatabase::applicationFontFamilies(id) == QStringList{family};
 }
+
+bool IsTahoma(int id) { return IsOfFamily(id, QStringLiteral("Tahoma")); }
 
 // The weight class the face's OS/2 table gives (400 regular, 600 semibold,
 // 700 bold), 0 without the table. The face's bold flag is set for the bold
@@ -89,9 +113,8 @@ bool IsRegularTahoma(const QByteArray& file) {
 }  // namespace
 
 bool RegisterTahomaFaces(const std::string& folder) {
-  TahomaFaces& faces = Tahoma();
-  for (int id : faces.ids) QFontDatabase::removeApplicationFont(id);
-  faces = {};
+  RegisteredFaces& faces = Tahoma();
+  Unregister(faces);
   // A pipe or a link to a device under the font's name must not hold up the
   // start.
   const QByteArray regular = ReadRegularFile(folder + "/tahoma.ttf", kLargestFontFile).value_or(QByteArray());
@@ -112,11 +135,41 @@ bool RegisterTahomaFaces(const std::string& folder) {
   return faces.registered;
 }
 
+bool RegisterNarrowFaces(const std::string& folder) {
+  RegisteredFaces& faces = Narrow();
+  Unregister(faces);
+  faces.tried = true;
+  faces.registered = true;
+  for (const char* file : {"/narrow.ttf", "/narrow-bold.ttf"}) {
+    // A face of another family would take that family over.
+    const int id = QFontDatabase::addApplicationFont(ToQt(folder + file));
+    if (IsOfFamily(id, QString::fromLatin1(kNarrowFamily))) {
+      faces.ids.push_back(id);
+    } else {
+      if (id >= 0) QFontDatabase::removeApplicationFont(id);
+      faces.registered = false;
+    }
+  }
+  return faces.registered;
+}
+
 int FontPixelHeight(double points) { return int(std::round(points * 96.0 / 72.0)); }
 
-FontHandle LoadFont(int font, const std::string& face, double points, unsigned style, bool keepPrevious) {
+namespace {
+
+// Enters the font under `font`, releasing the old one unless it is kept.
+FontHandle Enter(int font, const FontEntry& entry, bool keepPrevious) {
   FontRegistry& registry = Registry();
   if (!keepPrevious) FreeFont(font);
+  const FontHandle handle = registry.nextHandle++;
+  registry.byHandle[handle] = entry;
+  registry.byNumber[font].push_back(handle);
+  return handle;
+}
+
+}  // namespace
+
+FontHandle LoadFont(int font, const std::string& face, double points, unsigned style, bool keepPrevious) {
   FontEntry entry;
   entry.face = face;
   QFont qfont(ResolveFace(face, &entry.symbol));
@@ -127,10 +180,18 @@ FontHandle LoadFont(int font, const std::string& face, double points, unsigned s
   qfont.setHintingPreference(QFont::PreferFullHinting);
   qfont.setKerning(false);
   entry.font = qfont;
-  const FontHandle handle = registry.nextHandle++;
-  registry.byHandle[handle] = entry;
-  registry.byNumber[font].push_back(handle);
-  return handle;
+  return Enter(font, entry, keepPrevious);
+}
+
+FontHandle LoadFontLike(int font, const std::string& face, FontHandle model) {
+  const FontRegistry& registry = Registry();
+  auto it = registry.byHandle.find(model);
+  if (it == registry.byHandle.end()) return kNoFont;
+  // A copy: loading under the model's own number releases the model.
+  FontEntry entry = it->second;
+  entry.face = face;
+  entry.font.setFamily(ResolveFace(face, &entry.symbol));
+  return Enter(font, entry, false);
 }
 
 void FreeFont(int font) {

@@ -1,8 +1,9 @@
 // Fonts by number. A size in points becomes a character height of
 // -round(size * 96 / 72) pixels on every target (screen, images, printer).
 // "Arial" resolves to Liberation Sans, "Tahoma" to the registered Tahoma
-// faces (Liberation Sans without them); "Symbol" draws Latin letters as Greek
-// ones (h -> eta, y -> psi, m -> mu, ...).
+// faces and "Arial Narrow" to the registered narrow faces (Liberation Sans
+// without them); "Symbol" draws Latin letters as Greek ones (h -> eta,
+// y -> psi, m -> mu, ...).
 #pragma once
 
 #include <cstdint>
@@ -27,11 +28,26 @@ inline constexpr const char* kTahomaFolder = "/usr/share/wine/fonts";
 // font's size is read.
 bool RegisterTahomaFaces(const std::string& folder);
 
+// Where the build embeds the narrow faces it made.
+inline constexpr const char* kBuiltFaceFolder = ":/fonts";
+// Registers narrow.ttf and narrow-bold.ttf of `folder`, the narrow faces
+// the build made under a family of the program's own, in place of the
+// faces registered before, for fonts loaded from now on; the first font
+// loaded registers those of kBuiltFaceFolder. False when either is
+// missing, empty (the build could not make it) or of another family:
+// "Arial Narrow" then falls back to Liberation Sans, the plain face, never
+// to a face wider than it.
+bool RegisterNarrowFaces(const std::string& folder);
+
 // Loads a font under `font` and returns its handle. Loading under a number
 // in use releases the old font unless keepPrevious is set (two fonts under
 // one number then coexist, each reachable by its handle).
 FontHandle LoadFont(int font, const std::string& face, double points, unsigned style = kPlain,
                     bool keepPrevious = false);
+// Loads `face` under `font` at the character height and in the style of the
+// loaded font `model`, so that the two cannot disagree; kNoFont, and
+// nothing loaded, when `model` is not loaded.
+FontHandle LoadFontLike(int font, const std::string& face, FontHandle model);
 void FreeFont(int font);
 FontHandle GetFontHandle(int font);  // kNoFont when absent
 bool FontHandleValid(FontHandle handle);

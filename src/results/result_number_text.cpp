@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <utility>
 
 #include "common/text_tables.h"
 #include "platform/text.h"
@@ -28,10 +30,6 @@ int ResultNumberDecimals(float value, ResultNumberSide side) {
   return 0;
 }
 
-std::string ResultNumberText(float value, ResultNumberSide side) {
-  return ShownNumber(value, ResultNumberDecimals(value, side));
-}
-
 NumberWriting DeflectionWriting(float w) {
   if (w < 999.0f) return {w, w < 10.0f ? 1 : 0, " mm"};
   return {w / 1000.0f, 1, " m"};
@@ -49,10 +47,20 @@ std::string PowerOfTenText(double value, int digits) {
 
 std::vector<std::string> ShorterTexts(const NumberWriting& writing) {
   std::vector<std::string> texts;
+  // Fewer decimals never make a text longer, a carry included ("9.96",
+  // "10.0", "10").
   for (int decimals = writing.decimals - 1; decimals >= 0; --decimals)
     texts.push_back(ShownNumber(writing.value, decimals) + writing.unit);
   if (!std::isfinite(writing.value)) return texts;
-  for (int digits = 3; digits >= 1; --digits) texts.push_back(PowerOfTenText(writing.value, digits) + writing.unit);
+  // A few digits in plain are shorter than their power of ten.
+  std::size_t bound = texts.empty() ? (ShownNumber(writing.value, writing.decimals) + writing.unit).size()
+                                    : texts.back().size();
+  for (int digits = 3; digits >= 1; --digits) {
+    std::string text = PowerOfTenText(writing.value, digits) + writing.unit;
+    if (text.size() > bound) continue;
+    bound = text.size();
+    texts.push_back(std::move(text));
+  }
   return texts;
 }
 

@@ -15,12 +15,10 @@ std::string ShownNumber(double value, int decimals);
 // The hogging moment is never positive: its steps lie mirrored at 0.
 enum class ResultNumberSide { Positive, Negative };
 
-// Design values and utilisations: 2 decimals below 10, 1 below 100, none
-// from 100 up; on the negative side 2 above -10, 1 above -100, else none. A
-// signed value on the positive side (the shear force) gets 2 decimals when
-// negative.
-std::string ResultNumberText(float value, ResultNumberSide side = ResultNumberSide::Positive);
-// The decimals ResultNumberText gives the value.
+// The decimals of design values and utilisations: 2 below 10, 1 below 100,
+// none from 100 up; on the negative side 2 above -10, 1 above -100, else
+// none. A signed value on the positive side (the shear force) gets 2
+// decimals when negative.
 int ResultNumberDecimals(float value, ResultNumberSide side = ResultNumberSide::Positive);
 // The sign of an unbounded utilisation (an action on a resistance of 0,
 // analysis/utilisation.h), written where its number would stand in the
@@ -53,8 +51,10 @@ NumberWriting DeflectionWriting(float w);
 // the exponent without sign or leading zeros where it can go without them:
 // "7.22E4", "4E-5". Never written where its plain text fits.
 std::string PowerOfTenText(double value, int digits);
-// The texts of a writing for a place narrower than its own text, longest
-// first: fewer decimals down to none, then powers of ten with 3, 2 and 1
-// significant digits, each with the unit. A shorter text drops digits only:
-// what it shows is the value rounded, never another one.
+// The texts of a writing for a place narrower than its own text, each no
+// longer than the one before: fewer decimals down to none, then powers of
+// ten with 3, 2 and 1 significant digits, each with the unit. A power of
+// ten longer than a text before it is left out: it would not fit where
+// that one did not ("7.22E4" after "72157"). A shorter text drops digits
+// only: what it shows is the value rounded, never another one.
 std::vector<std::string> ShorterTexts(const NumberWriting& writing);

@@ -71,23 +71,15 @@ void SetGoverningKmod() {
   kmod[3] = KmodOfCombination(UtilisationSummary.GoverningCombinationShear);
 }
 
-// The narrow faces and the unbounded sign's font, loaded at the first
-// results; the plain fonts are the interface's.
+// The narrow faces, each loaded from its fields' plain font so that it has
+// that font's size and weight, and the unbounded sign's font: loaded at the
+// first results; the plain fonts are the interface's.
 void LoadPanelFonts() {
-  struct PanelFont {
-    int number;
-    const char* face;
-    double points;
-    unsigned style;
-  };
-  const PanelFont fonts[] = {
-      {kValueFont.narrow, "Arial Narrow", 12, platform::kPlain},
-      {kUtilisationFont.narrow, "Arial Narrow", 16, platform::kPlain},
-      {kBoldValueFont.narrow, "Arial Narrow", 12, platform::kBold},
-      {kUnboundedSignFont, "Arial", 26, platform::kPlain},
-  };
-  for (const PanelFont& f : fonts)
-    if (platform::GetFontHandle(f.number) == platform::kNoFont) platform::LoadFont(f.number, f.face, f.points, f.style);
+  for (const ValueFieldFont& f : {kValueFont, kUtilisationFont, kBoldValueFont})
+    if (platform::GetFontHandle(f.narrow) == platform::kNoFont)
+      platform::LoadFontLike(f.narrow, "Arial Narrow", platform::GetFontHandle(f.plain));
+  if (platform::GetFontHandle(kUnboundedSignFont) == platform::kNoFont)
+    platform::LoadFont(kUnboundedSignFont, "Arial", 26);
 }
 
 bool FitsIn(int font, const std::string& text, int room) {
@@ -120,7 +112,7 @@ void WriteNumber(int field, const ValueFieldFont& font, const NumberWriting& wri
              [&] { return ShorterTexts(writing); });
 }
 
-// Design values and utilisations as ResultNumberText writes them.
+// Design values and utilisations, with their decimals.
 NumberWriting ResultWriting(float value, const char* unit, ResultNumberSide side = ResultNumberSide::Positive) {
   return {value, ResultNumberDecimals(value, side), unit};
 }

@@ -32,12 +32,12 @@ inline constexpr std::array<ResultRowControls, 7> kResultRows{{
 }};
 
 // The fonts of the panel's value fields: the font the main window lays a
-// field out in, and the narrow face of its size and weight, which the panel
-// takes for a text too wide for the field. Numbers under which fonts are
-// loaded.
+// field out in, and the narrow face that the panel loads from it, of its
+// size and weight, for a text too wide for the field. Numbers under which
+// fonts are loaded.
 struct ValueFieldFont {
   int plain;   // Arial 12, Arial 16, Arial 12 bold: UiFonts
-  int narrow;  // "Arial Narrow" of the same size and weight
+  int narrow;  // "Arial Narrow" like the plain font
 };
 inline constexpr ValueFieldFont kValueFont{1, 21};
 inline constexpr ValueFieldFont kUtilisationFont{2, 22};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -54,6 +55,16 @@ struct GoverningSpanValues {
   std::int32_t BLimit = 0;
 };
 
+// Where a verdict's text writes its number, and the number written there:
+// its value and decimals. A place too narrow for the whole text writes the
+// number shorter there.
+struct VerdictNumberPlace {
+  std::size_t At = 0;      // bytes into the text
+  std::size_t Length = 0;  // bytes; 0 for a text without a number
+  float Value = 0;
+  std::int32_t Decimals = 0;
+};
+
 // Results of the floor-vibration check; span index k = 1..5.
 struct VibrationResultsRecord {
   // The 6,0 mm rule.
@@ -79,6 +90,7 @@ struct VibrationResultsRecord {
   std::int32_t UnitLoadCheck = 0;
   std::int32_t Verdict = 0;  // 0 passed, 2 failed
   std::string VerdictText;   // in the current language; empty without a check
+  VerdictNumberPlace VerdictNumber;  // the deflection (DIN) or frequency (EN) it writes
   std::int32_t CheckRun = 0; // 1 once a check set the verdict, 0 when cleared
 };
 inline VibrationResultsRecord VibrationResults;

@@ -10,6 +10,15 @@ namespace {
 
 constexpr float kLowestCheckedFrequency = 8.0f;  // Hz
 constexpr std::int32_t kUnitLoadCheckLimit = 4;
+constexpr int kFrequencyDecimals = 2;
+constexpr int kDeflectionDecimals = 1;
+
+// The words before and after a number, the number written once, with its
+// place.
+WrittenVerdict WithNumber(const std::string& before, float value, int decimals, const std::string& after) {
+  const std::string number = platform::FormatFixed(value, decimals);
+  return {before + number + after, {before.size(), number.size(), value, decimals}};
+}
 
 }  // namespace
 
@@ -21,18 +30,17 @@ EnVerdictRow DecideEnVerdict(float minFrequency, float velocity, float limit, st
   return stiffnessMet ? EnVerdictRow::VelocityFails : EnVerdictRow::BothFail;
 }
 
-std::string EnVerdictText(EnVerdictRow row, float minFrequency, int spanWithoutMass) {
+WrittenVerdict EnVerdictText(EnVerdictRow row, float minFrequency, int spanWithoutMass) {
   const auto& message = TextTables.Message;
-  const std::string f = platform::FormatFixed(minFrequency, 2);
   switch (row) {
-    case EnVerdictRow::Met: return message[432] + f + message[1106];
-    case EnVerdictRow::StiffnessFails: return message[433];
-    case EnVerdictRow::VelocityFails: return message[434];
-    case EnVerdictRow::BothFail: return message[435];
+    case EnVerdictRow::Met: return WithNumber(message[432], minFrequency, kFrequencyDecimals, message[1106]);
+    case EnVerdictRow::StiffnessFails: return {message[433], {}};
+    case EnVerdictRow::VelocityFails: return {message[434], {}};
+    case EnVerdictRow::BothFail: return {message[435], {}};
     case EnVerdictRow::FrequencyTooLow: break;
   }
-  if (spanWithoutMass > 0) return NoFrequencyText(spanWithoutMass);
-  return message[436] + f + message[437];
+  if (spanWithoutMass > 0) return {NoFrequencyText(spanWithoutMass), {}};
+  return WithNumber(message[436], minFrequency, kFrequencyDecimals, message[437]);
 }
 
 std::string NoFrequencyText(int span) {
@@ -41,21 +49,22 @@ std::string NoFrequencyText(int span) {
 
 bool MidspanDeflectionFails(float w) { return !(w < kMidspanDeflectionLimit); }
 
-std::string DinVerdictText(bool failed, float governingW) {
+WrittenVerdict DinVerdictText(bool failed, float governingW) {
   // The closing texts are the same in every language.
-  const std::string w = platform::FormatFixed(governingW, 1);
-  if (failed) return TextTables.Message[430] + w + " mm > 6,0 mm)";
-  return TextTables.Message[431] + w + " mm < 6,0 mm)";
+  if (failed) return WithNumber(TextTables.Message[430], governingW, kDeflectionDecimals, " mm > 6,0 mm)");
+  return WithNumber(TextTables.Message[431], governingW, kDeflectionDecimals, " mm < 6,0 mm)");
 }
 
-void SetVibrationVerdict(bool passed, const std::string& text) {
+void SetVibrationVerdict(bool passed, const WrittenVerdict& verdict) {
   VibrationResults.Verdict = passed ? kVibrationPassed : kVibrationFailed;
-  VibrationResults.VerdictText = text;
+  VibrationResults.VerdictText = verdict.Text;
+  VibrationResults.VerdictNumber = verdict.Number;
   VibrationResults.CheckRun = 1;
 }
 
 void ClearVibrationVerdict() {
   VibrationResults.Verdict = kVibrationPassed;
   VibrationResults.VerdictText.clear();
+  VibrationResults.VerdictNumber = {};
   VibrationResults.CheckRun = 0;
 }

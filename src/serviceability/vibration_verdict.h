@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "serviceability/serviceability_results.h"
+
 inline constexpr std::int32_t kVibrationPassed = 0;
 inline constexpr std::int32_t kVibrationFailed = 2;
 
@@ -21,15 +23,22 @@ enum class EnVerdictRow {
   FrequencyTooLow = 5,  // f <= 8 Hz or f not a finite number: no check possible
 };
 
+// A verdict's text in the current language, and where its number stands.
+struct WrittenVerdict {
+  std::string Text;
+  VerdictNumberPlace Number;
+};
+
 // Every input gives a row. A lowest frequency that is not finite or at most
 // 8 Hz gives FrequencyTooLow; above 8 Hz a velocity equal to its limit is
 // met (a velocity or limit that is not a number is not). The stiffness
 // criterion holds while unitLoadCheck is at most 4.
 EnVerdictRow DecideEnVerdict(float minFrequency, float velocity, float limit, std::int32_t unitLoadCheck);
-// The row's text in the current language; the frequency with two decimals.
-// With a span without mass, which has no frequency (spanWithoutMass > 0),
-// the row FrequencyTooLow names that span in words instead.
-std::string EnVerdictText(EnVerdictRow row, float minFrequency, int spanWithoutMass);
+// The row's text; the rows Met and FrequencyTooLow write the frequency with
+// two decimals. With a span without mass, which has no frequency
+// (spanWithoutMass > 0), the row FrequencyTooLow names that span in words
+// instead.
+WrittenVerdict EnVerdictText(EnVerdictRow row, float minFrequency, int spanWithoutMass);
 // That span `span` has no frequency, so that no check is possible, in the
 // current language: the text of the result panel and the printed report.
 std::string NoFrequencyText(int span);
@@ -37,11 +46,12 @@ std::string NoFrequencyText(int span);
 // The 6,0 mm rule fails when a mid-span deflection reaches the limit or is
 // not a number.
 bool MidspanDeflectionFails(float w);
-// The rule's text in the current language with the governing deflection.
-std::string DinVerdictText(bool failed, float governingW);
+// The rule's text with the governing deflection, mm with one decimal.
+WrittenVerdict DinVerdictText(bool failed, float governingW);
 
-// Stores the verdict, its text and that the check ran in VibrationResults.
-void SetVibrationVerdict(bool passed, const std::string& text);
-// A calculation without the check: no text, the check not run, and a verdict
-// that passes.
+// Stores the verdict, its text with its number's place and that the check
+// ran in VibrationResults.
+void SetVibrationVerdict(bool passed, const WrittenVerdict& verdict);
+// A calculation without the check: no text nor number, the check not run,
+// and a verdict that passes.
 void ClearVibrationVerdict();

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -201,6 +202,90 @@ TEST(Fonts, TahomaFileOfAnotherFaceIsPassedOver) {
   EXPECT_TRUE(RegisterTahomaFaces(scratch.string()));
   FreeFont(61);
   std::filesystem::remove_all(scratch);
+}
+
+// Leaves the build's narrow faces registered as the program has them.
+struct RegisterNarrowAgain {
+  ~RegisterNarrowAgain() { platform::RegisterNarrowFaces(platform::kBuiltFaceFolder); }
+};
+
+// The face a font resolves to, as a control draws it.
+struct Resolved {
+  std::string family;
+  int pixelHeight;
+  bool bold;
+  double digitWidth;  // ems
+  bool operator==(const Resolved&) const = default;
+};
+Resolved ResolvedOf(platform::FontHandle handle) {
+  const QFont font = platform::QtFontOfHandle(handle);
+  const QFontInfo info(font);
+  return {platform::FromQt(info.family()), info.pixelSize(), info.bold(),
+          QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) / font.pixelSize()};
+}
+
+// "Arial Narrow" is the build's narrow face, regular and bold, the digits
+// 0.456 em wide as Liberation Sans Narrow draws them. Without that face (the
+// build could not make it, or a file of another family stands in its
+// place) it falls back to Liberation Sans, 0.556 em: never to a face wider
+// than the plain one, as fontconfig's DejaVu Sans (0.636 em) would be.
+TEST(Fonts, ArialNarrowIsTheBuildsFaceOrThePlainOne) {
+  using namespace platform;
+  RegisterNarrowAgain registerAgain;
+  ASSERT_TRUE(RegisterNarrowFaces(kBuiltFaceFolder)) << "the build made no narrow face; see its message";
+  for (const unsigned style : {unsigned(kPlain), unsigned(kBold)}) {
+    const Resolved narrow = ResolvedOf(LoadFont(61, "Arial Narrow", 12, style));
+    EXPECT_EQ(narrow.family, "KVT Narrow") << style;
+    EXPECT_EQ(narrow.bold, style == kBold);
+    EXPECT_NEAR(narrow.digitWidth, 0.456, 0.02) << style;
+  }
+  const std::string scratch = test_support::MakeTemporaryFolder("kvt-narrow-faces");
+  ASSERT_FALSE(scratch.empty());
+  const std::string liberation = "/usr/share/fonts/truetype/liberation/";
+  const struct {
+    const char* what;
+    std::string regular, bold;
+  } cases[] = {
+      {"none made", "", ""},
+      {"the bold one missing", FileBytes(liberation + "LiberationSansNarrow-Regular.ttf"), ""},
+      {"of the system's family", FileBytes(liberation + "LiberationSansNarrow-Regular.ttf"),
+       FileBytes(liberation + "LiberationSansNarrow-Bold.ttf")},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(scratch + "/narrow.ttf", std::ios::binary | std::ios::trunc) << c.regular;
+    std::ofstream(scratch + "/narrow-bold.ttf", std::ios::binary | std::ios::trunc) << c.bold;
+    EXPECT_FALSE(RegisterNarrowFaces(scratch)) << c.what;
+    for (const unsigned style : {unsigned(kPlain), unsigned(kBold)}) {
+      const Resolved narrow = ResolvedOf(LoadFont(61, "Arial Narrow", 12, style));
+      EXPECT_EQ(narrow, ResolvedOf(LoadFont(62, "Arial", 12, style))) << c.what << ", style " << style;
+      EXPECT_NEAR(narrow.digitWidth, 0.556, 0.02) << c.what;
+    }
+  }
+  FreeFont(61);
+  FreeFont(62);
+  std::filesystem::remove_all(scratch);
+}
+
+// A font loaded like another has its character height, weight and
+// underline in the face asked for, also under the other's own number.
+TEST(Fonts, FontLoadedLikeAnotherKeepsItsSizeAndStyle) {
+  using namespace platform;
+  for (const unsigned style : {unsigned(kPlain), unsigned(kBold), unsigned(kBold | kUnderline)}) {
+    const FontHandle model = LoadFont(61, "Arial", 16, style);
+    const QFont like = QtFontOfHandle(LoadFontLike(62, "Arial Narrow", model));
+    EXPECT_EQ(FromQt(QFontInfo(like).family()), "KVT Narrow");
+    EXPECT_EQ(like.pixelSize(), 21);
+    EXPECT_EQ(like.bold(), (style & kBold) != 0);
+    EXPECT_EQ(like.underline(), (style & kUnderline) != 0);
+    const QFont replaced = QtFontOfHandle(LoadFontLike(61, "Tahoma", model));
+    EXPECT_EQ(FromQt(QFontInfo(replaced).family()), "Tahoma");
+    EXPECT_EQ(replaced.pixelSize(), 21);
+    EXPECT_FALSE(FontHandleValid(model));
+  }
+  EXPECT_EQ(LoadFontLike(63, "Arial Narrow", kNoFont), kNoFont);
+  EXPECT_EQ(GetFontHandle(63), kNoFont);
+  FreeFont(61);
+  FreeFont(62);
 }
 
 // Set in the test program started by the test below.

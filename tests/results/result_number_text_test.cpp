@@ -94,12 +94,35 @@ TEST(PowerOfTenText, RoundsToItsSignificantDigits) {
 }
 
 // The shorter texts of a number drop decimals first, then go to powers of
-// ten, each with its unit; a value that is no number has no power of ten.
-TEST(ShorterTexts, DropDecimalsThenDigits) {
-  EXPECT_EQ(ShorterTexts({5092.6, 1, " m"}), (std::vector<std::string>{"5093 m", "5.09E3 m", "5.1E3 m", "5E3 m"}));
-  EXPECT_EQ(ShorterTexts({-18884.9, 2, " kN"}),
-            (std::vector<std::string>{"-18884.9 kN", "-18885 kN", "-1.89E4 kN", "-1.9E4 kN", "-2E4 kN"}));
-  EXPECT_EQ(ShorterTexts({std::numeric_limits<double>::quiet_NaN(), 1, " m"}), (std::vector<std::string>{"? m"}));
+// ten, each with its unit, each no longer than the one before: a power of
+// ten longer than a plain text before it is left out ("7.22E4" after
+// "72157", "5.09E3 m" after "5093 m", 3 significant digits after 2
+// decimals of a small value). A value that is no number has no power of
+// ten.
+TEST(ShorterTexts, DropDecimalsThenDigitsEachNoLongerThanTheOneBefore) {
+  struct Case {
+    NumberWriting writing;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {{5092.6, 1, " m"}, {"5093 m", "5E3 m"}},
+      {{-18884.9, 2, " kN"}, {"-18884.9 kN", "-18885 kN", "-1.9E4 kN", "-2E4 kN"}},
+      // 72157 needs no decimals: the list starts from its own text.
+      {{72157.0, 0, " kNm"}, {"7.2E4 kNm", "7E4 kNm"}},
+      {{5.0, 2, ""}, {"5.0", "5"}},
+      {{0.00004, 2, ""}, {"0.0", "0"}},
+      // Six digits and more in plain are as long as the powers of ten, or
+      // longer.
+      {{332409376.0, 1, ""}, {"332409376", "3.32E8", "3.3E8", "3E8"}},
+      {{999999.875, 2, ""}, {"999999.9", "1000000", "1.00E6", "1.0E6", "1E6"}},
+      {{9.96e9, 0, ""}, {"9.96E9", "1.0E10", "1E10"}},
+      {{std::numeric_limits<double>::quiet_NaN(), 1, " m"}, {"? m"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShorterTexts(c.writing), c.texts) << c.writing.value << " " << c.writing.decimals;
+    const std::vector<std::string> texts = ShorterTexts(c.writing);
+    for (std::size_t i = 1; i < texts.size(); ++i) EXPECT_LE(texts[i].size(), texts[i - 1].size()) << texts[i];
+  }
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "common/text_tables.h"
 #include "platform/controls.h"
 #include "platform/window_registry.h"
+#include "platform/windows.h"
 #include "results/result_panel.h"
 #include "results/vibration_row.h"
 #include "serviceability/vibration_verdict.h"
@@ -244,8 +245,8 @@ TEST_F(ResultPanelRoom, FieldsGiveUpOnlyWhatTheirTextsNeed) {
   };
   const Case cases[] = {
       {"usual", 8.0e6f, 5.0f, "8.00 kNm", "5.0 mm", "Liberation Sans"},
-      {"largest span", 72157e6f, 2151.8e3f, "72157 kNm", "2151.8 m", "Liberation Sans Narrow"},
-      {"beyond any element", 7.2157e13f, 5.11e8f, "7.22E7 kNm", "511000 m", "Liberation Sans Narrow"},
+      {"largest span", 72157e6f, 2151.8e3f, "72157 kNm", "2151.8 m", "KVT Narrow"},
+      {"beyond any element", 7.2157e13f, 5.11e8f, "7.22E7 kNm", "511000 m", "KVT Narrow"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -285,59 +286,122 @@ TEST_F(ResultPanelRoom, UnboundedSignIsAsHighAsTheDigitsBesideIt) {
   EXPECT_LT(sign.bottom, height - 1);
 }
 
-// The vibration row's verdict holds on its one line in every language, its
-// number written as the verdict writes it up to 8 characters. A verdict
-// whose number is too long for it (the midspan deflection of a thin
-// section of one's own runs to 25 km; a frequency or deflection at a
-// float's reach) writes that number shorter, and it still reads the value.
-TEST_F(ResultPanelRoom, VibrationVerdictsStayOnTheirLine) {
+// The verdict stands whole on its one line, and what it shows ends clear of
+// every mark shown on that line: the pass and fail marks, which stand over
+// the label's right end, and the info icon.
+::testing::AssertionResult VerdictWholeAndClear() {
+  const platform::CaptionRoom room = platform::CaptionRoomOf(W, kVibrationStatusLabel);
+  if (room.neededWidth > room.width || room.neededHeight > room.height)
+    return ::testing::AssertionFailure() << "needs " << room.neededWidth << " x " << room.neededHeight << " px of "
+                                         << room.width << " x " << room.height;
+  for (const int mark : {kVibrationPassMark, kVibrationFailMark, kVibrationInfoImage})
+    if (platform::IsShown(W, mark) && Overlap(Inked(kVibrationStatusLabel), platform::ControlRect(W, mark)))
+      return ::testing::AssertionFailure() << "runs into control " << mark;
+  return ::testing::AssertionSuccess();
+}
+
+// The main window on a desktop of 1024 x 768 and on a larger one.
+class VibrationVerdictRoom : public ResultPanelRoom, public ::testing::WithParamInterface<platform::Size> {
+ protected:
+  void SetUp() override {
+    desktop_ = platform::DesktopSize();
+    platform::SetDesktopSizeOverride(GetParam().width, GetParam().height);
+    ResultPanelRoom::SetUp();
+  }
+  void TearDown() override {
+    ResultPanelRoom::TearDown();
+    platform::SetDesktopSizeOverride(desktop_.width, desktop_.height);
+  }
+
+ private:
+  platform::Size desktop_{};
+};
+
+// The vibration row's verdict holds on its one line, clear of its marks, in
+// every language. Its number is written as the verdict writes it where the
+// whole text fits, as it does for numbers of up to 8 characters; a verdict
+// whose number is too long (the midspan deflection of a thin section of
+// one's own runs to 332 km; a frequency or deflection at a float's reach)
+// takes the longest of the number's shorter texts that fits: fewer
+// decimals, then powers of ten with fewer digits, each the value rounded.
+TEST_P(VibrationVerdictRoom, VibrationVerdictsStayOnTheirLineClearOfTheirMarks) {
   struct Case {
     bool din;
     EnVerdictRow row;  // EN only
     float value;       // w (mm) under DIN, f (Hz) under EN
-    const char* numberAfter;  // what the number follows; nullptr: the verdict has none
-    bool asWritten;           // the number keeps the verdict's own text in every language
+    // The number's texts, longest first, worked out from the value: the
+    // verdict's own, then fewer decimals and powers of ten; none for a
+    // verdict without a number.
+    std::vector<std::string> numbers;
   };
+  const std::string floatMost = "339999995214436424907732413799364296704";  // 3.4e38f exactly
   const Case cases[] = {
-      {true, EnVerdictRow::Met, 5.99f, "w = ", true},
-      {true, EnVerdictRow::Met, 999999.0f, "w = ", true},
-      {true, EnVerdictRow::Met, 2.5e7f, "w = ", false},
-      {true, EnVerdictRow::Met, kFloatMost, "w = ", false},
-      {false, EnVerdictRow::Met, 99999.99f, "f = ", true},
-      {false, EnVerdictRow::Met, 999999.875f, "f = ", false},
-      {false, EnVerdictRow::Met, kFloatMost, "f = ", false},
-      {false, EnVerdictRow::StiffnessFails, 9.0f, nullptr, true},
-      {false, EnVerdictRow::VelocityFails, 9.0f, nullptr, true},
-      {false, EnVerdictRow::BothFail, 9.0f, nullptr, true},
-      {false, EnVerdictRow::FrequencyTooLow, 7.99f, nullptr, true},
+      {true, EnVerdictRow::Met, 5.99f, {"6.0"}},
+      {true, EnVerdictRow::Met, 999999.0f, {"999999.0"}},
+      {true, EnVerdictRow::Met, 2.5e7f, {"25000000.0", "25000000", "2.50E7", "2.5E7", "2E7"}},
+      {true, EnVerdictRow::Met, 332409376.0f, {"332409376.0", "332409376", "3.32E8", "3.3E8", "3E8"}},
+      {true, EnVerdictRow::Met, kFloatMost, {floatMost + ".0", floatMost, "3.40E38", "3.4E38", "3E38"}},
+      {false, EnVerdictRow::Met, 99999.99f, {"99999.99"}},
+      {false, EnVerdictRow::Met, 999999.875f, {"999999.88", "999999.9", "1000000", "1.00E6", "1.0E6", "1E6"}},
+      {false, EnVerdictRow::Met, kFloatMost, {floatMost + ".00", floatMost + ".0", floatMost, "3.40E38", "3.4E38",
+                                              "3E38"}},
+      {false, EnVerdictRow::StiffnessFails, 9.0f, {}},
+      {false, EnVerdictRow::VelocityFails, 9.0f, {}},
+      {false, EnVerdictRow::BothFail, 9.0f, {}},
+      {false, EnVerdictRow::FrequencyTooLow, 7.99f, {"7.99"}},
   };
+  std::vector<bool> taken(6, false);  // which of a number's texts some verdict took
   for (int language = 1; language <= kLanguageCount; ++language) {
     UseLanguage(language);
     for (const Case& c : cases) {
       platform::SetState(W, kNormDinOption, c.din ? 1 : 0);
       platform::SetState(W, kNormEnOption, c.din ? 0 : 1);
-      VibrationResults.GoverningMidspanW = c.value;
-      VibrationResults.MinFrequency = c.value;
-      const std::string verdict =
+      const WrittenVerdict verdict =
           c.din ? DinVerdictText(c.value > 6.0f, c.value) : EnVerdictText(c.row, c.value, 0);
       SetVibrationVerdict(false, verdict);
       ShowVibrationRow();
       const std::string shown = Text(kVibrationStatusLabel);
-      const platform::CaptionRoom room = platform::CaptionRoomOf(W, kVibrationStatusLabel);
-      EXPECT_LE(room.neededWidth, room.width) << language << " \"" << shown << "\"";
-      EXPECT_LE(room.neededHeight, room.height) << language << " \"" << shown << "\"";
-      if (c.asWritten) {
-        EXPECT_EQ(shown, verdict);
+      const std::string where = "language " + std::to_string(language) + " \"" + shown + "\"";
+      EXPECT_TRUE(VerdictWholeAndClear()) << where;
+      if (c.numbers.empty()) {
+        EXPECT_EQ(shown, verdict.Text);
+        continue;
       }
-      if (c.numberAfter == nullptr) continue;
+      // The verdict with each of the number's texts in its place: the first
+      // that stands whole and clear is the one shown.
+      const std::size_t at = verdict.Text.find(c.numbers.front());
+      ASSERT_NE(at, std::string::npos) << verdict.Text;
+      std::size_t longest = c.numbers.size() - 1;
+      for (std::size_t i = 0; i < c.numbers.size(); ++i) {
+        platform::SetText(W, kVibrationStatusLabel,
+                          std::string(verdict.Text).replace(at, c.numbers.front().size(), c.numbers[i]));
+        if (VerdictWholeAndClear()) {
+          longest = i;
+          break;
+        }
+      }
+      EXPECT_EQ(shown, std::string(verdict.Text).replace(at, c.numbers.front().size(), c.numbers[longest])) << where;
+      taken[longest] = true;
       // The number is the first after the last "w = " or "f = ".
-      const std::size_t digit = shown.find_first_of("0123456789", shown.rfind(c.numberAfter));
+      const std::size_t digit = shown.find_first_of("0123456789", shown.rfind(c.din ? "w = " : "f = "));
       ASSERT_NE(digit, std::string::npos) << shown;
       const ShownValue read = ReadShown(shown.substr(digit));
-      EXPECT_NEAR(read.value, c.value, read.halfStep * 1.0001) << language << " \"" << shown << "\"";
+      EXPECT_NEAR(read.value, c.value, read.halfStep * 1.0001) << where;
     }
   }
+  // The cases reach each kind of text: the verdict's own, one with fewer
+  // decimals, a power of ten.
+  EXPECT_TRUE(taken[0]);
+  EXPECT_TRUE(taken[1]);
+  EXPECT_TRUE(taken[2] || taken[3]);
 }
+
+std::string DesktopName(const ::testing::TestParamInfo<platform::Size>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, VibrationVerdictRoom,
+                         ::testing::Values(platform::Size{1024, 768}, platform::Size{1280, 1024}), DesktopName);
 
 }  // namespace
 }  // namespace results_test

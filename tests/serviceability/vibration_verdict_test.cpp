@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -47,6 +49,8 @@ TEST_F(VibrationVerdictTest, EveryInputGivesARow) {
     EXPECT_EQ(DecideEnVerdict(c.f, c.v, c.lim, c.u), c.row) << c.f << " " << c.v << " " << c.lim << " " << c.u;
 }
 
+// Each text, and where its number stands with the value and decimals it is
+// written from: the place the panel writes a shorter number in.
 TEST_F(VibrationVerdictTest, TextsOfTheRows) {
   const auto& m = TextTables.Message;
   const struct {
@@ -54,24 +58,54 @@ TEST_F(VibrationVerdictTest, TextsOfTheRows) {
     float f;
     int spanWithoutMass;
     std::string text;
+    const char* number;  // nullptr: the text has none
   } cases[] = {
       {EnVerdictRow::FrequencyTooLow, 8.0f, 0,
-       "Schwingungsnachweis nach EN 1995-1-1 nicht möglich (min f = 8.00 Hz < 8 Hz)"},
-      {EnVerdictRow::FrequencyTooLow, 7.99f, 0, m[436] + "7.99" + m[437]},
+       "Schwingungsnachweis nach EN 1995-1-1 nicht möglich (min f = 8.00 Hz < 8 Hz)", "8.00"},
+      {EnVerdictRow::FrequencyTooLow, 7.99f, 0, m[436] + "7.99" + m[437], "7.99"},
       // A span without mass: its number in words, no frequency.
       {EnVerdictRow::FrequencyTooLow, kNaN, 2,
-       "Schwingungsnachweis nicht möglich: Feld 2 hat keine Eigenfrequenz (Masse ≤ 0)"},
-      {EnVerdictRow::FrequencyTooLow, kNaN, 5, m[1131] + "5" + m[1132]},
+       "Schwingungsnachweis nicht möglich: Feld 2 hat keine Eigenfrequenz (Masse ≤ 0)", nullptr},
+      {EnVerdictRow::FrequencyTooLow, kNaN, 5, m[1131] + "5" + m[1132], nullptr},
       // Not finite without such a span: a question mark, still failing.
-      {EnVerdictRow::FrequencyTooLow, kInf, 0, m[436] + "?" + m[437]},
-      {EnVerdictRow::FrequencyTooLow, kNaN, 0, m[436] + "?" + m[437]},
-      {EnVerdictRow::Met, 10.257f, 0, m[432] + "10.26" + m[1106]},
-      {EnVerdictRow::StiffnessFails, 10.0f, 0, m[433]},
-      {EnVerdictRow::VelocityFails, 10.0f, 0, m[434]},
-      {EnVerdictRow::BothFail, 10.0f, 0, m[435]},
+      {EnVerdictRow::FrequencyTooLow, kInf, 0, m[436] + "?" + m[437], "?"},
+      {EnVerdictRow::FrequencyTooLow, kNaN, 0, m[436] + "?" + m[437], "?"},
+      {EnVerdictRow::Met, 10.257f, 0, m[432] + "10.26" + m[1106], "10.26"},
+      {EnVerdictRow::Met, 999999.875f, 0, m[432] + "999999.88" + m[1106], "999999.88"},
+      {EnVerdictRow::StiffnessFails, 10.0f, 0, m[433], nullptr},
+      {EnVerdictRow::VelocityFails, 10.0f, 0, m[434], nullptr},
+      {EnVerdictRow::BothFail, 10.0f, 0, m[435], nullptr},
   };
-  for (const auto& c : cases) EXPECT_EQ(EnVerdictText(c.row, c.f, c.spanWithoutMass), c.text) << c.f;
-  EXPECT_EQ(DinVerdictText(false, 4.2f), "Der Träger ist nicht schwingungsanfällig (w = 4.2 mm < 6,0 mm)");
+  for (const auto& c : cases) {
+    const WrittenVerdict verdict = EnVerdictText(c.row, c.f, c.spanWithoutMass);
+    EXPECT_EQ(verdict.Text, c.text) << c.f;
+    if (c.number == nullptr) {
+      EXPECT_EQ(verdict.Number.Length, 0u) << c.text;
+      continue;
+    }
+    EXPECT_EQ(verdict.Text.substr(verdict.Number.At, verdict.Number.Length), c.number) << c.text;
+    EXPECT_EQ(verdict.Number.At, c.text.find(c.number)) << c.text;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(verdict.Number.Value), std::bit_cast<std::uint32_t>(c.f)) << c.text;
+    EXPECT_EQ(verdict.Number.Decimals, 2) << c.text;
+  }
+  const struct {
+    bool failed;
+    float w;
+    std::string text;
+    const char* number;
+  } dinCases[] = {
+      {false, 4.2f, "Der Träger ist nicht schwingungsanfällig (w = 4.2 mm < 6,0 mm)", "4.2"},
+      // 332409376 is a float: a multiple of 32 below 2^29.
+      {true, 332409376.0f, m[430] + "332409376.0 mm > 6,0 mm)", "332409376.0"},
+  };
+  for (const auto& c : dinCases) {
+    const WrittenVerdict verdict = DinVerdictText(c.failed, c.w);
+    EXPECT_EQ(verdict.Text, c.text);
+    EXPECT_EQ(verdict.Text.substr(verdict.Number.At, verdict.Number.Length), c.number) << c.text;
+    EXPECT_EQ(verdict.Number.At, c.text.find(c.number)) << c.text;
+    EXPECT_EQ(verdict.Number.Value, c.w);
+    EXPECT_EQ(verdict.Number.Decimals, 1);
+  }
 }
 
 TEST_F(VibrationVerdictTest, TheMidspanRuleFailsAtTheLimitAndOnNonNumbers) {
@@ -115,11 +149,12 @@ TEST_F(VibrationVerdictTest, TheCheckFollowsTheNormOptions) {
 }
 
 TEST_F(VibrationVerdictTest, WithoutTheCheckTheRowIsEmptiedAndPasses) {
-  SetVibrationVerdict(false, "earlier");
+  SetVibrationVerdict(false, DinVerdictText(true, 332409376.0f));
   ShowVibrationRow();
   ClearVibrationVerdict();
   ShowVibrationRow();
   EXPECT_EQ(VibrationResults.Verdict, kVibrationPassed);
+  EXPECT_EQ(VibrationResults.VerdictNumber.Length, 0u);
   EXPECT_EQ(platform::GetText(kMainWindow, kVibrationStatusLabel), "");
   EXPECT_FALSE(platform::IsShown(kMainWindow, kVibrationInfoImage));
 }
