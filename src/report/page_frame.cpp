@@ -117,7 +117,9 @@ void DrawPageHeader() {
   DrawReportPicture(ReportState.HeaderLogo, kLogoX, top + 0.5, 4.4033, 0.88);
 }
 
-double WithinHeaderRule(double x, double width) { return std::min(x, kRuleX + kRuleLength - width); }
+double HeaderRuleEnd() { return kRuleX + kRuleLength; }
+
+double WithinHeaderRule(double x, double width) { return std::min(x, HeaderRuleEnd() - width); }
 
 void DrawPageFooter(int printRow, int previewRow) {
   DrawReportText(ReportState.Fonts.Small, kFooterX, PageOffset() + kFooterY,
