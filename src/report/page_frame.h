@@ -18,7 +18,8 @@ double HeaderRuleEnd();
 // that it ends at the header rule's right end.
 double WithinHeaderRule(double x, double width);
 // "Datei: " + file title at (2, 29) cm of the current page, the message row
-// chosen by the mode; starts no page.
+// chosen by the mode, a title too long to end within the header rule
+// shortened in its middle; starts no page.
 void DrawPageFooter(int printRow, int previewRow);
 // ReportState.CursorY += lines × ReportState.LineStep.
 void AdvanceLines(float lines);
