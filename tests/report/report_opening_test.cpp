@@ -82,14 +82,15 @@ TEST_F(ReportOpening, FireDesignPutsTheUnderlinedNoteTwoCentimetresAfterTheEleme
     EXPECT_EQ(shown.text.find("Nutzungsklasse"), std::string::npos) << shown.text;
 }
 
-// The fire note after an element that ends `room` cm before the place where
-// the note would end at the header rule (19.3 cm); a negative room, after
-// that place.
+// The fire note after an element that ends `room` cm and `blanks` blanks of
+// the note's face before the place where the note would end at the header
+// rule (19.3 cm); a negative room, after that place.
 struct FireNoteCase {
   const char* name;
   double room;
   int noteY;  // px; 300 on the element's line
   bool twoCentimetresAfter;  // the note keeps its place 2 cm after the element
+  double blanks = 0;
 };
 
 void PrintTo(const FireNoteCase& c, std::ostream* out) { *out << c.name; }
@@ -115,7 +116,15 @@ TEST_P(FireNoteRoom, TheNoteMovesTheLeastToEndWithinTheRule) {
   ReportState.FireClassIndex = 2;
   const platform::FontHandle heading = ReportState.Fonts.Heading;
   const std::string note = TextTables.Message[1110] + " R-60";
-  WidenElementTo(kRuleEnd - Width(heading, note) - c.room);
+  const double blank = Width(heading, " ");
+  WidenElementTo(kRuleEnd - Width(heading, note) - c.room - c.blanks * blank);
+  if (c.blanks > 0) {
+    // The element widens by whole letters: its room, as widened, still lies
+    // between one and two blanks.
+    const double room = kRuleEnd - Width(heading, note) - (4.0 + Width(ReportState.Fonts.Normal, ElementText()));
+    ASSERT_GT(room, blank);
+    ASSERT_LT(room, 2 * blank);
+  }
   DrawReportOpening();
   const platform::RecordedPage& page = Page1();
   const platform::RecordedText* element = FindText(page, ElementText());
@@ -150,6 +159,9 @@ const FireNoteCase kFireNoteCases[] = {
     {"RoomForLessThanTwoCentimetres", 1.0, 300, false},
     {"RoomForTwoBlanks", 0.35, 300, false},
     {"LessRoomThanTwoBlanks", 0.1, 340, false},
+    // Between one and two blanks: on the line these would be too close.
+    {"RoomForOneAndAHalfBlanks", 0, 340, false, 1.5},
+    {"RoomForNearlyTwoBlanks", 0, 340, false, 1.95},
     {"ElementPastThatPlace", -3.0, 340, false},
 };
 INSTANTIATE_TEST_SUITE_P(Elements, FireNoteRoom, ::testing::ValuesIn(kFireNoteCases),
