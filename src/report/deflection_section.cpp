@@ -1,6 +1,7 @@
 #include "report/deflection_section.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <vector>
@@ -97,13 +98,18 @@ double DrawHeads(const DeflectionForm& form) {
 }
 
 // One deflection cell: its value, and its ratio `ratioShift` cm after the
-// value's start; `width` cm in all.
+// value's start; `width` cm in all. `shortened` counts the steps it has
+// been written shorter.
 struct DeflectionCell {
-  double x;
+  double column;
+  float w;
+  float length;
   std::string value;
   std::string ratio;
-  double ratioShift;
-  double width;
+  std::size_t shortened = 0;
+  double x = 0;
+  double ratioShift = 0;
+  double width = 0;
 };
 
 // A row whose last cell would run past the header rule moves in from the
@@ -120,29 +126,72 @@ void KeepCellsWithinRule(std::vector<DeflectionCell>& cells, double blank) {
   }
 }
 
-// A cell within ±0.1 mm stays empty; the ratio keeps the deflection's sign.
 // Each text is drawn on white cells, so nothing may start over a digit: a
 // value wider than the ratio's 0.8 cm moves the ratio to its end, where the
 // ratio's own leading blank parts them, and a cell that reaches the next
-// column's value moves that one a blank further right.
+// column's value moves that one a blank further right; then the row keeps
+// within the rule.
+void LayOutCells(std::vector<DeflectionCell>& cells, double blank) {
+  const platform::FontHandle font = ReportState.Fonts.Normal;
+  double cellsEnd = 0;  // cm, the right end of the row's last cell
+  for (DeflectionCell& cell : cells) {
+    cell.x = std::max(cell.column, cellsEnd + blank);
+    cell.ratioShift = std::max(kRatioShift, ReportTextWidth(font, cell.value));
+    cell.width = cell.ratioShift + ReportTextWidth(font, cell.ratio);
+    cellsEnd = cell.x + cell.width;
+  }
+  KeepCellsWithinRule(cells, blank);
+}
+
+// The cell one step shorter, as the panel writes a value too wide for its
+// field: its value's next shorter text (ShorterTexts), the value rounded;
+// once the value is in powers of ten, its ratio too, where that is
+// shorter. False when the cell has no shorter text left.
+bool ShortenCell(DeflectionCell& cell) {
+  const NumberWriting writing{cell.w, 1, ""};
+  const std::vector<std::string> shorter = ShorterTexts(writing);
+  if (cell.shortened >= shorter.size()) return false;
+  cell.value = shorter[cell.shortened++];
+  const std::string ratio = " (L/" + PowerOfTenText(double(cell.length) / double(cell.w), 1) + ")";
+  if (cell.shortened > std::size_t(writing.decimals) && ratio.size() < cell.ratio.size()) cell.ratio = ratio;
+  return true;
+}
+
+// A row moved in so far that it would meet its label is written shorter,
+// the widest cell first, one step at a time, until it keeps a blank from
+// the label.
+void KeepCellsClearOfLabel(std::vector<DeflectionCell>& cells, double blank, double labelEnd) {
+  std::vector<DeflectionCell*> widestFirst;
+  for (DeflectionCell& cell : cells) widestFirst.push_back(&cell);
+  while (cells.front().x < labelEnd + blank) {
+    std::stable_sort(widestFirst.begin(), widestFirst.end(),
+                     [](const DeflectionCell* a, const DeflectionCell* b) { return a->width > b->width; });
+    const auto shortened = std::find_if(widestFirst.begin(), widestFirst.end(),
+                                         [](DeflectionCell* cell) { return ShortenCell(*cell); });
+    if (shortened == widestFirst.end()) return;
+    LayOutCells(cells, blank);
+  }
+}
+
+// A cell within ±0.1 mm stays empty; the ratio keeps the deflection's sign.
 void DrawElementLine(const DeflectionForm& form, int e) {
   const platform::FontHandle font = ReportState.Fonts.Normal;
   const double blank = ReportTextWidth(font, " ");
   const float y = ReportState.CursorY;
   DrawElementLabel(e, form.leftCantileverRow, form.rightCantileverRow);
   std::vector<DeflectionCell> cells;
-  double cellsEnd = 0;  // cm, the right end of the row's last cell
   for (int c = kFirstDeflectionCheck; c <= kLastDeflectionCheck; ++c) {
     const float w = ServiceabilityResults.ElementCheckW[c][e];
     if (!(w > kSmallestShownDeflection || w < -kSmallestShownDeflection)) continue;
-    DeflectionCell cell{std::max(kColumnX[c], cellsEnd + blank), platform::FormatFixed(w, 1),
-                        " (L/" + DeflectionRatioText(StaticSystem.Length[e], w) + ")", 0, 0};
-    cell.ratioShift = std::max(kRatioShift, ReportTextWidth(font, cell.value));
-    cell.width = cell.ratioShift + ReportTextWidth(font, cell.ratio);
-    cellsEnd = cell.x + cell.width;
-    cells.push_back(cell);
+    const float length = StaticSystem.Length[e];
+    cells.push_back({kColumnX[c], w, length, platform::FormatFixed(w, 1),
+                     " (L/" + DeflectionRatioText(length, w) + ")"});
   }
-  KeepCellsWithinRule(cells, blank);
+  if (cells.empty()) return;
+  LayOutCells(cells, blank);
+  // Only a row moved in from its first column can come near its label.
+  if (cells.front().x < cells.front().column)
+    KeepCellsClearOfLabel(cells, blank, ElementLabelEnd(e, form.leftCantileverRow, form.rightCantileverRow));
   for (const DeflectionCell& cell : cells) {
     DrawReportText(font, cell.x, y, cell.value);
     DrawReportText(cell.x + cell.ratioShift, y, cell.ratio);

@@ -17,8 +17,12 @@
 #include "report/report_fonts.h"
 #include "report/report_print_job.h"
 #include "report/report_state.h"
+#include "report/report_text_fit.h"
 
 namespace {
+
+// The file's and the element's names, after their labels at 1.8 cm.
+constexpr double kValueX = 4.8;
 
 // The element as chosen, joined with one blank before the height.
 std::string ElementText() {
@@ -33,9 +37,11 @@ void DrawDiagramPage() {
   platform::SetTextBackground(true);
   DrawPageHeader();
   DrawReportText(ReportState.Fonts.Normal, 1.8, 3.0, TextTables.Message[961]);
-  DrawReportText(4.8, 3.0, ProjectState.FileTitle);
+  // A long file name is shortened in its middle to end within the rule.
+  DrawReportText(kValueX, 3.0,
+                 WithNameWithin(ReportState.Fonts.Normal, "", ProjectState.FileTitle, HeaderRuleEnd() - kValueX));
   DrawReportText(1.8, 3.6, TextTables.Message[962]);
-  DrawReportText(4.8, 3.6, ElementText());
+  DrawReportText(kValueX, 3.6, ElementText());
   // Right edge at 19.3 cm, like the header rule.
   DrawReportPicture(platform::GetImageHandle(kDiagramCanvas), 1.8, 4.5, 17.5, 7.143);
 }

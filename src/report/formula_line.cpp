@@ -201,24 +201,40 @@ double LineEnd(const std::vector<LaidOutText>& laid) {
   return end;
 }
 
-double DrawLine(double y, const std::vector<FormulaText>& texts, double origin) {
-  const std::vector<LaidOutText> laid = LayOutLine(texts, origin);
+double DrawLine(double y, const std::vector<FormulaText>& texts, double origin);
+
+// The base texts of a line as laid out, each part `shift` cm further right.
+void DrawBaseTexts(double y, const std::vector<FormulaText>& texts, const std::vector<LaidOutText>& laid,
+                   double shift) {
   for (std::size_t t = 0; t < texts.size(); ++t) {
     const std::vector<TextPart>& parts = laid[t].parts;
     const std::string& s = texts[t].text;
     for (std::size_t p = 0; p < parts.size(); ++p) {
       const std::size_t to = p + 1 < parts.size() ? parts[p + 1].at : s.size();
-      if (to > parts[p].at) DrawReportText(texts[t].font, parts[p].x, y, s.substr(parts[p].at, to - parts[p].at));
+      if (to > parts[p].at)
+        DrawReportText(texts[t].font, parts[p].x + shift, y, s.substr(parts[p].at, to - parts[p].at));
     }
   }
+}
+
+// The indices of a line as laid out, each `shift` cm further right; an
+// index in pieces is a line of its own.
+void DrawIndices(double y, const std::vector<FormulaText>& texts, const std::vector<LaidOutText>& laid,
+                 double shift) {
   for (std::size_t t = 0; t < texts.size(); ++t)
     for (std::size_t k = 0; k < texts[t].indices.size(); ++k) {
       const TextIndex& index = texts[t].indices[k];
       if (index.pieces.empty())
-        DrawReportText(index.font, laid[t].indexX[k], y + index.offset, index.text);
+        DrawReportText(index.font, laid[t].indexX[k] + shift, y + index.offset, index.text);
       else
-        DrawLine(y + index.offset, index.pieces, laid[t].indexX[k]);
+        DrawLine(y + index.offset, index.pieces, laid[t].indexX[k] + shift);
     }
+}
+
+double DrawLine(double y, const std::vector<FormulaText>& texts, double origin) {
+  const std::vector<LaidOutText> laid = LayOutLine(texts, origin);
+  DrawBaseTexts(y, texts, laid, 0);
+  DrawIndices(y, texts, laid, 0);
   return LineEnd(laid);
 }
 
@@ -232,3 +248,28 @@ double DrawIndexedText(platform::FontHandle font, double x, double y, const std:
 }
 
 double FormulaTextsEnd(const std::vector<FormulaText>& texts) { return LineEnd(LayOutLine(texts, 0)); }
+
+struct LaidOutFormula::Layout {
+  std::vector<FormulaText> texts;
+  std::vector<LaidOutText> laid;
+};
+
+LaidOutFormula::LaidOutFormula(std::vector<FormulaText> texts) : layout_(std::make_unique<Layout>()) {
+  layout_->texts = std::move(texts);
+  layout_->laid = LayOutLine(layout_->texts, 0);
+}
+
+LaidOutFormula::~LaidOutFormula() = default;
+
+double LaidOutFormula::End() const { return LineEnd(layout_->laid); }
+
+void DrawLaidOutFormulas(double y, const std::vector<ShiftedFormula>& formulas) {
+  for (const ShiftedFormula& f : formulas) {
+    const LaidOutFormula::Layout& layout = *f.formula->layout_;
+    DrawBaseTexts(y, layout.texts, layout.laid, f.shift);
+  }
+  for (const ShiftedFormula& f : formulas) {
+    const LaidOutFormula::Layout& layout = *f.formula->layout_;
+    DrawIndices(y, layout.texts, layout.laid, f.shift);
+  }
+}

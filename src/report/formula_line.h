@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,3 +79,28 @@ double DrawIndexedText(platform::FontHandle font, double x, double y, const std:
                        const std::vector<TextIndex>& indices);
 // The right end of the line DrawFormulaTexts would draw, cm; nothing drawn.
 double FormulaTextsEnd(const std::vector<FormulaText>& texts);
+
+// A formula line laid out once, as DrawFormulaTexts lays it out, for a
+// line that is measured before it is drawn and may then move: its right
+// end (cm), and (DrawLaidOutFormulas) its texts drawn moved right, or left
+// for a negative shift, by the same cm each.
+class LaidOutFormula;
+struct ShiftedFormula {
+  const LaidOutFormula* formula;
+  double shift;  // cm
+};
+// Laid-out lines drawn at y cm as the parts of one line: the base texts of
+// all in the order given, then their indices, as DrawFormulaTexts draws.
+void DrawLaidOutFormulas(double y, const std::vector<ShiftedFormula>& formulas);
+
+class LaidOutFormula {
+ public:
+  explicit LaidOutFormula(std::vector<FormulaText> texts);
+  ~LaidOutFormula();
+  double End() const;
+
+ private:
+  friend void DrawLaidOutFormulas(double y, const std::vector<ShiftedFormula>& formulas);
+  struct Layout;  // the texts and where they stand
+  std::unique_ptr<Layout> layout_;
+};

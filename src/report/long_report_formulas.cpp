@@ -1,10 +1,13 @@
 #include "report/long_report_formulas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/text.h"
 #include "report/formula_line.h"
+#include "report/line_room.h"
 #include "report/long_report_lines.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
@@ -54,18 +57,25 @@ void DrawReferenceStressLine(const std::string& label, const std::string& prefix
                              const std::string& stressIndex, float advance) {
   const ReportFontsRecord& f = ReportState.Fonts;
   const double y = ReportState.CursorY;
-  const std::string head = prefix + ShownNumber(value, 3) + " * 10";
-  const std::string text = head + "   * M     N/mm";
-  // Left of 14 cm, so that a negative stress with its "N/mm²" ends within
-  // the header rule.
+  // σ at 13.7 cm, left of 14 cm so that a negative stress of two digits
+  // with its "N/mm²" ends within the header rule, its formula 0.6 cm after
+  // it; a larger stress further left.
   constexpr double kSymbolX = 13.7;
-  constexpr double kTextX = 14.3;
+  std::optional<LaidOutFormula> line;
+  const auto width = [&](const std::string& number) {
+    const std::string head = prefix + number + " * 10";
+    const std::string text = head + "   * M     N/mm";
+    line.emplace(std::vector<FormulaText>{
+        {f.Symbol, kSymbolX, "s", {{f.Index, stressIndex, 1}}},
+        {f.Normal, kSymbolX + 0.6, text,
+         {Exponent("-6", head.size()), {f.Index, "Rk", (head + "   * M").size()}, Exponent("2", text.size())}}});
+    return line->End() - kSymbolX;
+  };
+  const PlacedLine placed =
+      PlaceLine(kSymbolX, [&] { return 4.5 + ReportTextWidth(f.Normal, label) + kLineTextGap; }, HeaderRuleEnd(),
+                ShownNumber(value, 3), {value, 3, ""}, width);
   DrawReportText(f.Normal, 4.5, y, label);
-  DrawFormulaTexts(y, {{f.Symbol, kSymbolX, "s", {{f.Index, stressIndex, 1}}},
-                       {f.Normal, kTextX, text,
-                        {Exponent("-6", head.size()),
-                         {f.Index, "Rk", (head + "   * M").size()},
-                         Exponent("2", text.size())}}});
+  DrawLaidOutFormulas(y, {{&*line, placed.x - kSymbolX}});
   AdvanceLines(advance);
 }
 
@@ -94,13 +104,22 @@ void DrawBendingCheckLine(const BendingCheck& check) {
   if (check.reduced && check.place != CheckPlace::Centroid)
     inequalityIndices.push_back(
         {f.Index, check.place == CheckPlace::TopEdge ? "KZ,o" : "KZ,u", std::string("   < f    * f").size()});
+  const LaidOutFormula stressLine({{f.Symbol, 8.0, bars, {{f.Index, check.stressIndex, 2}}},  // after "|s"
+                                   {f.Normal, 9.0, inequality, inequalityIndices}});
   // A step left of 16 cm, and further left where a resistance of five digits
-  // would run past the header rule.
-  const std::string resultText = result + "   = " + ShownNumber(check.resistance, 2) + " kNm";
-  const double resultX = WithinHeaderRule(15.6, ReportTextWidth(f.Normal, resultText));
-  DrawFormulaTexts(y, {{f.Symbol, 8.0, bars, {{f.Index, check.stressIndex, 2}}},  // after "|s"
-                       {f.Normal, 9.0, inequality, inequalityIndices},
-                       {f.Normal, resultX, resultText, {{f.Index, "Rk", result.size()}}}});
+  // would run past the header rule; right of a long inequality (a reduced
+  // strength), and shorter where the room between them is too narrow.
+  constexpr double kResultX = 15.6;
+  const double leftmost = stressLine.End() + kLineTextGap;
+  std::optional<LaidOutFormula> resultLine;
+  const auto width = [&](const std::string& number) {
+    resultLine.emplace(std::vector<FormulaText>{
+        {f.Normal, kResultX, result + "   = " + number + " kNm", {{f.Index, "Rk", result.size()}}}});
+    return resultLine->End() - kResultX;
+  };
+  const PlacedLine placed = PlaceLine(std::max(kResultX, leftmost), [leftmost] { return leftmost; }, HeaderRuleEnd(),
+                                      ShownNumber(check.resistance, 2), {check.resistance, 2, ""}, width);
+  DrawLaidOutFormulas(y, {{&stressLine, 0}, {&*resultLine, placed.x - kResultX}});
   AdvanceLines(1.5);
 }
 
@@ -137,12 +156,21 @@ void DrawShearCheckLine(const std::string& tauIndex, const std::string& strength
     AdvanceLines(2);
     return;
   }
-  DrawFormulaTexts(y, {{f.Symbol, 5.0, "t", {{f.Index, tauIndex, 1}}},
-                       {f.Normal, 5.6, text,
-                        {{f.Index, strengthIndex, strengthPrefix.size()},
-                         Exponent("2", text.size())}},
-                       {f.Normal, 16.0, result + "   = " + FormatFixed(resistance, 2) + " kN",
-                        {{f.Index, "Rk", result.size()}}}});
+  const LaidOutFormula strengthLine({{f.Symbol, 5.0, "t", {{f.Index, tauIndex, 1}}},
+                                     {f.Normal, 5.6, text,
+                                      {{f.Index, strengthIndex, strengthPrefix.size()}, Exponent("2", text.size())}}});
+  // "-> V" at 16 cm, or further left where a large resistance would run
+  // past the header rule.
+  constexpr double kResultX = 16.0;
+  std::optional<LaidOutFormula> resultLine;
+  const auto width = [&](const std::string& number) {
+    resultLine.emplace(std::vector<FormulaText>{
+        {f.Normal, kResultX, result + "   = " + number + " kN", {{f.Index, "Rk", result.size()}}}});
+    return resultLine->End() - kResultX;
+  };
+  const PlacedLine placed = PlaceLine(kResultX, [&] { return strengthLine.End() + kLineTextGap; }, HeaderRuleEnd(),
+                                      FormatFixed(resistance, 2), {resistance, 2, ""}, width);
+  DrawLaidOutFormulas(y, {{&strengthLine, 0}, {&*resultLine, placed.x - kResultX}});
   AdvanceLines(2);
 }
 

@@ -8,8 +8,11 @@
 
 #include <string>
 
-// label at 4.5, σ with `stressIndex` at 14.0 and at 14.6
+// label at 4.5, σ with `stressIndex` at 13.7 and 0.6 cm after it
 // prefix + value (3 decimals) + " * 10   * M     N/mm": σ = value · 10⁻⁶ · M_Rk.
+// A line that would run past the header rule moves left by the least, no
+// nearer the label than kLineTextGap (line_room.h); a value too wide even
+// then is written shorter, rounded.
 void DrawReferenceStressLine(const std::string& label, const std::string& prefix, double value,
                              const std::string& stressIndex, float advance);
 
@@ -31,8 +34,9 @@ struct BendingCheck {
   bool negative = false;    // -M rather than +M
   double resistance = 0;    // kNm
 };
-// Label at 5.0, |σ| at 8.0, the inequality at 9.0 and the result at 16.0;
-// then 1.5 line steps. An unbounded resistance (a stress of 0) has no number:
+// Label at 5.0, |σ| at 8.0, the inequality at 9.0 and the result at 15.6,
+// placed in its room after the inequality as the reference stress is; then
+// 1.5 line steps. An unbounded resistance (a stress of 0) has no number:
 // the line says "|σ| = 0 N/mm²" and, in words, that it does not govern.
 void DrawBendingCheckLine(const BendingCheck& check);
 // Resistance of a check: the (reduced) strength over |σ per kNm|, negative
@@ -44,8 +48,9 @@ double BendingResistance(double strength, double stressPerUnit, bool negative);
 void DrawShearStressLine(const std::string& tauIndex, const std::string& sGap, const std::string& sIndex,
                          const std::string& denominator, double coefficient);
 // "t" at 5.0 with `tauIndex` after "|t", the strength text at 5.6
-// (strengthPrefix + "    = " + strength + " N/mm²") and "-> V   = " at 16.0;
-// then 2 line steps. An unbounded resistance (a stress of 0) reads
+// (strengthPrefix + "    = " + strength + " N/mm²") and "-> V   = " at 16.0,
+// placed in its room after the strength as the reference stress is; then 2
+// line steps. An unbounded resistance (a stress of 0) reads
 // "τ = 0 N/mm²" and, in words, that it does not govern.
 void DrawShearCheckLine(const std::string& tauIndex, const std::string& strengthPrefix,
                         const std::string& strengthIndex, double strength, double resistance);

@@ -1,6 +1,7 @@
 #include "report/long_report_layer_table.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/drawing.h"
 #include "platform/text.h"
 #include "report/formula_line.h"
+#include "report/line_room.h"
 #include "report/long_report_lines.h"
 #include "report/long_report_slots.h"
 #include "report/page_frame.h"
@@ -153,11 +155,23 @@ constexpr int kResidualWeightRow = 1133;
 constexpr int kCarriedWeightRow = 1134;
 constexpr int kCarriedExtraRow = 1135;
 
-std::string KgPerMetre(float weight) { return "g = " + FormatFixed(weight, 2) + " kg/m"; }
+std::string KgPerMetre(const std::string& number) { return "g = " + number + " kg/m"; }
+
+// "g = ... kg/m" on the line of a label that ends at `labelEnd()` cm: at
+// 16 cm, or further left where a large weight would run past the header
+// rule.
+PlacedLine WeightPlace(const std::function<double()>& labelEnd, float weight) {
+  return PlaceLine(kWeightValueX, [&] { return labelEnd() + kLineTextGap; }, HeaderRuleEnd(), FormatFixed(weight, 2),
+                   {weight, 2, ""}, [](const std::string& number) {
+                     return ReportTextWidth(ReportState.Fonts.Normal, KgPerMetre(number));
+                   });
+}
 
 void DrawWeightLine(int row, float weight, float advance) {
-  DrawReportText(ReportState.Fonts.Normal, 4.5, ReportState.CursorY, MessageText(row));
-  DrawReportText(kWeightValueX, ReportState.CursorY, KgPerMetre(weight));
+  const platform::FontHandle font = ReportState.Fonts.Normal;
+  DrawReportText(font, 4.5, ReportState.CursorY, MessageText(row));
+  const PlacedLine placed = WeightPlace([&] { return 4.5 + ReportTextWidth(font, MessageText(row)); }, weight);
+  DrawReportText(placed.x, ReportState.CursorY, KgPerMetre(placed.number));
   AdvanceLines(advance);
 }
 
@@ -170,9 +184,10 @@ void DrawWeights() {
   const ReportFontsRecord& f = ReportState.Fonts;
   const float selfWeight = CrossSectionProperties.SelfWeight;
   const float extra = CrossSectionModel.ExtraDeadLoad;
-  const double y = ReportState.CursorY;
-  DrawFormulaTexts(y, {{f.Normal, 4.5, MessageText(1006), {Exponent("3", MessageText(1006).size())}},
-                       {f.Normal, kWeightValueX, KgPerMetre(selfWeight - extra), {}}});
+  const LaidOutFormula label({{f.Normal, 4.5, MessageText(1006), {Exponent("3", MessageText(1006).size())}}});
+  const PlacedLine placed = WeightPlace([&] { return label.End(); }, selfWeight - extra);
+  const LaidOutFormula value({{f.Normal, placed.x, KgPerMetre(placed.number), {}}});
+  DrawLaidOutFormulas(ReportState.CursorY, {{&label, 0}, {&value, 0}});
   AdvanceLines(1.5);
   DrawWeightLine(1007, extra, 1.5);
   DrawWeightLine(FireDesign() ? kResidualWeightRow : 1008, selfWeight, 2);

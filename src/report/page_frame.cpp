@@ -13,6 +13,7 @@
 #include "platform/system.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
+#include "report/report_text_fit.h"
 
 namespace {
 
@@ -117,11 +118,15 @@ void DrawPageHeader() {
   DrawReportPicture(ReportState.HeaderLogo, kLogoX, top + 0.5, 4.4033, 0.88);
 }
 
-double WithinHeaderRule(double x, double width) { return std::min(x, kRuleX + kRuleLength - width); }
+double HeaderRuleEnd() { return kRuleX + kRuleLength; }
+
+double WithinHeaderRule(double x, double width) { return std::min(x, HeaderRuleEnd() - width); }
 
 void DrawPageFooter(int printRow, int previewRow) {
-  DrawReportText(ReportState.Fonts.Small, kFooterX, PageOffset() + kFooterY,
-                 TextTables.Message[RowOfMode(printRow, previewRow)] + ProjectState.FileTitle);
+  const platform::FontHandle small = ReportState.Fonts.Small;
+  DrawReportText(small, kFooterX, PageOffset() + kFooterY,
+                 WithNameWithin(small, TextTables.Message[RowOfMode(printRow, previewRow)], ProjectState.FileTitle,
+                                HeaderRuleEnd() - kFooterX));
 }
 
 void AdvanceLines(float lines) { ReportState.CursorY += lines * ReportState.LineStep; }

@@ -66,14 +66,17 @@ void DrawHeads() {
 }
 
 // The imposed load's word only where some imposed load is its own: the
-// partition surcharge alone has none.
+// partition surcharge alone has none. The snow's word is its class's in the
+// report's language, kept with the report: the input's own text may still
+// be in the language it was entered in.
 void SetDurationWords() {
   bool typedOrCategory = LoadInput.CategoryLoad != 0;
   for (float load : LoadInput.ImposedLoad)
     if (load != 0) typedOrCategory = true;
   ReportState.ImposedDurationWord = typedOrCategory ? platform::GetText(kMainWindow, kDurationClassCombo) : "";
-  if (LoadInput.SnowDurationClass == 2) LoadInput.SnowDurationText = TextTables.Message[kShortRow];
-  if (LoadInput.SnowDurationClass == 3) LoadInput.SnowDurationText = TextTables.Message[kMediumRow];
+  ReportState.SnowDurationWord.clear();
+  if (LoadInput.SnowDurationClass == 2) ReportState.SnowDurationWord = TextTables.Message[kShortRow];
+  if (LoadInput.SnowDurationClass == 3) ReportState.SnowDurationWord = TextTables.Message[kMediumRow];
 }
 
 void DrawElementLine(int e) {
@@ -87,7 +90,7 @@ void DrawElementLine(int e) {
   }
   if (LoadInput.SnowLoad != 0) {
     DrawReportText(15.0, y, ShownNumber(AreaLoadOfLine(LoadInput.SnowLoad), 2));
-    DrawReportText(kSnowDurationX, y, LoadInput.SnowDurationText);
+    DrawReportText(kSnowDurationX, y, ReportState.SnowDurationWord);
   }
 }
 

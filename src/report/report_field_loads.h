@@ -4,5 +4,5 @@
 #pragma once
 
 // Draws nothing without dead, imposed or snow load. Sets the two duration
-// words: ReportState.ImposedDurationWord and LoadInput.SnowDurationText.
+// words: ReportState.ImposedDurationWord and ReportState.SnowDurationWord.
 void DrawFieldLoads();

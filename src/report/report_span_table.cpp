@@ -9,6 +9,7 @@
 #include "platform/drawing.h"
 #include "platform/images.h"
 #include "report/formula_line.h"
+#include "report/line_room.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
 #include "report/report_section_steps.h"
@@ -27,6 +28,8 @@ constexpr int kFooterPrintRow = 673;
 constexpr int kFooterPreviewRow = 674;
 
 constexpr double kStiffnessX = 17.0;
+constexpr double kStiffnessValueX = 17.5;
+constexpr double kShearX = 15.0;
 
 void DrawHeadRow() {
   const ReportFontsRecord& fonts = ReportState.Fonts;
@@ -42,6 +45,26 @@ void DrawHeadRow() {
   DrawResistanceHeads();
 }
 
+// The stiffness at 17.5 cm. A very stiff section's moves left to end within
+// the header rule, as far as the shear resistance before it allows, and is
+// written shorter beyond. A number's digits are its widest characters (the
+// faces' digits are of one width, their point and minus narrower): a text
+// that ends within the rule as that many digits is drawn unmeasured, as
+// every usual one is.
+void DrawStiffness(double y, const std::string& shear, double stiffness) {
+  const platform::FontHandle font = ReportState.Fonts.Normal;
+  const std::string own = ShownNumber(stiffness, 2);
+  if (kStiffnessValueX + double(own.size()) * ReportTextWidth(font, "0") <= HeaderRuleEnd()) {
+    DrawReportText(kStiffnessValueX, y, own);
+    return;
+  }
+  const PlacedLine placed =
+      PlaceLine(kStiffnessValueX, [&] { return kShearX + ReportTextWidth(font, shear) + kLineTextGap; },
+                HeaderRuleEnd(), own, {stiffness, 2, ""},
+                [&](const std::string& number) { return ReportTextWidth(font, number); });
+  DrawReportText(placed.x, y, placed.number);
+}
+
 // Resistances in kNm and kN, the stiffness in kNm².
 void DrawElementRow(int e) {
   const double y = ReportState.CursorY;
@@ -49,8 +72,9 @@ void DrawElementRow(int e) {
   DrawReportText(7.5, y, ShownNumber(StaticSystem.Length[e] / 1000.0, 2));
   DrawReportText(10.0, y, ShownNumber(BeamModel.MomentResistancePos[e] / 1e6, 2));
   DrawReportText(12.5, y, ShownNumber(BeamModel.MomentResistanceNeg[e] / 1e6, 2));
-  DrawReportText(15.0, y, ShownNumber(BeamModel.ShearResistance[e] / 1000.0, 2));
-  DrawReportText(17.5, y, ShownNumber(BeamModel.BendingStiffness[e] / 1e9, 2));
+  const std::string shear = ShownNumber(BeamModel.ShearResistance[e] / 1000.0, 2);
+  DrawReportText(kShearX, y, shear);
+  DrawStiffness(y, shear, BeamModel.BendingStiffness[e] / 1e9);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ struct ReportStateRecord {
   std::string LastSupportLetter;      // "b".."f", last line of the support table; kept between reports
   std::string ImposedDurationWord;    // duration class beside imposed area loads, "" without own imposed load
   std::string PointLoadDurationWord;  // duration class beside imposed point loads, "" without them
+  std::string SnowDurationWord;       // duration class beside the snow load, "" for a class without one
 
   // Written by the result sections.
   // Per load combination 1..5 its kmod and short name ("g", "g+s", ...),

@@ -1,5 +1,7 @@
 #include "report/result_rows.h"
 
+#include <string>
+
 #include "common/text_tables.h"
 #include "input/design_input.h"
 #include "report/report_drawing.h"
@@ -10,6 +12,17 @@ namespace {
 constexpr float kListedLength = 1.0f;  // mm
 constexpr double kCantileverLabelX = 4.5;
 constexpr double kSpanLabelX = 5.0;
+
+struct ElementLabel {
+  double x;
+  std::string text;
+};
+
+ElementLabel ElementLabelOf(int e, int leftCantileverRow, int rightCantileverRow) {
+  if (e == kLeftCantilever) return {kCantileverLabelX, TextTables.Message[leftCantileverRow]};
+  if (e == kRightCantilever) return {kCantileverLabelX, TextTables.Message[rightCantileverRow]};
+  return {kSpanLabelX, std::to_string(e)};
+}
 
 }  // namespace
 
@@ -23,14 +36,13 @@ std::string SupportsOfElement(int e) {
 }
 
 void DrawElementLabel(int e, int leftCantileverRow, int rightCantileverRow) {
-  const platform::FontHandle font = ReportState.Fonts.Normal;
-  if (e == kLeftCantilever) {
-    DrawReportText(font, kCantileverLabelX, ReportState.CursorY, TextTables.Message[leftCantileverRow]);
-  } else if (e == kRightCantilever) {
-    DrawReportText(font, kCantileverLabelX, ReportState.CursorY, TextTables.Message[rightCantileverRow]);
-  } else {
-    DrawReportText(font, kSpanLabelX, ReportState.CursorY, std::to_string(e));
-  }
+  const ElementLabel label = ElementLabelOf(e, leftCantileverRow, rightCantileverRow);
+  DrawReportText(ReportState.Fonts.Normal, label.x, ReportState.CursorY, label.text);
+}
+
+double ElementLabelEnd(int e, int leftCantileverRow, int rightCantileverRow) {
+  const ElementLabel label = ElementLabelOf(e, leftCantileverRow, rightCantileverRow);
+  return label.x + ReportTextWidth(ReportState.Fonts.Normal, label.text);
 }
 
 bool ColdDesign() { return ReportState.FireClassIndex == 0; }

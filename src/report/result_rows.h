@@ -13,6 +13,8 @@ std::string SupportsOfElement(int e);
 // The element's label on the current line in the Normal font: the
 // cantilevers' message rows at x 4.5, the span number at x 5.0.
 void DrawElementLabel(int e, int leftCantileverRow, int rightCantileverRow);
+// The right end (cm) of the label DrawElementLabel draws.
+double ElementLabelEnd(int e, int leftCantileverRow, int rightCantileverRow);
 // Cold design: the report's fire class is R-0.
 bool ColdDesign();
 // Fire design: a fire class above R-0; below 0 (no class chosen) is neither.

@@ -13,10 +13,12 @@
 #include "platform/drawing.h"
 #include "platform/text.h"
 #include "report/formula_line.h"
+#include "report/line_room.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
 #include "report/report_section_steps.h"
 #include "report/report_state.h"
+#include "report/report_text_fit.h"
 #include "report/result_rows.h"
 #include "serviceability/serviceability_results.h"
 #include "serviceability/vibration_verdict.h"
@@ -25,6 +27,10 @@ namespace {
 
 constexpr float kShownVelocityFrequency = 8.0f;  // Hz; below it the table leaves v and b empty
 constexpr int kVibrationChecked = 1;             // item "ja" of the vibration choice
+// The DIN table's rows: span number, its midspan deflection, its verdict.
+constexpr double kSpanNumberX = 5.5;
+constexpr double kSpanDeflectionX = 8.5;
+constexpr double kSpanVerdictX = 11.5;
 
 bool OptionOn(int control) { return platform::GetState(kMainWindow, control) == 1; }
 
@@ -36,6 +42,22 @@ void DrawDinColumnTitle() {
                    {{f.Normal, 7.5, "w       + ", {{f.Index, "G,inst", 1}}},
                     TextAfterLine(f.Symbol, 0, "y    ", {{f.Index, "2,i", 1}}),
                     TextAfterLine(f.Normal, 0, w + "          [mm]", {{f.Index, "Q,i,inst", w.size()}})});
+}
+
+// The span's midspan deflection against 6 mm from 8.5 cm. A number too
+// wide for the room before the span's verdict (or the header rule) moves
+// left, no nearer the span's number than kLineTextGap, and is then written
+// shorter.
+void DrawSpanDeflection(int span, bool fails) {
+  const platform::FontHandle font = ReportState.Fonts.Normal;
+  const float w = VibrationResults.MidspanW[span];
+  const std::string comparison = fails ? "   >   6 mm" : "   <   6 mm";
+  const auto leftmost = [&] { return kSpanNumberX + ReportTextWidth(font, std::to_string(span)) + kLineTextGap; };
+  const double end = fails ? kSpanVerdictX - kLineTextGap : HeaderRuleEnd();
+  const PlacedLine line =
+      PlaceLine(kSpanDeflectionX, leftmost, end, platform::FormatFixed(w, 1), {w, 1, ""},
+                [&](const std::string& number) { return ReportTextWidth(font, number + comparison); });
+  DrawReportText(line.x, ReportState.CursorY, line.number + comparison);
 }
 
 void DrawDinForm() {
@@ -57,11 +79,10 @@ void DrawDinForm() {
   for (int i = kFirstSpan; i <= kLastSpan; ++i) {
     const bool fails = MidspanDeflectionFails(r.MidspanW[i]);
     failed = failed || fails;
-    if (fails) DrawReportText(11.5, ReportState.CursorY, message[799 + i]);
+    if (fails) DrawReportText(kSpanVerdictX, ReportState.CursorY, message[799 + i]);
     if (ElementIsListed(i)) {
-      DrawReportText(5.5, ReportState.CursorY, std::to_string(i));
-      DrawReportText(8.5, ReportState.CursorY,
-                     platform::FormatFixed(r.MidspanW[i], 1) + (fails ? "   >   6 mm" : "   <   6 mm"));
+      DrawReportText(kSpanNumberX, ReportState.CursorY, std::to_string(i));
+      DrawSpanDeflection(i, fails);
       ReportState.CursorY += step;
     }
   }
@@ -73,8 +94,13 @@ void DrawDinForm() {
     ReportState.CursorY += 2 * step;
   } else {
     DrawReportText(fonts.Bold, 5.0, ReportState.CursorY, message[808] + w + " mm > 6 mm");
-    ReportState.CursorY += step;
-    DrawReportText(5.0 + ReportTextWidth(fonts.Bold, message[807]), ReportState.CursorY, message[809]);
+    // Indented past "ACHTUNG: "; the words that would pass the header rule
+    // go on below at the same indent, and what follows moves down with them.
+    const double x = 5.0 + ReportTextWidth(fonts.Bold, message[807]);
+    for (const std::string& line : LinesWithinRule(fonts.Bold, x, message[809])) {
+      ReportState.CursorY += step;
+      DrawReportText(x, ReportState.CursorY, line);
+    }
     ReportState.CursorY += 2 * step;
     CheckPageBreak(2.0f, 810, 811);
   }

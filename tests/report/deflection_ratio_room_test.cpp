@@ -18,6 +18,7 @@
 #include "analysis/design_results.h"
 #include "catalogue/current_element.h"
 #include "common/main_window_controls.h"
+#include "common/text_tables.h"
 #include "common/window_numbers.h"
 #include "input/design_input.h"
 #include "input/element_tab_fixture.h"
@@ -25,7 +26,9 @@
 #include "platform/recording.h"
 #include "platform/text.h"
 #include "report/deflection_section.h"
+#include "read_number.h"
 #include "result_sections_fixture.h"
+#include "texts_apart.h"
 #include "serviceability/serviceability_results.h"
 #include "support/design_case.h"
 #include "support/pdf_tools.h"
@@ -192,6 +195,76 @@ const CrowdedRow kCrowdedRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Rows, CrowdedDeflectionRow, ::testing::ValuesIn(kCrowdedRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A cantilever's row far beyond use, each cell 10^10 mm or 10^16 mm on a
+// cantilever of 2 m: moved in from the rule it ran into the cantilever's
+// label, the longest of the row's labels, and from 10^16 mm off the page.
+// It keeps a blank from its label and ends within the rule, its numbers
+// written shorter as the panel writes them, the values rounded, where
+// their own texts need more room, in each language's label and form.
+struct LabelRoomCase {
+  int language;
+  bool din;
+  float w;  // mm, in each of the three columns
+};
+
+void PrintTo(const LabelRoomCase& c, std::ostream* out) {
+  *out << "language " << c.language << (c.din ? " DIN " : " EC ") << c.w << " mm";
+}
+
+class DeflectionRowAtItsLabel : public DeflectionCells, public ::testing::WithParamInterface<LabelRoomCase> {
+ protected:
+  void TearDown() override {
+    CopyLanguageColumn(1);
+    DeflectionCells::TearDown();
+  }
+};
+
+TEST_P(DeflectionRowAtItsLabel, KeepsABlankFromItsLabelWithNumbersWrittenShorter) {
+  const LabelRoomCase& c = GetParam();
+  CopyLanguageColumn(c.language);
+  platform::SetState(kMainWindow, kNormDinOption, c.din ? 1 : 0);
+  platform::SetState(kMainWindow, kNormEnOption, c.din ? 0 : 1);
+  const float length = 2000;
+  StaticSystem.Length[0] = length;
+  StaticSystem.Length[1] = 5000;
+  for (int k = 1; k <= 3; ++k) ServiceabilityResults.ElementCheckW[k][0] = c.w;
+  // The heads and the cantilever's row at 4.6 cm.
+  Begin();
+  DrawDeflectionSection();
+  const auto row = Row(Finish().at(0), 4.6);
+  ASSERT_EQ(row.size(), 7u);
+  const platform::RecordedText& label = *row[0];
+  EXPECT_EQ(label.text, TextTables.Message[c.din ? 765 : 775]);
+  const int blank = platform::TextWidthIn(ReportState.Fonts.Normal, " ");
+  EXPECT_GE(row[1]->x - (label.x + label.width), blank - 1) << row[1]->text << " after the label";
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    EXPECT_GE(row[i]->x, 0) << row[i]->text;
+    EXPECT_LE(row[i]->x + row[i]->width, Px(19.3)) << row[i]->text;
+    for (std::size_t j = i + 1; j < row.size(); ++j)
+      EXPECT_FALSE(report_test::InkMeets(*row[i], *row[j]))
+          << row[i]->text << " meets " << row[j]->text;
+  }
+  // Each value reads w and each ratio L / w = 2000 / w, rounded.
+  for (int cell = 0; cell < 3; ++cell) {
+    const std::string& value = row[std::size_t(1 + 2 * cell)]->text;
+    const std::string& ratio = row[std::size_t(2 + 2 * cell)]->text;
+    EXPECT_TRUE(report_test::ReadsRounded(value, c.w)) << value;
+    ASSERT_EQ(ratio.rfind(" (L/", 0), 0u) << ratio;
+    ASSERT_EQ(ratio.back(), ')') << ratio;
+    EXPECT_TRUE(report_test::ReadsRounded(ratio.substr(4, ratio.size() - 5), 2000.0 / c.w)) << ratio;
+  }
+}
+
+std::vector<LabelRoomCase> LabelRoomCases() {
+  std::vector<LabelRoomCase> cases;
+  for (int language = 1; language <= kLanguageCount; ++language)
+    for (bool din : {false, true})
+      for (float w : {1e10f, 1e16f}) cases.push_back({language, din, w});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DeflectionRowAtItsLabel, ::testing::ValuesIn(LabelRoomCases()));
 
 // 200 kN/m² of dead load on one span of 11 m of the 150 mm Rippe K5, EC,
 // service class 1. By hand, with the span's stiffness EI from the beam

@@ -1,6 +1,9 @@
 // The diagram print on the recording printer at 100 px per cm.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+
 #include "common/app_state.h"
 #include "common/main_window_controls.h"
 #include "common/picture_numbers.h"
@@ -84,6 +87,31 @@ TEST_F(DiagramPrint, TextsStandClearOfEachOtherTheRulesAndTheCanvas) {
   const test_support::PixelBox canvasBox{canvas.x, canvas.y, canvas.x + canvas.width, canvas.y + canvas.height};
   for (const platform::RecordedText& text : page.texts)
     EXPECT_FALSE(test_support::BoxesMeet(test_support::BoxOf(text), canvasBox)) << text.text;
+}
+
+// A file name too long for the line keeps its start and its end, "…" for
+// the characters between them, and ends within the header rule (19.3 cm).
+TEST_F(DiagramPrint, ALongFileNameIsShortenedInItsMiddle) {
+  std::string name;
+  for (int i = 0; i < 8; ++i) name += "Deckenelement_Position_";
+  name += "final_Revision12.kvt";
+  ProjectState.FileTitle = name;
+  dialogs_->Answer(report_test::RecordingPrinter(2100, 2970));
+  PrintDiagram();
+  ASSERT_EQ(LastRecording().pages.size(), 1u);
+  const platform::RecordedPage& page = LastRecording().pages[0];
+  const platform::RecordedText* shown = nullptr;
+  for (const platform::RecordedText& text : page.texts)
+    if (text.y == 300 && text.x == 480) shown = &text;
+  ASSERT_NE(shown, nullptr);
+  EXPECT_LE(shown->x + shown->width, 1930) << shown->text;
+  const std::size_t cut = shown->text.find("\u2026");
+  ASSERT_NE(cut, std::string::npos) << shown->text;
+  EXPECT_EQ(name.rfind(shown->text.substr(0, cut), 0), 0u) << shown->text;
+  const std::string end = shown->text.substr(cut + std::string("\u2026").size());
+  EXPECT_GE(end.size(), std::string("Revision12.kvt").size()) << shown->text;
+  EXPECT_EQ(name.compare(name.size() - end.size(), end.size(), end), 0) << shown->text;
+  for (const std::string& clash : test_support::TextClashes(page, 2100, 2970)) ADD_FAILURE() << clash;
 }
 
 TEST_F(DiagramPrint, CancelledDialogLeavesTheReportStateAlone) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/text_tables.h"
+#include "header_rule_reach.h"
 #include "long_report_fixture.h"
 #include "long_report_sections.h"
 #include "report/formula_line.h"
@@ -243,14 +244,6 @@ TEST_F(SeveralParts, BendingResistancesPerPartAndTheGoverningValues) {
 
 constexpr int kUnstressedRow = 1136;
 
-// The right end of the page header's rule, the page's topmost level line, px.
-int HeaderRuleEnd(const RecordedPage& page) {
-  const platform::RecordedLine* rule = nullptr;
-  for (const platform::RecordedLine& line : page.lines)
-    if (line.y1 == line.y2 && (rule == nullptr || line.y1 < rule->y1)) rule = &line;
-  return rule ? std::max(rule->x1, rule->x2) : 0;
-}
-
 // Part 2's centroid lies on the zero line. Its stress of 0 is neither
 // tension nor compression; the stress list names it as it names every
 // stress that is not below 0, and its check lines under +M and -M say that
@@ -303,7 +296,9 @@ TEST_F(SeveralParts, WordsWithoutStressKeepTheArrowsColumnWhereTheyFit) {
     int bendingLines = 0, shearLines = 0, fitting = 0;
     for (int p = 0; p < int(Pages().size()); ++p) {
       const RecordedPage& page = Pages()[std::size_t(p)];
-      const int ruleEnd = HeaderRuleEnd(page);
+      const platform::RecordedLine* rule = report_test::HeaderRule(page);
+      ASSERT_NE(rule, nullptr);
+      const int ruleEnd = std::max(rule->x1, rule->x2);
       for (const RecordedText& shown : page.texts) {
         if (shown.text != words) continue;
         const std::vector<std::string> line = LineOf({&shown, p});

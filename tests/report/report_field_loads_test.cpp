@@ -154,7 +154,7 @@ TEST_F(FieldLoads, SnowValueAndWordOnEveryLineInTheCurrentLanguage) {
   const platform::RecordedPage& page = Page1();
   EXPECT_EQ(TextsAt(page, 580), (std::vector<std::string>{"1", "0.80", "moyen terme"}));
   EXPECT_EQ(TextsAt(page, 620), (std::vector<std::string>{"2", "0.80", "moyen terme"}));
-  EXPECT_EQ(LoadInput.SnowDurationText, "moyen terme");
+  EXPECT_EQ(LoadInput.SnowDurationText, "mittel") << "the report wrote into the input";
   const platform::RecordedText* word = FindText(page, "moyen terme");
   ASSERT_NE(word, nullptr);
   EXPECT_EQ(word->x, 1730);

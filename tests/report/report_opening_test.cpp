@@ -13,7 +13,10 @@
 #include "platform/images.h"
 #include "report/report_opening.h"
 #include "report/report_span_table.h"
+#include "read_number.h"
 #include "report_section_fixture.h"
+#include "results/result_number_text.h"
+#include "texts_apart.h"
 #include "section/picture/cross_section_drawing.h"
 
 namespace {
@@ -79,14 +82,15 @@ TEST_F(ReportOpening, FireDesignPutsTheUnderlinedNoteTwoCentimetresAfterTheEleme
     EXPECT_EQ(shown.text.find("Nutzungsklasse"), std::string::npos) << shown.text;
 }
 
-// The fire note after an element that ends `room` cm before the place where
-// the note would end at the header rule (19.3 cm); a negative room, after
-// that place.
+// The fire note after an element that ends `room` cm and `blanks` blanks of
+// the note's face before the place where the note would end at the header
+// rule (19.3 cm); a negative room, after that place.
 struct FireNoteCase {
   const char* name;
   double room;
   int noteY;  // px; 300 on the element's line
   bool twoCentimetresAfter;  // the note keeps its place 2 cm after the element
+  double blanks = 0;
 };
 
 void PrintTo(const FireNoteCase& c, std::ostream* out) { *out << c.name; }
@@ -112,7 +116,15 @@ TEST_P(FireNoteRoom, TheNoteMovesTheLeastToEndWithinTheRule) {
   ReportState.FireClassIndex = 2;
   const platform::FontHandle heading = ReportState.Fonts.Heading;
   const std::string note = TextTables.Message[1110] + " R-60";
-  WidenElementTo(kRuleEnd - Width(heading, note) - c.room);
+  const double blank = Width(heading, " ");
+  WidenElementTo(kRuleEnd - Width(heading, note) - c.room - c.blanks * blank);
+  if (c.blanks > 0) {
+    // The element widens by whole letters: its room, as widened, still lies
+    // between one and two blanks.
+    const double room = kRuleEnd - Width(heading, note) - (4.0 + Width(ReportState.Fonts.Normal, ElementText()));
+    ASSERT_GT(room, blank);
+    ASSERT_LT(room, 2 * blank);
+  }
   DrawReportOpening();
   const platform::RecordedPage& page = Page1();
   const platform::RecordedText* element = FindText(page, ElementText());
@@ -147,6 +159,9 @@ const FireNoteCase kFireNoteCases[] = {
     {"RoomForLessThanTwoCentimetres", 1.0, 300, false},
     {"RoomForTwoBlanks", 0.35, 300, false},
     {"LessRoomThanTwoBlanks", 0.1, 340, false},
+    // Between one and two blanks: on the line these would be too close.
+    {"RoomForOneAndAHalfBlanks", 0, 340, false, 1.5},
+    {"RoomForNearlyTwoBlanks", 0, 340, false, 1.95},
     {"ElementPastThatPlace", -3.0, 340, false},
 };
 INSTANTIATE_TEST_SUITE_P(Elements, FireNoteRoom, ::testing::ValuesIn(kFireNoteCases),
@@ -274,6 +289,54 @@ TEST_F(SpanTable, ValuesInMetresKilonewtonsAndKilonewtonSquareMetres) {
   EXPECT_EQ(page.lines[0].x2, 1950);
   EXPECT_EQ(page.lines[0].y1, 1410);
 }
+
+// A stiffness too wide for its column at 17.5 cm moves left to end within
+// the header rule, clear of the shear resistance before it; one too wide
+// even for that room is written shorter, the value rounded. Three
+// lengthwise layers of 1 m reach 1.5 x 10⁷ kNm².
+struct StiffnessCase {
+  const char* name;
+  float stiffness;  // N·mm²
+  bool moved;       // whole, left of 17.5 cm
+};
+
+void PrintTo(const StiffnessCase& c, std::ostream* out) { *out << c.name; }
+
+class SpanTableStiffness : public SpanTable, public ::testing::WithParamInterface<StiffnessCase> {};
+
+TEST_P(SpanTableStiffness, EndsWithinTheRuleClearOfTheShearResistance) {
+  const StiffnessCase& c = GetParam();
+  SetBeam(1, false, false);
+  BeamModel.ShearResistance[1] = 2500000.0f;  // 2500.00 kN
+  BeamModel.BendingStiffness[1] = c.stiffness;
+  ReportState.CursorY = 5.0f;
+  DrawSystemAndSpanTable();
+  const platform::RecordedPage& page = Page1();
+  const platform::RecordedText* shear = FindText(page, "2500.00");
+  ASSERT_NE(shear, nullptr);
+  const platform::RecordedText* stiffness = nullptr;
+  for (const platform::RecordedText& shown : page.texts)
+    if (shown.y == shear->y && shown.x > shear->x) stiffness = &shown;
+  ASSERT_NE(stiffness, nullptr);
+  EXPECT_LE(stiffness->x + stiffness->width, Px(19.3)) << stiffness->text;
+  EXPECT_GT(stiffness->x, shear->x + shear->width) << stiffness->text;
+  EXPECT_FALSE(InkMeets(*stiffness, *shear));
+  EXPECT_TRUE(ReadsRounded(stiffness->text, c.stiffness / 1e9, 1e-6)) << stiffness->text;
+  if (c.moved) {
+    EXPECT_EQ(stiffness->text, ShownNumber(c.stiffness / 1e9, 2));
+    EXPECT_LT(stiffness->x, Px(17.5));
+    EXPECT_GE(stiffness->x + stiffness->width, Px(19.3) - 1) << "moved further than it must";
+  }
+}
+
+const StiffnessCase kStiffnessCases[] = {
+    {"ThreeLayersOfOneMetre", 1.5468749e16f, true},
+    {"BeyondAnySection", 1e30f, false},
+};
+INSTANTIATE_TEST_SUITE_P(Values, SpanTableStiffness, ::testing::ValuesIn(kStiffnessCases),
+                         [](const ::testing::TestParamInfo<StiffnessCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct HeadCase {
   int fireClassIndex;

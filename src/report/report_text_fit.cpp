@@ -1,0 +1,72 @@
+#include "report/report_text_fit.h"
+
+#include <cstddef>
+#include <sstream>
+
+#include "report/page_frame.h"
+#include "report/report_drawing.h"
+
+namespace {
+
+constexpr char kEllipsis[] = "\u2026";
+
+// Whether the byte at `i` begins a character that a shortened name may
+// lose or keep alone: not a UTF-8 continuation byte (10xxxxxx), nor the
+// start of a combining diacritical mark (U+0300..U+036F, CC 80 .. CD AF),
+// which belongs to the letter before it.
+bool StartsCharacter(const std::string& text, std::size_t i) {
+  const auto byte = static_cast<unsigned char>(text[i]);
+  if ((byte & 0xC0) == 0x80) return false;
+  if (i == 0 || i + 1 >= text.size()) return true;
+  const auto next = static_cast<unsigned char>(text[i + 1]);
+  return !(byte == 0xCC || (byte == 0xCD && next <= 0xAF));
+}
+
+}  // namespace
+
+std::vector<std::string> LinesWithinRule(platform::FontHandle font, double x, const std::string& text) {
+  const double room = HeaderRuleEnd() - x;
+  if (ReportTextWidth(font, text) <= room) return {text};
+  std::vector<std::string> lines;
+  std::istringstream words(text);
+  std::string word;
+  std::string line;
+  while (words >> word) {
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (line.empty() || ReportTextWidth(font, longer) <= room) {
+      line = longer;
+    } else {
+      lines.push_back(line);
+      line = word;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::string WithNameWithin(platform::FontHandle font, const std::string& lead, const std::string& name, double width) {
+  if (ReportTextWidth(font, lead + name) <= width) return lead + name;
+  std::vector<std::size_t> starts;  // byte offset of each character
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (StartsCharacter(name, i)) starts.push_back(i);
+  if (starts.empty()) return lead + name;
+  // `kept` characters of the name, the one more at its start.
+  const auto shortened = [&](std::size_t kept) {
+    const std::size_t back = kept / 2;
+    const std::size_t frontEnd = starts[kept - back];
+    const std::size_t backStart = back == 0 ? name.size() : starts[starts.size() - back];
+    return lead + name.substr(0, frontEnd) + kEllipsis + name.substr(backStart);
+  };
+  // Each character kept widens the text: the most that fit, found by
+  // halving, fewer than the whole name, which does not fit.
+  std::size_t fits = 0;
+  std::size_t tooMany = starts.size();
+  while (tooMany - fits > 1) {
+    const std::size_t kept = (fits + tooMany) / 2;
+    if (ReportTextWidth(font, shortened(kept)) <= width)
+      fits = kept;
+    else
+      tooMany = kept;
+  }
+  return shortened(fits);
+}
