@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "analysis/design_combinations.h"
 #include "analysis/design_results.h"
@@ -15,6 +16,7 @@
 #include "report/report_drawing.h"
 #include "report/report_section_steps.h"
 #include "report/report_state.h"
+#include "report/report_text_fit.h"
 #include "report/result_rows.h"
 #include "results/result_number_text.h"
 
@@ -117,9 +119,13 @@ void DrawClosingNotes() {
                  message[748] + std::to_string(platform::NearestInt(CurrentElement.WidthCm * 10.0)) + " mm.");
   ReportState.CursorY += step;
   if (ColdDesign()) {
-    DrawReportText(4.5, ReportState.CursorY, message[749]);
-    ReportState.CursorY += step;
-    DrawReportText(4.5 + indent, ReportState.CursorY, message[750]);
+    // The second row under the text after "ANMERKUNG: "; words that would
+    // pass the header rule begin the row below.
+    const std::vector<NoteLine> lines = NoteLinesWithinRule(fonts.Small, 4.5, 4.5 + indent, {message[749], message[750]});
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i > 0) ReportState.CursorY += step;
+      DrawReportText(fonts.Small, lines[i].x, ReportState.CursorY, lines[i].text);
+    }
   }
   ReportState.CursorY += 2 * step;
   CheckPageBreak(0, 751, 752);

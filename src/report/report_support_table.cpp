@@ -1,6 +1,7 @@
 #include "report/report_support_table.h"
 
 #include <string>
+#include <vector>
 
 #include "analysis/beam_model.h"
 #include "common/main_window_controls.h"
@@ -12,6 +13,7 @@
 #include "report/report_drawing.h"
 #include "report/report_section_steps.h"
 #include "report/report_state.h"
+#include "report/report_text_fit.h"
 #include "results/result_number_text.h"
 
 namespace {
@@ -60,12 +62,15 @@ void DrawFingerJointNote() {
     rows = kEnNoteRows;
   else
     return;
-  // The second line starts under the text after "ANMERKUNG: ".
+  // The second line starts under the text after "ANMERKUNG: "; words that
+  // would pass the header rule begin the line below.
   const double indent = 0.8 * ReportTextWidth(ReportState.Fonts.Normal, TextTables.Message[kNoteWordRow]);
-  DrawReportText(ReportState.Fonts.Small, 4.5, ReportState.CursorY, TextTables.Message[rows[0]]);
-  AdvanceLines(1);
-  DrawReportText(4.5 + indent, ReportState.CursorY, TextTables.Message[rows[1]]);
-  AdvanceLines(1);
+  const platform::FontHandle font = ReportState.Fonts.Small;
+  for (const NoteLine& line :
+       NoteLinesWithinRule(font, 4.5, 4.5 + indent, {TextTables.Message[rows[0]], TextTables.Message[rows[1]]})) {
+    DrawReportText(font, line.x, ReportState.CursorY, line.text);
+    AdvanceLines(1);
+  }
 }
 
 }  // namespace

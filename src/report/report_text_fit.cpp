@@ -44,6 +44,28 @@ std::vector<std::string> LinesWithinRule(platform::FontHandle font, double x, co
   return lines;
 }
 
+std::vector<NoteLine> NoteLinesWithinRule(platform::FontHandle font, double firstX, double nextX,
+                                          const std::vector<std::string>& rows) {
+  std::vector<NoteLine> lines;
+  std::string carried;  // words of the rows above that begin the next one
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const double x = r == 0 ? firstX : nextX;
+    const std::string row = carried.empty() ? rows[r] : carried + " " + rows[r];
+    carried.clear();
+    const double width = ReportTextWidth(font, row);
+    if (x + width <= HeaderRuleEnd() || kNoteLeftEdge + width <= HeaderRuleEnd()) {
+      lines.push_back({WithinHeaderRule(x, width), row});
+      continue;
+    }
+    const std::vector<std::string> fitted = LinesWithinRule(font, x, row);
+    lines.push_back({x, fitted.front()});
+    for (std::size_t i = 1; i < fitted.size(); ++i) carried += (carried.empty() ? "" : " ") + fitted[i];
+  }
+  if (!carried.empty())
+    for (const std::string& line : LinesWithinRule(font, nextX, carried)) lines.push_back({nextX, line});
+  return lines;
+}
+
 std::string WithNameWithin(platform::FontHandle font, const std::string& lead, const std::string& name, double width) {
   if (ReportTextWidth(font, lead + name) <= width) return lead + name;
   std::vector<std::size_t> starts;  // byte offset of each character

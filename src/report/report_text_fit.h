@@ -15,6 +15,24 @@
 // of its own stands alone on one.
 std::vector<std::string> LinesWithinRule(platform::FontHandle font, double x, const std::string& text);
 
+// A line of a note at x cm.
+struct NoteLine {
+  double x = 0;
+  std::string text;
+};
+// Where a note's row may begin at the furthest left: where the headings
+// begin, cm.
+constexpr double kNoteLeftEdge = 2.0;
+// The lines of a note whose rows stand one below the other in `font`, the
+// first at firstX, the others at nextX. A row that would pass the header
+// rule moves left by the least that ends it there, as far as kNoteLeftEdge,
+// so that it keeps its line; one too long even for that keeps its place,
+// and its words that would pass the rule begin the next row; those the last
+// row cannot take follow on lines of their own at nextX, each as
+// LinesWithinRule breaks them.
+std::vector<NoteLine> NoteLinesWithinRule(platform::FontHandle font, double firstX, double nextX,
+                                          const std::vector<std::string>& rows);
+
 // `lead` + `name` where that is at most `width` cm wide in `font`. Else the
 // name loses characters from its middle, which an ellipsis ("…") stands
 // for: the first and the last characters stay, about as many of each, as

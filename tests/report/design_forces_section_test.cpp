@@ -103,7 +103,11 @@ TEST_F(DesignForces, ColdRowsShowTheDesignForceItsCombinationAndKmod) {
   const std::string width = "ANMERKUNG: Alle Schnittgrößen beziehen sich auf die Elementbreite b = 625 mm.";
   ExpectAt(page, width, 4.5, 14.2);
   EXPECT_EQ(FindText(page, width)->pixelHeight, report_test::kSmallPx);
-  ExpectAt(page, TextTables.Message[749], 4.5, 14.6);
+  // On this 100 px/cm printer the note's first row would end 7 px past the
+  // header rule from 4.5 cm: it moves left to end at the rule.
+  const std::string& first = TextTables.Message[749];
+  ExpectAt(page, first, 19.3 - ReportTextWidth(ReportState.Fonts.Small, first), 14.6);
+  EXPECT_LT(FindText(page, first)->x, Px(4.5));
   ExpectAt(page, TextTables.Message[750], 4.5 + 0.8 * ReportTextWidth(ReportState.Fonts.Normal, "ANMERKUNG: "), 15.0);
   EXPECT_FLOAT_EQ(ReportState.CursorY, 15.8f);
 }

@@ -18,7 +18,7 @@
 #include "app/whole_design_fixture.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
-#include "header_rule_reach.h"
+#include "support/page_audit.h"
 #include "read_number.h"
 #include "platform/controls.h"
 #include "platform/drawing.h"
@@ -56,7 +56,7 @@ std::string TextsMeeting(const RecordedPage& page, const RecordedText& text) {
 }
 
 int RuleEnd(const RecordedPage& page) {
-  const platform::RecordedLine* rule = report_test::HeaderRule(page);
+  const platform::RecordedLine* rule = test_support::HeaderRule(page);
   return rule ? std::max(rule->x1, rule->x2) : 0;
 }
 
@@ -87,7 +87,7 @@ class DinVibrationRoom : public whole_design_test::WholeDesignFixture,
       ASSERT_NO_FATAL_FAILURE(SwitchLanguageAndCalculate(language));
     }
     report_test::PrintReportOn(option, report_test::RecordingPrinter(kRecordedWidth, kRecordedHeight));
-    for (const std::string& fault : report_test::TextsPastHeaderRule(platform::LastRecording())) ADD_FAILURE() << fault;
+    for (const std::string& fault : test_support::TextsPastHeaderRule(platform::LastRecording())) ADD_FAILURE() << fault;
   }
   // The page and the text that begins the failing verdict.
   static std::pair<const RecordedPage*, const RecordedText*> FailingVerdict() {

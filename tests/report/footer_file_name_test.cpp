@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "header_rule_reach.h"
+#include "support/page_audit.h"
 #include "platform/drawing.h"
 #include "platform/printing.h"
 #include "platform/recording.h"
@@ -101,14 +101,14 @@ TEST_P(FooterFileName, EndsWithinTheRuleKeepingTheNamesStartAndEnd) {
   DrawPageFooter(794, 795);
   FinishReportPrintJob();
   const platform::Recording& drawn = platform::LastRecording();
-  for (const std::string& fault : report_test::TextsPastHeaderRule(drawn)) ADD_FAILURE() << fault;
+  for (const std::string& fault : test_support::TextsPastHeaderRule(drawn)) ADD_FAILURE() << fault;
   const platform::RecordedPage& page = drawn.pages.at(0);
   const platform::RecordedText* footer = nullptr;
   for (const platform::RecordedText& shown : page.texts)
     if (shown.text.rfind("Datei: ", 0) == 0) footer = &shown;
   ASSERT_NE(footer, nullptr);
   EXPECT_EQ(footer->x, 200);
-  const platform::RecordedLine* rule = report_test::HeaderRule(page);
+  const platform::RecordedLine* rule = test_support::HeaderRule(page);
   ASSERT_NE(rule, nullptr);
   const int ruleEnd = std::max(rule->x1, rule->x2);
   // Ends within the rule as measured: so a longer footer that ends past it

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/text_tables.h"
-#include "header_rule_reach.h"
+#include "support/page_audit.h"
 #include "long_report_fixture.h"
 #include "long_report_sections.h"
 #include "report/formula_line.h"
@@ -296,7 +296,7 @@ TEST_F(SeveralParts, WordsWithoutStressKeepTheArrowsColumnWhereTheyFit) {
     int bendingLines = 0, shearLines = 0, fitting = 0;
     for (int p = 0; p < int(Pages().size()); ++p) {
       const RecordedPage& page = Pages()[std::size_t(p)];
-      const platform::RecordedLine* rule = report_test::HeaderRule(page);
+      const platform::RecordedLine* rule = test_support::HeaderRule(page);
       ASSERT_NE(rule, nullptr);
       const int ruleEnd = std::max(rule->x1, rule->x2);
       for (const RecordedText& shown : page.texts) {

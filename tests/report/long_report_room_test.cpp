@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "header_rule_reach.h"
+#include "support/page_audit.h"
 #include "long_report_fixture.h"
 #include "long_report_sections.h"
 #include "read_number.h"
-#include "texts_apart.h"
 
 namespace long_report_test {
 namespace {
@@ -71,8 +70,8 @@ TEST_P(LongReportRoom, ValuesEndWithinTheRuleClearOfTheTextBeforeThem) {
   const double scale = GetParam().scale;
   PrintLongReport();
   const platform::Recording& drawn = platform::LastRecording();
-  for (const std::string& fault : report_test::TextsPastHeaderRule(drawn)) ADD_FAILURE() << fault;
-  for (const std::string& fault : report_test::TextsOfOneSizeThatMeet(drawn)) ADD_FAILURE() << fault;
+  for (const std::string& fault : test_support::TextsPastHeaderRule(drawn)) ADD_FAILURE() << fault;
+  for (const std::string& fault : test_support::LettersThatMeet(drawn)) ADD_FAILURE() << fault;
   // The weight: 62.5 kg/m / scale, all of it timber.
   EXPECT_TRUE(OneReads("g = ", " kg/m", 62.5 / scale));
   // The top edge: 24 / 2.5·scale under +M, 24 x 0.85 / 2.5·scale under -M.

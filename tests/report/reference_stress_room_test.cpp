@@ -15,13 +15,12 @@
 #include "app/whole_design_fixture.h"
 #include "common/main_window_controls.h"
 #include "common/text_tables.h"
-#include "header_rule_reach.h"
+#include "support/page_audit.h"
 #include "platform/controls.h"
 #include "platform/recording.h"
 #include "read_number.h"
 #include "report_fixture.h"
 #include "support/own_section_entry.h"
-#include "texts_apart.h"
 
 namespace {
 
@@ -76,8 +75,8 @@ TEST_P(ReferenceStressRoom, EachLineEndsWithinTheRuleClearOfItsLabel) {
   }
   report_test::PrintReportOn(kLongReportOption, report_test::RecordingPrinter(4961, 7016));
   const platform::Recording& drawn = platform::LastRecording();
-  for (const std::string& fault : report_test::TextsPastHeaderRule(drawn)) ADD_FAILURE() << fault;
-  for (const std::string& fault : report_test::TextsOfOneSizeThatMeet(drawn)) ADD_FAILURE() << fault;
+  for (const std::string& fault : test_support::TextsPastHeaderRule(drawn)) ADD_FAILURE() << fault;
+  for (const std::string& fault : test_support::LettersThatMeet(drawn)) ADD_FAILURE() << fault;
 
   // Each edge's line: its label, σ and the formula that states X.
   int lines = 0;

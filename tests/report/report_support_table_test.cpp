@@ -2,6 +2,7 @@
 // on the recording printer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,9 @@ TEST_F(SupportTable, FireDesignHeadsHaveSixBlanksAndTheFireIndex) {
 
 class FingerJointNote : public SupportTable, public ::testing::WithParamInterface<int> {};
 
+// Each note's second line starts under the text after "ANMERKUNG: ". A
+// first line that would pass the header rule from 4.5 cm (French and Italian
+// on this 100 px/cm printer) moves left to end at the rule.
 TEST_P(FingerJointNote, SecondLineIndentedByTheNoteWordInEveryLanguage) {
   TextTables.Language = GetParam();
   CopyLanguageColumn(GetParam());
@@ -118,9 +122,12 @@ TEST_P(FingerJointNote, SecondLineIndentedByTheNoteWordInEveryLanguage) {
     DrawSupportResistances();
   }
   const platform::RecordedPage& page = Page1();
-  ExpectText(page, TextTables.Message[677], 450, 540, kSmallHeight);
+  const auto firstX = [](int row) {
+    return Px(std::min(4.5, 19.3 - Width(ReportState.Fonts.Small, TextTables.Message[std::size_t(row)])));
+  };
+  ExpectText(page, TextTables.Message[677], firstX(677), 540, kSmallHeight);
   ExpectText(page, TextTables.Message[678], Px(4.5 + indent), 580, kSmallHeight);
-  ExpectText(page, TextTables.Message[679], 450, 660, kSmallHeight);
+  ExpectText(page, TextTables.Message[679], firstX(679), 660, kSmallHeight);
   ExpectText(page, TextTables.Message[680], Px(4.5 + indent), 700, kSmallHeight);
   EXPECT_NE(TextTables.Message[677].find("3.2.1.4"), std::string::npos);
   EXPECT_NE(TextTables.Message[679].find("2.1.2.1"), std::string::npos);
