@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "analysis/design_results.h"
@@ -74,6 +75,20 @@ std::string LongFileName() {
   std::string name = "Überbauung Nordhang, Haus 3 – Decke über Erdgeschoss, Variante mit Schüttung ";
   while (name.size() < 246) name += "ä";
   return name + ".kvt";
+}
+
+// A section of one's own under DIN, vibration checked, on one span of 6.5 m
+// under 2 kN/m² dead load: the check fails.
+Branch DinOwnSectionOnASpan(const char* name, std::vector<test_support::OwnSectionLayer> layers) {
+  Branch b;
+  b.name = name;
+  b.ownSection = std::move(layers);
+  b.din = true;
+  b.design = WithSpans({}, {"6500"});
+  b.design.deadLoads = {{1, "2.0"}};
+  b.design.vibration = "ja";
+  b.vibration = Vibration::Fails;
+  return b;
 }
 
 std::vector<Branch> Branches() {
@@ -159,29 +174,10 @@ std::vector<Branch> Branches() {
     b.fileName = "R90.kvt";
     branches.push_back(b);
   }
-  {
-    // Deflections of kilometres and stresses in the thousands.
-    Branch b;
-    b.name = "DinOwnSectionOfMillimetreLayers";
-    b.ownSection = {{"1"}, {"1", true}, {"1"}};
-    b.din = true;
-    b.design = WithSpans({}, {"6500"});
-    b.design.deadLoads = {{1, "2.0"}};
-    b.design.vibration = "ja";
-    b.vibration = Vibration::Fails;
-    branches.push_back(b);
-  }
-  {
-    Branch b;
-    b.name = "DinOwnSectionVibrationFails";
-    b.ownSection = {{"40"}, {"40", true}, {"40"}};
-    b.din = true;
-    b.design = WithSpans({}, {"6500"});
-    b.design.deadLoads = {{1, "2.0"}};
-    b.design.vibration = "ja";
-    b.vibration = Vibration::Fails;
-    branches.push_back(b);
-  }
+  // Deflections of kilometres and stresses in the thousands; and a section
+  // of everyday layers whose English warning takes two lines.
+  branches.push_back(DinOwnSectionOnASpan("DinOwnSectionOfMillimetreLayers", {{"1"}, {"1", true}, {"1"}}));
+  branches.push_back(DinOwnSectionOnASpan("DinOwnSectionVibrationFails", {{"40"}, {"40", true}, {"40"}}));
   {
     Branch b;
     b.name = "EnOwnSectionOfThickLayers";
