@@ -11,6 +11,7 @@
 #include "common/main_window_controls.h"
 #include "common/window_numbers.h"
 #include "input/element_tab_fixture.h"
+#include "platform/controls.h"
 #include "platform/windows.h"
 #include "support/user_actions.h"
 
@@ -25,6 +26,20 @@ class WholeDesignFixture : public element_test::ElementTabFixture {
   void TearDown() override {
     platform::CloseWindow(kAnalysisWindow);
     ElementTabFixture::TearDown();
+  }
+  // One span of `span` mm under `dead` and `imposed` kN/m², the imposed load
+  // typed in, calculated without the graphic output, as a user enters it
+  // for a section of one's own.
+  static void CalculateOneSpan(const char* span, const char* dead, const char* imposed) {
+    if (platform::GetState(kMainWindow, kGraphicsCheck) == 1) UserClick(kGraphicsCheck);
+    UserTab(1);
+    UserChoose(kSpanCountCombo, "1");
+    UserEnter(kSpanLengthField + 1, span);
+    UserTab(2);
+    UserEnter(kDeadLoadField + 1, dead);
+    UserClick(kUseCategoryCheck);  // the imposed load typed in
+    UserEnter(kImposedLoadField + 1, imposed);
+    UserClick(kCalculateButton);
   }
   // The interface language switched with its toolbar button and the design
   // calculated again, as a user does to read the results in that language.

@@ -109,17 +109,9 @@ class DinVerdictLines : public DinVibrationRoom {};
 TEST_P(DinVerdictLines, WordsPastTheRuleGoOnTheNextLine) {
   const auto [language, option] = GetParam();
   ASSERT_NO_FATAL_FAILURE(test_support::EnterOwnSection({{"40"}, {"40"}, {"40"}}, true));
-  if (platform::GetState(W, kGraphicsCheck) == 1) UserClick(kGraphicsCheck);
   UserTab(0);
   UserChoose(kVibrationCombo, platform::GetItemText(W, kVibrationCombo, 1));
-  UserTab(1);
-  UserChoose(kSpanCountCombo, "1");
-  UserEnter(kSpanLengthField + 1, "6500");
-  UserTab(2);
-  UserEnter(kDeadLoadField + 1, "2");
-  UserClick(kUseCategoryCheck);  // the imposed load typed in
-  UserEnter(kImposedLoadField + 1, "2");
-  UserClick(kCalculateButton);
+  CalculateOneSpan("6500", "2", "2");
   ASSERT_EQ(CalculationState.AnalysisDone, 1);
   ASSERT_EQ(platform::GetState(W, kNormDinOption), 1);
   ASSERT_GT(VibrationResults.GoverningMidspanW, 6.0f) << "the check no longer fails";

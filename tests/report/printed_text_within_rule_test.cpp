@@ -173,15 +173,7 @@ class LargestInputs : public whole_design_test::WholeDesignFixture,
 TEST_P(LargestInputs, EveryTextOfBothReportsEndsWithinTheRule) {
   const auto [din, language] = GetParam();
   ASSERT_NO_FATAL_FAILURE(test_support::EnterOwnSection({{"6"}, {"6"}, {"6"}}, din));
-  if (platform::GetState(W, kGraphicsCheck) == 1) UserClick(kGraphicsCheck);
-  UserTab(1);
-  UserChoose(kSpanCountCombo, "1");
-  UserEnter(kSpanLengthField + 1, "18000");
-  UserTab(2);
-  UserEnter(kDeadLoadField + 1, "1000");
-  UserClick(kUseCategoryCheck);  // the imposed load typed in
-  UserEnter(kImposedLoadField + 1, "1000");
-  UserClick(kCalculateButton);
+  CalculateOneSpan("18000", "1000", "1000");
   ASSERT_EQ(CalculationState.AnalysisDone, 1);
   ASSERT_EQ(platform::GetState(W, kNormDinOption), din ? 1 : 0);
   if (language != 1) {

@@ -60,15 +60,7 @@ TEST_P(ReferenceStressRoom, EachLineEndsWithinTheRuleClearOfItsLabel) {
   const auto [section, language] = GetParam();
   ASSERT_NO_FATAL_FAILURE(
       test_support::EnterOwnSection({{section.thickness}, {section.thickness}, {section.thickness}}));
-  if (platform::GetState(W, kGraphicsCheck) == 1) UserClick(kGraphicsCheck);
-  UserTab(1);
-  UserChoose(kSpanCountCombo, "1");
-  UserEnter(kSpanLengthField + 1, "4000");
-  UserTab(2);
-  UserEnter(kDeadLoadField + 1, "2");
-  UserClick(kUseCategoryCheck);  // the imposed load typed in
-  UserEnter(kImposedLoadField + 1, "2");
-  UserClick(kCalculateButton);
+  CalculateOneSpan("4000", "2", "2");
   ASSERT_EQ(CalculationState.AnalysisDone, 1);
   if (language != 1) {
     ASSERT_NO_FATAL_FAILURE(SwitchLanguageAndCalculate(language));
