@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int W = kMainWindow;
 constexpr int kTopEdgeRow = 1038;
 constexpr int kBottomEdgeRow = 1040;
 const char* const kLanguageNames[] = {"German", "French", "Italian", "English"};
