@@ -3,24 +3,13 @@
 #include <cstddef>
 #include <sstream>
 
+#include "platform/graphemes.h"
 #include "report/page_frame.h"
 #include "report/report_drawing.h"
 
 namespace {
 
 constexpr char kEllipsis[] = "\u2026";
-
-// Whether the byte at `i` begins a character that a shortened name may
-// lose or keep alone: not a UTF-8 continuation byte (10xxxxxx), nor the
-// start of a combining diacritical mark (U+0300..U+036F, CC 80 .. CD AF),
-// which belongs to the letter before it.
-bool StartsCharacter(const std::string& text, std::size_t i) {
-  const auto byte = static_cast<unsigned char>(text[i]);
-  if ((byte & 0xC0) == 0x80) return false;
-  if (i == 0 || i + 1 >= text.size()) return true;
-  const auto next = static_cast<unsigned char>(text[i + 1]);
-  return !(byte == 0xCC || (byte == 0xCD && next <= 0xAF));
-}
 
 }  // namespace
 
@@ -68,21 +57,21 @@ std::vector<NoteLine> NoteLinesWithinRule(platform::FontHandle font, double firs
 
 std::string WithNameWithin(platform::FontHandle font, const std::string& lead, const std::string& name, double width) {
   if (ReportTextWidth(font, lead + name) <= width) return lead + name;
-  std::vector<std::size_t> starts;  // byte offset of each character
-  for (std::size_t i = 0; i < name.size(); ++i)
-    if (StartsCharacter(name, i)) starts.push_back(i);
-  if (starts.empty()) return lead + name;
+  const std::vector<std::string> characters = platform::Graphemes(name);
+  if (characters.empty()) return lead + name;
   // `kept` characters of the name, the one more at its start.
   const auto shortened = [&](std::size_t kept) {
     const std::size_t back = kept / 2;
-    const std::size_t frontEnd = starts[kept - back];
-    const std::size_t backStart = back == 0 ? name.size() : starts[starts.size() - back];
-    return lead + name.substr(0, frontEnd) + kEllipsis + name.substr(backStart);
+    std::string text = lead;
+    for (std::size_t i = 0; i < kept - back; ++i) text += characters[i];
+    text += kEllipsis;
+    for (std::size_t i = characters.size() - back; i < characters.size(); ++i) text += characters[i];
+    return text;
   };
   // Each character kept widens the text: the most that fit, found by
   // halving, fewer than the whole name, which does not fit.
   std::size_t fits = 0;
-  std::size_t tooMany = starts.size();
+  std::size_t tooMany = characters.size();
   while (tooMany - fits > 1) {
     const std::size_t kept = (fits + tooMany) / 2;
     if (ReportTextWidth(font, shortened(kept)) <= width)

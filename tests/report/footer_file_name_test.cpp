@@ -26,23 +26,38 @@ namespace {
 
 constexpr char kEllipsis[] = "\u2026";
 
-// The characters of a UTF-8 text, each with the combining accents
-// (U+0300..U+036F) that follow it; empty when the text is not whole UTF-8.
+// Whether a code point belongs to the character before it: a combining
+// mark of the blocks a name may hold (diacritical marks, their extended and
+// supplement blocks, marks for symbols, half marks), a variation selector
+// or a zero-width joiner.
+bool JoinsTheOneBefore(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0xFE00 && c <= 0xFE0F) ||
+         c == 0x200D;
+}
+
+// The characters a reader sees in a UTF-8 text: each code point with the
+// marks, selectors and joiners after it, and the one a joiner joins to it;
+// empty when the text is not whole UTF-8.
 std::vector<std::string> Characters(const std::string& text) {
   std::vector<std::string> characters;
+  bool joined = false;  // the code point before was a zero-width joiner
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
     const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : lead >> 3 == 30 ? 4 : 0;
     if (length == 0 || i + length > text.size()) return {};
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return {};
+    char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return {};
+      code = code << 6 | (next & 0x3F);
+    }
     const std::string character = text.substr(i, length);
-    const auto second = static_cast<unsigned char>(text[i + 1 < text.size() ? i + 1 : i]);
-    const bool accent = length == 2 && (lead == 0xCC || (lead == 0xCD && second <= 0xAF));
-    if (accent && !characters.empty())
+    if ((JoinsTheOneBefore(code) || joined) && !characters.empty())
       characters.back() += character;
     else
       characters.push_back(character);
+    joined = code == 0x200D;
     i += length;
   }
   return characters;
@@ -81,6 +96,14 @@ const FooterCase kFooterCases[] = {
     {"ThreeByteSigns", Repeated("Kosten_€_", 20) + "Ende.kvt", false},
     {"FourByteSigns", Repeated("Note_\U0001D11E_", 24) + "Ende.kvt", false},
     {"CombiningAccents", Repeated("Cafe\u0301_Entre\u0301e_", 14) + "Ende.kvt", false},
+    // Marks of the blocks after U+036F, each after its letter: cut from it,
+    // a mark would stand on the ellipsis.
+    {"SupplementMarks", Repeated("W", 60) + Repeated("W\u1DC0", 40) + ".kvt", false},
+    {"ExtendedMarks", Repeated("Wa\u1AB0", 40) + ".kvt", false},
+    {"MarksForSymbols", Repeated("W\u20DD", 100) + ".kvt", false},
+    {"HalfMarks", Repeated("Wo\uFE20", 60) + ".kvt", false},
+    {"VariationSelectors", Repeated("W\u2764\uFE0F", 60) + ".kvt", false},
+    {"JoinedSigns", Repeated("W\U0001F469\u200D\U0001F4BB", 40) + ".kvt", false},
 };
 
 class FooterFileName : public ::testing::TestWithParam<FooterCase> {
