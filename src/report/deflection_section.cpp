@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "platform/text.h"
 #include "report/formula_line.h"
 #include "report/page_frame.h"
+#include "report/page_room.h"
 #include "report/report_drawing.h"
 #include "report/report_section_steps.h"
 #include "report/report_state.h"
@@ -98,103 +98,62 @@ double DrawHeads(const DeflectionForm& form) {
 }
 
 // One deflection cell: its value, and its ratio `ratioShift` cm after the
-// value's start; `width` cm in all. `shortened` counts the steps it has
-// been written shorter.
+// value's start, where a value wider than the ratio's 0.8 cm moves it to
+// its end (the ratio's own leading blank parts them); `width` cm in all.
 struct DeflectionCell {
   double column;
   float w;
   float length;
   std::string value;
   std::string ratio;
-  std::size_t shortened = 0;
-  double x = 0;
   double ratioShift = 0;
   double width = 0;
 };
 
-// A row whose last cell would run past the header rule moves in from the
-// right, cell by cell: each ends at the rule or a blank before the next
-// cell, whichever lies further left, and only where it would end further
-// right. Only the cells that must move do, each by the least, and the cells
-// keep their order and their blank apart; the row's free room before the
-// first column, from the label to 8 cm, takes any shift.
-void KeepCellsWithinRule(std::vector<DeflectionCell>& cells, double blank) {
-  double nextX = std::numeric_limits<double>::infinity();
-  for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
-    cell->x = std::min(WithinHeaderRule(cell->x, cell->width), nextX - blank - cell->width);
-    nextX = cell->x;
-  }
-}
-
-// Each text is drawn on white cells, so nothing may start over a digit: a
-// value wider than the ratio's 0.8 cm moves the ratio to its end, where the
-// ratio's own leading blank parts them, and a cell that reaches the next
-// column's value moves that one a blank further right; then the row keeps
-// within the rule.
-void LayOutCells(std::vector<DeflectionCell>& cells, double blank) {
+// The cell written in `notation`: a value in powers of ten has its ratio
+// in powers of ten with as many digits, so that a row reads in one way.
+void WriteCell(DeflectionCell& cell, Notation notation) {
   const platform::FontHandle font = ReportState.Fonts.Normal;
-  double cellsEnd = 0;  // cm, the right end of the row's last cell
-  for (DeflectionCell& cell : cells) {
-    cell.x = std::max(cell.column, cellsEnd + blank);
-    cell.ratioShift = std::max(kRatioShift, ReportTextWidth(font, cell.value));
-    cell.width = cell.ratioShift + ReportTextWidth(font, cell.ratio);
-    cellsEnd = cell.x + cell.width;
-  }
-  KeepCellsWithinRule(cells, blank);
-}
-
-// The cell one step shorter, as the panel writes a value too wide for its
-// field: its value's next shorter text (ShorterTexts), the value rounded;
-// once the value is in powers of ten, its ratio too, where that is
-// shorter. False when the cell has no shorter text left.
-bool ShortenCell(DeflectionCell& cell) {
-  const NumberWriting writing{cell.w, 1, ""};
-  const std::vector<std::string> shorter = ShorterTexts(writing);
-  if (cell.shortened >= shorter.size()) return false;
-  cell.value = shorter[cell.shortened++];
-  const std::string ratio = " (L/" + PowerOfTenText(double(cell.length) / double(cell.w), 1) + ")";
-  if (cell.shortened > std::size_t(writing.decimals) && ratio.size() < cell.ratio.size()) cell.ratio = ratio;
-  return true;
-}
-
-// A row moved in so far that it would meet its label is written shorter,
-// the widest cell first, one step at a time, until it keeps a blank from
-// the label.
-void KeepCellsClearOfLabel(std::vector<DeflectionCell>& cells, double blank, double labelEnd) {
-  std::vector<DeflectionCell*> widestFirst;
-  for (DeflectionCell& cell : cells) widestFirst.push_back(&cell);
-  while (cells.front().x < labelEnd + blank) {
-    std::stable_sort(widestFirst.begin(), widestFirst.end(),
-                     [](const DeflectionCell* a, const DeflectionCell* b) { return a->width > b->width; });
-    const auto shortened = std::find_if(widestFirst.begin(), widestFirst.end(),
-                                         [](DeflectionCell* cell) { return ShortenCell(*cell); });
-    if (shortened == widestFirst.end()) return;
-    LayOutCells(cells, blank);
-  }
+  cell.value = WrittenIn(cell.w, notation);
+  const std::string ratio = notation.digits > 0 ? PowerOfTenText(double(cell.length) / double(cell.w), notation.digits)
+                                                : DeflectionRatioText(cell.length, cell.w);
+  cell.ratio = " (L/" + ratio + ")";
+  cell.ratioShift = std::max(kRatioShift, ReportTextWidth(font, cell.value));
+  cell.width = cell.ratioShift + ReportTextWidth(font, cell.ratio);
 }
 
 // A cell within ±0.1 mm stays empty; the ratio keeps the deflection's sign.
+// The cells stand at their columns, in the room between the label and the
+// frame; a row too wide for it is written shorter, all its cells alike, as
+// the panel writes a value too wide for its field.
 void DrawElementLine(const DeflectionForm& form, int e) {
   const platform::FontHandle font = ReportState.Fonts.Normal;
-  const double blank = ReportTextWidth(font, " ");
   const float y = ReportState.CursorY;
   DrawElementLabel(e, form.leftCantileverRow, form.rightCantileverRow);
   std::vector<DeflectionCell> cells;
   for (int c = kFirstDeflectionCheck; c <= kLastDeflectionCheck; ++c) {
     const float w = ServiceabilityResults.ElementCheckW[c][e];
     if (!(w > kSmallestShownDeflection || w < -kSmallestShownDeflection)) continue;
-    const float length = StaticSystem.Length[e];
-    cells.push_back({kColumnX[c], w, length, platform::FormatFixed(w, 1),
-                     " (L/" + DeflectionRatioText(length, w) + ")"});
+    cells.push_back({kColumnX[c], w, StaticSystem.Length[e], "", ""});
   }
   if (cells.empty()) return;
-  LayOutCells(cells, blank);
-  // Only a row moved in from its first column can come near its label.
-  if (cells.front().x < cells.front().column)
-    KeepCellsClearOfLabel(cells, blank, ElementLabelEnd(e, form.leftCantileverRow, form.rightCantileverRow));
-  for (const DeflectionCell& cell : cells) {
-    DrawReportText(font, cell.x, y, cell.value);
-    DrawReportText(cell.x + cell.ratioShift, y, cell.ratio);
+  const double labelEnd = ElementLabelEnd(e, form.leftCantileverRow, form.rightCantileverRow);
+  constexpr int kDecimals = 1;
+  std::vector<Notation> notations = {{kDecimals, 0}};
+  for (const Notation notation : ShorterNotations(kDecimals)) notations.push_back(notation);
+  PlacedRow row;
+  for (const Notation notation : notations) {
+    std::vector<RowText> texts;
+    for (DeflectionCell& cell : cells) {
+      WriteCell(cell, notation);
+      texts.push_back({cell.column, cell.width});
+    }
+    row = PlaceRow(texts, labelEnd, kFrameRight);
+    if (row.fits) break;
+  }
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    DrawReportText(font, row.x[i], y, cells[i].value);
+    DrawReportText(row.x[i] + cells[i].ratioShift, y, cells[i].ratio);
   }
 }
 

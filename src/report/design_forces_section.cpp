@@ -16,7 +16,7 @@
 #include "report/report_drawing.h"
 #include "report/report_section_steps.h"
 #include "report/report_state.h"
-#include "report/report_text_fit.h"
+#include "report/page_room.h"
 #include "report/result_rows.h"
 #include "results/result_number_text.h"
 
@@ -121,7 +121,7 @@ void DrawClosingNotes() {
   if (ColdDesign()) {
     // The second row under the text after "ANMERKUNG: "; words that would
     // pass the header rule begin the row below.
-    const std::vector<NoteLine> lines = NoteLinesWithinRule(fonts.Small, 4.5, 4.5 + indent, {message[749], message[750]});
+    const std::vector<NoteLine> lines = NoteLines(fonts.Small, 4.5, 4.5 + indent, {message[749], message[750]});
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (i > 0) ReportState.CursorY += step;
       DrawReportText(fonts.Small, lines[i].x, ReportState.CursorY, lines[i].text);

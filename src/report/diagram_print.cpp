@@ -17,7 +17,7 @@
 #include "report/report_fonts.h"
 #include "report/report_print_job.h"
 #include "report/report_state.h"
-#include "report/report_text_fit.h"
+#include "report/page_room.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void DrawDiagramPage() {
   DrawReportText(ReportState.Fonts.Normal, 1.8, 3.0, TextTables.Message[961]);
   // A long file name is shortened in its middle to end within the rule.
   DrawReportText(kValueX, 3.0,
-                 WithNameWithin(ReportState.Fonts.Normal, "", ProjectState.FileTitle, HeaderRuleEnd() - kValueX));
+                 NameWithin(ReportState.Fonts.Normal, "", ProjectState.FileTitle, kFrameRight - kValueX));
   DrawReportText(1.8, 3.6, TextTables.Message[962]);
   DrawReportText(kValueX, 3.6, ElementText());
   // Right edge at 19.3 cm, like the header rule.

@@ -7,9 +7,9 @@
 
 #include "platform/text.h"
 #include "report/formula_line.h"
-#include "report/line_room.h"
 #include "report/long_report_lines.h"
 #include "report/page_frame.h"
+#include "report/page_room.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "results/result_number_text.h"
@@ -39,10 +39,12 @@ std::string InequalityText(const BendingCheck& check) {
 
 // A place without stress (a part's centroid on the zero line) limits
 // nothing: no resistance follows it. "-> " and the words that say so, at x
-// or further left, within the header rule.
-FormulaText UnstressedWords(double x) {
+// or further left, within the frame and clear of the text before them,
+// which ends at `before`.
+FormulaText UnstressedWords(double x, double before) {
   const std::string words = "-> " + MessageText(kUnstressedCheckRow);
-  return {ReportState.Fonts.Normal, WithinHeaderRule(x, ReportTextWidth(ReportState.Fonts.Normal, words)), words, {}};
+  return {ReportState.Fonts.Normal, PlaceText(x, ReportTextWidth(ReportState.Fonts.Normal, words), before, kFrameRight),
+          words, {}};
 }
 
 // "= 0 N/mm²", the stress that such a place has.
@@ -71,9 +73,8 @@ void DrawReferenceStressLine(const std::string& label, const std::string& prefix
          {Exponent("-6", head.size()), {f.Index, "Rk", (head + "   * M").size()}, Exponent("2", text.size())}}});
     return line->End() - kSymbolX;
   };
-  const PlacedLine placed =
-      PlaceLine(kSymbolX, [&] { return 4.5 + ReportTextWidth(f.Normal, label) + kLineTextGap; }, HeaderRuleEnd(),
-                ShownNumber(value, 3), {value, 3, ""}, width);
+  const PlacedLine placed = PlaceLine(kSymbolX, 4.5 + ReportTextWidth(f.Normal, label), kFrameRight,
+                                      ShownNumber(value, 3), {value, 3, ""}, width);
   DrawReportText(f.Normal, 4.5, y, label);
   DrawLaidOutFormulas(y, {{&*line, placed.x - kSymbolX}});
   AdvanceLines(advance);
@@ -94,8 +95,9 @@ void DrawBendingCheckLine(const BendingCheck& check) {
   DrawReportText(f.Normal, 5.0, y, MessageText(CheckLabelRow(check.place)) + ": ");
   const std::string bars = check.place == CheckPlace::Centroid ? "|s       |" : "|s     |";
   if (!std::isfinite(check.resistance)) {
-    DrawFormulaTexts(y, {{f.Symbol, 8.0, bars, {{f.Index, check.stressIndex, 2}}}, NoStress(9.0, "   "),
-                         UnstressedWords(15.6)});
+    const std::vector<FormulaText> stress = {{f.Symbol, 8.0, bars, {{f.Index, check.stressIndex, 2}}},
+                                             NoStress(9.0, "   ")};
+    DrawFormulaTexts(y, {stress[0], stress[1], UnstressedWords(15.6, FormulaTextsEnd(stress))});
     AdvanceLines(1.5);
     return;
   }
@@ -110,15 +112,14 @@ void DrawBendingCheckLine(const BendingCheck& check) {
   // would run past the header rule; right of a long inequality (a reduced
   // strength), and shorter where the room between them is too narrow.
   constexpr double kResultX = 15.6;
-  const double leftmost = stressLine.End() + kLineTextGap;
   std::optional<LaidOutFormula> resultLine;
   const auto width = [&](const std::string& number) {
     resultLine.emplace(std::vector<FormulaText>{
         {f.Normal, kResultX, result + "   = " + number + " kNm", {{f.Index, "Rk", result.size()}}}});
     return resultLine->End() - kResultX;
   };
-  const PlacedLine placed = PlaceLine(std::max(kResultX, leftmost), [leftmost] { return leftmost; }, HeaderRuleEnd(),
-                                      ShownNumber(check.resistance, 2), {check.resistance, 2, ""}, width);
+  const PlacedLine placed = PlaceLine(kResultX, stressLine.End(), kFrameRight, ShownNumber(check.resistance, 2),
+                                      {check.resistance, 2, ""}, width);
   DrawLaidOutFormulas(y, {{&stressLine, 0}, {&*resultLine, placed.x - kResultX}});
   AdvanceLines(1.5);
 }
@@ -152,7 +153,8 @@ void DrawShearCheckLine(const std::string& tauIndex, const std::string& strength
   const std::string text = strengthPrefix + "    = " + FormatFixed(strength, 1) + " N/mm";
   const std::string result = "-> V";
   if (!std::isfinite(resistance)) {
-    DrawFormulaTexts(y, {{f.Symbol, 5.0, "t", {{f.Index, tauIndex, 1}}}, NoStress(5.6, ""), UnstressedWords(16.0)});
+    const std::vector<FormulaText> stress = {{f.Symbol, 5.0, "t", {{f.Index, tauIndex, 1}}}, NoStress(5.6, "")};
+    DrawFormulaTexts(y, {stress[0], stress[1], UnstressedWords(16.0, FormulaTextsEnd(stress))});
     AdvanceLines(2);
     return;
   }
@@ -168,8 +170,8 @@ void DrawShearCheckLine(const std::string& tauIndex, const std::string& strength
         {f.Normal, kResultX, result + "   = " + number + " kN", {{f.Index, "Rk", result.size()}}}});
     return resultLine->End() - kResultX;
   };
-  const PlacedLine placed = PlaceLine(kResultX, [&] { return strengthLine.End() + kLineTextGap; }, HeaderRuleEnd(),
-                                      FormatFixed(resistance, 2), {resistance, 2, ""}, width);
+  const PlacedLine placed = PlaceLine(kResultX, strengthLine.End(), kFrameRight, FormatFixed(resistance, 2),
+                                      {resistance, 2, ""}, width);
   DrawLaidOutFormulas(y, {{&strengthLine, 0}, {&*resultLine, placed.x - kResultX}});
   AdvanceLines(2);
 }

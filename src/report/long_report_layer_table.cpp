@@ -12,7 +12,7 @@
 #include "platform/drawing.h"
 #include "platform/text.h"
 #include "report/formula_line.h"
-#include "report/line_room.h"
+#include "report/page_room.h"
 #include "report/long_report_lines.h"
 #include "report/long_report_slots.h"
 #include "report/page_frame.h"
@@ -157,11 +157,10 @@ constexpr int kCarriedExtraRow = 1135;
 
 std::string KgPerMetre(const std::string& number) { return "g = " + number + " kg/m"; }
 
-// "g = ... kg/m" on the line of a label that ends at `labelEnd()` cm: at
-// 16 cm, or further left where a large weight would run past the header
-// rule.
-PlacedLine WeightPlace(const std::function<double()>& labelEnd, float weight) {
-  return PlaceLine(kWeightValueX, [&] { return labelEnd() + kLineTextGap; }, HeaderRuleEnd(), FormatFixed(weight, 2),
+// "g = ... kg/m" on the line of a label that ends at `labelEnd` cm: at
+// 16 cm, or further left where a large weight would run past the frame.
+PlacedLine WeightPlace(double labelEnd, float weight) {
+  return PlaceLine(kWeightValueX, labelEnd, kFrameRight, FormatFixed(weight, 2),
                    {weight, 2, ""}, [](const std::string& number) {
                      return ReportTextWidth(ReportState.Fonts.Normal, KgPerMetre(number));
                    });
@@ -170,7 +169,7 @@ PlacedLine WeightPlace(const std::function<double()>& labelEnd, float weight) {
 void DrawWeightLine(int row, float weight, float advance) {
   const platform::FontHandle font = ReportState.Fonts.Normal;
   DrawReportText(font, 4.5, ReportState.CursorY, MessageText(row));
-  const PlacedLine placed = WeightPlace([&] { return 4.5 + ReportTextWidth(font, MessageText(row)); }, weight);
+  const PlacedLine placed = WeightPlace(4.5 + ReportTextWidth(font, MessageText(row)), weight);
   DrawReportText(placed.x, ReportState.CursorY, KgPerMetre(placed.number));
   AdvanceLines(advance);
 }
@@ -185,7 +184,7 @@ void DrawWeights() {
   const float selfWeight = CrossSectionProperties.SelfWeight;
   const float extra = CrossSectionModel.ExtraDeadLoad;
   const LaidOutFormula label({{f.Normal, 4.5, MessageText(1006), {Exponent("3", MessageText(1006).size())}}});
-  const PlacedLine placed = WeightPlace([&] { return label.End(); }, selfWeight - extra);
+  const PlacedLine placed = WeightPlace(label.End(), selfWeight - extra);
   const LaidOutFormula value({{f.Normal, placed.x, KgPerMetre(placed.number), {}}});
   DrawLaidOutFormulas(ReportState.CursorY, {{&label, 0}, {&value, 0}});
   AdvanceLines(1.5);

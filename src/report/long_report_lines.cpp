@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "report/formula_line.h"
 #include "report/page_frame.h"
+#include "report/page_room.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "results/result_number_text.h"
@@ -61,16 +62,18 @@ double Quotient(double strength, double stress) {
 void DrawGoverningLine(const std::string& symbol, double value, const std::string& unit) {
   const ReportFontsRecord& f = ReportState.Fonts;
   const double y = ReportState.CursorY;
-  DrawReportText(f.Heading, 4.5, y, MessageText(1051));
+  const std::string label = MessageText(1051);
+  DrawReportText(f.Heading, 4.5, y, label);
   // Underlined before and after the index, not under it; at 16 cm, or
-  // further left where the value would run past the header rule.
+  // further left where the value would run past the frame, clear of the
+  // label.
   const std::string head = "-> " + symbol;
   const std::string tail = " = " + ShownNumber(value, 2) + unit;
   const auto line = [&](double x) {
     return std::vector<FormulaText>{{f.Heading, x, head, {{f.Index, "Rk", head.size()}}},
                                     TextAfterLine(f.Heading, kIndexGap, tail)};
   };
-  DrawFormulaTexts(y, line(WithinHeaderRule(16.0, FormulaTextsEnd(line(0)))));
+  DrawFormulaTexts(y, line(PlaceText(16.0, FormulaTextsEnd(line(0)), 4.5 + ReportTextWidth(f.Heading, label), kFrameRight)));
   AdvanceLines(2);
 }
 

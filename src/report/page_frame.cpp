@@ -13,7 +13,7 @@
 #include "platform/system.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
-#include "report/report_text_fit.h"
+#include "report/page_room.h"
 
 namespace {
 
@@ -21,10 +21,6 @@ constexpr float kPageHeight = 29.7f;
 constexpr float kFirstLineY = 3.0f;
 constexpr double kFooterX = 2.0;
 constexpr double kFooterY = 29.0;
-// The header's rule, from 1.8 to 19.3 cm: no text on the page runs past its
-// right end (the tables' own rules reach 19.5 cm).
-constexpr double kRuleX = 1.8;
-constexpr double kRuleLength = 17.5;
 constexpr double kPageNumberX = 19.0;
 constexpr double kLogoX = 14.8967;
 // Between a header label and its value, and between a value and whatever
@@ -76,7 +72,7 @@ void DrawSecondHeaderLine(double top) {
   const double y = top + 1.95;
   const double labelY = top + 2.0;
   const std::string page = std::to_string(ReportState.Page);
-  const double pageX = WithinHeaderRule(kPageNumberX, ReportTextWidth(fonts.Normal, page));
+  const double pageX = WithinFrame(kPageNumberX, ReportTextWidth(fonts.Normal, page));
   const std::string& pageLabel = HeaderRow(844);
   const double pageLabelX = std::min(17.8, pageX - kLabelGap - ReportTextWidth(fonts.Small, pageLabel));
   const std::string position = platform::GetText(kMainWindow, kPositionField);
@@ -112,21 +108,17 @@ void DrawPageHeader() {
   const double top = PageOffset();
   DrawReportText(ReportState.Fonts.Small, 2.0, top + 1.0, HeaderRow(841));
   DrawHeaderValue(3.5, top + 0.95, platform::GetText(kMainWindow, kProjectNameField), kLogoX - kFieldGap);
-  DrawReportRule(kRuleX, top + 1.7, kRuleLength);
+  DrawReportRule(kFrameLeft, top + 1.7, kFrameRight - kFrameLeft);
   DrawSecondHeaderLine(top);
   // Right edge at 19.3 cm, like the rule.
   DrawReportPicture(ReportState.HeaderLogo, kLogoX, top + 0.5, 4.4033, 0.88);
 }
 
-double HeaderRuleEnd() { return kRuleX + kRuleLength; }
-
-double WithinHeaderRule(double x, double width) { return std::min(x, HeaderRuleEnd() - width); }
-
 void DrawPageFooter(int printRow, int previewRow) {
   const platform::FontHandle small = ReportState.Fonts.Small;
   DrawReportText(small, kFooterX, PageOffset() + kFooterY,
-                 WithNameWithin(small, TextTables.Message[RowOfMode(printRow, previewRow)], ProjectState.FileTitle,
-                                HeaderRuleEnd() - kFooterX));
+                 NameWithin(small, TextTables.Message[RowOfMode(printRow, previewRow)], ProjectState.FileTitle,
+                            kFrameRight - kFooterX));
 }
 
 void AdvanceLines(float lines) { ReportState.CursorY += lines * ReportState.LineStep; }

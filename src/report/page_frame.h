@@ -12,13 +12,8 @@ float PageOffset();
 // Header of page ReportState.Page in the current mode's form; leaves the
 // Normal font selected.
 void DrawPageHeader();
-// The header rule's right end (cm), past which no text of the page ends.
-double HeaderRuleEnd();
-// The x (cm) at which a text `width` cm wide starts: `x`, or further left so
-// that it ends at the header rule's right end.
-double WithinHeaderRule(double x, double width);
 // "Datei: " + file title at (2, 29) cm of the current page, the message row
-// chosen by the mode, a title too long to end within the header rule
+// chosen by the mode, a title too long to end within the frame
 // shortened in its middle; starts no page.
 void DrawPageFooter(int printRow, int previewRow);
 // ReportState.CursorY += lines × ReportState.LineStep.

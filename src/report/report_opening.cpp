@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/drawing.h"
 #include "report/page_frame.h"
+#include "report/page_room.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
 #include "section/picture/cross_section_drawing.h"
@@ -53,7 +54,7 @@ void DrawFireDesignLine(double y) {
   const std::string note = TextTables.Message[kFireDesignOnlyRow] + " " + MainText(kFireClassCombo);
   DrawReportText(fonts.Normal, kElementX, y, element);
   const double elementEnd = kElementX + ReportTextWidth(fonts.Normal, element);
-  const double noteX = WithinHeaderRule(elementEnd + kFireNoteGap, ReportTextWidth(fonts.Heading, note));
+  const double noteX = WithinFrame(elementEnd + kFireNoteGap, ReportTextWidth(fonts.Heading, note));
   if (noteX >= elementEnd + ReportTextWidth(fonts.Heading, "  ")) {
     DrawReportText(fonts.Heading, noteX, y, note);
     return;

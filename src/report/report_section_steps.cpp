@@ -36,7 +36,7 @@ double DrawResistanceHeads() {
 }
 
 void DrawHeadRule(double length, double headsEnd) {
-  constexpr double kRuleX = 4.4;
+  constexpr double kHeadRuleX = 4.4;
   constexpr double kOverhang = 0.1;  // the heads start at 4.5 cm
-  DrawReportRule(kRuleX, ReportState.CursorY + 0.5, std::max(length, headsEnd + kOverhang - kRuleX));
+  DrawReportRule(kHeadRuleX, ReportState.CursorY + 0.5, std::max(length, headsEnd + kOverhang - kHeadRuleX));
 }

@@ -9,8 +9,8 @@
 #include "platform/drawing.h"
 #include "platform/images.h"
 #include "report/formula_line.h"
-#include "report/line_room.h"
 #include "report/page_frame.h"
+#include "report/page_room.h"
 #include "report/report_drawing.h"
 #include "report/report_section_steps.h"
 #include "report/report_state.h"
@@ -46,22 +46,13 @@ void DrawHeadRow() {
 }
 
 // The stiffness at 17.5 cm. A very stiff section's moves left to end within
-// the header rule, as far as the shear resistance before it allows, and is
-// written shorter beyond. A number's digits are its widest characters (the
-// faces' digits are of one width, their point and minus narrower): a text
-// that ends within the rule as that many digits is drawn unmeasured, as
-// every usual one is.
+// the frame, as far as the shear resistance before it allows, and is
+// written shorter beyond.
 void DrawStiffness(double y, const std::string& shear, double stiffness) {
   const platform::FontHandle font = ReportState.Fonts.Normal;
-  const std::string own = ShownNumber(stiffness, 2);
-  if (kStiffnessValueX + double(own.size()) * ReportTextWidth(font, "0") <= HeaderRuleEnd()) {
-    DrawReportText(kStiffnessValueX, y, own);
-    return;
-  }
   const PlacedLine placed =
-      PlaceLine(kStiffnessValueX, [&] { return kShearX + ReportTextWidth(font, shear) + kLineTextGap; },
-                HeaderRuleEnd(), own, {stiffness, 2, ""},
-                [&](const std::string& number) { return ReportTextWidth(font, number); });
+      PlaceLine(kStiffnessValueX, kShearX + ReportTextWidth(font, shear), kFrameRight, ShownNumber(stiffness, 2),
+                {stiffness, 2, ""}, [&](const std::string& number) { return ReportTextWidth(font, number); });
   DrawReportText(placed.x, y, placed.number);
 }
 

@@ -13,7 +13,7 @@
 #include "report/report_drawing.h"
 #include "report/report_section_steps.h"
 #include "report/report_state.h"
-#include "report/report_text_fit.h"
+#include "report/page_room.h"
 #include "results/result_number_text.h"
 
 namespace {
@@ -67,7 +67,7 @@ void DrawFingerJointNote() {
   const double indent = 0.8 * ReportTextWidth(ReportState.Fonts.Normal, TextTables.Message[kNoteWordRow]);
   const platform::FontHandle font = ReportState.Fonts.Small;
   for (const NoteLine& line :
-       NoteLinesWithinRule(font, 4.5, 4.5 + indent, {TextTables.Message[rows[0]], TextTables.Message[rows[1]]})) {
+       NoteLines(font, 4.5, 4.5 + indent, {TextTables.Message[rows[0]], TextTables.Message[rows[1]]})) {
     DrawReportText(font, line.x, ReportState.CursorY, line.text);
     AdvanceLines(1);
   }

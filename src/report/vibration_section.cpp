@@ -13,12 +13,11 @@
 #include "platform/drawing.h"
 #include "platform/text.h"
 #include "report/formula_line.h"
-#include "report/line_room.h"
 #include "report/page_frame.h"
+#include "report/page_room.h"
 #include "report/report_drawing.h"
 #include "report/report_section_steps.h"
 #include "report/report_state.h"
-#include "report/report_text_fit.h"
 #include "report/result_rows.h"
 #include "serviceability/serviceability_results.h"
 #include "serviceability/vibration_verdict.h"
@@ -45,17 +44,16 @@ void DrawDinColumnTitle() {
 }
 
 // The span's midspan deflection against 6 mm from 8.5 cm. A number too
-// wide for the room before the span's verdict (or the header rule) moves
-// left, no nearer the span's number than kLineTextGap, and is then written
-// shorter.
+// wide for the room before the span's verdict (or the frame) moves left, no
+// nearer the span's number than kTextGap, and is then written shorter.
 void DrawSpanDeflection(int span, bool fails) {
   const platform::FontHandle font = ReportState.Fonts.Normal;
   const float w = VibrationResults.MidspanW[span];
   const std::string comparison = fails ? "   >   6 mm" : "   <   6 mm";
-  const auto leftmost = [&] { return kSpanNumberX + ReportTextWidth(font, std::to_string(span)) + kLineTextGap; };
-  const double end = fails ? kSpanVerdictX - kLineTextGap : HeaderRuleEnd();
+  const double spanNumberEnd = kSpanNumberX + ReportTextWidth(font, std::to_string(span));
+  const double end = fails ? EndBefore(kSpanVerdictX) : kFrameRight;
   const PlacedLine line =
-      PlaceLine(kSpanDeflectionX, leftmost, end, platform::FormatFixed(w, 1), {w, 1, ""},
+      PlaceLine(kSpanDeflectionX, spanNumberEnd, end, platform::FormatFixed(w, 1), {w, 1, ""},
                 [&](const std::string& number) { return ReportTextWidth(font, number + comparison); });
   DrawReportText(line.x, ReportState.CursorY, line.number + comparison);
 }
@@ -97,7 +95,7 @@ void DrawDinForm() {
     // Indented past "ACHTUNG: "; the words that would pass the header rule
     // go on below at the same indent, and what follows moves down with them.
     const double x = 5.0 + ReportTextWidth(fonts.Bold, message[807]);
-    for (const std::string& line : LinesWithinRule(fonts.Bold, x, message[809])) {
+    for (const std::string& line : LinesWithinFrame(fonts.Bold, x, message[809])) {
       ReportState.CursorY += step;
       DrawReportText(x, ReportState.CursorY, line);
     }

@@ -45,19 +45,27 @@ std::string PowerOfTenText(double value, int digits) {
   return text.substr(0, e) + "E" + std::to_string(std::atoi(text.c_str() + e + 1));
 }
 
+std::string WrittenIn(double value, Notation notation) {
+  return notation.digits > 0 ? PowerOfTenText(value, notation.digits) : ShownNumber(value, notation.decimals);
+}
+
+std::vector<Notation> ShorterNotations(int decimals) {
+  std::vector<Notation> notations;
+  for (int fewer = decimals - 1; fewer >= 0; --fewer) notations.push_back({fewer, 0});
+  for (int digits = 3; digits >= 1; --digits) notations.push_back({0, digits});
+  return notations;
+}
+
 std::vector<std::string> ShorterTexts(const NumberWriting& writing) {
   std::vector<std::string> texts;
   // Fewer decimals never make a text longer, a carry included ("9.96",
-  // "10.0", "10").
-  for (int decimals = writing.decimals - 1; decimals >= 0; --decimals)
-    texts.push_back(ShownNumber(writing.value, decimals) + writing.unit);
-  if (!std::isfinite(writing.value)) return texts;
-  // A few digits in plain are shorter than their power of ten.
-  std::size_t bound = texts.empty() ? (ShownNumber(writing.value, writing.decimals) + writing.unit).size()
-                                    : texts.back().size();
-  for (int digits = 3; digits >= 1; --digits) {
-    std::string text = PowerOfTenText(writing.value, digits) + writing.unit;
-    if (text.size() > bound) continue;
+  // "10.0", "10"); a few digits in plain are shorter than their power of
+  // ten, which is then left out.
+  std::size_t bound = (ShownNumber(writing.value, writing.decimals) + writing.unit).size();
+  for (const Notation notation : ShorterNotations(writing.decimals)) {
+    if (notation.digits > 0 && !std::isfinite(writing.value)) break;
+    std::string text = WrittenIn(writing.value, notation) + writing.unit;
+    if (notation.digits > 0 && text.size() > bound) continue;
     bound = text.size();
     texts.push_back(std::move(text));
   }

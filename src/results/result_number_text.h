@@ -51,9 +51,22 @@ NumberWriting DeflectionWriting(float w);
 // the exponent without sign or leading zeros where it can go without them:
 // "7.22E4", "4E-5". Never written where its plain text fits.
 std::string PowerOfTenText(double value, int digits);
+// How a number is written: with `decimals` decimals, or, where `digits` is
+// above 0, in powers of ten with that many significant digits.
+struct Notation {
+  int decimals = 0;
+  int digits = 0;
+};
+// The value (unit aside) in the notation.
+std::string WrittenIn(double value, Notation notation);
+// The notations of a number of `decimals` decimals for a place narrower
+// than its own text, in the order tried: fewer decimals down to none, then
+// powers of ten with 3, 2 and 1 significant digits. A text that must keep
+// one notation with others (a row of a table) takes them in this order.
+std::vector<Notation> ShorterNotations(int decimals);
 // The texts of a writing for a place narrower than its own text, each no
-// longer than the one before: fewer decimals down to none, then powers of
-// ten with 3, 2 and 1 significant digits, each with the unit. A power of
+// longer than the one before: the writing in each of ShorterNotations,
+// each with the unit. A power of
 // ten longer than a text before it is left out: it would not fit where
 // that one did not ("7.22E4" after "72157"). A shorter text drops digits
 // only: what it shows is the value rounded, never another one.

@@ -104,11 +104,14 @@ TEST_F(DesignForces, ColdRowsShowTheDesignForceItsCombinationAndKmod) {
   ExpectAt(page, width, 4.5, 14.2);
   EXPECT_EQ(FindText(page, width)->pixelHeight, report_test::kSmallPx);
   // On this 100 px/cm printer the note's first row would end 7 px past the
-  // header rule from 4.5 cm: it moves left to end at the rule.
+  // header rule from 4.5 cm: the note moves left to end that row at the
+  // rule, its second row still under the text after "ANMERKUNG: ".
   const std::string& first = TextTables.Message[749];
-  ExpectAt(page, first, 19.3 - ReportTextWidth(ReportState.Fonts.Small, first), 14.6);
-  EXPECT_LT(FindText(page, first)->x, Px(4.5));
-  ExpectAt(page, TextTables.Message[750], 4.5 + 0.8 * ReportTextWidth(ReportState.Fonts.Normal, "ANMERKUNG: "), 15.0);
+  const double moved = 4.5 + ReportTextWidth(ReportState.Fonts.Small, first) - 19.3;
+  ASSERT_GT(moved, 0) << "the case no longer moves the note";
+  ExpectAt(page, first, 4.5 - moved, 14.6);
+  ExpectAt(page, TextTables.Message[750],
+           4.5 + 0.8 * ReportTextWidth(ReportState.Fonts.Normal, "ANMERKUNG: ") - moved, 15.0);
   EXPECT_FLOAT_EQ(ReportState.CursorY, 15.8f);
 }
 

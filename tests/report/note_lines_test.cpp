@@ -1,8 +1,9 @@
-// A note's rows stay as they are where they end within the header rule; a
-// row that would pass it moves left to end there, as far as the headings'
-// left edge; the words of a row too long even for that begin the row below,
-// and those of the last row lines of their own, every word kept in its
-// order.
+// A note's rows stay as they are where they end within the header rule;
+// where a row would pass it, the whole note moves left by the least that
+// ends that row there, as far as the headings' left edge, so that its rows
+// keep their hanging indent; the words of a row too long even for that
+// begin the row below, and those of the last row lines of their own, every
+// word kept in its order.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,10 +12,9 @@
 #include <vector>
 
 #include "platform/printing.h"
-#include "report/page_frame.h"
 #include "report/report_drawing.h"
 #include "report/report_state.h"
-#include "report/report_text_fit.h"
+#include "report/page_room.h"
 #include "report_fixture.h"
 
 namespace {
@@ -48,12 +48,15 @@ class NoteLines : public ::testing::TestWithParam<NoteCase> {
 
 constexpr double kFirstX = 4.5;
 constexpr double kNextX = 6.0;
+// On the page: the headings begin at 2 cm, the header rule ends at 19.3 cm.
+constexpr double kHeadingsX = 2.0;
+constexpr double kRuleEnd = 19.3;
 
 TEST_P(NoteLines, RowsKeepTheirWordsWithinTheRule) {
   const NoteCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(report_test::BeginRecordedReport());
   const platform::FontHandle font = ReportState.Fonts.Small;
-  const std::vector<NoteLine> lines = NoteLinesWithinRule(font, kFirstX, kNextX, c.rows);
+  const std::vector<NoteLine> lines = ::NoteLines(font, kFirstX, kNextX, c.rows);
   if (c.rowsKept == c.rows.size()) {
     EXPECT_EQ(lines.size(), c.rows.size());
   } else {
@@ -62,15 +65,16 @@ TEST_P(NoteLines, RowsKeepTheirWordsWithinTheRule) {
   }
   std::string all, shown;
   for (const std::string& row : c.rows) all += row + " ";
+  const double firstX = lines[0].x;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    // At its place, or moved left to end at the rule.
-    const double place = i == 0 ? kFirstX : kNextX;
-    EXPECT_LE(lines[i].x, place);
-    EXPECT_GE(lines[i].x, kNoteLeftEdge);
-    if (lines[i].x < place) {
-      EXPECT_NEAR(lines[i].x + ReportTextWidth(font, lines[i].text), HeaderRuleEnd(), 1e-9);
+    // The first row at its place or moved left, the others indented under
+    // it as they were, none left of the headings nor past the rule.
+    EXPECT_LE(firstX, kFirstX);
+    if (i > 0) {
+      EXPECT_NEAR(lines[i].x - firstX, kNextX - kFirstX, 1e-9) << "the hanging indent is lost: " << lines[i].text;
     }
-    EXPECT_LE(lines[i].x + ReportTextWidth(font, lines[i].text), HeaderRuleEnd()) << lines[i].text;
+    EXPECT_GE(lines[i].x, kHeadingsX);
+    EXPECT_LE(lines[i].x + ReportTextWidth(font, lines[i].text), kRuleEnd + 1e-9) << lines[i].text;
     if (i < c.rowsKept) {
       EXPECT_EQ(lines[i].text, c.rows[i]);
     }
@@ -88,23 +92,31 @@ const NoteCase kNoteCases[] = {
     {"EveryRowTooLong", {NumberedWords(50), NumberedWords(50)}, 0},
 };
 
-// The longest row of numbered words that ends within the rule from the
-// headings' left edge passes it from 4.5 cm: it moves left to end at the
-// rule, on its own line, and the row below keeps its place.
-TEST_F(NoteLines, ARowThatWouldPassTheRuleMovesLeftTheLeast) {
+// The longest rows of numbered words that end within the rule from the
+// headings' left edge pass it from their places: the note moves left by the
+// least that ends the row needing most at the rule, the other row keeping
+// its indent under the first, whichever row it is.
+TEST_F(NoteLines, ANoteWhoseRowWouldPassTheRuleMovesLeftTheLeastAsAWhole) {
   ASSERT_NO_FATAL_FAILURE(report_test::BeginRecordedReport());
   const platform::FontHandle font = ReportState.Fonts.Small;
   int n = 1;
-  while (kNoteLeftEdge + ReportTextWidth(font, NumberedWords(n + 1)) <= HeaderRuleEnd()) ++n;
+  while (kNextX - kFirstX + kHeadingsX + ReportTextWidth(font, NumberedWords(n + 1)) <= kRuleEnd) ++n;
   const std::string row = NumberedWords(n);
-  ASSERT_GT(kFirstX + ReportTextWidth(font, row), HeaderRuleEnd());
-  const std::vector<NoteLine> lines = NoteLinesWithinRule(font, kFirstX, kNextX, {row, "Ende."});
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].text, row);
-  EXPECT_NEAR(lines[0].x + ReportTextWidth(font, row), HeaderRuleEnd(), 1e-9);
-  EXPECT_GE(lines[0].x, kNoteLeftEdge);
-  EXPECT_EQ(lines[1].x, kNextX);
-  EXPECT_EQ(lines[1].text, "Ende.");
+  struct Moved {
+    std::vector<std::string> rows;
+    double rowX;  // where the long row starts, relative to its place
+    std::size_t longRow;
+  };
+  for (const Moved& c : {Moved{{row, "Ende."}, kFirstX, 0}, Moved{{"ANMERKUNG: w1", row}, kNextX, 1}}) {
+    ASSERT_GT(c.rowX + ReportTextWidth(font, row), kRuleEnd);
+    const std::vector<NoteLine> lines = ::NoteLines(font, kFirstX, kNextX, c.rows);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, c.rows[0]);
+    EXPECT_EQ(lines[1].text, c.rows[1]);
+    EXPECT_NEAR(lines[c.longRow].x + ReportTextWidth(font, row), kRuleEnd, 1e-9);
+    EXPECT_NEAR(lines[1].x - lines[0].x, kNextX - kFirstX, 1e-9);
+    EXPECT_GE(lines[0].x, kHeadingsX);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Notes, NoteLines, ::testing::ValuesIn(kNoteCases),

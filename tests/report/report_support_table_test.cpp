@@ -109,8 +109,10 @@ TEST_F(SupportTable, FireDesignHeadsHaveSixBlanksAndTheFireIndex) {
 class FingerJointNote : public SupportTable, public ::testing::WithParamInterface<int> {};
 
 // Each note's second line starts under the text after "ANMERKUNG: ". A
-// first line that would pass the header rule from 4.5 cm (French and Italian
-// on this 100 px/cm printer) moves left to end at the rule.
+// note with a row that would pass the header rule from its place (French
+// and Italian on this 100 px/cm printer) moves left as a whole, by the
+// least that ends that row at the rule, its second line still under the
+// text after the note's word.
 TEST_P(FingerJointNote, SecondLineIndentedByTheNoteWordInEveryLanguage) {
   TextTables.Language = GetParam();
   CopyLanguageColumn(GetParam());
@@ -122,13 +124,18 @@ TEST_P(FingerJointNote, SecondLineIndentedByTheNoteWordInEveryLanguage) {
     DrawSupportResistances();
   }
   const platform::RecordedPage& page = Page1();
-  const auto firstX = [](int row) {
-    return Px(std::min(4.5, 19.3 - Width(ReportState.Fonts.Small, TextTables.Message[std::size_t(row)])));
+  // How far left the note of rows `row` and `row` + 1 stands.
+  const auto moved = [&](int row) {
+    const auto width = [&](int r) { return Width(ReportState.Fonts.Small, TextTables.Message[std::size_t(r)]); };
+    return std::max({0.0, 4.5 + width(row) - 19.3, 4.5 + indent + width(row + 1) - 19.3});
   };
-  ExpectText(page, TextTables.Message[677], firstX(677), 540, kSmallHeight);
-  ExpectText(page, TextTables.Message[678], Px(4.5 + indent), 580, kSmallHeight);
-  ExpectText(page, TextTables.Message[679], firstX(679), 660, kSmallHeight);
-  ExpectText(page, TextTables.Message[680], Px(4.5 + indent), 700, kSmallHeight);
+  ExpectText(page, TextTables.Message[677], Px(4.5 - moved(677)), 540, kSmallHeight);
+  ExpectText(page, TextTables.Message[678], Px(4.5 + indent - moved(677)), 580, kSmallHeight);
+  ExpectText(page, TextTables.Message[679], Px(4.5 - moved(679)), 660, kSmallHeight);
+  ExpectText(page, TextTables.Message[680], Px(4.5 + indent - moved(679)), 700, kSmallHeight);
+  if (GetParam() == 2 || GetParam() == 3) {
+    EXPECT_GT(moved(677) + moved(679), 0.0) << "the case no longer moves a note";
+  }
   EXPECT_NE(TextTables.Message[677].find("3.2.1.4"), std::string::npos);
   EXPECT_NE(TextTables.Message[679].find("2.1.2.1"), std::string::npos);
 }
