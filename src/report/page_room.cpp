@@ -11,11 +11,13 @@ namespace {
 
 constexpr char kEllipsis[] = "\u2026";
 
+// Where the next text on a line may begin at the furthest left after a
+// text at x, `width` cm wide.
+double StartAfter(double x, double width) { return x + width + kTextGap; }
+
 }  // namespace
 
 double EndBefore(double nextX) { return nextX - kTextGap; }
-
-double StartAfter(double x, double width) { return x + width + kTextGap; }
 
 double PlaceText(double x, double width, double before, double end) {
   return std::max(before + kTextGap, std::min(x, end - width));

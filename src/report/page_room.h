@@ -28,9 +28,6 @@ constexpr double kTextGap = 0.1;
 
 // The right limit of a text that the text at `nextX` follows on its line.
 double EndBefore(double nextX);
-// The right end of a text at x, `width` cm wide, and the least gap after it:
-// where the next text on its line may begin at the furthest left.
-double StartAfter(double x, double width);
 
 // Where a text `width` cm wide that wants to start at x stands: at x, or
 // further left by the least that makes it end at `end`; never nearer the

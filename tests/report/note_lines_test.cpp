@@ -119,6 +119,26 @@ TEST_F(NoteLines, ANoteWhoseRowWouldPassTheRuleMovesLeftTheLeastAsAWhole) {
   }
 }
 
+// A row that would need the note to stand left of the headings to keep its
+// line (it would end within the rule from 1 cm, not from 2 cm) breaks
+// instead: no row of the note stands left of 2 cm.
+TEST_F(NoteLines, NoRowStandsLeftOfTheHeadings) {
+  ASSERT_NO_FATAL_FAILURE(report_test::BeginRecordedReport());
+  const platform::FontHandle font = ReportState.Fonts.Small;
+  int n = 1;
+  while (1.0 + ReportTextWidth(font, NumberedWords(n + 1)) <= kRuleEnd) ++n;
+  const std::string row = NumberedWords(n);
+  ASSERT_GT(kHeadingsX + ReportTextWidth(font, row), kRuleEnd) << "the row would keep its line from 2 cm";
+  const std::vector<NoteLine> lines = ::NoteLines(font, kFirstX, kNextX, {row, "Ende."});
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].text, row) << "the row kept its line";
+  for (const NoteLine& line : lines) {
+    EXPECT_GE(line.x, kHeadingsX) << line.text;
+    EXPECT_LE(line.x + ReportTextWidth(font, line.text), kRuleEnd + 1e-9) << line.text;
+  }
+  EXPECT_EQ(lines[0].x, kFirstX);
+}
+
 INSTANTIATE_TEST_SUITE_P(Notes, NoteLines, ::testing::ValuesIn(kNoteCases),
                          [](const ::testing::TestParamInfo<NoteCase>& info) { return std::string(info.param.name); });
 
