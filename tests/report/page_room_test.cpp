@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,11 +14,13 @@
 #include "analysis/design_combinations.h"
 #include "analysis/design_results.h"
 #include "common/main_window_controls.h"
+#include "common/text_tables.h"
 #include "common/window_numbers.h"
 #include "input/design_input.h"
 #include "platform/controls.h"
 #include "read_number.h"
 #include "report/deflection_section.h"
+#include "report/long_report_formulas.h"
 #include "report/page_room.h"
 #include "result_sections_fixture.h"
 #include "catalogue/current_element.h"
@@ -190,5 +193,72 @@ const NotationCase kNotationCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Rows, DeflectionRowNotation, ::testing::ValuesIn(kNotationCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class BendingResultRoom : public report_test::ResultSections, public ::testing::WithParamInterface<double> {};
+
+// A bending check's result after an inequality that a strength of more
+// digits makes longer: at 15.6 cm where the inequality ends 0.1 cm before
+// it or earlier, else a gap after it, never on it or nearer.
+TEST_P(BendingResultRoom, StandsAGapAfterItsInequality) {
+  BendingCheck check;
+  check.stressIndex = "m,k";
+  check.strength = GetParam();
+  check.reduced = true;
+  check.factor = 0.85;
+  check.resistance = 12.34;
+  Begin();
+  DrawBendingCheckLine(check);
+  const platform::RecordedPage& page = Finish().at(0);
+  const platform::RecordedText* result = nullptr;
+  for (const platform::RecordedText& t : page.texts)
+    if (t.text.rfind("-> +M", 0) == 0) result = &t;
+  ASSERT_NE(result, nullptr);
+  int inequalityEnd = 0;  // px, the right end of the texts before the result
+  for (const platform::RecordedText& t : page.texts)
+    if (t.order < result->order && t.x < result->x) inequalityEnd = std::max(inequalityEnd, t.x + t.width);
+  EXPECT_GE(result->x, inequalityEnd + report_test::Px(0.1) - 1) << result->text;
+}
+
+// N/mm²: 24.0 ends the reduced inequality well before 15.6 cm; 124.0 and
+// 1240.0 end it near and past it.
+INSTANTIATE_TEST_SUITE_P(Strengths, BendingResultRoom, ::testing::Values(24.0, 124.0, 1240.0));
+
+class ReferenceStressSweep : public report_test::ResultSections, public ::testing::WithParamInterface<int> {
+ protected:
+  void TearDown() override {
+    CopyLanguageColumn(1);
+    ResultSections::TearDown();
+  }
+};
+
+// The reference-stress line after each edge's label in the language, for
+// stresses of one digit to 25 before the point: whether it stands at its
+// place, ends at the rule or is written shorter, σ keeps the least gap of
+// 0.1 cm from the label, whichever of the label's ends the value meets.
+TEST_P(ReferenceStressSweep, SigmaKeepsTheGapFromTheLabel) {
+  CopyLanguageColumn(GetParam());
+  Begin();
+  struct Line {
+    std::string label;
+    double value;
+  };
+  std::vector<Line> lines;
+  for (int row : {1038, 1040})
+    for (int digits = 0; digits < 25; ++digits) lines.push_back({TextTables.Message[row], -1.2345678 * std::pow(10.0, digits)});
+  for (const Line& line : lines) DrawReferenceStressLine(line.label, "  = ", line.value, "m,k", 1);
+  const platform::RecordedPage& page = Finish().at(0);
+  int checked = 0;
+  for (const platform::RecordedText& label : page.texts) {
+    if (label.text != TextTables.Message[1038] && label.text != TextTables.Message[1040]) continue;
+    for (const platform::RecordedText& sigma : page.texts)
+      if (sigma.y == label.y && sigma.text == "s") {
+        EXPECT_GE(sigma.x, label.x + label.width + report_test::Px(0.1) - 1) << label.text << " at " << label.y;
+        ++checked;
+      }
+  }
+  EXPECT_EQ(checked, int(lines.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReferenceStressSweep, ::testing::Values(1, 2, 3, 4));
 
 }  // namespace

@@ -7,18 +7,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cctype>
+#include <limits>
 #include <map>
 #include <tuple>
 
 #include "platform/drawing.h"
 #include "platform/fonts.h"
 #include "platform/qt_bridge.h"
+#include "report/page_room.h"
 
 namespace test_support {
 namespace {
 
 using platform::RecordedPage;
 using platform::RecordedText;
+
+constexpr double kSheetWidth = 21.0;  // cm, the recording's width
 
 struct LetterBox {
   int left = 0, top = 0, right = 0, bottom = 0;  // left <= x < right, top <= y < bottom
@@ -78,13 +82,25 @@ std::string Where(const RecordedText& text) {
   return "\"" + text.text + "\" at (" + std::to_string(text.x) + ", " + std::to_string(text.y) + ")";
 }
 
-void AddLettersThatMeet(const RecordedPage& page, const std::string& where, std::vector<std::string>& faults) {
+// Each text's letters, and the box around them, measured once for a page.
+struct PageLetters {
   std::vector<std::vector<LetterBox>> letters;
   std::vector<LetterBox> around;
+};
+
+PageLetters LettersOfPage(const RecordedPage& page) {
+  PageLetters all;
   for (const RecordedText& text : page.texts) {
-    letters.push_back(LettersOf(text));
-    around.push_back(Around(letters.back()));
+    all.letters.push_back(LettersOf(text));
+    all.around.push_back(Around(all.letters.back()));
   }
+  return all;
+}
+
+void AddLettersThatMeet(const RecordedPage& page, const PageLetters& all, const std::string& where,
+                        std::vector<std::string>& faults) {
+  const auto& letters = all.letters;
+  const auto& around = all.around;
   for (std::size_t a = 0; a < letters.size(); ++a)
     for (std::size_t b = a + 1; b < letters.size(); ++b) {
       if (letters[a].empty() || letters[b].empty() || !Meet(around[a], around[b])) continue;
@@ -95,17 +111,98 @@ void AddLettersThatMeet(const RecordedPage& page, const std::string& where, std:
     }
 }
 
-// The right end of the page's frame: where its header rule ends, 19.3 cm
-// across the 21 cm sheet that the printable area stands for. A page that
-// carries the header is held to its rule as drawn; one without it (a part
-// of the report drawn alone), whose topmost line may be a table's, to that
-// place on the sheet.
-int FrameRightEnd(const platform::Recording& drawn, const RecordedPage& page) {
-  constexpr double kRuleEnd = 19.3, kSheetWidth = 21.0;
+// The right end of the page's frame in px: where the report's header rule
+// ends across the 21 cm sheet that the recording's width stands for, on a
+// page with the header and on one without it (a part of the report drawn
+// alone) alike.
+int FrameRightEnd(const platform::Recording& drawn) {
+  return int(std::lround(kFrameRight / kSheetWidth * drawn.width));
+}
+
+// A page whose header rule ends elsewhere than the frame: the report and
+// its pages would disagree on where the frame ends.
+void AddHeaderRuleAway(const platform::Recording& drawn, const RecordedPage& page, const std::string& where,
+                       std::vector<std::string>& faults) {
   constexpr double kHeaderBottom = 2.0, kSheetHeight = 29.7;  // the rule lies at 1.7 cm
   const platform::RecordedLine* header = HeaderRule(page);
-  if (header && header->y1 < kHeaderBottom / kSheetHeight * drawn.height) return std::max(header->x1, header->x2);
-  return int(std::lround(kRuleEnd / kSheetWidth * drawn.width));
+  if (!header || header->y1 >= kHeaderBottom / kSheetHeight * drawn.height) return;
+  const int end = std::max(header->x1, header->x2);
+  if (std::abs(end - FrameRightEnd(drawn)) > 1)
+    faults.push_back(where + "the header rule ends at " + std::to_string(end) + " px, the frame at " +
+                     std::to_string(FrameRightEnd(drawn)) + " px");
+}
+
+bool AnyLetterMeets(const std::vector<LetterBox>& letters, const LetterBox& box) {
+  return std::any_of(letters.begin(), letters.end(), [&](const LetterBox& x) { return Meet(x, box); });
+}
+
+// A text drawn on an opaque cell paints white over what was drawn there
+// before: the letters of an earlier text under a later text's cell do not
+// show on paper. The same text drawn again in its place hides nothing.
+void AddCellsOverLetters(const RecordedPage& page, const PageLetters& all, const std::string& where,
+                         std::vector<std::string>& faults) {
+  for (std::size_t later = 0; later < page.texts.size(); ++later) {
+    const RecordedText& cellText = page.texts[later];
+    if (!cellText.opaque) continue;
+    const LetterBox cell{cellText.x, cellText.y, cellText.x + cellText.width, cellText.y + cellText.height};
+    for (std::size_t earlier = 0; earlier < page.texts.size(); ++earlier) {
+      const RecordedText& under = page.texts[earlier];
+      if (under.order >= cellText.order || all.letters[earlier].empty() || !Meet(all.around[earlier], cell)) continue;
+      if (under.text == cellText.text && under.x == cellText.x && under.y == cellText.y &&
+          under.pixelHeight == cellText.pixelHeight && under.face == cellText.face)
+        continue;
+      if (AnyLetterMeets(all.letters[earlier], cell))
+        faults.push_back(where + "the cell of " + Where(cellText) + " covers letters of " + Where(under) +
+                         ", drawn before it");
+    }
+  }
+}
+
+// Two texts of one size stand on one line where the bands of their letters
+// share at least half the height of the lower band. Indices and exponents,
+// in fonts of 0.65 of the Normal one and smaller (under 0.24 cm where the
+// smallest line font, Small, is 0.27 cm), belong to the formula they stand
+// in, which keeps its own clearances; only their letters are held apart.
+bool OnOneLine(const platform::Recording& drawn, const RecordedText& a, const LetterBox& aroundA,
+               const RecordedText& b, const LetterBox& aroundB) {
+  constexpr double kLeastLineFontHeight = 0.24;  // cm
+  if (a.pixelHeight != b.pixelHeight || a.pixelHeight < kLeastLineFontHeight / kSheetWidth * drawn.width) return false;
+  const int shared = std::min(aroundA.bottom, aroundB.bottom) - std::max(aroundA.top, aroundB.top);
+  const int lower = std::min(aroundA.bottom - aroundA.top, aroundB.bottom - aroundB.top);
+  return 2 * shared >= lower;
+}
+
+// The least room between the letters of two texts on one line, px; 0 where
+// they meet.
+int RoomBetween(const std::vector<LetterBox>& a, const std::vector<LetterBox>& b) {
+  int room = std::numeric_limits<int>::max();
+  for (const LetterBox& x : a)
+    for (const LetterBox& y : b) {
+      if (x.top >= y.bottom || y.top >= x.bottom) continue;
+      room = std::min(room, std::max({0, y.left - x.right, x.left - y.right}));
+    }
+  return room;
+}
+
+// Every two texts on one line keep the page's least gap between their
+// letters (a pixel given for rounding); letters that meet are reported as
+// such.
+void AddTextsTooNear(const platform::Recording& drawn, const RecordedPage& page, const PageLetters& all,
+                     const std::string& where, std::vector<std::string>& faults) {
+  const double gap = kTextGap / kSheetWidth * drawn.width;
+  for (std::size_t a = 0; a < page.texts.size(); ++a)
+    for (std::size_t b = a + 1; b < page.texts.size(); ++b) {
+      if (all.letters[a].empty() || all.letters[b].empty()) continue;
+      if (!OnOneLine(drawn, page.texts[a], all.around[a], page.texts[b], all.around[b])) continue;
+      const LetterBox& x = all.around[a];
+      const LetterBox& y = all.around[b];
+      if (y.left - x.right >= gap || x.left - y.right >= gap) continue;
+      const int room = RoomBetween(all.letters[a], all.letters[b]);
+      if (room > 0 && room + 1 < gap)
+        faults.push_back(where + Where(page.texts[a]) + " and " + Where(page.texts[b]) + " stand " +
+                         std::to_string(room) + " px apart on one line, nearer than the least gap of " +
+                         std::to_string(int(std::lround(gap))) + " px");
+    }
 }
 
 }  // namespace
@@ -141,19 +238,25 @@ std::vector<std::string> TextsPastHeaderRule(const platform::Recording& drawn) {
 std::vector<std::string> LettersThatMeet(const platform::Recording& drawn) {
   std::vector<std::string> faults;
   for (std::size_t p = 0; p < drawn.pages.size(); ++p)
-    AddLettersThatMeet(drawn.pages[p], "page " + std::to_string(p + 1) + ": ", faults);
+    AddLettersThatMeet(drawn.pages[p], LettersOfPage(drawn.pages[p]), "page " + std::to_string(p + 1) + ": ", faults);
   return faults;
 }
 
 std::vector<std::string> PageFaults(const platform::Recording& drawn) {
-  std::vector<std::string> faults = LettersThatMeet(drawn);
+  std::vector<std::string> faults;
+  const int rightEnd = FrameRightEnd(drawn);
   for (std::size_t p = 0; p < drawn.pages.size(); ++p) {
-    const int rightEnd = FrameRightEnd(drawn, drawn.pages[p]);
-    for (const RecordedText& text : drawn.pages[p].texts)
+    const RecordedPage& page = drawn.pages[p];
+    const std::string where = "page " + std::to_string(p + 1) + ": ";
+    const PageLetters all = LettersOfPage(page);
+    AddLettersThatMeet(page, all, where, faults);
+    AddCellsOverLetters(page, all, where, faults);
+    AddTextsTooNear(drawn, page, all, where, faults);
+    AddHeaderRuleAway(drawn, page, where, faults);
+    for (const RecordedText& text : page.texts)
       if (text.x + text.width > rightEnd)
-        faults.push_back("page " + std::to_string(p + 1) + ": " + Where(text) + " ends at " +
-                         std::to_string(text.x + text.width) + " px, past the frame's right end at " +
-                         std::to_string(rightEnd) + " px");
+        faults.push_back(where + Where(text) + " ends at " + std::to_string(text.x + text.width) +
+                         " px, past the frame's right end at " + std::to_string(rightEnd) + " px");
   }
   return faults;
 }

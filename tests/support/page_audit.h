@@ -1,8 +1,10 @@
-// What every printed page is held to: no text ends past the right end of the
-// page header's rule, and no text's letters meet another text's letters. A
-// text's letters are the glyphs it draws, each by the box of its own pixels:
-// the blanks a formula leaves for the indices drawn into them are no
-// letters, nor is the white cell of a text on an opaque background.
+// What every printed page is held to, as the paper shows it: no text ends
+// past the frame's right end (where the report's header rule ends); no
+// text's letters meet another text's letters; no text's opaque cell covers
+// the letters of a text drawn before it; two texts of one size on one line
+// keep the report's least gap between their letters. A text's letters are
+// the glyphs it draws, each by the box of its own pixels: the blanks a
+// formula leaves for the indices drawn into them are no letters.
 #pragma once
 
 #include <string>
@@ -23,9 +25,11 @@ std::vector<std::string> TextsPastHeaderRule(const platform::Recording& drawn);
 // One line for each pair of texts on a page whose letters share a pixel.
 std::vector<std::string> LettersThatMeet(const platform::Recording& drawn);
 
-// Both of the above, every page held to where its frame ends: the header
-// rule's right end, or on a page drawn without the header (a part of the
-// report drawn alone) the place on the sheet where that rule ends.
+// Every fault of the recording's pages: letters that meet, cells over
+// letters drawn before them, texts on one line nearer than the least gap,
+// a header rule that ends elsewhere than the frame, and texts past the
+// frame's right end, the place across the 21 cm sheet where the report's
+// header rule ends, on a page with the header or without it alike.
 std::vector<std::string> PageFaults(const platform::Recording& drawn);
 
 // From now on, every print job on a recording printer that ends fails the
