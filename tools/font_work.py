@@ -26,6 +26,8 @@ MOST_COMPOSITE_PARTS = 64
 MOST_MEMORY = 1024 * 1024 * 1024
 # Letters whose outlines tell a regular face from a bold one.
 PROBE_LETTERS = "Hoe"
+# Name records: the family, the full name and the description.
+FAMILY_NAME, FULL_NAME, DESCRIPTION_NAME = 1, 4, 10
 
 
 def read_font_file(path):
@@ -98,6 +100,29 @@ def check_face(face, path):
         probe_outlines(face)
     except Exception as error:
         raise ValueError(f"{path}: {error}") from error
+
+
+def family_languages(face):
+    """The platforms, encodings and languages the face names its family in:
+    fontconfig takes the family in each of them, so a name the build writes
+    goes into all of them."""
+    return sorted({(record.platformID, record.platEncID, record.langID)
+                   for record in face["name"].names if record.nameID == FAMILY_NAME})
+
+
+def describe(face, path, package, changes):
+    """Writes into the face's description, in every language of its family,
+    which face of which Debian package the build made it from and what it
+    changed: the licences of both packages ask a changed face to say so.
+    Copyright, trademark and licence records stay as the package wrote them.
+    Call it before the face is renamed: it names the face it is given."""
+    names = face["name"]
+    source = names.getDebugName(FULL_NAME) or os.path.basename(path)
+    text = f"Modified by the Vendralith KVT build from {source} of the Debian package {package}: {changes}."
+    languages = family_languages(face)
+    names.removeNames(nameID=DESCRIPTION_NAME)
+    for language in languages:
+        names.setName(text, DESCRIPTION_NAME, *language)
 
 
 def _work(make, arguments, report):

@@ -8,9 +8,10 @@ the bold advance widths, bold bitmaps for 9 to 12 pixels and the regular
 face's bitmaps for 13, 15 and 16: bold text would mostly look regular, only
 spread wider. Where BOLD carries REGULAR's outlines, OUTPUT is BOLD with its
 outlines thickened by about what separates the two weights' stems and the
-regular face's bitmap sizes left out; advance widths, names (copyright and
-licence among them) and every other table stay the package's own. A bold
-file with outlines of its own is copied as it is.
+regular face's bitmap sizes left out, and its description says what it was
+made from and how; advance widths, the other names (copyright and licence
+among them) and every other table stay the package's own. A bold file with
+outlines of its own is copied as it is.
 
 Every face read and the face written must map the letters that tell the
 weights apart and hold composites of a few parts only. When a file is
@@ -28,7 +29,9 @@ from fontTools.pens.areaPen import AreaPen
 from fontTools.ttLib import TTFont
 from fontTools.ttLib.tables._g_l_y_f import GlyphCoordinates
 
-from font_work import check_face, make_face, probe_outlines, read_font_file
+from font_work import check_face, describe, make_face, probe_outlines, read_font_file
+
+PACKAGE = "fonts-wine"
 
 # Of the em: on either side, and up and down.
 STRENGTH_X = 0.035
@@ -173,6 +176,10 @@ def make_bold_face(regular_path, bold_path, output_path):
             for number in reversed(foreign_strikes(bold)):
                 sizes.insert(0, bold["EBLC"].strikes.pop(number).bitmapSizeTable.ppemX)
                 del bold["EBDT"].strikeData[number]
+        changes = "outlines thickened (the package's are the regular face's)"
+        if sizes:
+            changes += f", the regular face's bitmap sizes {', '.join(map(str, sizes))} px left out"
+        describe(bold, bold_path, PACKAGE, changes)
         bold.save(output_path)
         said = f"thickened the outlines of {bold_path}, left out the regular face's bitmap sizes {sizes}"
     else:

@@ -109,6 +109,16 @@ class MadeFace(unittest.TestCase):
                 self.assertTrue(package_names.getDebugName(number))
                 self.assertEqual(names.getDebugName(number), package_names.getDebugName(number))
 
+    def test_the_description_says_what_the_face_was_made_from(self):
+        records = self.made["name"].names
+        # Wherever the family is named, so whichever language a system reads.
+        self.assertEqual({(r.platformID, r.platEncID, r.langID) for r in records if r.nameID == 10},
+                         {(r.platformID, r.platEncID, r.langID) for r in records if r.nameID == 1})
+        self.assertEqual({r.toUnicode() for r in records if r.nameID == 10},
+                         {"Modified by the Vendralith KVT build from Tahoma Bold of the Debian package fonts-wine: "
+                          "outlines thickened (the package's are the regular face's), the regular face's bitmap "
+                          "sizes 13, 15, 16 px left out."})
+
     def test_only_the_bold_bitmap_sizes_stay(self):
         def sizes(face):
             return [strike.bitmapSizeTable.ppemX for strike in face["EBLC"].strikes]
@@ -222,13 +232,20 @@ class DamagedFaces(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             scratch = pathlib.Path(folder)
             write_face(scratch / "regular.ttf")
-            for what, stem, expected in [("its own outlines", 300, "used as it is"),
-                                         ("the regular outlines", 200, "thickened the outlines")]:
+            # The small faces have no full name, which the description then
+            # takes from the file, and no bitmaps to leave out; a face used as
+            # it is is described as the package has it.
+            thickened = ("Modified by the Vendralith KVT build from bold.ttf of the Debian package fonts-wine: "
+                         "outlines thickened (the package's are the regular face's).")
+            for what, stem, expected, description in [("its own outlines", 300, "used as it is", None),
+                                                      ("the regular outlines", 200, "thickened the outlines",
+                                                       thickened)]:
                 with self.subTest(bold=what):
                     write_face(scratch / "bold.ttf", stem=stem, extra=nested(3, 2))
                     output, said, _ = self.make_from(scratch, scratch / "regular.ttf", scratch / "bold.ttf")
                     self.assertIn(expected, said)
                     self.assertEqual(TTFont(output)["name"].getDebugName(1), "Tahoma")
+                    self.assertEqual(TTFont(output)["name"].getDebugName(10), description)
 
     def test_a_damaged_face_falls_back_for_its_reason(self):
         cycle = {"a": composite_glyph("b"), "b": composite_glyph("H", "a")}

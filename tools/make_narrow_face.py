@@ -11,14 +11,16 @@ DejaVu Sans, which is wider than the plain face. OUTPUT is NARROW (a face
 of fonts-liberation's Liberation Sans Narrow) under the program's own family
 name, FAMILY, which no system font carries: the program registers it and
 asks for it by that name. Of the names only the family, full, unique and
-PostScript names change; copyright, trademark and licence stay the
-package's own, and so does every other table: outlines, hinting and
-advance widths are the package's.
+PostScript names change, and the description says what the face was made
+from and that only its names were changed; copyright, trademark and licence
+stay the package's own, and so does every other table: outlines, hinting
+and advance widths are the package's.
 
-NARROW must read whole, be of the weight and slant of PLAIN (fonts-
-liberation's Liberation Sans of the same weight), map every character the
-panel writes and draw each no wider than PLAIN does: a face wider than the
-plain one would cut the very numbers it is there for. When a file is
+NARROW must read whole, be of the weight class, bold and italic of PLAIN
+(fonts-liberation's Liberation Sans of the same weight), map every character
+the panel writes, draw each no wider than PLAIN does and the digits
+narrower: a face wider than the plain one would cut the very numbers it is
+there for, and one as wide would fit no number more. When a file is
 missing, cannot be read, fails those checks, or the work takes longer than
 SECONDS, OUTPUT is left empty and the program's narrow face falls back to
 Liberation Sans: the build goes on, with a message.
@@ -28,16 +30,19 @@ import sys
 
 from fontTools.ttLib import TTFont
 
-from font_work import check_face, make_face, read_font_file
+from font_work import FAMILY_NAME, FULL_NAME, check_face, describe, family_languages, make_face, read_font_file
 
 FAMILY = "KVT Narrow"
+PACKAGE = "fonts-liberation"
 # What the panel writes in the narrow face: numbers, plain or in powers of
 # ten, their units, and "?" for a value that is no number.
 PANEL_CHARACTERS = "0123456789.-E kNm?"
-# The names that say which face a file is: family, unique, full and
-# PostScript name, and the typographic family and style a file may carry
-# besides.
-FAMILY_NAME, STYLE_NAME, UNIQUE_NAME, FULL_NAME, POSTSCRIPT_NAME = 1, 2, 3, 4, 6
+# Most of every number: these a narrow face draws narrower than the plain one.
+DIGITS = "0123456789"
+# The names that say which face a file is, besides its family and full
+# name: style, unique and PostScript name, and the typographic family and
+# style a file may carry.
+STYLE_NAME, UNIQUE_NAME, POSTSCRIPT_NAME = 2, 3, 6
 TYPOGRAPHIC_NAMES = (16, 17)
 # OS/2 fsSelection and head macStyle bits.
 ITALIC_SELECTION, BOLD_SELECTION = 1 << 0, 1 << 5
@@ -45,10 +50,10 @@ ITALIC_STYLE = 1 << 1
 
 
 def style_of(face):
-    """What must match between the narrow and the plain face: weight class,
-    bold and italic."""
+    """What must match between the narrow and the plain face besides the
+    weight class: bold and italic."""
     os2 = face["OS/2"]
-    return (os2.usWeightClass, bool(os2.fsSelection & BOLD_SELECTION),
+    return (bool(os2.fsSelection & BOLD_SELECTION),
             bool(os2.fsSelection & ITALIC_SELECTION or face["head"].macStyle & ITALIC_STYLE))
 
 
@@ -66,15 +71,23 @@ def advances(face, path):
 
 
 def check_narrow(narrow, narrow_path, plain, plain_path):
-    """Raises unless the narrow face is of the plain face's style and draws
-    every panel character no wider than it."""
+    """Raises unless the narrow face is of the plain face's style and weight
+    class, draws every panel character no wider than it and the digits
+    narrower."""
     if style_of(narrow) != style_of(plain):
-        raise ValueError(f"{narrow_path} (weight, bold, italic {style_of(narrow)}) is not of the style of "
+        raise ValueError(f"{narrow_path} (bold, italic {style_of(narrow)}) is not of the style of "
                          f"{plain_path} {style_of(plain)}")
+    # On its own: fontconfig matches a face's weight by its weight class,
+    # whatever its bold bits say.
+    weight, plain_weight = narrow["OS/2"].usWeightClass, plain["OS/2"].usWeightClass
+    if weight != plain_weight:
+        raise ValueError(f"{narrow_path} is of the weight class {weight}, {plain_path} of {plain_weight}")
     plain_widths = advances(plain, plain_path)
     for character, width in advances(narrow, narrow_path).items():
         if width > plain_widths[character]:
             raise ValueError(f'{narrow_path} draws "{character}" wider than {plain_path}')
+        if character in DIGITS and width == plain_widths[character]:
+            raise ValueError(f'{narrow_path} is no narrower than {plain_path}: it draws "{character}" as wide')
 
 
 def rename(face):
@@ -85,13 +98,10 @@ def rename(face):
     full = FAMILY if style == "Regular" else f"{FAMILY} {style}"
     own = {FAMILY_NAME: FAMILY, UNIQUE_NAME: full, FULL_NAME: full,
            POSTSCRIPT_NAME: f"{FAMILY.replace(' ', '')}-{style.replace(' ', '')}"}
-    # In every platform and language the file names its family in:
-    # fontconfig takes each such name as a family of the face.
-    languages = {(record.platformID, record.platEncID, record.langID)
-                 for record in names.names if record.nameID == FAMILY_NAME}
+    languages = family_languages(face)
     names.names = [record for record in names.names
                    if record.nameID not in own and record.nameID not in TYPOGRAPHIC_NAMES]
-    for language in sorted(languages):
+    for language in languages:
         for number, text in own.items():
             names.setName(text, number, *language)
 
@@ -107,6 +117,7 @@ def make_narrow_face(narrow_path, plain_path, output_path):
     check_face(narrow, narrow_path)
     check_narrow(narrow, narrow_path, plain, plain_path)
     face = TTFont(io.BytesIO(narrow_data), recalcBBoxes=False, recalcTimestamp=False)
+    describe(face, narrow_path, PACKAGE, f"renamed to the family {FAMILY}, only its names changed")
     rename(face)
     face.save(output_path)
     # What was written passes the same checks, or the face is not used.

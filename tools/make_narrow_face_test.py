@@ -50,16 +50,18 @@ def box_glyph(width):
     return pen.glyph()
 
 
-def write_face(path, width=250, characters="0123456789.-E kNm?Hoe", weight=400, italic=False):
+def write_face(path, width=250, characters="0123456789.-E kNm?Hoe", weight=400, italic=False, units=1000,
+               digit_width=None):
     """A small TrueType face whose glyphs are boxes `width` units wide of
-    1000, mapped for `characters`."""
-    glyphs = {".notdef": box_glyph(500)}
-    glyphs.update({f"u{ord(c):04X}": box_glyph(width) for c in characters})
-    builder = FontBuilder(1000, isTTF=True)
+    `units`, the digits `digit_width` if given, mapped for `characters`."""
+    widths = {".notdef": 500}
+    widths.update({f"u{ord(c):04X}": digit_width if digit_width and c.isdigit() else width for c in characters})
+    glyphs = {name: box_glyph(advance) for name, advance in widths.items()}
+    builder = FontBuilder(units, isTTF=True)
     builder.setupGlyphOrder(list(glyphs))
     builder.setupCharacterMap({ord(c): f"u{ord(c):04X}" for c in characters})
     builder.setupGlyf(glyphs)
-    builder.setupHorizontalMetrics({name: (width if name != ".notdef" else 500, 50) for name in glyphs})
+    builder.setupHorizontalMetrics({name: (advance, 50) for name, advance in widths.items()})
     builder.setupHorizontalHeader(ascent=900, descent=-200)
     builder.setupNameTable({"familyName": "Some Sans Narrow", "styleName": "Bold" if weight >= 700 else "Regular"})
     bold = weight >= 700
@@ -96,6 +98,22 @@ class MadeFaces(unittest.TestCase):
                 for number in (0, 7, 13, 14):
                     self.assertTrue(package_names[number])
                     self.assertEqual(made_names[number], package_names[number], number)
+
+    def test_the_description_says_what_the_face_was_made_from(self):
+        made_from = {
+            "Regular": "Modified by the Vendralith KVT build from Liberation Sans Narrow of the Debian package "
+                       "fonts-liberation: renamed to the family KVT Narrow, only its names changed.",
+            "Bold": "Modified by the Vendralith KVT build from Liberation Sans Narrow Bold of the Debian package "
+                    "fonts-liberation: renamed to the family KVT Narrow, only its names changed.",
+        }
+        for made, _, style in self.faces:
+            with self.subTest(face=style):
+                records = TTFont(made)["name"].names
+                # Wherever the family is named, so whichever language a
+                # system reads.
+                self.assertEqual({(r.platformID, r.platEncID, r.langID) for r in records if r.nameID == 10},
+                                 {(r.platformID, r.platEncID, r.langID) for r in records if r.nameID == 1})
+                self.assertEqual({r.toUnicode() for r in records if r.nameID == 10}, {made_from[style]})
 
     def test_every_other_table_is_the_packages_byte_for_byte(self):
         # Outlines, hinting, metrics and kerning alike: the panel draws what
@@ -165,6 +183,36 @@ class UnfitPackage(unittest.TestCase):
             # Liberation Sans Narrow Bold is no narrow face of the regular
             # Liberation Sans.
             self.expect_fallback(LIBERATION / "LiberationSansNarrow-Bold.ttf", plain, "is not of the style of")
+
+    def test_a_face_no_narrower_than_the_plain_one_falls_back(self):
+        with tempfile.TemporaryDirectory() as folder:
+            scratch = pathlib.Path(folder)
+            # Liberation Sans draws its digits 1139 units of 2048 wide; the
+            # small face draws all else far narrower.
+            write_face(scratch / "plain-digits.ttf", width=300, units=2048, digit_width=1139)
+            regular, bold = LIBERATION / "LiberationSans-Regular.ttf", LIBERATION / "LiberationSans-Bold.ttf"
+            cases = [
+                ("Liberation Sans", regular, regular),
+                ("Liberation Sans Bold", bold, bold),
+                ("only its digits as wide", scratch / "plain-digits.ttf", regular),
+            ]
+            for what, narrow, plain in cases:
+                with self.subTest(narrow=what):
+                    self.expect_fallback(narrow, plain, f"is no narrower than {plain}")
+
+    def test_a_face_of_another_weight_class_falls_back(self):
+        # Liberation Sans Narrow with nothing changed but its weight class:
+        # its bold bits and slant are still those of the plain face it is given.
+        cases = [("Regular", 700), ("Regular", 500), ("Regular", 300), ("Bold", 400), ("Bold", 800)]
+        with tempfile.TemporaryDirectory() as folder:
+            scratch = pathlib.Path(folder)
+            for style, weight in cases:
+                with self.subTest(narrow=style, weight=weight):
+                    face = TTFont(LIBERATION / f"LiberationSansNarrow-{style}.ttf")
+                    face["OS/2"].usWeightClass = weight
+                    face.save(scratch / "narrow.ttf")
+                    self.expect_fallback(scratch / "narrow.ttf", LIBERATION / f"LiberationSans-{style}.ttf",
+                                         f"is of the weight class {weight}")
 
     def test_a_fit_face_is_made(self):
         # The small face above, as it is: the cases differ from it in one
