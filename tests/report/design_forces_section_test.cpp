@@ -65,7 +65,9 @@ TEST_F(DesignForces, ColdRowsShowTheDesignForceItsCombinationAndKmod) {
   const auto& page = pages[0];
 
   ExpectAt(page, "Maßgebende Schnittgrößen (Bemessungswerte):", 2.0, 3.0);
-  EXPECT_TRUE(FindText(page, "Maßgebende Schnittgrößen (Bemessungswerte):")->underline);
+  const auto* heading = FindText(page, "Maßgebende Schnittgrößen (Bemessungswerte):");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_TRUE(heading->underline);
   ExpectAt(page, "Momente mit positivem Vorzeichen", 4.5, 3.8);
   EXPECT_EQ(TextsOnLine(page, 4.6), (Lines{"Feld Nr.", "Stützen", "+M         [kNm]", "LFK", "k"}));
   ExpectAt(page, "+M         [kNm]", 9.2, 4.6);
@@ -102,7 +104,9 @@ TEST_F(DesignForces, ColdRowsShowTheDesignForceItsCombinationAndKmod) {
 
   const std::string width = "ANMERKUNG: Alle Schnittgrößen beziehen sich auf die Elementbreite b = 625 mm.";
   ExpectAt(page, width, 4.5, 14.2);
-  EXPECT_EQ(FindText(page, width)->pixelHeight, report_test::kSmallPx);
+  const auto* widthNote = FindText(page, width);
+  ASSERT_NE(widthNote, nullptr);
+  EXPECT_EQ(widthNote->pixelHeight, report_test::kSmallPx);
   // On this 100 px/cm printer the note's first row would end 7 px past the
   // header rule from 4.5 cm: the note moves left to end that row at the
   // rule, its second row still under the text after "ANMERKUNG: ".
@@ -245,7 +249,9 @@ TEST_F(UltimateLimit, OneSpanGivesOneLineAndThePassingSentence) {
   EXPECT_EQ(TextsOnLine(page, 4.6), (Lines{"1", "a, b", "0.50", "0.00", "0.25"}));
   EXPECT_TRUE(TextsOnLine(page, 5.0).empty());
   ExpectAt(page, "Der Nachweis der Tragfähigkeit ist erfüllt.", 4.5, 5.4);
-  EXPECT_FALSE(FindText(page, "Der Nachweis der Tragfähigkeit ist erfüllt.")->bold);
+  const auto* verdict = FindText(page, "Der Nachweis der Tragfähigkeit ist erfüllt.");
+  ASSERT_NE(verdict, nullptr);
+  EXPECT_FALSE(verdict->bold);
   EXPECT_FLOAT_EQ(ReportState.CursorY, 6.2f);
 }
 

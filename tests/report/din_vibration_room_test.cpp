@@ -34,8 +34,6 @@
 namespace {
 
 constexpr int W = kMainWindow;
-constexpr int kRecordedWidth = 4961;  // 21 x 29.7 cm at 600 dpi
-constexpr int kRecordedHeight = 7016;
 constexpr int kWarningRow = 807;      // "ACHTUNG: "
 constexpr int kFailingRow = 808;      // its first line, up to w
 constexpr int kFailingWordsRow = 809;
@@ -86,7 +84,7 @@ class DinVibrationRoom : public whole_design_test::WholeDesignFixture,
     if (language != 1) {
       ASSERT_NO_FATAL_FAILURE(SwitchLanguageAndCalculate(language));
     }
-    report_test::PrintReportOn(option, report_test::RecordingPrinter(kRecordedWidth, kRecordedHeight));
+    report_test::PrintReportOn(option, report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
     for (const std::string& fault : test_support::TextsPastHeaderRule(platform::LastRecording())) ADD_FAILURE() << fault;
   }
   // The page and the text that begins the failing verdict.

@@ -31,9 +31,7 @@ using test_support::PdfWord;
 constexpr int kDpi = 600;
 constexpr double kPixelsPerPoint = kDpi / 72.0;
 // The recording printer with the PDF printer's page at 600 dpi.
-constexpr int kRecordedWidth = 4961;
-constexpr int kRecordedHeight = 7016;
-constexpr double kRecordedPerCm = kRecordedWidth / 21.0;
+constexpr double kRecordedPerCm = report_test::kPdfPxPerCmX;
 constexpr int kHeadingRow = 663;
 constexpr int kServiceClassRow = 954;
 // The header's labels, in the small font: "Projekt:" at (2, 1) cm, "Datum:"
@@ -149,12 +147,12 @@ TEST_P(OwnSectionHeadingPdf, ServiceClassAloneOnTheHeadingsLine) {
   for (int option : {kShortReportOption, kLongReportOption}) {
     SCOPED_TRACE(option == kShortReportOption ? "short report" : "long report");
     // On the recording printer: the text as a whole, where it always stood.
-    report_test::PrintReportOn(option, report_test::RecordingPrinter(kRecordedWidth, kRecordedHeight));
+    report_test::PrintReportOn(option, report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
     const platform::RecordedPage& recorded = platform::LastRecording().pages.at(0);
     const platform::RecordedText* drawn = report_test::FindText(recorded, serviceClass);
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->x, platform::NearestInt(2.0 * kRecordedPerCm));
-    EXPECT_EQ(drawn->y, platform::NearestInt(kLineTop * kRecordedHeight / 29.7));
+    EXPECT_EQ(drawn->y, platform::NearestInt(kLineTop * report_test::kPdfPxPerCmY));
     EXPECT_EQ(report_test::FindText(recorded, TextTables.Message[kHeadingRow]), nullptr);
 
     report_test::PrintReportOn(option, report_test::PdfPrinter(pdf_));

@@ -31,13 +31,11 @@
 namespace {
 
 constexpr int W = kMainWindow;
-constexpr int kRecordedWidth = 4961;  // 21 x 29.7 cm at 600 dpi
-constexpr int kRecordedHeight = 7016;
 constexpr int kFireDesignOnlyRow = 1110;
 const char* const kLanguageNames[] = {"German", "French", "Italian", "English"};
 
 void PrintOnTheRecordingPrinter(int reportOption) {
-  report_test::PrintReportOn(reportOption, report_test::RecordingPrinter(kRecordedWidth, kRecordedHeight));
+  report_test::PrintReportOn(reportOption, report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
 }
 
 // The element's name as the element tab composes it for the report: the

@@ -64,7 +64,7 @@ TEST_P(ReferenceStressRoom, EachLineEndsWithinTheRuleClearOfItsLabel) {
   if (language != 1) {
     ASSERT_NO_FATAL_FAILURE(SwitchLanguageAndCalculate(language));
   }
-  report_test::PrintReportOn(kLongReportOption, report_test::RecordingPrinter(4961, 7016));
+  report_test::PrintReportOn(kLongReportOption, report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
   const platform::Recording& drawn = platform::LastRecording();
   for (const std::string& fault : test_support::TextsPastHeaderRule(drawn)) ADD_FAILURE() << fault;
   for (const std::string& fault : test_support::LettersThatMeet(drawn)) ADD_FAILURE() << fault;

@@ -5,7 +5,10 @@
 // names too long for the footer. Every page is printed on the recording
 // printer at the PDF printer's 600 dpi, which holds it to the page's frame
 // (support/page_audit.h): no text past the header rule, no letters on
-// another text's letters.
+// another text's letters, no cell over letters drawn before it, no two texts
+// of a line nearer than the least gap. Each design's reports are also
+// printed to a PDF in one language, a different one from design to design,
+// and the PDF is read back: no word past the frame.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,6 +30,7 @@
 #include "serviceability/vibration_verdict.h"
 #include "support/design_case.h"
 #include "support/own_section_entry.h"
+#include "support/page_audit.h"
 #include "support/scripted_dialogs.h"
 #include "support/temporary_folder.h"
 #include "support/user_actions.h"
@@ -34,8 +38,6 @@
 namespace {
 
 constexpr int W = kMainWindow;
-constexpr int kRecordedWidth = 4961;  // 21 x 29.7 cm at 600 dpi
-constexpr int kRecordedHeight = 7016;
 const char* const kLanguageNames[] = {"German", "French", "Italian", "English"};
 
 enum class Vibration { NotChecked, Passes, Fails };
@@ -49,6 +51,7 @@ struct Branch {
   // The project saved under this name before printing (a section of one's
   // own is not saved in a project); empty: never saved.
   std::string fileName;
+  int pdfLanguage = 1;  // the language (1..4) its reports are also printed to a PDF in
 };
 
 test_support::DesignCase Rippe(const char* height, const char* fireClass = "R-0") {
@@ -189,6 +192,8 @@ std::vector<Branch> Branches() {
     b.vibration = Vibration::Passes;
     branches.push_back(b);
   }
+  // A PDF for each design in one language: every language in turn.
+  for (std::size_t i = 0; i < branches.size(); ++i) branches[i].pdfLanguage = int(i % kLanguageCount) + 1;
   return branches;
 }
 
@@ -236,8 +241,19 @@ TEST_P(ReportBranches, BothReportsKeepEveryTextWithinTheFrameAndClearOfTheOthers
   }
   for (int option : {kShortReportOption, kLongReportOption}) {
     SCOPED_TRACE(option == kLongReportOption ? "long report" : "short report");
-    report_test::PrintReportOn(option, report_test::RecordingPrinter(kRecordedWidth, kRecordedHeight));
+    report_test::PrintReportOn(option, report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
     EXPECT_FALSE(platform::LastRecording().pages.empty());
+  }
+  if (language == branch.pdfLanguage) {
+    const std::string pdfFolder = test_support::MakeTemporaryFolder("kvt-report-branch-pdf");
+    for (int option : {kShortReportOption, kLongReportOption}) {
+      SCOPED_TRACE(option == kLongReportOption ? "long report as PDF" : "short report as PDF");
+      const std::string pdf = pdfFolder + (option == kLongReportOption ? "/long.pdf" : "/short.pdf");
+      report_test::PrintReportOn(option, report_test::PdfPrinter(pdf));
+      EXPECT_TRUE(std::filesystem::exists(pdf));
+      for (const std::string& fault : test_support::PdfTextsPastTheFrame(pdf)) ADD_FAILURE() << fault;
+    }
+    std::filesystem::remove_all(pdfFolder);
   }
   if (!folder.empty()) std::filesystem::remove_all(folder);
 }

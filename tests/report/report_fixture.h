@@ -22,6 +22,15 @@
 
 namespace report_test {
 
+// The PDF printer's page, 21 x 29.7 cm at 600 dpi, in px: a recording of
+// this size lays the report out as the PDF prints it, its fonts hinted at
+// the same pixel sizes.
+constexpr int kPdfWidth = 4961;
+constexpr int kPdfHeight = 7016;
+// Its px per cm, across and down, as the report's units take them.
+constexpr double kPdfPxPerCmX = kPdfWidth / 21.0;
+constexpr double kPdfPxPerCmY = kPdfHeight / 29.7;
+
 inline platform::PrinterChoice RecordingPrinter(int width, int height) {
   platform::PrinterChoice choice;
   choice.chosen = true;

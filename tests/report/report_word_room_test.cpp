@@ -36,9 +36,7 @@ constexpr double kPointsPerCm = 72.0 / 2.54;
 // The recording printer's page: the report's 21 x 29.7 cm at the PDF
 // printer's 600 dpi, so that the fonts have the PDF page's pixel sizes and
 // the recorded texts its widths.
-constexpr int kRecordedWidth = 4961;
-constexpr int kRecordedHeight = 7016;
-constexpr double kRecordedPerCm = kRecordedWidth / 21.0;
+constexpr double kRecordedPerCm = report_test::kPdfPxPerCmX;
 // A table's heads, their indices included, stand within 0.6 cm above the
 // rule drawn under them.
 constexpr int kHeadBand = int(0.6 * kRecordedPerCm);
@@ -208,7 +206,7 @@ class ReportWordRoom : public element_test::ElementTabFixture, public ::testing:
   std::vector<std::string> PrintAndMeasure(int reportOption) {
     const std::string pdf = (folder_ / "report.pdf").string();
     report_test::PrintReportOn(reportOption, report_test::PdfPrinter(pdf));
-    report_test::PrintReportOn(reportOption, report_test::RecordingPrinter(kRecordedWidth, kRecordedHeight));
+    report_test::PrintReportOn(reportOption, report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
     std::vector<std::string> faults = WordFaults(pdf, platform::LastRecording());
     for (const std::string& fault : FrameFaults(platform::LastRecording())) faults.push_back("drawn " + fault);
     return faults;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QPageSize>
+#include <QPrinter>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "platform/fonts.h"
 #include "platform/qt_bridge.h"
 #include "report/page_room.h"
+#include "support/pdf_tools.h"
 
 namespace test_support {
 namespace {
@@ -258,6 +261,27 @@ std::vector<std::string> PageFaults(const platform::Recording& drawn) {
         faults.push_back(where + Where(text) + " ends at " + std::to_string(text.x + text.width) +
                          " px, past the frame's right end at " + std::to_string(rightEnd) + " px");
   }
+  return faults;
+}
+
+std::vector<std::string> PdfTextsPastTheFrame(const std::string& pdf) {
+  // The report's 21 cm stand for the printable width of the A4 page that
+  // the PDF printer prints on, inside the margins Qt leaves.
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  const QRectF printable = printer.pageRect(QPrinter::Point);
+  // The printer places each text at its nearest dot (600 dpi): half a dot's
+  // breadth past the frame is the frame's own place rounded.
+  constexpr double kHalfDot = 72.0 / 600 / 2;
+  const double rightEnd = printable.left() + kFrameRight / kSheetWidth * printable.width() + kHalfDot;
+  std::vector<std::string> faults;
+  for (const PdfLine& line : PdfLines(pdf))
+    for (const PdfWord& word : line.words)
+      if (word.xMax > rightEnd)
+        faults.push_back("page " + std::to_string(line.page) + ": \"" + word.text + "\" ends at " +
+                         std::to_string(word.xMax) + " pt, past the frame's right end at " + std::to_string(rightEnd) +
+                         " pt");
   return faults;
 }
 

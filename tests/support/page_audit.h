@@ -32,6 +32,11 @@ std::vector<std::string> LettersThatMeet(const platform::Recording& drawn);
 // header rule ends, on a page with the header or without it alike.
 std::vector<std::string> PageFaults(const platform::Recording& drawn);
 
+// What a printed PDF is held to, read back by poppler (support/pdf_tools.h):
+// one line for each word that ends past the frame's right end, the report's
+// 21 cm spread over the printable width of the PDF printer's A4 page.
+std::vector<std::string> PdfTextsPastTheFrame(const std::string& pdf);
+
 // From now on, every print job on a recording printer that ends fails the
 // test running when PageFaults finds anything on its pages.
 void AuditEveryRecordedJob();

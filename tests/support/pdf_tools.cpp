@@ -28,6 +28,14 @@ std::string Unescaped(std::string text) {
   return text;
 }
 
+// A word of pdftotext's XHTML from its one line: <word xMin=".." ...>text</word>.
+PdfWord WordOf(const std::string& line) {
+  const size_t textStart = line.find('>', line.find("<word ")) + 1;
+  const size_t textEnd = line.find("</word>", textStart);
+  return {Unescaped(line.substr(textStart, textEnd - textStart)), Attribute(line, "xMin"), Attribute(line, "yMin"),
+          Attribute(line, "xMax"), Attribute(line, "yMax")};
+}
+
 }  // namespace
 
 std::string CommandOutput(const std::string& command) {
@@ -63,15 +71,21 @@ std::string PdfText(const std::string& pdf) {
 std::vector<PdfWord> PdfPageWords(const std::string& pdf, int page) {
   std::vector<PdfWord> words;
   std::istringstream lines(CommandOutput("pdftotext -bbox" + PageRange(page) + Quoted(pdf) + " -"));
-  for (std::string line; std::getline(lines, line);) {
-    const size_t open = line.find("<word ");
-    if (open == std::string::npos) continue;
-    const size_t textStart = line.find('>', open) + 1;
-    const size_t textEnd = line.find("</word>", textStart);
-    words.push_back({Unescaped(line.substr(textStart, textEnd - textStart)), Attribute(line, "xMin"), Attribute(line, "yMin"),
-                     Attribute(line, "xMax"), Attribute(line, "yMax")});
-  }
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("<word ") != std::string::npos) words.push_back(WordOf(line));
   return words;
+}
+
+std::vector<PdfLine> PdfLines(const std::string& pdf) {
+  std::vector<PdfLine> found;
+  int page = 0;
+  std::istringstream lines(CommandOutput("pdftotext -bbox-layout " + Quoted(pdf) + " -"));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("<page ") != std::string::npos) ++page;
+    else if (line.find("<line ") != std::string::npos) found.push_back({page, {}});
+    else if (line.find("<word ") != std::string::npos && !found.empty()) found.back().words.push_back(WordOf(line));
+  }
+  return found;
 }
 
 GreyPage RasterisePdfPage(const std::string& pdf, int page, int dpi) {

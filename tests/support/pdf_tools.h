@@ -23,6 +23,15 @@ struct PdfWord {
 };
 std::vector<PdfWord> PdfPageWords(const std::string& pdf, int page);
 
+// A line of words as pdftotext -bbox-layout groups them, on page `page`
+// (from 1).
+struct PdfLine {
+  int page = 0;
+  std::vector<PdfWord> words;
+};
+// Every line of every page, read in one run.
+std::vector<PdfLine> PdfLines(const std::string& pdf);
+
 // A page rasterised in grey at `dpi`: width, height and one byte per pixel
 // (0 black .. 255 white); empty pixels when pdftoppm fails.
 struct GreyPage {
