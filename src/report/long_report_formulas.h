@@ -11,7 +11,7 @@
 // label at 4.5, σ with `stressIndex` at 13.7 and 0.6 cm after it
 // prefix + value (3 decimals) + " * 10   * M     N/mm": σ = value · 10⁻⁶ · M_Rk.
 // A line that would run past the frame moves left by the least, no nearer
-// the label than kTextGap (page_room.h); a value too wide even then is
+// the label than kPlacingGap (page_room.h); a value too wide even then is
 // written shorter, rounded.
 void DrawReferenceStressLine(const std::string& label, const std::string& prefix, double value,
                              const std::string& stressIndex, float advance);

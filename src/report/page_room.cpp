@@ -10,6 +10,9 @@
 namespace {
 
 constexpr char kEllipsis[] = "\u2026";
+// A text moved left to end at a limit ends there, whatever the last bit of
+// its x.
+constexpr double kRounding = 1e-9;
 
 // Where the next text on a line may begin at the furthest left after a
 // text at x, `width` cm wide.
@@ -17,13 +20,19 @@ double StartAfter(double x, double width) { return x + width + kTextGap; }
 
 }  // namespace
 
-double EndBefore(double nextX) { return nextX - kTextGap; }
+double EndBefore(double nextX) { return nextX - kPlacingGap; }
 
 double PlaceText(double x, double width, double before, double end) {
-  return std::max(before + kTextGap, std::min(x, end - width));
+  const double placed = std::max(before + kPlacingGap, std::min(x, end - width));
+  if (placed + width <= end + kRounding) return placed;
+  // A room too narrow for the placing gap: the text comes as near the one
+  // before it as the least gap before it passes `end`.
+  return std::max(before + kTextGap, end - width);
 }
 
-bool Fits(double x, double width, double before, double end) { return x >= before + kTextGap && x + width <= end; }
+bool Fits(double x, double width, double before, double end) {
+  return x >= before + kPlacingGap - kRounding && x + width <= end + kRounding;
+}
 
 double WithinFrame(double x, double width) { return std::min(x, kFrameRight - width); }
 
@@ -37,7 +46,7 @@ PlacedRow PlaceRow(const std::vector<RowText>& texts, double before, double end)
   double limit = end;  // where the text being placed may end at the furthest right
   for (std::size_t i = texts.size(); i-- > 0;) {
     row.x[i] = std::min(row.x[i], limit - texts[i].width);
-    limit = EndBefore(row.x[i]);
+    limit = row.x[i] - kTextGap;
   }
   row.fits = texts.empty() || row.x.front() >= before + kTextGap;
   if (row.fits) return row;
@@ -65,9 +74,6 @@ PlacedLine PlaceLine(double x, double before, double end, const std::string& own
 }
 
 std::vector<std::string> LinesWithinFrame(platform::FontHandle font, double x, const std::string& text) {
-  // A text moved left to end at the frame ends there, whatever the last
-  // bit of its x.
-  constexpr double kRounding = 1e-9;
   const double room = kFrameRight - x + kRounding;
   if (ReportTextWidth(font, text) <= room) return {text};
   std::vector<std::string> lines;

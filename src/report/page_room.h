@@ -22,19 +22,26 @@ constexpr double kFrameLeft = 1.8;
 constexpr double kFrameRight = 19.3;
 // Where the headings begin: the furthest left a text stands.
 constexpr double kTextLeft = 2.0;
-// The least room (cm) between two texts on one line: about a blank of the
-// Normal font, as the tables' columns keep it.
+// The least room (cm) between two texts on one line, about a blank of the
+// Normal font: the tables' columns keep it, and no printed page shows two
+// texts of a line nearer.
 constexpr double kTextGap = 0.1;
+// The room (cm) a text placed here keeps from its neighbours on its line:
+// more than the least, so that a number moved left towards its label, or
+// pushed along by the text before it, still reads apart from it.
+constexpr double kPlacingGap = 0.3;
 
 // The right limit of a text that the text at `nextX` follows on its line.
 double EndBefore(double nextX);
 
 // Where a text `width` cm wide that wants to start at x stands: at x, or
 // further left by the least that makes it end at `end`; never nearer the
-// text before it, which ends at `before`, than kTextGap, where it then
-// moves right (and may end past `end`: Fits tells).
+// text before it, which ends at `before`, than kPlacingGap, where it then
+// moves right. In a room too narrow for that it comes as near that text as
+// kTextGap, and only then ends past `end`.
 double PlaceText(double x, double width, double before, double end);
-// Whether a text placed at x keeps within `before` and `end`.
+// Whether a text placed at x keeps kPlacingGap after `before` and ends
+// within `end`.
 bool Fits(double x, double width, double before, double end);
 // A text `width` cm wide that wants to start at x, within the frame.
 double WithinFrame(double x, double width);
@@ -48,7 +55,8 @@ struct PlacedRow {
   std::vector<double> x;  // cm, the start of each text
   bool fits = false;      // all within `before` and `end`, kTextGap apart
 };
-// From the left, each text at its column or kTextGap after the text before
+// A row of cells, kept apart as a table's columns are, by the least gap:
+// from the left, each text at its column or kTextGap after the text before
 // it, whichever lies further right; then from the right, each that would
 // end past `end` or nearer the next than kTextGap moves left by the least.
 // Where the row then comes nearer `before` than kTextGap, it does not fit:
@@ -61,7 +69,7 @@ struct PlacedLine {
   std::string number;  // the number's text as written
 };
 // A line that ends in a number, placed as PlaceText places it; where it
-// does not fit so, its number is written shorter: the first of
+// does not fit so (Fits), its number is written shorter: the first of
 // ShorterTexts(writing) with which it fits, the shortest where none does.
 // `own` is the number's own text, `width(number)` the line's width (cm)
 // with that text for its number; the number returned is the last that

@@ -45,7 +45,7 @@ void DrawDinColumnTitle() {
 
 // The span's midspan deflection against 6 mm from 8.5 cm. A number too
 // wide for the room before the span's verdict (or the frame) moves left, no
-// nearer the span's number than kTextGap, and is then written shorter.
+// nearer the span's number than kPlacingGap, and is then written shorter.
 void DrawSpanDeflection(int span, bool fails) {
   const platform::FontHandle font = ReportState.Fonts.Normal;
   const float w = VibrationResults.MidspanW[span];

@@ -1,8 +1,9 @@
 // The page's room: a text placed between the text before it and its right
 // limit, a row of texts at their columns, a line whose number is written
 // shorter where it does not fit, and a deflection row written in one way.
-// The places are worked out by hand from the frame's right end at 19.3 cm
-// and the least gap of 0.1 cm between two texts on a line.
+// The places are worked out by hand from the frame's right end at 19.3 cm,
+// the 0.3 cm a placed text keeps from its neighbours on its line and the
+// least gap of 0.1 cm, which a row's cells keep as a table's columns do.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -53,7 +54,9 @@ const TextCase kTextCases[] = {
     {"EndsAtTheRule", 17.0, 3.0, 14.0, kRuleEnd, 16.3, true},
     {"MovesLeftAsFarAsTheGap", 17.0, 5.0, 14.0, kRuleEnd, 14.3, true},
     // The text before reaches past its place: it stands a gap after it.
-    {"TheTextBeforeReachesPastItsPlace", 15.6, 2.0, 15.8, kRuleEnd, 15.9, true},
+    {"TheTextBeforeReachesPastItsPlace", 15.6, 2.0, 15.8, kRuleEnd, 16.1, true},
+    // Too narrow a room for 0.3 cm: as near as 0.1 cm, ending at the rule.
+    {"GivesWayToTheLeastGap", 17.0, 5.1, 14.0, kRuleEnd, 14.2, false},
     {"TooWideForItsRoom", 17.0, 6.0, 14.0, kRuleEnd, 14.1, false},
     {"EndsBeforeTheNextText", 8.5, 2.5, 5.7, 11.4, 8.5, true},
     {"MovesLeftBeforeTheNextText", 8.5, 3.5, 5.7, 11.4, 7.9, true},
@@ -105,13 +108,14 @@ TEST(PlacedNumberLine, WrittenShorterOnlyWhereItDoesNotFitAfterMovingLeft) {
   PlacedLine line = PlaceLine(18.0, 15.0, kRuleEnd, "123456.78", {123456.78, 2, ""}, LineWidth);
   EXPECT_NEAR(line.x, 17.05, 1e-9);
   EXPECT_EQ(line.number, "123456.78");
-  // After a text ending at 17.5 cm it starts at 17.6 at the furthest left
-  // and has 1.7 cm: eight characters do not fit ("123456.8" needs 2 cm),
-  // six do, moved left the least, to 19.3 - 1.5.
+  // After a text ending at 17.5 cm it starts at 17.8 at the furthest left
+  // and has 1.5 cm: eight characters do not fit ("123456.8" needs 2 cm),
+  // six just do.
   line = PlaceLine(18.0, 17.5, kRuleEnd, "123456.78", {123456.78, 2, ""}, LineWidth);
   EXPECT_NEAR(line.x, 17.8, 1e-9);
   EXPECT_EQ(line.number, "123457");
-  // Room for nothing: the shortest text, clear of the text before it.
+  // Room for nothing: the shortest text, the least gap after the text
+  // before it.
   line = PlaceLine(18.0, 19.2, kRuleEnd, "123456.78", {123456.78, 2, ""}, LineWidth);
   EXPECT_NEAR(line.x, 19.3, 1e-9);
   EXPECT_EQ(line.number, "1E5");
@@ -197,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, DeflectionRowNotation, ::testing::ValuesIn(kNotat
 class BendingResultRoom : public report_test::ResultSections, public ::testing::WithParamInterface<double> {};
 
 // A bending check's result after an inequality that a strength of more
-// digits makes longer: at 15.6 cm where the inequality ends 0.1 cm before
-// it or earlier, else a gap after it, never on it or nearer.
+// digits makes longer: at 15.6 cm where the inequality ends 0.3 cm before
+// it or earlier, else 0.3 cm after it, never on it or nearer.
 TEST_P(BendingResultRoom, StandsAGapAfterItsInequality) {
   BendingCheck check;
   check.stressIndex = "m,k";
@@ -216,7 +220,7 @@ TEST_P(BendingResultRoom, StandsAGapAfterItsInequality) {
   int inequalityEnd = 0;  // px, the right end of the texts before the result
   for (const platform::RecordedText& t : page.texts)
     if (t.order < result->order && t.x < result->x) inequalityEnd = std::max(inequalityEnd, t.x + t.width);
-  EXPECT_GE(result->x, inequalityEnd + report_test::Px(0.1) - 1) << result->text;
+  EXPECT_GE(result->x, inequalityEnd + report_test::Px(0.3) - 1) << result->text;
 }
 
 // N/mm²: 24.0 ends the reduced inequality well before 15.6 cm; 124.0 and
@@ -233,8 +237,8 @@ class ReferenceStressSweep : public report_test::ResultSections, public ::testin
 
 // The reference-stress line after each edge's label in the language, for
 // stresses of one digit to 25 before the point: whether it stands at its
-// place, ends at the rule or is written shorter, σ keeps the least gap of
-// 0.1 cm from the label, whichever of the label's ends the value meets.
+// place, ends at the rule or is written shorter, σ keeps 0.3 cm from the
+// label, whichever of the label's ends the value meets.
 TEST_P(ReferenceStressSweep, SigmaKeepsTheGapFromTheLabel) {
   CopyLanguageColumn(GetParam());
   Begin();
@@ -252,7 +256,7 @@ TEST_P(ReferenceStressSweep, SigmaKeepsTheGapFromTheLabel) {
     if (label.text != TextTables.Message[1038] && label.text != TextTables.Message[1040]) continue;
     for (const platform::RecordedText& sigma : page.texts)
       if (sigma.y == label.y && sigma.text == "s") {
-        EXPECT_GE(sigma.x, label.x + label.width + report_test::Px(0.1) - 1) << label.text << " at " << label.y;
+        EXPECT_GE(sigma.x, label.x + label.width + report_test::Px(0.3) - 1) << label.text << " at " << label.y;
         ++checked;
       }
   }
