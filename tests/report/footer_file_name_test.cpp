@@ -119,7 +119,9 @@ class FooterFileName : public ::testing::TestWithParam<FooterCase> {
 TEST_P(FooterFileName, EndsWithinTheRuleKeepingTheNamesStartAndEnd) {
   const FooterCase& c = GetParam();
   ProjectState.FileTitle = c.fileName;
-  report_test::BeginRecordedReport();
+  // At 100 px per cm, as this file's positions are written: not yet moved
+  // to the PDF printer's size.
+  report_test::BeginRecordedReport(3.0f, 2100, 2970);
   DrawPageHeader();
   DrawPageFooter(794, 795);
   FinishReportPrintJob();

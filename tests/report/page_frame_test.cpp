@@ -1,6 +1,7 @@
 // Page header, footer and page breaks on the recording printer and on a
 // recorded preview sheet, at 100 px per cm so that a position in cm reads
-// directly as pixels / 100.
+// directly as pixels / 100. Not yet moved to the PDF printer's size: its
+// positions are still written in px of that grid.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -74,7 +75,7 @@ class PageFrame : public ::testing::Test {
 };
 
 TEST_F(PageFrame, HeaderAndFooterStandAtTheirPlacesInTheirFonts) {
-  report_test::BeginRecordedReport();
+  report_test::BeginRecordedReport(3.0f, 2100, 2970);
   DrawPageHeader();
   DrawPageFooter(794, 795);
   FinishReportPrintJob();
@@ -111,7 +112,7 @@ TEST_F(PageFrame, HeaderAndFooterStandAtTheirPlacesInTheirFonts) {
 // rule ends, 19.3 cm, instead of running past it.
 TEST_F(PageFrame, APageNumberEndsWithinTheRule) {
   for (const int number : {9, 10, 12, 123}) {
-    report_test::BeginRecordedReport();
+    report_test::BeginRecordedReport(3.0f, 2100, 2970);
     ReportState.Page = number;
     DrawPageHeader();
     FinishReportPrintJob();
@@ -131,7 +132,7 @@ TEST_F(PageFrame, APageNumberEndsWithinTheRule) {
 TEST_F(PageFrame, ItalianPrintSaysProgettoAndThePreviewProgettoWithColon) {
   TextTables.Language = 3;
   CopyLanguageColumn(3);
-  report_test::BeginRecordedReport();
+  report_test::BeginRecordedReport(3.0f, 2100, 2970);
   DrawPageHeader();
   FinishReportPrintJob();
   EXPECT_NE(FindText(LastRecording().pages.at(0), "progetto"), nullptr);
@@ -146,7 +147,7 @@ TEST_F(PageFrame, ItalianPrintSaysProgettoAndThePreviewProgettoWithColon) {
 TEST_F(PageFrame, EnglishHeaderShowsTheLanguageNeutralLogo) {
   TextTables.Language = 4;
   CopyLanguageColumn(4);
-  report_test::BeginRecordedReport();
+  report_test::BeginRecordedReport(3.0f, 2100, 2970);
   DrawPageHeader();
   FinishReportPrintJob();
   const RecordedPage& page = LastRecording().pages.at(0);
@@ -208,7 +209,7 @@ TEST_F(PageFrame, LongestPositionAndProjectStayWholeAndVisible) {
           SCOPED_TRACE(testing::Message() << "language " << language << ", " << position << ", " << target.name
                                           << ", page " << number);
           if (target.mode == kPrintMode)
-            report_test::BeginRecordedReport();
+            report_test::BeginRecordedReport(3.0f, 2100, 2970);
           else
             BeginPreviewReport(target.unitX, target.unitY);
           ReportState.Page = number;
@@ -255,7 +256,7 @@ class PageBreaks : public PageFrame, public ::testing::WithParamInterface<BreakC
 TEST_P(PageBreaks, BreakOnceTheCursorReachesTheLinePlusTheOffset) {
   const BreakCase& c = GetParam();
   if (c.mode == kPrintMode)
-    report_test::BeginRecordedReport();
+    report_test::BeginRecordedReport(3.0f, 2100, 2970);
   else
     BeginPreviewReport();
   ReportState.Page = c.page;
@@ -317,7 +318,7 @@ TEST_F(PageFrame, PreviewPage3BeginsAt62_4WithItsHeaderOnTheSheet) {
 }
 
 TEST_F(PageFrame, StartNewPageDrawsNoFooter) {
-  report_test::BeginRecordedReport();
+  report_test::BeginRecordedReport(3.0f, 2100, 2970);
   ReportState.CursorY = 12.0f;
   StartNewPage();
   FinishReportPrintJob();
@@ -328,7 +329,7 @@ TEST_F(PageFrame, StartNewPageDrawsNoFooter) {
 }
 
 TEST_F(PageFrame, ADateChangeShowsOnThePagesBegunAfterIt) {
-  report_test::BeginRecordedReport();
+  report_test::BeginRecordedReport(3.0f, 2100, 2970);
   DrawPageHeader();
   platform::FixLocalDate(2026, 3, 8);
   ReportState.CursorY = 22.0f;
@@ -341,7 +342,7 @@ TEST_F(PageFrame, ADateChangeShowsOnThePagesBegunAfterIt) {
 }
 
 TEST_F(PageFrame, PageNumbersHaveNoLeadingZeros) {
-  report_test::BeginRecordedReport();
+  report_test::BeginRecordedReport(3.0f, 2100, 2970);
   ReportState.Page = 11;
   StartNewPage();
   FinishReportPrintJob();

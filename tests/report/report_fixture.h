@@ -75,9 +75,10 @@ inline const platform::RecordedText* FindText(const platform::RecordedPage& page
 }
 
 // A report begun on page 1 of the recording printer at the PDF printer's
-// size, as the body begins it, the cursor at `cursorY` cm.
-inline void BeginRecordedReport(float cursorY = 3.0f) {
-  test_support::ScriptedDialogs().Answer(RecordingPrinter(kPdfWidth, kPdfHeight));
+// size (or at `width` x `height` px), as the body begins it, the cursor at
+// `cursorY` cm.
+inline void BeginRecordedReport(float cursorY = 3.0f, int width = kPdfWidth, int height = kPdfHeight) {
+  test_support::ScriptedDialogs().Answer(RecordingPrinter(width, height));
   ReportState.OutputMode = kPrintMode;
   ASSERT_TRUE(platform::ChoosePrinter(ProjectState.FileTitle));
   SetPrinterUnits();
