@@ -119,9 +119,7 @@ class FooterFileName : public ::testing::TestWithParam<FooterCase> {
 TEST_P(FooterFileName, EndsWithinTheRuleKeepingTheNamesStartAndEnd) {
   const FooterCase& c = GetParam();
   ProjectState.FileTitle = c.fileName;
-  // At 100 px per cm, as this file's positions are written: not yet moved
-  // to the PDF printer's size.
-  report_test::BeginRecordedReport(3.0f, 2100, 2970);
+  report_test::BeginRecordedReport();
   DrawPageHeader();
   DrawPageFooter(794, 795);
   FinishReportPrintJob();
@@ -132,7 +130,7 @@ TEST_P(FooterFileName, EndsWithinTheRuleKeepingTheNamesStartAndEnd) {
   for (const platform::RecordedText& shown : page.texts)
     if (shown.text.rfind("Datei: ", 0) == 0) footer = &shown;
   ASSERT_NE(footer, nullptr);
-  EXPECT_EQ(footer->x, 200);
+  EXPECT_EQ(footer->x, report_test::Px(2.0));
   const platform::RecordedLine* rule = test_support::HeaderRule(page);
   ASSERT_NE(rule, nullptr);
   const int ruleEnd = std::max(rule->x1, rule->x2);
