@@ -2,7 +2,7 @@
 // name too long to end within the header rule (19.3 cm) keeps its first and
 // its last characters, about as many of each as fit, with "…" for those
 // left out between them; a name that fits stands whole. On the recording
-// printer at 100 px per cm, with the page's header for its rule.
+// printer at the PDF printer's size, with the page's header for its rule.
 #include <gtest/gtest.h>
 
 #include <algorithm>
