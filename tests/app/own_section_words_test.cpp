@@ -148,7 +148,7 @@ class OwnSectionWords : public whole_design_test::WholeDesignFixture {
   // line; how many there are.
   static int ExpectWordsWithinTheirLine(int option, const std::string& words) {
     UserClick(option);
-    test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(2100, 2970));
+    test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
     PrintReport();
     int found = 0;
     for (const platform::RecordedPage& page : platform::LastRecording().pages) {

@@ -37,13 +37,14 @@
 namespace {
 
 using report_test::Px;
+using report_test::PxDown;
 using test_support::PdfWord;
 
 // The texts of the row drawn with their top at y cm, left to right.
 std::vector<const platform::RecordedText*> Row(const platform::RecordedPage& page, double y) {
   std::vector<const platform::RecordedText*> row;
   for (const platform::RecordedText& t : page.texts)
-    if (t.y == Px(y)) row.push_back(&t);
+    if (t.y == PxDown(y)) row.push_back(&t);
   std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x < b->x; });
   return row;
 }
@@ -124,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(Cells, DeflectionCell, ::testing::ValuesIn(kCellCases),
 // Span 18 m, the largest the system takes, w = 25 km in the first column
 // (a section of one's own can be that weak): "25000000.0 (L/0.0007)" runs
 // past 11 cm, where the second column's value stands. That value then starts
-// a blank after the ratio's end; the third column keeps its place.
+// the least gap of 0.1 cm after the ratio's end; the third column keeps its
+// place. (At 100 px/cm that gap was one blank of the Normal font, 10 px; at
+// the PDF printer's resolution the blank is 25 px, the gap 24 px.)
 TEST_F(DeflectionCells, ACellRunningIntoTheNextColumnPushesIt) {
   StaticSystem.Length[1] = 18000;
   ServiceabilityResults.ElementCheckW[1][1] = 25000000.0f;
@@ -135,9 +138,9 @@ TEST_F(DeflectionCells, ACellRunningIntoTheNextColumnPushesIt) {
   EXPECT_EQ(row[1]->text, "25000000.0");
   EXPECT_EQ(row[2]->text, " (L/0.0007)");
   ASSERT_GT(row[2]->x + row[2]->width, Px(11.0)) << "the case no longer runs into the second column";
-  const int blank = platform::TextWidthIn(ReportState.Fonts.Normal, " ");
+  const int gap = Px(0.1);
   EXPECT_EQ(row[3]->text, "3.0");
-  EXPECT_EQ(row[3]->x, row[2]->x + row[2]->width + blank);
+  EXPECT_EQ(row[3]->x, row[2]->x + row[2]->width + gap);
   EXPECT_EQ(row[4]->text, " (L/6000)");
   EXPECT_EQ(row[4]->x, row[3]->x + Px(0.8));
   EXPECT_EQ(row[5]->text, "2.0");
@@ -147,7 +150,8 @@ TEST_F(DeflectionCells, ACellRunningIntoTheNextColumnPushesIt) {
 
 // A row whose last cell would run past the header rule's end (19.3 cm)
 // moves in from the right: the last cell ends at the rule, each cell before
-// it ends a blank before the next one begins where it would end later, and
+// it ends the least gap (0.1 cm) before the next one begins where it would
+// end later, and
 // the cells with room to spare keep their columns (8, 11 cm).
 struct CrowdedRow {
   const char* name;
@@ -165,13 +169,13 @@ TEST_P(CrowdedDeflectionRow, MovesInFromTheRightToEndAtTheRule) {
   for (int k = 0; k < 3; ++k) ServiceabilityResults.ElementCheckW[k + 1][1] = c.w[k];
   const auto row = DrawSpanRow();
   ASSERT_EQ(row.size(), 7u);  // the label, then value and ratio of each cell
-  const int blank = platform::TextWidthIn(ReportState.Fonts.Normal, " ");
+  const int blank = Px(0.1);  // the least gap between two texts
   const platform::RecordedText& lastRatio = *row[6];
   EXPECT_LE(lastRatio.x + lastRatio.width, Px(19.3));
   EXPECT_GE(lastRatio.x + lastRatio.width, Px(19.3) - 1) << "the last cell ends at the rule";
   const double columns[] = {8.0, 11.0};
   for (int cell = 0; cell < c.keptColumns; ++cell) EXPECT_EQ(row[std::size_t(2 * cell + 1)]->x, Px(columns[cell]));
-  // Each value a blank or more after the ratio before it; exactly one among
+  // Each value the least gap or more after the ratio before it; exactly that among
   // the cells that moved.
   for (int cell = 1; cell < 3; ++cell) {
     const platform::RecordedText& ratio = *row[std::size_t(2 * cell)];

@@ -25,6 +25,7 @@ namespace {
 using report_test::ExpectAt;
 using report_test::FindText;
 using report_test::Px;
+using report_test::PxDown;
 using report_test::TextsOnLine;
 using Lines = std::vector<std::string>;
 
@@ -118,7 +119,7 @@ TEST_F(Deflections, EcFormFailsInBoldWithTheSecondLineUnderTheWordAfterAchtung) 
   const auto* first = FindText(page, "ACHTUNG: Die in EN 1995-1-1/NA:2010-12 empfohlenen Grenzwerte der ");
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->bold);
-  EXPECT_EQ(first->y, Px(5.4));
+  EXPECT_EQ(first->y, PxDown(5.4));
   ExpectAt(page, "Durchbiegung sind nicht eingehalten.", 4.5 + ReportTextWidth(fonts.Bold, "ACHTUNG: "), 5.8);
   EXPECT_TRUE(FindText(page, "Durchbiegung sind nicht eingehalten.")->bold);
   EXPECT_EQ(FindText(page, "HINWEIS"), nullptr);  // a check exceeded: never the note
@@ -232,7 +233,7 @@ TEST_F(Reactions, OneSpanListsTheFirstAndTheLastSupportPerMetreOfWidth) {
   // The rule spans the heads: 0.1 cm past the last one, as it starts 0.1 cm
   // before the first.
   ASSERT_EQ(page.lines.size(), 1u);
-  EXPECT_EQ(page.lines[0].x1, 440);
+  EXPECT_EQ(page.lines[0].x1, Px(4.4));
   EXPECT_NEAR(page.lines[0].x2, Px(14.7 + ReportTextWidth(fonts.Normal, "aus q       [kN/m]")), 1);
 
   EXPECT_EQ(TextsOnLine(page, 4.6), (Lines{"a", "10.00", "0.00", "5.00", "0.00"}));

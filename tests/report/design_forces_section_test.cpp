@@ -23,6 +23,7 @@ namespace {
 using report_test::ExpectAt;
 using report_test::FindText;
 using report_test::Px;
+using report_test::PxDown;
 using report_test::TextsOnLine;
 using Lines = std::vector<std::string>;
 
@@ -59,6 +60,10 @@ TEST_F(DesignForces, ColdRowsShowTheDesignForceItsCombinationAndKmod) {
   u.ElementShear[6] = 26000;  // / 1e3 / 1.3 x 0.9 = 18.00 kN
   u.ElementCombinationShear[6] = 5;
   Begin();
+  // The note's first row, lengthened by blanks and letters until it would
+  // end past the header rule from 4.5 cm.
+  while (4.5 + ReportTextWidth(ReportState.Fonts.Small, TextTables.Message[749]) <= 19.4)
+    TextTables.Message[749] += " x";
   DrawDesignForcesSection();
   const auto& pages = Finish();
   ASSERT_EQ(pages.size(), 1u);
@@ -76,13 +81,13 @@ TEST_F(DesignForces, ColdRowsShowTheDesignForceItsCombinationAndKmod) {
   const auto* index = FindText(page, "d,maßg");
   ASSERT_NE(index, nullptr);
   EXPECT_EQ(index->x, Px(9.25 + plusM));
-  EXPECT_EQ(index->y, Px(4.8));
+  EXPECT_EQ(index->y, PxDown(4.8));
   EXPECT_EQ(index->pixelHeight, report_test::kIndexPx);
   ExpectAt(page, "mod", 15.05 + k, 4.8);
   ASSERT_GE(page.lines.size(), 3u);
-  EXPECT_EQ(page.lines[0].x1, 440);
-  EXPECT_EQ(page.lines[0].x2, 440 + 1160);
-  EXPECT_EQ(page.lines[0].y1, 510);
+  EXPECT_EQ(page.lines[0].x1, Px(4.4));
+  EXPECT_EQ(page.lines[0].x2, Px(4.4) + Px(11.6));  // its start and length each in whole px
+  EXPECT_EQ(page.lines[0].y1, PxDown(5.1));
 
   EXPECT_EQ(TextsOnLine(page, 5.4), (Lines{"1", "a, b", "8.00", "g+q", "0.80"}));
   ExpectAt(page, "8.00", 10.0, 5.4);
@@ -107,9 +112,9 @@ TEST_F(DesignForces, ColdRowsShowTheDesignForceItsCombinationAndKmod) {
   const auto* widthNote = FindText(page, width);
   ASSERT_NE(widthNote, nullptr);
   EXPECT_EQ(widthNote->pixelHeight, report_test::kSmallPx);
-  // On this 100 px/cm printer the note's first row would end 7 px past the
-  // header rule from 4.5 cm: the note moves left to end that row at the
-  // rule, its second row still under the text after "ANMERKUNG: ".
+  // The note's first row, as lengthened, would end past the header rule
+  // from 4.5 cm: the note moves left to end that row at the rule, its second
+  // row still under the text after "ANMERKUNG: ".
   const std::string& first = TextTables.Message[749];
   const double moved = 4.5 + ReportTextWidth(ReportState.Fonts.Small, first) - 19.3;
   ASSERT_GT(moved, 0) << "the case no longer moves the note";
@@ -131,7 +136,7 @@ TEST_F(DesignForces, ClosingNotesStayUnderTheShearTableBelowTheBreakLine) {
   const std::string width = "ANMERKUNG: Alle Schnittgrößen beziehen sich auf die Elementbreite b = 625 mm.";
   const platform::RecordedText* note = FindText(pages[0], width);
   ASSERT_NE(note, nullptr);
-  EXPECT_EQ(note->y, Px(22.2));
+  EXPECT_EQ(note->y, PxDown(22.2));
   ASSERT_NE(FindText(pages[0], TextTables.Message[750]), nullptr);
   EXPECT_EQ(FindText(pages[1], width), nullptr);
   EXPECT_FLOAT_EQ(ReportState.CursorY, 3.0f);
@@ -268,7 +273,7 @@ TEST_F(UltimateLimit, SlightlyAboveOneFailsInBoldWhileItsLineShowsOne) {
   const auto* verdict = FindText(page, "ACHTUNG: Der Nachweis der Tragfähigkeit ist nicht erfüllt.");
   ASSERT_NE(verdict, nullptr);
   EXPECT_TRUE(verdict->bold);
-  EXPECT_EQ(verdict->y, Px(6.6));
+  EXPECT_EQ(verdict->y, PxDown(6.6));
 }
 
 // A utilisation that is not a number fails here as on the panel and the
@@ -337,7 +342,7 @@ TEST_P(UltimateLimitZeroResistance, InfinityOnlyWhereAnActionMeetsIt) {
   const auto* words = FindText(page, "∞: kein Widerstand (R = 0), die Einwirkung kann nicht aufgenommen werden");
   EXPECT_EQ(words != nullptr, c.words);
   if (words != nullptr) {
-    EXPECT_EQ(words->y, Px(5.4));
+    EXPECT_EQ(words->y, PxDown(5.4));
   }
 }
 

@@ -1,4 +1,5 @@
-// The diagram print on the recording printer at 100 px per cm.
+// The diagram print on the recording printer at the PDF printer's size,
+// positions taken from cm through Px (across) and PxDown (down).
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -23,6 +24,10 @@ namespace {
 
 using platform::LastRecording;
 using report_test::FindText;
+using report_test::kNormalPx;
+using report_test::kSmallPx;
+using report_test::Px;
+using report_test::PxDown;
 
 class DiagramPrint : public test_support::MainWindowTest {};
 
@@ -34,7 +39,7 @@ TEST_F(DiagramPrint, OnePageWithHeaderFileElementAndTheCanvas) {
   platform::FixLocalDate(2026, 12, 24);
   const std::string element = platform::GetText(kMainWindow, kElementModelCombo) + "K5 p0 a50g " +
                               platform::GetText(kMainWindow, kElementHeightCombo);
-  dialogs_->Answer(report_test::RecordingPrinter(2100, 2970));
+  dialogs_->Answer(report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
   PrintDiagram();
 
   EXPECT_EQ(dialogs_->Shown().size(), 1u);
@@ -49,9 +54,14 @@ TEST_F(DiagramPrint, OnePageWithHeaderFileElementAndTheCanvas) {
     int x, y, pixelHeight;
   };
   const Expected expected[] = {
-      {"Projekt:", 200, 100, 27},   {"24.12.2026", 350, 195, 33}, {"Seite:", 1780, 200, 27},
-      {"1", 1900, 195, 33},         {"Datei:", 180, 300, 33},     {"Decke.kvt", 480, 300, 33},
-      {"Element:", 180, 360, 33},   {element, 480, 360, 33},
+      {"Projekt:", Px(2.0), PxDown(1.0), kSmallPx},
+      {"24.12.2026", Px(3.5), PxDown(1.95), kNormalPx},
+      {"Seite:", Px(17.8), PxDown(2.0), kSmallPx},
+      {"1", Px(19.0), PxDown(1.95), kNormalPx},
+      {"Datei:", Px(1.8), PxDown(3.0), kNormalPx},
+      {"Decke.kvt", Px(4.8), PxDown(3.0), kNormalPx},
+      {"Element:", Px(1.8), PxDown(3.6), kNormalPx},
+      {element, Px(4.8), PxDown(3.6), kNormalPx},
   };
   for (const Expected& e : expected) {
     const platform::RecordedText* shown = FindText(page, e.text);
@@ -60,14 +70,14 @@ TEST_F(DiagramPrint, OnePageWithHeaderFileElementAndTheCanvas) {
     EXPECT_EQ(shown->y, e.y) << e.text;
     EXPECT_EQ(shown->pixelHeight, e.pixelHeight) << e.text;
   }
-  for (const platform::RecordedText& shown : page.texts) EXPECT_LT(shown.y, 2000) << shown.text;  // no footer
+  for (const platform::RecordedText& shown : page.texts) EXPECT_LT(shown.y, PxDown(20.0)) << shown.text;  // no footer
 
   ASSERT_EQ(page.pictures.size(), 2u);  // logo, then the canvas at (1.8, 4.5) cm, 17.5 x 7.143 cm
   EXPECT_EQ(page.pictures[1].image, platform::GetImageHandle(kDiagramCanvas));
-  EXPECT_EQ(page.pictures[1].x, 180);
-  EXPECT_EQ(page.pictures[1].y, 450);
-  EXPECT_EQ(page.pictures[1].width, 1750);
-  EXPECT_EQ(page.pictures[1].height, 714);  // 714.3
+  EXPECT_EQ(page.pictures[1].x, Px(1.8));
+  EXPECT_EQ(page.pictures[1].y, PxDown(4.5));
+  EXPECT_EQ(page.pictures[1].width, Px(17.5));
+  EXPECT_EQ(page.pictures[1].height, PxDown(7.143));
 }
 
 // The header, file and element lines stand clear of each other, of the
@@ -77,11 +87,11 @@ TEST_F(DiagramPrint, TextsStandClearOfEachOtherTheRulesAndTheCanvas) {
   ElementSelection.LayerPart = "K5";
   ElementSelection.ProfilePart = " p0";
   ElementSelection.SurfacePart = " a50g";
-  dialogs_->Answer(report_test::RecordingPrinter(2100, 2970));
+  dialogs_->Answer(report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
   PrintDiagram();
   ASSERT_EQ(LastRecording().pages.size(), 1u);
   const platform::RecordedPage& page = LastRecording().pages[0];
-  for (const std::string& clash : test_support::TextClashes(page, 2100, 2970)) ADD_FAILURE() << clash;
+  for (const std::string& clash : test_support::TextClashes(page, report_test::kPdfWidth, report_test::kPdfHeight)) ADD_FAILURE() << clash;
   ASSERT_EQ(page.pictures.size(), 2u);
   const platform::RecordedPicture& canvas = page.pictures[1];
   const test_support::PixelBox canvasBox{canvas.x, canvas.y, canvas.x + canvas.width, canvas.y + canvas.height};
@@ -96,22 +106,22 @@ TEST_F(DiagramPrint, ALongFileNameIsShortenedInItsMiddle) {
   for (int i = 0; i < 8; ++i) name += "Deckenelement_Position_";
   name += "final_Revision12.kvt";
   ProjectState.FileTitle = name;
-  dialogs_->Answer(report_test::RecordingPrinter(2100, 2970));
+  dialogs_->Answer(report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
   PrintDiagram();
   ASSERT_EQ(LastRecording().pages.size(), 1u);
   const platform::RecordedPage& page = LastRecording().pages[0];
   const platform::RecordedText* shown = nullptr;
   for (const platform::RecordedText& text : page.texts)
-    if (text.y == 300 && text.x == 480) shown = &text;
+    if (text.y == PxDown(3.0) && text.x == Px(4.8)) shown = &text;
   ASSERT_NE(shown, nullptr);
-  EXPECT_LE(shown->x + shown->width, 1930) << shown->text;
+  EXPECT_LE(shown->x + shown->width, Px(19.3)) << shown->text;
   const std::size_t cut = shown->text.find("\u2026");
   ASSERT_NE(cut, std::string::npos) << shown->text;
   EXPECT_EQ(name.rfind(shown->text.substr(0, cut), 0), 0u) << shown->text;
   const std::string end = shown->text.substr(cut + std::string("\u2026").size());
   EXPECT_GE(end.size(), std::string("Revision12.kvt").size()) << shown->text;
   EXPECT_EQ(name.compare(name.size() - end.size(), end.size(), end), 0) << shown->text;
-  for (const std::string& clash : test_support::TextClashes(page, 2100, 2970)) ADD_FAILURE() << clash;
+  for (const std::string& clash : test_support::TextClashes(page, report_test::kPdfWidth, report_test::kPdfHeight)) ADD_FAILURE() << clash;
 }
 
 TEST_F(DiagramPrint, CancelledDialogLeavesTheReportStateAlone) {

@@ -59,12 +59,13 @@ struct LayerTablePage {
   double tableTimber = -1;  // kg/m
 };
 
-// Recording at 100 px per cm: the table's columns and the weights' values.
-constexpr int kLayerX = 450;
-constexpr int kShareX = 900;
-constexpr int kThicknessX = 1200;
-constexpr int kNetWidthX = 1500;
-constexpr int kWeightValueX = 1600;
+// Recording at the PDF printer's size: the table's columns and the
+// weights' values, at 4.5, 9, 12, 15 and 16 cm.
+const int kLayerX = report_test::Px(4.5);
+const int kShareX = report_test::Px(9.0);
+const int kThicknessX = report_test::Px(12.0);
+const int kNetWidthX = report_test::Px(15.0);
+const int kWeightValueX = report_test::Px(16.0);
 
 const platform::RecordedText* TextAt(const platform::RecordedPage& page, int x, int y) {
   for (const platform::RecordedText& shown : page.texts)
@@ -96,7 +97,7 @@ class FireSelfWeightReport : public element_test::ElementTabFixture {
   // The text printed right after the self weight's caption; empty when the
   // report has no such caption.
   std::string PrintedSelfWeight() {
-    dialogs_->Answer(report_test::RecordingPrinter(2100, 2970));
+    dialogs_->Answer(report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
     PrintReport();
     for (const platform::RecordedPage& page : platform::LastRecording().pages) {
       for (std::size_t k = 0; k + 1 < page.texts.size(); ++k) {
@@ -108,7 +109,7 @@ class FireSelfWeightReport : public element_test::ElementTabFixture {
 
   LayerTablePage PrintedLayerTablePage() {
     platform::SetState(kMainWindow, kLongReportOption, 1);
-    dialogs_->Answer(report_test::RecordingPrinter(2100, 2970));
+    dialogs_->Answer(report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
     PrintReport();
     LayerTablePage shown;
     for (const platform::RecordedPage& page : platform::LastRecording().pages) {

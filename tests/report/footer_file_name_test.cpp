@@ -2,7 +2,7 @@
 // name too long to end within the header rule (19.3 cm) keeps its first and
 // its last characters, about as many of each as fit, with "…" for those
 // left out between them; a name that fits stands whole. On the recording
-// printer at 100 px per cm, with the page's header for its rule.
+// printer at the PDF printer's size, with the page's header for its rule.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,7 +130,7 @@ TEST_P(FooterFileName, EndsWithinTheRuleKeepingTheNamesStartAndEnd) {
   for (const platform::RecordedText& shown : page.texts)
     if (shown.text.rfind("Datei: ", 0) == 0) footer = &shown;
   ASSERT_NE(footer, nullptr);
-  EXPECT_EQ(footer->x, 200);
+  EXPECT_EQ(footer->x, report_test::Px(2.0));
   const platform::RecordedLine* rule = test_support::HeaderRule(page);
   ASSERT_NE(rule, nullptr);
   const int ruleEnd = std::max(rule->x1, rule->x2);

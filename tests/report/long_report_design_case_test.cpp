@@ -47,14 +47,14 @@ class LongReportOfADesign : public element_test::ElementTabFixture {
   }
   static void PrintLong() {
     platform::SetState(kMainWindow, kLongReportOption, 1);
-    test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(2100, 2970));
+    test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
     PrintReport();
   }
   static std::vector<std::string> Headings() {
     std::vector<std::string> headings;
     for (const platform::RecordedPage& page : platform::LastRecording().pages)
       for (const platform::RecordedText& shown : page.texts)
-        if (shown.underline && shown.x == 200) headings.push_back(shown.text);
+        if (shown.underline && shown.x == report_test::Px(2.0)) headings.push_back(shown.text);
     return headings;
   }
   static void ExpectOneFooterOnEveryPage() {

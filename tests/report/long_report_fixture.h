@@ -1,6 +1,8 @@
 // The long report on the 2100 x 2970 px recording printer (100 px per cm, so
 // a position in cm reads as pixels / 100): the short report's last footer on
-// page 1, then the long part; and reading back what the pages hold.
+// page 1, then the long part; and reading back what the pages hold. Not yet
+// moved to the PDF printer's size: its tests' positions are still written in
+// px of that grid.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -67,7 +69,7 @@ class LongReportTest : public ::testing::Test {
 
   // The short report's end and the long part, as the report body runs them.
   static void PrintLongReport() {
-    report_test::BeginRecordedReport();
+    report_test::BeginRecordedReport(3.0f, 2100, 2970);
     DrawPageHeader();
     ASSERT_TRUE(EndShortReport());
     FormReportResistances();  // as the calculation forms them

@@ -74,7 +74,7 @@ class OneValueEverywhere : public whole_design_test::WholeDesignFixture {
 
   // The short report on the recording printer: every text of every page.
   static std::vector<platform::RecordedText> PrintedTexts() {
-    test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(2100, 2970));
+    test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
     PrintReport();
     std::vector<platform::RecordedText> texts;
     for (const platform::RecordedPage& page : platform::LastRecording().pages)

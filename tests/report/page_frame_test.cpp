@@ -1,6 +1,6 @@
-// Page header, footer and page breaks on the recording printer and on a
-// recorded preview sheet, at 100 px per cm so that a position in cm reads
-// directly as pixels / 100.
+// Page header, footer and page breaks on the recording printer at the PDF
+// printer's size (positions from cm through Px, PxDown) and on a recorded
+// preview sheet at 100 px per cm, where a position in cm reads as px / 100.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,6 +30,10 @@ using platform::LastRecording;
 using platform::RecordedPage;
 using platform::RecordedText;
 using report_test::FindText;
+using report_test::kNormalPx;
+using report_test::kSmallPx;
+using report_test::Px;
+using report_test::PxDown;
 
 // A preview sheet of five pages, recorded, at 100 px per cm unless said.
 void BeginPreviewReport(float unitX = 100, float unitY = 100) {
@@ -54,6 +58,7 @@ void ExpectTextAt(const RecordedPage& page, const std::string& text, int x, int 
   EXPECT_TRUE(shown->opaque) << text;
 }
 
+// The preview's font heights at 100 px per cm.
 constexpr int kSmall = 27;   // 20 points
 constexpr int kNormal = 33;  // 25 points
 
@@ -81,30 +86,30 @@ TEST_F(PageFrame, HeaderAndFooterStandAtTheirPlacesInTheirFonts) {
 
   ASSERT_EQ(LastRecording().pages.size(), 1u);
   const RecordedPage& page = LastRecording().pages[0];
-  ExpectTextAt(page, "Projekt:", 200, 100, kSmall);
-  ExpectTextAt(page, "Haus Berger", 350, 95, kNormal);
-  ExpectTextAt(page, "Datum:", 200, 200, kSmall);
-  ExpectTextAt(page, "07.03.2026", 350, 195, kNormal);
-  ExpectTextAt(page, "VENDRALITH - Bemessungsprogramm KVT v2.01", 600, 195, kNormal);
-  ExpectTextAt(page, "Position:", 1400, 200, kSmall);
-  ExpectTextAt(page, "Pos. 4", 1550, 195, kNormal);
-  ExpectTextAt(page, "Seite:", 1780, 200, kSmall);
-  ExpectTextAt(page, "1", 1900, 195, kNormal);
-  ExpectTextAt(page, "Datei: neu", 200, 2900, kSmall);
+  ExpectTextAt(page, "Projekt:", Px(2.0), PxDown(1.0), kSmallPx);
+  ExpectTextAt(page, "Haus Berger", Px(3.5), PxDown(0.95), kNormalPx);
+  ExpectTextAt(page, "Datum:", Px(2.0), PxDown(2.0), kSmallPx);
+  ExpectTextAt(page, "07.03.2026", Px(3.5), PxDown(1.95), kNormalPx);
+  ExpectTextAt(page, "VENDRALITH - Bemessungsprogramm KVT v2.01", Px(6.0), PxDown(1.95), kNormalPx);
+  ExpectTextAt(page, "Position:", Px(14.0), PxDown(2.0), kSmallPx);
+  ExpectTextAt(page, "Pos. 4", Px(15.5), PxDown(1.95), kNormalPx);
+  ExpectTextAt(page, "Seite:", Px(17.8), PxDown(2.0), kSmallPx);
+  ExpectTextAt(page, "1", Px(19.0), PxDown(1.95), kNormalPx);
+  ExpectTextAt(page, "Datei: neu", Px(2.0), PxDown(29.0), kSmallPx);
 
   ASSERT_EQ(page.lines.size(), 1u);  // the rule, 17.5 cm from x 1.8 cm at y 1.7 cm
-  EXPECT_EQ(page.lines[0].x1, 180);
-  EXPECT_EQ(page.lines[0].x2, 180 + 1750);
-  EXPECT_EQ(page.lines[0].y1, 170);
-  EXPECT_EQ(page.lines[0].y2, 170);
+  EXPECT_EQ(page.lines[0].x1, Px(1.8));
+  EXPECT_EQ(page.lines[0].x2, Px(1.8) + Px(17.5));  // its start and length each in whole px
+  EXPECT_EQ(page.lines[0].y1, PxDown(1.7));
+  EXPECT_EQ(page.lines[0].y2, PxDown(1.7));
   EXPECT_FALSE(page.lines[0].lastPixelIn);
 
   ASSERT_EQ(page.pictures.size(), 1u);  // logo at (14.8967, 0.5) cm, 4.4033 x 0.88 cm
   EXPECT_EQ(page.pictures[0].image, platform::GetImageHandle(kReportLogo[0]));
-  EXPECT_EQ(page.pictures[0].x, 1490);
-  EXPECT_EQ(page.pictures[0].y, 50);
-  EXPECT_EQ(page.pictures[0].width, 440);
-  EXPECT_EQ(page.pictures[0].height, 88);
+  EXPECT_EQ(page.pictures[0].x, Px(14.8967));
+  EXPECT_EQ(page.pictures[0].y, PxDown(0.5));
+  EXPECT_EQ(page.pictures[0].width, Px(4.4033));
+  EXPECT_EQ(page.pictures[0].height, PxDown(0.88));
 }
 
 // Pages 1 to 9 keep their number at 19 cm; a longer number ends where the
@@ -119,9 +124,9 @@ TEST_F(PageFrame, APageNumberEndsWithinTheRule) {
     ASSERT_NE(shown, nullptr) << number;
     const int ruleEnd = LastRecording().pages[0].lines.at(0).x2;
     if (number < 10) {
-      EXPECT_EQ(shown->x, 1900);
+      EXPECT_EQ(shown->x, Px(19.0));
     } else {
-      EXPECT_LT(shown->x, 1900) << number;
+      EXPECT_LT(shown->x, Px(19.0)) << number;
       EXPECT_LE(shown->x + shown->width, ruleEnd) << number;
       EXPECT_GE(shown->x + shown->width, ruleEnd - 1) << number;
     }
@@ -155,7 +160,8 @@ TEST_F(PageFrame, EnglishHeaderShowsTheLanguageNeutralLogo) {
   EXPECT_NE(page.pictures[0].image, 0);
 }
 
-// Where the header is drawn: the recording printer at 100 px per cm, and
+// Where the header is drawn: the recording printer at the PDF printer's
+// size, and
 // the preview sheet at zoom 1 and 0.5, whose small screen fonts run wider.
 struct HeaderTarget {
   const char* name;
@@ -164,7 +170,7 @@ struct HeaderTarget {
   float unitY;
 };
 const HeaderTarget kHeaderTargets[] = {
-    {"print", kPrintMode, 100, 100},
+    {"print", kPrintMode, float(report_test::kPdfPxPerCmX), float(report_test::kPdfPxPerCmY)},
     {"preview", kPreviewMode, 59.0476189f, 59.0572395f},
     {"preview at half zoom", kPreviewMode, 0.5f * 59.0476189f, 0.5f * 59.0572395f},
 };
@@ -273,19 +279,20 @@ TEST_P(PageBreaks, BreakOnceTheCursorReachesTheLinePlusTheOffset) {
     EXPECT_EQ(ReportState.CursorY, c.cursor);
     EXPECT_EQ(LastRecording().pages.size(), pagesBefore);
     EXPECT_EQ(FindText(last, "Datei: neu"), nullptr);
-    EXPECT_EQ(probe->pixelHeight, platform::FontPixelHeight(16));  // Index stays selected
+    // Index stays selected
+    EXPECT_EQ(probe->pixelHeight, c.mode == kPrintMode ? report_test::kIndexPx : platform::FontPixelHeight(16));
     return;
   }
   EXPECT_EQ(ReportState.Page, c.page + 1);
-  EXPECT_EQ(probe->pixelHeight, kNormal);  // the header leaves Normal selected
+  EXPECT_EQ(probe->pixelHeight, c.mode == kPrintMode ? kNormalPx : kNormal);  // the header leaves Normal selected
   EXPECT_FALSE(probe->bold);
   EXPECT_FALSE(probe->underline);
   const std::string newPage = std::to_string(c.page + 1);
   if (c.mode == kPrintMode) {
     ASSERT_EQ(LastRecording().pages.size(), pagesBefore + 1);
     EXPECT_EQ(ReportState.CursorY, 3.0f);
-    ExpectTextAt(LastRecording().pages[pagesBefore - 1], "Datei: neu", 200, 2900, kSmall);
-    ExpectTextAt(last, newPage, 1900, 195, kNormal);
+    ExpectTextAt(LastRecording().pages[pagesBefore - 1], "Datei: neu", Px(2.0), PxDown(29.0), kSmallPx);
+    ExpectTextAt(last, newPage, Px(19.0), PxDown(1.95), kNormalPx);
     EXPECT_EQ(FindText(last, "Datei: neu"), nullptr);
   } else {
     // Page 4 of the sheet begins at 3 x 29.7 = 89.1 cm; page 3's footer

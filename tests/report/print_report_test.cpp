@@ -91,13 +91,13 @@ TEST_F(PrintReportTest, TheToolBarsPrintButtonAsksForThePrinter) {
 TEST_F(PrintReportTest, FireClassIsRecordedFromTheCombo) {
   platform::AddItem(kMainWindow, kFireClassCombo, "R-30");
   platform::SetState(kMainWindow, kFireClassCombo, 1);
-  dialogs_->Answer(report_test::RecordingPrinter(2100, 2970));
+  dialogs_->Answer(report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
   PrintReport();
   EXPECT_EQ(ReportState.FireClassIndex, 1);
 }
 
 TEST_F(PrintReportTest, ASecondPrintAsksAgainAndGoesWhereThatDialogSays) {
-  dialogs_->Answer(report_test::RecordingPrinter(2100, 2970));
+  dialogs_->Answer(report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
   PrintReport();
   dialogs_->Answer(report_test::RecordingPrinter(1050, 1485));
   PrintReport();

@@ -34,11 +34,11 @@ TEST_F(AreaLoads, SelfWeightLineWithItsIndexAndExponent) {
   const platform::RecordedPage& page = Page1();
   const platform::FontHandle normal = ReportState.Fonts.Normal;
   const std::string value = "g          = 0.40 kN/m";
-  ExpectText(page, "Flächenlasten:", 200, 540, kNormalHeight, true);
-  ExpectText(page, "Eigengewicht des Elementes:", 450, 620, kNormalHeight);
-  ExpectText(page, value, 1050, 620, kNormalHeight);
-  ExpectText(page, "Element", Px(10.55 + Width(normal, "g")), 640, kIndexHeight);
-  ExpectText(page, "2", Px(10.55 + Width(normal, value)), 610, kIndexHeight);
+  ExpectText(page, "Flächenlasten:", Px(2.0), PxDown(5.4), kNormalHeight, true);
+  ExpectText(page, "Eigengewicht des Elementes:", Px(4.5), PxDown(6.2), kNormalHeight);
+  ExpectText(page, value, Px(10.5), PxDown(6.2), kNormalHeight);
+  ExpectText(page, "Element", Px(10.55 + Width(normal, "g")), PxDown(6.4), kIndexHeight);
+  ExpectText(page, "2", Px(10.55 + Width(normal, value)), PxDown(6.1), kIndexHeight);
 }
 
 struct FillCase {
@@ -59,12 +59,12 @@ TEST_P(FillLine, OneOfThreeLinesAndNoFactorsWithoutImposedLoadOrSnow) {
   DrawAreaLoads();
   EXPECT_NEAR(ReportState.CursorY, 6.8 + 0.8, 1e-4);
   const platform::RecordedPage& page = Page1();
-  ExpectText(page, "Eigengewicht Schüttung/Dämmung:", 450, 680, kNormalHeight);
-  ExpectText(page, c.text, 1050, 680, kNormalHeight);
+  ExpectText(page, "Eigengewicht Schüttung/Dämmung:", Px(4.5), PxDown(6.8), kNormalHeight);
+  ExpectText(page, c.text, Px(10.5), PxDown(6.8), kNormalHeight);
   const platform::RecordedText* density = FindText(page, "(Rohdichte = 1440 kg/m³)");  // 1440.5 to the even
   EXPECT_EQ(density != nullptr, c.density);
   if (density) {
-    EXPECT_EQ(density->x, 1425);
+    EXPECT_EQ(density->x, Px(14.25));
   }
   EXPECT_EQ(FindText(page, "Kombinationsbeiwerte:"), nullptr);
 }
@@ -104,8 +104,8 @@ TEST_P(FactorLines, LabelOnTheFirstFactorLine) {
   const std::vector<std::string>& closings = GetParam().closings;
   EXPECT_NEAR(ReportState.CursorY, 6.8 + 0.6 * closings.size() + 0.8, 1e-4);
   const platform::RecordedPage& page = Page1();
-  ExpectText(page, "Kombinationsbeiwerte:", 450, 740, kNormalHeight);
-  for (size_t i = 0; i < closings.size(); ++i) ExpectText(page, closings[i], 1425, Px(7.4 + 0.6 * i), kNormalHeight);
+  ExpectText(page, "Kombinationsbeiwerte:", Px(4.5), PxDown(7.4), kNormalHeight);
+  for (size_t i = 0; i < closings.size(); ++i) ExpectText(page, closings[i], Px(14.25), PxDown(7.4 + 0.6 * i), kNormalHeight);
 }
 INSTANTIATE_TEST_SUITE_P(Loads, FactorLines, ::testing::ValuesIn(kFactorCases),
                          [](const auto& info) {
@@ -131,21 +131,21 @@ TEST_F(AreaLoads, FactorLinePiecesFollowEachOtherWithTheirGaps) {
   const platform::RecordedPage& page = Page1();
   std::vector<platform::RecordedText> line;
   for (const platform::RecordedText& shown : page.texts)
-    if (shown.y >= 730 && shown.y <= 770) line.push_back(shown);
+    if (shown.y >= PxDown(7.3) && shown.y <= PxDown(7.7)) line.push_back(shown);
   ASSERT_EQ(line.size(), 8u);  // the label and seven pieces
   std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
   const struct {
     std::string text;
     int x, y;
     const char* face;
-  } expected[] = {{"Kombinationsbeiwerte:", 450, 740, "Tahoma"},
-                  {"y ", 1050, 740, "Symbol"},
-                  {"0", Px(10.55 + a), 760, "Tahoma"},
-                  {"= 0.70 / ", Px(10.7 + a + b), 740, "Tahoma"},
-                  {"y ", Px(10.7 + a + b + c), 740, "Symbol"},
-                  {"2", Px(10.75 + 2 * a + b + c), 760, "Tahoma"},
-                  {"= 0.30", Px(10.9 + 2 * a + b + c + d), 740, "Tahoma"},
-                  {"für die Verkehrslast", 1425, 740, "Tahoma"}};
+  } expected[] = {{"Kombinationsbeiwerte:", Px(4.5), PxDown(7.4), "Tahoma"},
+                  {"y ", Px(10.5), PxDown(7.4), "Symbol"},
+                  {"0", Px(10.55 + a), PxDown(7.6), "Tahoma"},
+                  {"= 0.70 / ", Px(10.7 + a + b), PxDown(7.4), "Tahoma"},
+                  {"y ", Px(10.7 + a + b + c), PxDown(7.4), "Symbol"},
+                  {"2", Px(10.75 + 2 * a + b + c), PxDown(7.6), "Tahoma"},
+                  {"= 0.30", Px(10.9 + 2 * a + b + c + d), PxDown(7.4), "Tahoma"},
+                  {"für die Verkehrslast", Px(14.25), PxDown(7.4), "Tahoma"}};
   for (size_t i = 0; i < line.size(); ++i) {
     EXPECT_EQ(line[i].text, expected[i].text);
     EXPECT_EQ(line[i].x, expected[i].x) << expected[i].text;
@@ -177,7 +177,7 @@ TEST_P(AreaLoadsAtTheFoot, HeadingStandsWithTheTableOfLoadsPerField) {
   DrawAreaLoads();
   const std::vector<platform::RecordedPage>& pages = Pages();
   ASSERT_GE(pages.size(), size_t(c.headingPage));
-  ExpectText(pages[size_t(c.headingPage - 1)], "Flächenlasten:", 200, Px(c.headingY), kNormalHeight, true);
+  ExpectText(pages[size_t(c.headingPage - 1)], "Flächenlasten:", Px(2.0), PxDown(c.headingY), kNormalHeight, true);
   if (c.headingPage == 2) {
     EXPECT_EQ(FindText(pages[0], "Flächenlasten:"), nullptr);
   }

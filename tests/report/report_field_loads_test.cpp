@@ -41,16 +41,16 @@ TEST_F(FieldLoads, TwoSpansGiveTwoLinesAndZerosStayBlank) {
   DrawFieldLoads();
   EXPECT_NEAR(ReportState.CursorY, 5.8 + 0.8 + 0.8, 1e-4);
   const platform::RecordedPage& page = Page1();
-  ExpectText(page, "Feld Nr.", 450, 500, kNormalHeight);
-  EXPECT_EQ(TextsAt(page, 580), (std::vector<std::string>{"1", "1.00"}));
-  EXPECT_EQ(TextsAt(page, 620), (std::vector<std::string>{"2"}));
-  EXPECT_TRUE(TextsAt(page, 660).empty());
+  ExpectText(page, "Feld Nr.", Px(4.5), PxDown(5.0), kNormalHeight);
+  EXPECT_EQ(TextsAt(page, PxDown(5.8)), (std::vector<std::string>{"1", "1.00"}));
+  EXPECT_EQ(TextsAt(page, PxDown(6.2)), (std::vector<std::string>{"2"}));
+  EXPECT_TRUE(TextsAt(page, PxDown(6.6)).empty());
   EXPECT_EQ(FindText(page, "Kragarm re."), nullptr);
   EXPECT_EQ(FindText(page, "8.00"), nullptr);
   ASSERT_EQ(page.lines.size(), 1u);
-  EXPECT_EQ(page.lines[0].x1, 440);
-  EXPECT_EQ(page.lines[0].x2, 1950);
-  EXPECT_EQ(page.lines[0].y1, 550);
+  EXPECT_EQ(page.lines[0].x1, Px(4.4));
+  EXPECT_EQ(page.lines[0].x2, Px(4.4) + Px(15.1));  // its start and length each in whole px
+  EXPECT_EQ(page.lines[0].y1, PxDown(5.5));
 }
 
 TEST_F(FieldLoads, HeadsCarryTheirIndexAndExponent) {
@@ -59,19 +59,19 @@ TEST_F(FieldLoads, HeadsCarryTheirIndexAndExponent) {
   DrawFieldLoads();
   const platform::RecordedPage& page = Page1();
   for (const auto& [x, letter] : {std::pair<double, std::string>{7.0, "g"}, {9.5, "q"}, {14.5, "s"}}) {
-    ExpectText(page, letter + "  [kN/m  ]", Px(x), 500, kNormalHeight);
+    ExpectText(page, letter + "  [kN/m  ]", Px(x), PxDown(5.0), kNormalHeight);
     bool index = false, exponent = false;
     for (const platform::RecordedText& shown : page.texts) {
-      index |= shown.text == "k" && shown.y == 520 && shown.x == Px(x + 0.05 + Width(normal, letter));
-      exponent |= shown.text == "2" && shown.y == 490 && shown.x == Px(x + 0.05 + Width(normal, letter + "  [kN/m"));
+      index |= shown.text == "k" && shown.y == PxDown(5.2) && shown.x == Px(x + 0.05 + Width(normal, letter));
+      exponent |= shown.text == "2" && shown.y == PxDown(4.9) && shown.x == Px(x + 0.05 + Width(normal, letter + "  [kN/m"));
     }
     EXPECT_TRUE(index) << letter;
     EXPECT_TRUE(exponent) << letter;
   }
   std::vector<int> durationHeads;  // the imposed load's and the snow's
   for (const platform::RecordedText& shown : page.texts)
-    if (shown.text == "KLED" && shown.y == 500) durationHeads.push_back(shown.x);
-  EXPECT_EQ(durationHeads, (std::vector<int>{1240, 1720}));
+    if (shown.text == "KLED" && shown.y == PxDown(5.0)) durationHeads.push_back(shown.x);
+  EXPECT_EQ(durationHeads, (std::vector<int>{Px(12.4), Px(17.2)}));
 }
 
 TEST_F(FieldLoads, UseCategoryWithLightPartitionsOnEverySpanAndTheNote) {
@@ -81,11 +81,11 @@ TEST_F(FieldLoads, UseCategoryWithLightPartitionsOnEverySpanAndTheNote) {
   SetOn(kPartitionLightOption, true);
   DrawFieldLoads();
   const platform::RecordedPage& page = Page1();
-  EXPECT_EQ(TextsAt(page, 580), (std::vector<std::string>{"Kragarm li."}));
-  EXPECT_EQ(TextsAt(page, 620), (std::vector<std::string>{"1", "2.80", "mittel"}));
-  EXPECT_EQ(TextsAt(page, 660), (std::vector<std::string>{"2", "2.80", "mittel"}));
+  EXPECT_EQ(TextsAt(page, PxDown(5.8)), (std::vector<std::string>{"Kragarm li."}));
+  EXPECT_EQ(TextsAt(page, PxDown(6.2)), (std::vector<std::string>{"1", "2.80", "mittel"}));
+  EXPECT_EQ(TextsAt(page, PxDown(6.6)), (std::vector<std::string>{"2", "2.80", "mittel"}));
   const std::string note = TextTables.Message[701] + "0.80" + TextTables.Message[702];
-  ExpectText(page, note, 450, 740, kSmallHeight);
+  ExpectText(page, note, Px(4.5), PxDown(7.4), kSmallHeight);
   EXPECT_EQ(ReportState.ImposedDurationWord, "mittel");
   EXPECT_NEAR(ReportState.CursorY, 7.4 + 0.8, 1e-4);
 }
@@ -96,9 +96,9 @@ TEST_F(FieldLoads, PartitionSurchargeAloneHasNoDurationWord) {
   ReportState.ImposedDurationWord = "lang";
   DrawFieldLoads();
   const platform::RecordedPage& page = Page1();
-  EXPECT_EQ(TextsAt(page, 580), (std::vector<std::string>{"1", "1.20", ""}));
+  EXPECT_EQ(TextsAt(page, PxDown(5.8)), (std::vector<std::string>{"1", "1.20", ""}));
   EXPECT_EQ(ReportState.ImposedDurationWord, "");
-  ExpectText(page, TextTables.Message[704] + "1.20" + TextTables.Message[705], 450, 700, kSmallHeight);
+  ExpectText(page, TextTables.Message[704] + "1.20" + TextTables.Message[705], Px(4.5), PxDown(7.0), kSmallHeight);
 }
 
 // A partition note: its option and the rows before and after the surcharge.
@@ -120,8 +120,8 @@ TEST_P(PartitionExponent, StandsRightAfterKNPerMetreInEveryLanguage) {
   const std::string before = TextTables.Message[note.before] + "0.80";
   ASSERT_EQ(TextTables.Message[note.after].rfind(" kN/m  ", 0), 0u) << "the unit and the blanks for its exponent";
   DrawFieldLoads();
-  ExpectText(Page1(), before + TextTables.Message[note.after], 450, 700, kSmallHeight);
-  ExpectText(Page1(), "2", Px(4.5 + Width(ReportState.Fonts.Small, before + " kN/m") + kIndexGap), 700 - 10,
+  ExpectText(Page1(), before + TextTables.Message[note.after], Px(4.5), PxDown(7.0), kSmallHeight);
+  ExpectText(Page1(), "2", Px(4.5 + Width(ReportState.Fonts.Small, before + " kN/m") + kIndexGap), PxDown(7.0 - 0.1),
              kIndexHeight);
 }
 INSTANTIATE_TEST_SUITE_P(
@@ -139,9 +139,9 @@ TEST_F(FieldLoads, PartitionExponentFollowsTheNoteAsWorded) {
   LoadInput.PartitionLoad = 0.5f;
   SetOn(kPartitionLightOption, true);
   DrawFieldLoads();
-  ExpectText(Page1(), "NOTE: partitions 0.80" + TextTables.Message[702], 450, 700, kSmallHeight);
+  ExpectText(Page1(), "NOTE: partitions 0.80" + TextTables.Message[702], Px(4.5), PxDown(7.0), kSmallHeight);
   ExpectText(Page1(), "2", Px(4.5 + Width(ReportState.Fonts.Small, "NOTE: partitions 0.80 kN/m") + kIndexGap),
-             700 - 10, kIndexHeight);
+             PxDown(7.0 - 0.1), kIndexHeight);
 }
 
 TEST_F(FieldLoads, SnowValueAndWordOnEveryLineInTheCurrentLanguage) {
@@ -152,12 +152,12 @@ TEST_F(FieldLoads, SnowValueAndWordOnEveryLineInTheCurrentLanguage) {
   LoadInput.SnowDurationText = "mittel";  // as entered in German
   DrawFieldLoads();
   const platform::RecordedPage& page = Page1();
-  EXPECT_EQ(TextsAt(page, 580), (std::vector<std::string>{"1", "0.80", "moyen terme"}));
-  EXPECT_EQ(TextsAt(page, 620), (std::vector<std::string>{"2", "0.80", "moyen terme"}));
+  EXPECT_EQ(TextsAt(page, PxDown(5.8)), (std::vector<std::string>{"1", "0.80", "moyen terme"}));
+  EXPECT_EQ(TextsAt(page, PxDown(6.2)), (std::vector<std::string>{"2", "0.80", "moyen terme"}));
   EXPECT_EQ(LoadInput.SnowDurationText, "mittel") << "the report wrote into the input";
   const platform::RecordedText* word = FindText(page, "moyen terme");
   ASSERT_NE(word, nullptr);
-  EXPECT_EQ(word->x, 1730);
+  EXPECT_EQ(word->x, Px(17.3));
 }
 
 struct AltitudeCase {
@@ -176,7 +176,7 @@ TEST_P(AltitudeNote, RepeatsTheTypedTextWithTheSideOfTheLimit) {
   LoadInput.SnowLoad = 0.5f;
   platform::SetText(kMainWindow, kAltitudeField, c.typed);
   DrawFieldLoads();
-  ExpectText(Page1(), TextTables.Message[c.row] + c.typed + c.ending, 450, 700, kSmallHeight);
+  ExpectText(Page1(), TextTables.Message[c.row] + c.typed + c.ending, Px(4.5), PxDown(7.0), kSmallHeight);
   EXPECT_NEAR(ReportState.CursorY, 7.0 + 0.8, 1e-4);
 }
 

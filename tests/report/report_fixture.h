@@ -14,6 +14,7 @@
 #include "platform/drawing.h"
 #include "platform/printing.h"
 #include "platform/recording.h"
+#include "platform/text.h"
 #include "report/report_fonts.h"
 #include "report/report_output.h"
 #include "report/report_print_job.h"
@@ -27,9 +28,20 @@ namespace report_test {
 // the same pixel sizes.
 constexpr int kPdfWidth = 4961;
 constexpr int kPdfHeight = 7016;
-// Its px per cm, across and down, as the report's units take them.
-constexpr double kPdfPxPerCmX = kPdfWidth / 21.0;
-constexpr double kPdfPxPerCmY = kPdfHeight / 29.7;
+// Its px per cm, across and down, held in float as the report's units hold
+// them: 10.5 cm across is 2480.50003 px there, which rounds to 2481.
+constexpr double kPdfPxPerCmX = float(kPdfWidth / 21.0);
+constexpr double kPdfPxPerCmY = float(kPdfHeight / double(29.7f));
+// Pixel heights of the report's fonts there: whole points of the px per cm
+// down times 0.25, 0.2 and 0.25 x 0.65 (59, 47 and 38 points), at 96 px per
+// 72 points.
+constexpr int kNormalPx = 79;
+constexpr int kSmallPx = 63;
+constexpr int kIndexPx = 51;
+
+// The pixel column and row of a position x, y cm on that page.
+inline int Px(double cm) { return platform::NearestInt(cm * kPdfPxPerCmX); }
+inline int PxDown(double cm) { return platform::NearestInt(cm * kPdfPxPerCmY); }
 
 inline platform::PrinterChoice RecordingPrinter(int width, int height) {
   platform::PrinterChoice choice;
@@ -62,10 +74,11 @@ inline const platform::RecordedText* FindText(const platform::RecordedPage& page
   return nullptr;
 }
 
-// A report begun on page 1 of the 2100 x 2970 px recording printer (100 px
-// per cm), as the body begins it, the cursor at `cursorY` cm.
-inline void BeginRecordedReport(float cursorY = 3.0f) {
-  test_support::ScriptedDialogs().Answer(RecordingPrinter(2100, 2970));
+// A report begun on page 1 of the recording printer at the PDF printer's
+// size (or at `width` x `height` px), as the body begins it, the cursor at
+// `cursorY` cm.
+inline void BeginRecordedReport(float cursorY = 3.0f, int width = kPdfWidth, int height = kPdfHeight) {
+  test_support::ScriptedDialogs().Answer(RecordingPrinter(width, height));
   ReportState.OutputMode = kPrintMode;
   ASSERT_TRUE(platform::ChoosePrinter(ProjectState.FileTitle));
   SetPrinterUnits();

@@ -58,7 +58,7 @@ class PrintedPages : public element_test::ElementTabFixture {
   static std::vector<PlacedText> Print(bool longReport) {
     platform::SetState(kMainWindow, kLongReportOption, longReport ? 1 : 0);
     platform::SetState(kMainWindow, kShortReportOption, longReport ? 0 : 1);
-    test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(2100, 2970));
+    test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
     PrintReport();
     std::vector<PlacedText> texts;
     const auto& pages = platform::LastRecording().pages;
@@ -77,11 +77,11 @@ bool StartsWithAny(const std::string& text, const std::vector<std::string>& begi
   return false;
 }
 
-// The recording printer has 100 px per cm: the footer stands at 29 cm; the
-// Small font, the smallest of the fonts whole lines are drawn in, is 27 px
-// high (20 points).
-constexpr int kFooterY = 2900;
-constexpr int kSmallPixels = 27;
+// The recording printer at the PDF printer's size: the footer stands at
+// 29 cm; the Small font, the smallest of the fonts whole lines are drawn in,
+// is kSmallPx high.
+const int kFooterY = report_test::PxDown(29.0);
+constexpr int kSmallPixels = report_test::kSmallPx;
 
 // The first text from `from` on that starts with `beginning`; texts.size()
 // when there is none.
@@ -101,7 +101,7 @@ int ExpectSlotHeadsWithTheirBodies(const std::vector<PlacedText>& texts) {
   int heads = 0;
   for (size_t i = NextStartingWith(texts, 0, length); i < texts.size(); i = NextStartingWith(texts, i + 1, length)) {
     size_t heading = i;
-    while (heading > 0 && !(texts[heading].underline && texts[heading].x == 200)) --heading;
+    while (heading > 0 && !(texts[heading].underline && texts[heading].x == report_test::Px(2.0))) --heading;
     size_t body = NextStartingWith(texts, i + 1, designLength) + 1;
     while (body < texts.size() && texts[body].y >= kFooterY) ++body;
     if (body >= texts.size()) {
@@ -122,7 +122,7 @@ int ExpectSlotHeadsWithTheirBodies(const std::vector<PlacedText>& texts) {
 }
 
 // Between the header and the footer: the body begins at 3 cm.
-bool InBody(const PlacedText& t) { return t.y >= 300 && t.y < kFooterY; }
+bool InBody(const PlacedText& t) { return t.y >= report_test::PxDown(3.0) && t.y < kFooterY; }
 
 // The tops of the lines of a page's body, in order: the distinct rows of its
 // texts above the footer, an index or exponent (in a smaller font than any

@@ -42,18 +42,18 @@ TEST_F(PointLoads, ValuesInKilonewtonsAndPositionsInWholeMillimetres) {
   LoadInput.PointDeadPos[2] = 300;  // its load is 0
   DrawPointLoads();
   const platform::RecordedPage& page = Page1();
-  ExpectText(page, "Einzellasten:", 200, 500, kNormalHeight, true);
-  EXPECT_EQ(TextsAt(page, 580),
+  ExpectText(page, "Einzellasten:", Px(2.0), PxDown(5.0), kNormalHeight, true);
+  EXPECT_EQ(TextsAt(page, PxDown(5.8)),
             (std::vector<std::string>{"Feld Nr.", "G   [kN]", "x   [mm]", "Q   [kN]", "x   [mm]", "KLED"}));
-  EXPECT_EQ(TextsAt(page, 660), (std::vector<std::string>{"1", "1.50", "12", "2.25", "14", "kurz"}));
-  EXPECT_EQ(TextsAt(page, 700), (std::vector<std::string>{"2"}));
-  ExpectText(page, kWidthNote, 450, 740, kSmallHeight);
+  EXPECT_EQ(TextsAt(page, PxDown(6.6)), (std::vector<std::string>{"1", "1.50", "12", "2.25", "14", "kurz"}));
+  EXPECT_EQ(TextsAt(page, PxDown(7.0)), (std::vector<std::string>{"2"}));
+  ExpectText(page, kWidthNote, Px(4.5), PxDown(7.4), kSmallHeight);
   EXPECT_NEAR(ReportState.CursorY, 7.4 + 1.2, 1e-4);
   EXPECT_EQ(ReportState.PointLoadDurationWord, "kurz");
-  const std::vector<int> cellX = {450 + 50, 750, 1000, 1250, 1500, 1750};
+  const std::vector<int> cellX = {Px(4.5 + 0.5), Px(7.5), Px(10.0), Px(12.5), Px(15.0), Px(17.5)};
   std::vector<int> xs;
   for (const platform::RecordedText& shown : page.texts)
-    if (shown.y == 660) xs.push_back(shown.x);
+    if (shown.y == PxDown(6.6)) xs.push_back(shown.x);
   EXPECT_EQ(xs, cellX);
 }
 
@@ -64,15 +64,15 @@ TEST_F(PointLoads, HeadIndicesStandInTheBlanksBeforeTheUnits) {
   const platform::RecordedPage& page = Page1();
   std::vector<std::pair<std::string, int>> indices;
   for (const platform::RecordedText& shown : page.texts)
-    if (shown.y == 600) indices.emplace_back(shown.text, shown.x);
+    if (shown.y == PxDown(6.0)) indices.emplace_back(shown.text, shown.x);
   EXPECT_EQ(indices, (std::vector<std::pair<std::string, int>>{{"k", Px(7.05 + Width(normal, "G"))},
                                                                 {"G", Px(9.55 + Width(normal, "x"))},
                                                                 {"k", Px(12.05 + Width(normal, "Q"))},
                                                                 {"Q", Px(14.55 + Width(normal, "x"))}}));
   ASSERT_EQ(page.lines.size(), 1u);
-  EXPECT_EQ(page.lines[0].x1, 440);
-  EXPECT_EQ(page.lines[0].x2, 1950);
-  EXPECT_EQ(page.lines[0].y1, 630);
+  EXPECT_EQ(page.lines[0].x1, Px(4.4));
+  EXPECT_EQ(page.lines[0].x2, Px(4.4) + Px(15.1));  // its start and length each in whole px
+  EXPECT_EQ(page.lines[0].y1, PxDown(6.3));
 }
 
 TEST_F(PointLoads, DeadLoadsOnlyFillNoDurationCell) {
@@ -80,8 +80,8 @@ TEST_F(PointLoads, DeadLoadsOnlyFillNoDurationCell) {
   LoadInput.PointDeadPos[2] = 2000;
   DrawPointLoads();
   const platform::RecordedPage& page = Page1();
-  EXPECT_EQ(TextsAt(page, 660), (std::vector<std::string>{"1"}));
-  EXPECT_EQ(TextsAt(page, 700), (std::vector<std::string>{"2", "3.00", "2000"}));
+  EXPECT_EQ(TextsAt(page, PxDown(6.6)), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(TextsAt(page, PxDown(7.0)), (std::vector<std::string>{"2", "3.00", "2000"}));
   EXPECT_EQ(ReportState.PointLoadDurationWord, "");
 }
 
@@ -89,10 +89,10 @@ TEST_F(PointLoads, ALoadOnAnAbsentElementShowsTheSectionWithoutItsRow) {
   LoadInput.PointImposed[6] = 1000;  // the right cantilever is off
   DrawPointLoads();
   const platform::RecordedPage& page = Page1();
-  ExpectText(page, "Einzellasten:", 200, 500, kNormalHeight, true);
+  ExpectText(page, "Einzellasten:", Px(2.0), PxDown(5.0), kNormalHeight, true);
   EXPECT_EQ(FindText(page, "Kragarm re."), nullptr);
   EXPECT_EQ(FindText(page, "1.00"), nullptr);
-  ExpectText(page, kWidthNote, 450, 740, kSmallHeight);
+  ExpectText(page, kWidthNote, Px(4.5), PxDown(7.4), kSmallHeight);
 }
 
 TEST_F(PointLoads, ARightCantileverLowersTheNoteByOneStep) {
@@ -102,9 +102,9 @@ TEST_F(PointLoads, ARightCantileverLowersTheNoteByOneStep) {
   LoadInput.PointImposedPos[6] = 800;
   DrawPointLoads();
   const platform::RecordedPage& page = Page1();
-  EXPECT_EQ(TextsAt(page, 660), (std::vector<std::string>{"Kragarm li."}));
-  EXPECT_EQ(TextsAt(page, 780), (std::vector<std::string>{"Kragarm re.", "0.50", "800", "kurz"}));
-  ExpectText(page, kWidthNote, 450, 860, kSmallHeight);  // one step lower than after 7.8
+  EXPECT_EQ(TextsAt(page, PxDown(6.6)), (std::vector<std::string>{"Kragarm li."}));
+  EXPECT_EQ(TextsAt(page, PxDown(7.8)), (std::vector<std::string>{"Kragarm re.", "0.50", "800", "kurz"}));
+  ExpectText(page, kWidthNote, Px(4.5), PxDown(8.6), kSmallHeight);  // one step lower than after 7.8
   EXPECT_NEAR(ReportState.CursorY, 8.6 + 1.2, 1e-4);
 }
 

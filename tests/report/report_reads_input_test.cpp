@@ -151,7 +151,7 @@ TEST_F(ReportReadsInput, PrintingLeavesEveryInputRecordAsItWas) {
   for (int option : {kShortReportOption, kLongReportOption}) {
     SCOPED_TRACE(option == kShortReportOption ? "short report" : "long report");
     const InputRecords before;
-    report_test::PrintReportOn(option, report_test::RecordingPrinter(2100, 2970));
+    report_test::PrintReportOn(option, report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
     ASSERT_FALSE(platform::LastRecording().pages.empty());
     EXPECT_EQ(ChangedSince(before), "");
   }

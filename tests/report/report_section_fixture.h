@@ -1,5 +1,5 @@
-// A report section drawn alone on page 1 of the 2100 x 2970 px recording
-// printer, where a position of x cm reads as x * 100 px.
+// A report section drawn alone on page 1 of the recording printer at the
+// PDF printer's size (report_fixture.h), positions read back in cm.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,12 +25,9 @@
 
 namespace report_test {
 
-constexpr int kNormalHeight = 33;  // 25 points
-constexpr int kSmallHeight = 27;   // 20 points
-constexpr int kIndexHeight = 21;   // 16 points
-
-// Pixel of a position in cm on the recording printer.
-inline int Px(double cm) { return platform::NearestInt(cm * 100); }
+constexpr int kNormalHeight = kNormalPx;
+constexpr int kSmallHeight = kSmallPx;
+constexpr int kIndexHeight = kIndexPx;
 
 class ReportSection : public ::testing::Test {
  protected:

@@ -1,5 +1,5 @@
-// The report's result sections drawn alone on the recording printer at
-// 100 px per cm, so that a position in cm reads directly as pixels / 100.
+// The report's result sections drawn alone on the recording printer at the
+// PDF printer's size (report_fixture.h), positions read back in cm.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,13 +21,6 @@
 #include "support/started_main_window.h"
 
 namespace report_test {
-
-// Pixel heights of the fonts at 100 px per cm.
-constexpr int kNormalPx = 33;  // 25 points
-constexpr int kSmallPx = 27;   // 20 points
-constexpr int kIndexPx = 21;   // 16 points
-
-inline int Px(double cm) { return int(std::lround(cm * 100)); }
 
 class ResultSections : public ::testing::Test {
  protected:
@@ -55,7 +48,7 @@ class ResultSections : public ::testing::Test {
 inline std::vector<std::string> TextsOnLine(const platform::RecordedPage& page, double y) {
   std::vector<const platform::RecordedText*> found;
   for (const platform::RecordedText& t : page.texts)
-    if (t.y == Px(y)) found.push_back(&t);
+    if (t.y == PxDown(y)) found.push_back(&t);
   std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->x < b->x; });
   std::vector<std::string> texts;
   for (auto* t : found) texts.push_back(t->text);
@@ -66,12 +59,12 @@ inline std::vector<std::string> TextsOnLine(const platform::RecordedPage& page, 
 // nearest to that place is reported.
 inline void ExpectAt(const platform::RecordedPage& page, const std::string& text, double x, double y) {
   const platform::RecordedText* shown = nullptr;
-  auto distance = [&](const platform::RecordedText& t) { return std::abs(t.x - Px(x)) + std::abs(t.y - Px(y)); };
+  auto distance = [&](const platform::RecordedText& t) { return std::abs(t.x - Px(x)) + std::abs(t.y - PxDown(y)); };
   for (const platform::RecordedText& t : page.texts)
     if (t.text == text && (shown == nullptr || distance(t) < distance(*shown))) shown = &t;
   ASSERT_NE(shown, nullptr) << '"' << text << "\" not drawn";
   EXPECT_EQ(shown->x, Px(x)) << text;
-  EXPECT_EQ(shown->y, Px(y)) << text;
+  EXPECT_EQ(shown->y, PxDown(y)) << text;
 }
 
 // Number of texts that read `text`.

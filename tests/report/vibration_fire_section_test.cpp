@@ -29,6 +29,7 @@ namespace {
 using report_test::ExpectAt;
 using report_test::FindText;
 using report_test::Px;
+using report_test::PxDown;
 using report_test::TextsOnLine;
 using Lines = std::vector<std::string>;
 
@@ -58,7 +59,7 @@ std::string LineText(const platform::RecordedPage& page, double y) {
   std::vector<const platform::RecordedText*> line;
   int height = 0;
   for (const platform::RecordedText& t : page.texts)
-    if (t.y == Px(y)) {
+    if (t.y == PxDown(y)) {
       line.push_back(&t);
       height = std::max(height, t.pixelHeight);
     }
@@ -125,8 +126,8 @@ TEST_F(Vibration, DinFormWithTwoSpansFailsAtSixMillimetres) {
   ExpectAt(page, "·w          [mm]", wQ, 3.8);
   ExpectAt(page, "Q,i,inst", wQ + NormalWidth("·w") + kIndexGap, 4.0);
   ASSERT_EQ(page.lines.size(), 1u);
-  EXPECT_EQ(page.lines[0].x1, 480);
-  EXPECT_EQ(page.lines[0].x2, 480 + 1150);
+  EXPECT_EQ(page.lines[0].x1, Px(4.8));
+  EXPECT_EQ(page.lines[0].x2, Px(4.8) + Px(11.5));  // its start and length each in whole px
 
   EXPECT_EQ(TextsOnLine(page, 4.6), (Lines{"1", "4.0   <   6 mm"}));
   EXPECT_EQ(TextsOnLine(page, 5.0), (Lines{"2", "6.0   >   6 mm", "Der Träger ist schwingungsanfällig."}));
@@ -138,7 +139,7 @@ TEST_F(Vibration, DinFormWithTwoSpansFailsAtSixMillimetres) {
   ASSERT_NE(verdict, nullptr);
   EXPECT_TRUE(verdict->bold);
   EXPECT_EQ(verdict->x, Px(5.0));
-  EXPECT_EQ(verdict->y, Px(5.8));
+  EXPECT_EQ(verdict->y, PxDown(5.8));
   ExpectAt(page, "nach DIN 1052:2008-12, Abschnitt 9.3 schwingungsanfällig.",
            5.0 + ReportTextWidth(fonts.Bold, "ACHTUNG: "), 6.2);
   ExpectAt(page, "Hinweise zur Schwingungsuntersuchung:", 2.0, 7.0);
@@ -275,7 +276,7 @@ TEST_F(Vibration, NeinGivesOnlyTheNoteAfterItsFourLineCheck) {
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->underline);
     EXPECT_EQ(note->x, Px(2.0));
-    EXPECT_EQ(note->y, Px(broke ? 3.0 : 23.9));
+    EXPECT_EQ(note->y, PxDown(broke ? 3.0 : 23.9));
     EXPECT_FLOAT_EQ(ReportState.CursorY, broke ? 3.0f : 23.9f);
     EXPECT_EQ(page.texts.size(), broke ? 10u : 1u);  // on a new page behind its header
   }
@@ -337,7 +338,7 @@ TEST_F(FireNote, EveryPageOfTheShortReportHasExactlyOneFooter) {
   for (const int fireClass : {0, 3}) {
     platform::SetState(kMainWindow, kFireClassCombo, fireClass);
     SetChoice(1, Norm::Ec);
-    test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(2100, 2970));
+    test_support::ScriptedDialogs().Answer(report_test::RecordingPrinter(report_test::kPdfWidth, report_test::kPdfHeight));
     PrintReport();
     const auto& pages = platform::LastRecording().pages;
     ASSERT_GE(pages.size(), 2u);
