@@ -330,23 +330,14 @@ TEST_P(SpanTableStiffness, EndsWithinTheRuleClearOfTheShearResistance) {
   }
 }
 
+// 1.5468749e16 N·mm² of three layers of one metre: "15468748.84" moves
+// left to end at the rule, placed there even where its start plus its
+// width comes out a rounding past 19.3 cm.
 const StiffnessCase kStiffnessCases[] = {
     {"BeyondAnySection", 1e30f, false},
-};
-INSTANTIATE_TEST_SUITE_P(Values, SpanTableStiffness, ::testing::ValuesIn(kStiffnessCases),
-                         [](const ::testing::TestParamInfo<StiffnessCase>& info) {
-                           return std::string(info.param.name);
-                         });
-
-// At the PDF printer's resolution "15468748.84" is 1.92 cm wide: placed to
-// end at 19.3 cm, its start plus its width comes out a rounding above 19.3
-// in double, the room check (PlaceLine's Fits, without the tolerance that
-// LinesWithinFrame keeps) rejects it, and the value is written shorter at
-// 17.5 cm instead of moving. Off until that check tolerates the rounding.
-const StiffnessCase kMovedStiffnessCases[] = {
     {"ThreeLayersOfOneMetre", 1.5468749e16f, true},
 };
-INSTANTIATE_TEST_SUITE_P(DISABLED_EndsAtTheRule, SpanTableStiffness, ::testing::ValuesIn(kMovedStiffnessCases),
+INSTANTIATE_TEST_SUITE_P(Values, SpanTableStiffness, ::testing::ValuesIn(kStiffnessCases),
                          [](const ::testing::TestParamInfo<StiffnessCase>& info) {
                            return std::string(info.param.name);
                          });
