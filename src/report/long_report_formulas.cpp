@@ -95,9 +95,9 @@ void DrawBendingCheckLine(const BendingCheck& check) {
   DrawReportText(f.Normal, 5.0, y, MessageText(CheckLabelRow(check.place)) + ": ");
   const std::string bars = check.place == CheckPlace::Centroid ? "|s       |" : "|s     |";
   if (!std::isfinite(check.resistance)) {
-    const std::vector<FormulaText> stress = {{f.Symbol, 8.0, bars, {{f.Index, check.stressIndex, 2}}},
-                                             NoStress(9.0, "   ")};
-    DrawFormulaTexts(y, {stress[0], stress[1], UnstressedWords(15.6, FormulaTextsEnd(stress))});
+    const LaidOutFormula stress({{f.Symbol, 8.0, bars, {{f.Index, check.stressIndex, 2}}}, NoStress(9.0, "   ")});
+    const LaidOutFormula words({UnstressedWords(15.6, stress.End())});
+    DrawLaidOutFormulas(y, {{&stress, 0}, {&words, 0}});
     AdvanceLines(1.5);
     return;
   }
@@ -153,8 +153,9 @@ void DrawShearCheckLine(const std::string& tauIndex, const std::string& strength
   const std::string text = strengthPrefix + "    = " + FormatFixed(strength, 1) + " N/mm";
   const std::string result = "-> V";
   if (!std::isfinite(resistance)) {
-    const std::vector<FormulaText> stress = {{f.Symbol, 5.0, "t", {{f.Index, tauIndex, 1}}}, NoStress(5.6, "")};
-    DrawFormulaTexts(y, {stress[0], stress[1], UnstressedWords(16.0, FormulaTextsEnd(stress))});
+    const LaidOutFormula stress({{f.Symbol, 5.0, "t", {{f.Index, tauIndex, 1}}}, NoStress(5.6, "")});
+    const LaidOutFormula words({UnstressedWords(16.0, stress.End())});
+    DrawLaidOutFormulas(y, {{&stress, 0}, {&words, 0}});
     AdvanceLines(2);
     return;
   }
